@@ -1,0 +1,15 @@
+# Writes the runtime tree: SOURCE (data/install) is copied to DEST as it is,
+# and the TrueType font becomes the game's two font files.
+if(NOT SOURCE OR NOT DEST)
+  message(FATAL_ERROR "BuildData.cmake needs SOURCE and DEST")
+endif()
+file(MAKE_DIRECTORY ${DEST})
+file(COPY ${SOURCE}/ DESTINATION ${DEST})
+if(FONT AND EXISTS ${FONT})
+  file(MAKE_DIRECTORY ${DEST}/LANG/ALL/FONT)
+  configure_file(${FONT} ${DEST}/LANG/ALL/FONT/SORVIK13.ttf COPYONLY)
+  configure_file(${FONT} ${DEST}/LANG/ALL/FONT/SORVIK15.ttf COPYONLY)
+else()
+  message(FATAL_ERROR "TrueType font ${FONT} is missing (run scripts/setup)")
+endif()
+file(MAKE_DIRECTORY ${DEST}/Config)

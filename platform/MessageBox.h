@@ -1,0 +1,43 @@
+#pragma once
+// Message boxes. On POSIX nothing is shown: every box is recorded in a log
+// that tests read, and answered with a preset button.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Window.h"
+
+namespace platform {
+
+// Style bits and results have the Win32 values.
+namespace mb {
+constexpr std::uint32_t Ok = 0x0;
+constexpr std::uint32_t OkCancel = 0x1;
+constexpr std::uint32_t YesNo = 0x4;
+constexpr std::uint32_t IconError = 0x10;
+constexpr std::uint32_t IconQuestion = 0x20;
+constexpr std::uint32_t IconWarning = 0x30;
+constexpr std::uint32_t IconInformation = 0x40;
+constexpr std::uint32_t TopMost = 0x40000;
+constexpr int IdOk = 1;
+constexpr int IdCancel = 2;
+constexpr int IdYes = 6;
+constexpr int IdNo = 7;
+}  // namespace mb
+
+int ShowMessageBox(WindowHandle owner, std::u16string_view text, std::u16string_view caption,
+                   std::uint32_t style);
+
+struct MessageBoxRecord {
+  std::u16string text;
+  std::u16string caption;
+  std::uint32_t style;
+};
+// POSIX: the boxes shown so far, and the answer the next ones get (default
+// IdOk). On Windows the log stays empty.
+std::vector<MessageBoxRecord> MessageBoxLog();
+void ClearMessageBoxLog();
+void SetMessageBoxAnswer(int answer);
+
+}  // namespace platform
