@@ -1,4 +1,9 @@
-// The error-report mailer's entry point.
+// The error-report mailer's entry point: a Windows program without a window.
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }
+#include "mailer/CApp.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  CApp app;
+  return app.Main();
+}
