@@ -13,3 +13,16 @@ else()
   message(FATAL_ERROR "TrueType font ${FONT} is missing (run scripts/setup)")
 endif()
 file(MAKE_DIRECTORY ${DEST}/Config)
+
+# The readable text sources in data/text (text tables, key=value tables)
+# become the UTF-16 files of the runtime tree.
+find_program(VM_PYTHON3 python3)
+if(NOT VM_PYTHON3)
+  message(FATAL_ERROR "python3 is missing (run scripts/setup)")
+endif()
+execute_process(
+  COMMAND ${VM_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/tools/BuildTextData.py ${CMAKE_CURRENT_LIST_DIR}/text ${DEST}
+  RESULT_VARIABLE VM_TEXT_RESULT)
+if(NOT VM_TEXT_RESULT EQUAL 0)
+  message(FATAL_ERROR "Writing the text tables failed")
+endif()
