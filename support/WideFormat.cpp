@@ -63,13 +63,13 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
       continue;
     }
     // Flags, width, precision and length, kept as a narrow printf conversion.
-    char conv[32];
+    char narrowConv[32];
     std::size_t sl = 0;
-    conv[sl++] = '%';
+    narrowConv[sl++] = '%';
     bool left = false;
     while (*f == u'-' || *f == u'+' || *f == u' ' || *f == u'#' || *f == u'0') {
       if (*f == u'-') left = true;
-      if (sl < 8) conv[sl++] = static_cast<char>(*f);
+      if (sl < 8) narrowConv[sl++] = static_cast<char>(*f);
       ++f;
     }
     int width = -1;
@@ -143,9 +143,9 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
     const char16_t conv = *f;
     if (conv == 0) break;
     ++f;
-    if (width >= 0) sl += static_cast<std::size_t>(std::snprintf(conv + sl, sizeof(conv) - sl, "%d", width));
-    if (precision >= 0 && sl < sizeof(conv) - 8) {
-      sl += static_cast<std::size_t>(std::snprintf(conv + sl, sizeof(conv) - sl, ".%d", precision));
+    if (width >= 0) sl += static_cast<std::size_t>(std::snprintf(narrowConv + sl, sizeof(narrowConv) - sl, "%d", width));
+    if (precision >= 0 && sl < sizeof(narrowConv) - 8) {
+      sl += static_cast<std::size_t>(std::snprintf(narrowConv + sl, sizeof(narrowConv) - sl, ".%d", precision));
     }
     char out[4200];
     int n = -1;
@@ -170,11 +170,11 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
             case kChar: v = static_cast<signed char>(va_arg(ap, int)); break;
             default: v = va_arg(ap, int); break;
           }
-          conv[sl] = 'l';
-          conv[sl + 1] = 'l';
-          conv[sl + 2] = c;
-          conv[sl + 3] = 0;
-          n = std::snprintf(out, sizeof(out), conv, v);
+          narrowConv[sl] = 'l';
+          narrowConv[sl + 1] = 'l';
+          narrowConv[sl + 2] = c;
+          narrowConv[sl + 3] = 0;
+          n = std::snprintf(out, sizeof(out), narrowConv, v);
         } else {
           unsigned long long v;
           switch (length) {
@@ -187,11 +187,11 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
             case kChar: v = static_cast<unsigned char>(va_arg(ap, unsigned)); break;
             default: v = va_arg(ap, unsigned); break;
           }
-          conv[sl] = 'l';
-          conv[sl + 1] = 'l';
-          conv[sl + 2] = c;
-          conv[sl + 3] = 0;
-          n = std::snprintf(out, sizeof(out), conv, v);
+          narrowConv[sl] = 'l';
+          narrowConv[sl + 1] = 'l';
+          narrowConv[sl + 2] = c;
+          narrowConv[sl + 3] = 0;
+          n = std::snprintf(out, sizeof(out), narrowConv, v);
         }
         break;
       }
@@ -206,15 +206,15 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
         const char c = static_cast<char>(conv);
         if (length == kLongDouble) {
           const long double v = va_arg(ap, long double);
-          conv[sl] = 'L';
-          conv[sl + 1] = c;
-          conv[sl + 2] = 0;
-          n = std::snprintf(out, sizeof(out), conv, v);
+          narrowConv[sl] = 'L';
+          narrowConv[sl + 1] = c;
+          narrowConv[sl + 2] = 0;
+          n = std::snprintf(out, sizeof(out), narrowConv, v);
         } else {
           const double v = va_arg(ap, double);
-          conv[sl] = c;
-          conv[sl + 1] = 0;
-          n = std::snprintf(out, sizeof(out), conv, v);
+          narrowConv[sl] = c;
+          narrowConv[sl + 1] = 0;
+          n = std::snprintf(out, sizeof(out), narrowConv, v);
         }
         break;
       }
