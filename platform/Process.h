@@ -41,5 +41,8 @@ std::u16string JoinCommandLine(const std::vector<std::u16string>& arguments);
 std::string JoinCommandLine(const std::vector<std::string>& arguments);
 // Opens a document or web address with the system's handler.
 bool ShellOpen(std::string_view target);
+// The executable file names (no folder) of the running processes; false when
+// no snapshot could be taken.
+bool RunningProcessNames(std::vector<std::u16string>& names);
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 #include "support/NProcessNameList.h"
 
+#include "platform/Process.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-NProcessNameList::SnapshotSource g_source = nullptr;
+NProcessNameList::SnapshotSource g_source = &platform::RunningProcessNames;
 
 char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
 

@@ -23,7 +23,8 @@ class NProcessNameList {
   bool IsAnyRunning() const;
   bool IsAnyRunning(const std::vector<std::u16string>& running) const;
 
-  // Where snapshots come from; without a source no process is seen.
+  // Where snapshots come from (the system's process list unless replaced;
+  // without a source no process is seen).
   static void SetSnapshotSource(SnapshotSource source);
 
  private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
@@ -195,4 +196,23 @@ TEST(CommandLine, JoinQuotesOnlyWhereNeededAndSplitsBack) {
 TEST(Process, ShellOpenRefusesAnEmptyTarget) { EXPECT_FALSE(ShellOpen("")); }
 
 }  // namespace
+}  // namespace platform
+
+namespace platform {
+
+TEST(Process, RunningProcessNamesIncludeThisProgram) {
+  std::vector<std::u16string> names;
+  ASSERT_TRUE(RunningProcessNames(names));
+  std::string self = test::TestProgramPath();
+  const std::size_t cut = self.find_last_of("/\\");
+  if (cut != std::string::npos) self.erase(0, cut + 1);
+  auto lower = [](std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  bool found = false;
+  for (const auto& name : names) found = found || lower(Utf16ToUtf8(name)) == lower(self);
+  EXPECT_TRUE(found) << self << " is not among " << names.size() << " processes";
+}
+
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Process.h"
+
 #include <string>
 #include <vector>
 
@@ -41,7 +43,15 @@ TEST(NProcessNameListTest, ComparesRunningNamesWithoutRegardToCase) {
   EXPECT_FALSE(list.IsAnyRunning());
   g_running = nullptr;  // no snapshot: nothing is seen to run
   EXPECT_FALSE(list.IsAnyRunning());
-  NProcessNameList::SetSnapshotSource(nullptr);
+  NProcessNameList::SetSnapshotSource(&platform::RunningProcessNames);
+}
+
+TEST(NProcessNameList, SystemSnapshotSeesThisProgram) {
+  NProcessNameList list(2);
+  list.Add(u"no-such-program.exe");
+  EXPECT_FALSE(list.IsAnyRunning());
+  list.Add(u"SUPPORT_TESTS");
+  EXPECT_TRUE(list.IsAnyRunning());
 }
 
 }  // namespace
