@@ -1,0 +1,196 @@
+#include "net/posix/ITZPendingIo.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <vector>
+
+#include "net/ITZSocketApi.h"
+#include "net/posix/ITZPosixErrors.h"
+
+namespace {
+
+constexpr std::uint32_t kMaxBuffers = 4;
+
+struct ThreadToken;
+
+struct Operation {
+  std::uint64_t id;
+  int fd;
+  bool isSend;
+  bool aborted;
+  iovec buffers[kMaxBuffers];
+  std::uint32_t bufferCount;
+  ITZWinsock::IoRecord* record;
+  ITZWinsock::CompletionRoutine routine;
+  const ThreadToken* owner;
+};
+
+struct Registry {
+  std::mutex lock;
+  std::vector<Operation> operations;
+  std::uint64_t nextId = 1;
+};
+
+// Never destroyed: threads may end (and purge their entries) during exit.
+Registry& TheRegistry() {
+  static Registry* registry = new Registry;
+  return *registry;
+}
+
+// Identifies the posting thread; when the thread ends its operations go too,
+// as a thread's pending completions do on Windows.
+struct ThreadToken {
+  ~ThreadToken() {
+    Registry& registry = TheRegistry();
+    std::lock_guard<std::mutex> guard(registry.lock);
+    std::erase_if(registry.operations, [this](const Operation& op) { return op.owner == this; });
+  }
+};
+
+thread_local ThreadToken t_token;
+
+struct Completion {
+  ITZWinsock::CompletionRoutine routine;
+  ITZWinsock::IoRecord* record;
+  std::uint32_t error;
+  std::uint32_t bytes;
+};
+
+// Carries out one operation without blocking; false when it would block.
+bool Perform(Operation& op, Completion& done) {
+  msghdr header{};
+  header.msg_iov = op.buffers;
+  header.msg_iovlen = op.bufferCount;
+  ssize_t result;
+  do {
+    result = op.isSend ? ::sendmsg(op.fd, &header, MSG_DONTWAIT | MSG_NOSIGNAL)
+                       : ::recvmsg(op.fd, &header, MSG_DONTWAIT);
+  } while (result < 0 && errno == EINTR);
+  if (result < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+  done.routine = op.routine;
+  done.record = op.record;
+  if (result < 0) {
+    done.error = static_cast<std::uint32_t>(ITZPosixErrors::FromErrno(errno));
+    done.bytes = 0;
+  } else {
+    done.error = 0;
+    done.bytes = static_cast<std::uint32_t>(result);
+  }
+  return true;
+}
+
+}  // namespace
+
+int ITZPendingIo::Post(ITZWinsock::SocketHandle socket, bool isSend, ITZWinsock::Buffer* buffers,
+                       std::uint32_t bufferCount, ITZWinsock::IoRecord* record,
+                       ITZWinsock::CompletionRoutine routine) {
+  if (socket < 0) {
+    ITZSocketApi::SetLastError(ITZWinsock::kErrNotSocket);
+    return ITZWinsock::kSocketError;
+  }
+  if (buffers == nullptr || bufferCount == 0 || bufferCount > kMaxBuffers || record == nullptr) {
+    ITZSocketApi::SetLastError(ITZWinsock::kErrInvalid);
+    return ITZWinsock::kSocketError;
+  }
+  Operation op{};
+  op.fd = static_cast<int>(socket);
+  op.isSend = isSend;
+  op.aborted = false;
+  op.bufferCount = bufferCount;
+  for (std::uint32_t i = 0; i < bufferCount; ++i) {
+    op.buffers[i].iov_base = buffers[i].data;
+    op.buffers[i].iov_len = buffers[i].length;
+  }
+  op.record = record;
+  op.routine = routine;
+  op.owner = &t_token;
+  Registry& registry = TheRegistry();
+  {
+    std::lock_guard<std::mutex> guard(registry.lock);
+    op.id = registry.nextId++;
+    registry.operations.push_back(op);
+  }
+  ITZSocketApi::SetLastError(ITZWinsock::kErrIoPending);
+  return ITZWinsock::kSocketError;
+}
+
+int ITZPendingIo::CloseSocket(ITZWinsock::SocketHandle socket) {
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> guard(registry.lock);
+  // Under the lock, so no operation of this descriptor is carried out after
+  // it is closed and the number perhaps handed to a new socket.
+  for (Operation& op : registry.operations) {
+    if (op.fd == socket) op.aborted = true;
+  }
+  const int result = ::close(static_cast<int>(socket));
+  if (result != 0) {
+    ITZSocketApi::SetLastError(ITZPosixErrors::FromErrno(errno));
+    return ITZWinsock::kSocketError;
+  }
+  return 0;
+}
+
+void ITZPendingIo::Wait(std::uint32_t milliseconds) {
+  Registry& registry = TheRegistry();
+  const ThreadToken* self = &t_token;
+  std::vector<pollfd> fds;
+  std::vector<std::uint64_t> ids;
+  bool abortedWaiting = false;
+  {
+    std::lock_guard<std::mutex> guard(registry.lock);
+    for (const Operation& op : registry.operations) {
+      if (op.owner != self) continue;
+      if (op.aborted) {
+        abortedWaiting = true;
+        continue;
+      }
+      fds.push_back(pollfd{op.fd, static_cast<short>(op.isSend ? POLLOUT : POLLIN), 0});
+      ids.push_back(op.id);
+    }
+  }
+  const int timeout = abortedWaiting ? 0 : static_cast<int>(milliseconds);
+  int ready = ::poll(fds.empty() ? nullptr : fds.data(), fds.size(), timeout);
+  if (ready < 0) ready = 0;  // interrupted: treat as an empty wait
+  if (ready == 0 && !abortedWaiting) return;
+
+  std::vector<Completion> completions;
+  {
+    std::lock_guard<std::mutex> guard(registry.lock);
+    auto& ops = registry.operations;
+    for (std::size_t i = 0; i < ops.size();) {
+      Operation& op = ops[i];
+      if (op.owner != self) {
+        ++i;
+        continue;
+      }
+      if (op.aborted) {
+        completions.push_back(
+            Completion{op.routine, op.record, ITZWinsock::kErrOperationAborted, 0});
+        ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      bool signalled = false;
+      for (std::size_t k = 0; k < ids.size(); ++k) {
+        if (ids[k] == op.id) {
+          signalled = fds[k].revents != 0;
+          break;
+        }
+      }
+      Completion done{};
+      if (signalled && Perform(op, done)) {
+        completions.push_back(done);
+        ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      ++i;
+    }
+  }
+  for (const Completion& done : completions) {
+    if (done.routine != nullptr) done.routine(done.error, done.bytes, done.record, 0);
+  }
+}
