@@ -30,22 +30,22 @@ Char* FindExtensionT(Char* path) {
 template <class Char>
 bool RemoveFileSpecT(Char* path) {
   if (path == nullptr) return false;
-  Char* spec = path;
+  Char* nameStart = path;
   Char* p = path;
-  if (IsSeparator(*p)) spec = ++p;
-  if (IsSeparator(*p)) spec = ++p;
+  if (IsSeparator(*p)) nameStart = ++p;
+  if (IsSeparator(*p)) nameStart = ++p;
   while (*p != 0) {
     if (IsSeparator(*p)) {
-      spec = p;
+      nameStart = p;
     } else if (*p == ':') {
-      spec = ++p;
-      if (IsSeparator(*p)) ++spec;
+      nameStart = ++p;
+      if (IsSeparator(*p)) ++nameStart;
       if (*p == 0) break;
     }
     ++p;
   }
-  if (*spec == 0) return false;
-  *spec = 0;
+  if (*nameStart == 0) return false;
+  *nameStart = 0;
   return true;
 }
 
