@@ -1,0 +1,3 @@
+#include "engine/core/NiAccumulator.h"
+
+NiImplementType(NiAccumulator, NiObject);

@@ -1,0 +1,45 @@
+#include "engine/core/NiDepthStencilBuffer.h"
+
+#include "engine/core/NiDebugStringList.h"
+#include "engine/core/NiTextureRendererInterface.h"
+
+NiImplementType(NiDepthStencilBuffer, Ni2DBuffer);
+
+NiDepthStencilBuffer* NiDepthStencilBuffer::Create(std::uint32_t width, std::uint32_t height,
+                                                   const NiPixelFormat& format,
+                                                   std::uint32_t flags) {
+  if (format.GetFormat() != NiPixelFormat::FORMAT_DEPTH_STENCIL) return nullptr;
+  auto* buffer = new NiDepthStencilBuffer;
+  if (buffer == nullptr) return nullptr;
+  buffer->m_uiWidth = width;
+  buffer->m_uiHeight = height;
+  if (!buffer->CreateRendererData(format, flags)) {
+    delete buffer;
+    return nullptr;
+  }
+  return buffer;
+}
+
+NiDepthStencilBuffer* NiDepthStencilBuffer::CreateWithData(std::uint32_t width,
+                                                           std::uint32_t height,
+                                                           RendererData* data) {
+  auto* buffer = new NiDepthStencilBuffer;
+  if (buffer == nullptr) return nullptr;
+  buffer->m_uiWidth = width;
+  buffer->m_uiHeight = height;
+  buffer->m_spRendererData = data;
+  return buffer;
+}
+
+bool NiDepthStencilBuffer::CreateRendererData(const NiPixelFormat& format, std::uint32_t flags) {
+  if (m_spRendererData != nullptr) return true;
+  NiTextureRendererInterface* renderer = NiTextureRendererInterface::Get();
+  if (renderer == nullptr) return true;
+  return renderer->CreateDepthStencilRendererData(*this, format, flags);
+}
+
+void NiDepthStencilBuffer::AddDebugStrings(NiDebugStringList* strings) const {
+  if (strings == nullptr) return;
+  Ni2DBuffer::AddDebugStrings(strings);
+  strings->Add(NiDebugHeader("NiDepthStencilBuffer"));
+}

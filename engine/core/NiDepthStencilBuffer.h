@@ -1,0 +1,30 @@
+#pragma once
+// The depth and stencil form of a 2D buffer; its renderer data is made from
+// a depth-stencil pixel format (format code 15).
+#include <cstdint>
+
+#include "engine/core/Ni2DBuffer.h"
+#include "engine/core/NiPixelFormat.h"
+
+class NiDepthStencilBuffer : public Ni2DBuffer {
+  NiDeclareType
+
+ public:
+  // Null for a format that is not a depth-stencil format, or when the
+  // renderer cannot make the buffer.
+  static NiDepthStencilBuffer* Create(std::uint32_t width, std::uint32_t height,
+                                      const NiPixelFormat& format, std::uint32_t flags = 0);
+  static NiDepthStencilBuffer* CreateWithData(std::uint32_t width, std::uint32_t height,
+                                              RendererData* data);
+
+  // True at once with data; otherwise the renderer decides, and without a
+  // renderer it is true.
+  virtual bool CreateRendererData(const NiPixelFormat& format, std::uint32_t flags);
+
+  void AddDebugStrings(NiDebugStringList* strings) const override;
+
+ protected:
+  NiDepthStencilBuffer() = default;
+};
+
+using NiDepthStencilBufferPtr = NiPointer<NiDepthStencilBuffer>;

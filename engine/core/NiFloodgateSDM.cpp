@@ -1,0 +1,7 @@
+#include "engine/core/NiFloodgateSDM.h"
+
+NiImplementSDM(NiFloodgate, "NiMain")
+
+void NiFloodgateSDM::SetUp() {}
+
+void NiFloodgateSDM::TearDown() {}

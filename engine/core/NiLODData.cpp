@@ -1,0 +1,3 @@
+#include "engine/core/NiLODData.h"
+
+NiImplementType(NiLODData, NiObject);

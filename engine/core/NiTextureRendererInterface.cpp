@@ -1,0 +1,3 @@
+#include "engine/core/NiTextureRendererInterface.h"
+
+NiTextureRendererInterface* NiTextureRendererInterface::ms_pkCurrent = nullptr;

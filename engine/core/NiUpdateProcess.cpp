@@ -1,0 +1,3 @@
+#include "engine/core/NiUpdateProcess.h"
+
+NiPointer<NiUpdateProcess> NiUpdateProcess::ms_spDefault;

@@ -1,0 +1,7 @@
+#include "engine/core/libraries/NiExtensionSDM.h"
+
+NiImplementSDM(NiExtension, "NiFmodAudio")
+
+void NiExtensionSDM::SetUp() {}
+
+void NiExtensionSDM::TearDown() {}
