@@ -44,7 +44,7 @@ class NiAVObject : public NiObjectNET {
 
   // --- Update passes -----------------------------------------------------------
   virtual void UpdateControllers(float time);
-  virtual void UpdateNodeBound() {}
+  virtual void UpdateModelBound() {}
   // The first object of the subtree named `name` (depth first), or null.
   virtual NiAVObject* GetObjectByName(const NiFixedString& name);
   // Appends every object of the subtree whose exact class is `kind`.

@@ -175,9 +175,9 @@ void NiNode::UpdateControllers(float time) {
   }
 }
 
-void NiNode::UpdateNodeBound() {
+void NiNode::UpdateModelBound() {
   for (std::uint32_t i = 0; i < m_kChildren.GetSize(); ++i) {
-    if (NiAVObject* child = m_kChildren[i]) child->UpdateNodeBound();
+    if (NiAVObject* child = m_kChildren[i]) child->UpdateModelBound();
   }
   NiPlacement inverse;
   m_kWorld.Invert(inverse);

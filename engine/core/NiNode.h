@@ -67,7 +67,7 @@ class NiNode : public NiAVObject {
 
   // --- Update passes ---------------------------------------------------------------
   void UpdateControllers(float time) override;
-  void UpdateNodeBound() override;
+  void UpdateModelBound() override;
   NiAVObject* GetObjectByName(const NiFixedString& name) override;
   void CollectObjectsOfType(const NiTypeRecord& kind, ObjectArray& objects) override;
   void SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms,

@@ -52,6 +52,7 @@ class NiObjectNET : public NiObject {
   void RemoveAllControllers();
   // The first controller whose class is a kind of `kind`.
   NiTimeController* GetController(const NiTypeRecord& kind) const;
+  NiTimeController* GetControllerByType(const NiTypeRecord& kind) const { return GetController(kind); }
 
   // --- Object operations ------------------------------------------------------
   void LoadBinary(NiObjectStream& stream) override;

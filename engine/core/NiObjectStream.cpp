@@ -37,10 +37,6 @@ std::uint32_t NameBucket(const char* name) {
   return hash % kRegistryBuckets;
 }
 
-// Bucket counts of the save-time maps: a saved graph may hold tens of
-// thousands of objects and strings.
-constexpr std::uint32_t kSaveMapBuckets = 4099;
-
 constexpr std::uint32_t kVersion20_0_0_3 = NiObjectStream::MakeVersion(20, 0, 0, 3);
 constexpr std::uint32_t kVersion10_0_1_8 = NiObjectStream::MakeVersion(10, 0, 1, 8);
 constexpr std::uint32_t kVersion5_0_0_1 = NiObjectStream::MakeVersion(5, 0, 0, 1);
@@ -171,8 +167,6 @@ std::uint32_t NiObjectStream::ParseVersion(const char* text) {
 
 NiObjectStream::NiObjectStream()
     : m_uiUserVersion(ms_uiDefaultUserVersion),
-      m_kObjectIndex(kSaveMapBuckets),
-      m_kStringIndex(kSaveMapBuckets),
       m_spTextureNames(new NiTextureNameTable(false)) {
   m_kGroups.Add(nullptr);
 }

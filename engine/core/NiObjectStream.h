@@ -25,6 +25,7 @@
 #include "engine/core/NiFixedString.h"
 #include "engine/core/NiObject.h"
 #include "engine/core/NiPointer.h"
+#include "engine/core/NiPointerIndexMap.h"
 #include "engine/core/NiTPointerMap.h"
 #include "engine/core/NiTPrimitiveArray.h"
 #include "engine/core/NiTextureNameTable.h"
@@ -303,8 +304,8 @@ class NiObjectStream {
   NiTPrimitiveArray<std::uint32_t> m_kLinkCounts{0};
   std::uint32_t m_uiLinkCountCursor = 0;
   // Filled while saving: object -> link id, string handle -> table index.
-  NiTPointerMap<const NiObject*, std::uint32_t> m_kObjectIndex;
-  NiTPointerMap<const char*, std::uint32_t> m_kStringIndex;
+  NiPointerIndexMap m_kObjectIndex;
+  NiPointerIndexMap m_kStringIndex;
   NiTPointerMap<const NiObjectGroup*, std::uint32_t> m_kGroupIndex{37};
   NiPointer<NiTextureNameTable> m_spTextureNames;
   std::uint32_t m_uiLoadCursor = 0;

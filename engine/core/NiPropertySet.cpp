@@ -1,8 +1,12 @@
 #include "engine/core/NiPropertySet.h"
 
+#include "engine/core/NiDefaultProperties.h"
+
 NiPropertySet::NiPropertySet(const NiPropertySet& other) : NiRefObject() {
   for (std::int32_t i = 0; i < NiProperty::MAX_TYPES; ++i) m_aspProperties[i] = other.m_aspProperties[i];
 }
+
+NiPropertySet::NiPropertySet() { NiDefaultProperties::Fill(*this); }
 
 NiPropertySet::~NiPropertySet() {
   for (std::int32_t i = NiProperty::MAX_TYPES - 1; i >= 0; --i) m_aspProperties[i] = nullptr;

@@ -9,8 +9,9 @@
 
 class NiPropertySet : public NiRefObject {
  public:
-  // All slots empty.
-  NiPropertySet() = default;
+  // Each slot takes the engine's default property of its type (empty
+  // outside the main library's lifetime).
+  NiPropertySet();
   // Each slot takes the other set's property.
   NiPropertySet(const NiPropertySet& other);
   ~NiPropertySet() override;

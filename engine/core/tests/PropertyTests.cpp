@@ -228,8 +228,9 @@ TEST_F(PropertyTest, PropertySetTakesTheDefaults) {
   ASSERT_NE(fog, nullptr);
   const std::uint32_t before = fog->GetRefCount();
   {
-    NiPropertySetPtr set = new NiPropertySet;
-    NiDefaultProperties::Fill(*set);
+    NiPropertySetPtr set = new NiPropertySet;  // a new set starts with the defaults
+    for (std::int32_t type = 0; type < NiProperty::MAX_TYPES; ++type)
+      EXPECT_EQ(set->GetAt(type), NiDefaultProperties::Get(type)) << type;
     EXPECT_EQ(set->GetAt(NiProperty::FOG), fog);
     EXPECT_EQ(fog->GetRefCount(), before + 1);
     NiPropertySetPtr copy = new NiPropertySet(*set);

@@ -428,3 +428,36 @@ TEST_F(SceneGraph, EffectListsFromFilesKeepTheirUnaffectedNodes) {
 
 }  // namespace
 }  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+TEST_F(SceneGraph, TheRigidUpdateMovesTheKeptModelBound) {
+  NiNodePtr root = SceneBuilder::MakeNode("root");
+  NiNodePtr body = SceneBuilder::MakeNode("body");
+  NiPointer<TestLeaf> part = new TestLeaf(2.0f);
+  part->SetTranslate(NiPoint3(0, 3, 0));
+  root->AttachChild(body);
+  body->AttachChild(part);
+  root->Update(0.0f);
+  root->UpdateModelBound();
+  EXPECT_EQ(body->GetModelBound(), NiSphereBound(NiPoint3(0, 3, 0), 2));
+
+  // Only the body moves: it takes the selective path, its subtree the rigid
+  // one, and its bound follows from the model bound.
+  NiPointer<TestController> mover = new TestController;
+  mover->m_bTransform = true;
+  mover->SetTarget(body);
+  bool selective = false;
+  bool rigid = false;
+  root->SetSelectiveUpdateFlags(selective, false, rigid);
+  body->SetTranslate(NiPoint3(10, 0, 0));
+  body->SetScale(2.0f);
+  root->UpdateSelected(1.0f);
+  EXPECT_EQ(body->GetWorldTranslate(), NiPoint3(10, 0, 0));
+  EXPECT_EQ(body->GetWorldBound(), NiSphereBound(NiPoint3(10, 6, 0), 4));
+  EXPECT_EQ(root->GetWorldBound(), body->GetWorldBound());
+}
+
+}  // namespace
+}  // namespace enginetest
