@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <string>
 #include <vector>
 
@@ -70,8 +72,14 @@ TEST_F(CSMTPConnectionTest, FullDialogue) {
     content.append(piece);
     return true;
   });
+  // The Date header is stamped when the message is written: the two writes
+  // may fall in different seconds, so it is compared apart.
+  const std::regex date("Date: [^\r]*\r\n");
+  std::vector<std::string> received = peer.Received();
+  for (auto& line : received) line = std::regex_replace(line, date, "Date: -\r\n");
+  content = std::regex_replace(content, date, "Date: -\r\n");
   // With no Cc or Bcc there is exactly one RCPT TO.
-  EXPECT_THAT(peer.Received(),
+  EXPECT_THAT(received,
               ElementsAre(Helo(), "AUTH LOGIN", kUserLine, kPasswordLine,
                           "MAIL FROM:<reporter@verimonde.test>", "RCPT TO:<dump@verimonde.test>",
                           "DATA", content + "\r\n.", "QUIT"));
