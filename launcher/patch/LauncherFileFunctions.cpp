@@ -1,0 +1,134 @@
+#include "launcher/patch/LauncherFileFunctions.h"
+
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/Text.h"
+
+namespace {
+
+bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+
+}  // namespace
+
+std::string NativePathOf(std::u16string_view path) { return platform::Utf16ToUtf8(path); }
+
+bool CreateDirectoryTree(std::u16string_view path) {
+  if (path.empty()) return false;
+  const std::string native = NativePathOf(path);
+  if (platform::DirectoryExists(native)) return true;
+  return platform::MakeDirectories(native);
+}
+
+bool PathExistsW(std::u16string_view path) {
+  if (path.empty()) return false;
+  return platform::PathExists(NativePathOf(path));
+}
+
+void NormalizePathW(std::u16string& path) {
+  std::u16string prefix;
+  std::size_t at = 0;
+  // Keep a drive ("C:") or a leading separator pair (network share) as the root.
+  if (path.size() >= 2 && path[1] == u':') {
+    prefix = path.substr(0, 2);
+    at = 2;
+  }
+  bool rooted = false;
+  if (at < path.size() && IsSeparator(path[at])) {
+    rooted = true;
+    if (at == 0 && path.size() > 1 && IsSeparator(path[1])) prefix = u"\\";
+    while (at < path.size() && IsSeparator(path[at])) ++at;
+  }
+  std::vector<std::u16string> parts;
+  std::u16string part;
+  auto flush = [&] {
+    if (part.empty() || part == u".") {
+    } else if (part == u"..") {
+      if (!parts.empty() && parts.back() != u"..") {
+        parts.pop_back();
+      } else if (!rooted) {
+        parts.push_back(part);
+      }
+    } else {
+      parts.push_back(part);
+    }
+    part.clear();
+  };
+  for (; at < path.size(); ++at) {
+    if (IsSeparator(path[at])) {
+      flush();
+    } else {
+      part.push_back(path[at]);
+    }
+  }
+  flush();
+  std::u16string out = prefix;
+  if (rooted) out.push_back(u'\\');
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (i > 0) out.push_back(u'\\');
+    out += parts[i];
+  }
+  if (out.empty() && !path.empty()) out = u".";
+  path = out;
+}
+
+std::u16string CombinePathW(std::u16string_view base, std::u16string_view part) {
+  std::u16string out(base);
+  if (!out.empty() && !IsSeparator(out.back()) && !part.empty()) out.push_back(u'\\');
+  out += part;
+  return out;
+}
+
+std::u16string PathGetFileName(std::u16string_view path) {
+  const std::size_t cut = path.find_last_of(u"\\/");
+  return std::u16string(cut == std::u16string_view::npos ? path : path.substr(cut + 1));
+}
+
+std::u16string PathRemoveFileName(std::u16string_view path) {
+  const std::size_t cut = path.find_last_of(u"\\/");
+  if (cut == std::u16string_view::npos || cut == 0) return std::u16string();
+  return std::u16string(path.substr(0, cut));
+}
+
+std::u16string PathGetExtension(std::u16string_view path) {
+  const std::size_t cut = path.find_last_of(u"\\/");
+  const std::size_t nameStart = cut == std::u16string_view::npos ? 0 : cut + 1;
+  const std::size_t dot = path.find_last_of(u'.');
+  if (dot == std::u16string_view::npos || dot < nameStart) return std::u16string();
+  return std::u16string(path.substr(dot));
+}
+
+void PathRenameExtension(std::u16string& path, std::u16string_view extension) {
+  const std::u16string old = PathGetExtension(path);
+  path.resize(path.size() - old.size());
+  path += extension;
+}
+
+bool IsContainedRelativePath(std::u16string_view path) {
+  if (path.empty() || IsSeparator(path.front())) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = start;
+    while (end < path.size() && !IsSeparator(path[end])) ++end;
+    const std::u16string_view part = path.substr(start, end - start);
+    bool onlyDotsAndBlanks = !part.empty();
+    for (char16_t c : part) {
+      if (c < 0x20 || c == u':') return false;
+      if (c != u'.' && c != u' ') onlyDotsAndBlanks = false;
+    }
+    // "." alone is harmless, but a name made of dots and blanks is read by
+    // Windows as "." or "..": none is accepted.
+    if (onlyDotsAndBlanks) return false;
+    if (end == path.size()) break;
+    start = end + 1;
+  }
+  return true;
+}
+
+std::u16string AsciiLower(std::u16string_view text) {
+  std::u16string out(text);
+  for (char16_t& c : out) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  }
+  return out;
+}

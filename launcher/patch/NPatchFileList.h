@@ -1,0 +1,87 @@
+#pragma once
+// The merged file lists of a patch run and its two queues: entries still to
+// download, and entries downloaded (or already present) and ready to
+// install. For a lite installation a filter decides which entries take part
+// in the general run and which in the extra run.
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "launcher/patch/NPatchFileInfo.h"
+
+class NPatchFileList {
+ public:
+  static constexpr std::size_t kCellCount = 6;
+  static constexpr std::size_t kMaxCellChars = 255;
+
+  using Queue = std::list<NPatchFileInfo*>;
+
+  NPatchFileList() = default;
+  NPatchFileList(const NPatchFileList&) = delete;
+  NPatchFileList& operator=(const NPatchFileList&) = delete;
+
+  // Merges one list's lines (the bytes of a ".lst" file in the system code
+  // page). False, with nothing of this list stored, when a line cannot be
+  // trusted: a name that is not a path inside its folder, a number that is
+  // not one, or a cell above 255 characters. BadLine() then tells the
+  // 1-based line.
+  bool LoadList(std::uint32_t version, const std::uint8_t* text, std::size_t length);
+  std::size_t BadLine() const { return badLine_; }
+
+  // Rebuilds both queues against the download folder.
+  void BuildQueues(std::u16string_view downloadDir);
+  // The filtered count of a lite run; nothing when the extra flag is 0.
+  void CountExtra();
+
+  // The download queue's admitted entries, in order.
+  std::vector<NPatchFileInfo*> AdmittedToDownload();
+  // Moves a downloaded entry from the download queue to the install queue.
+  void MarkDownloaded(NPatchFileInfo* entry);
+  // The first install-queue entry whose target name contains the text
+  // (without regard to case), moved to the end of the queue; null if none.
+  NPatchFileInfo* FindToInstall(std::u16string_view text);
+
+  // Frees every entry and empties the name map and both queues.
+  void Clear();
+
+  bool Admits(NPatchFileInfo& entry) const;
+
+  const Queue& DownloadQueue() const { return downloadQueue_; }
+  const Queue& InstallQueue() const { return installQueue_; }
+  std::size_t EntryCount() const { return entries_.size(); }
+  NPatchFileInfo* Find(std::u16string_view targetName) const;
+
+  std::uint64_t TotalSize() const { return totalSize_; }
+  std::uint64_t PresentSize() const { return presentSize_; }
+
+  std::int32_t extraFlag = 0;
+  std::int32_t extraInstallFlag = 0;
+  std::int32_t liteParam = 0;
+  std::int32_t versionThreshold = 0;
+  // The filtered count.
+  std::int32_t extraCount = 0;
+  std::int32_t extraPresentCount = 0;
+  std::uint64_t extraTotalSize = 0;
+  std::uint64_t extraPresentSize = 0;
+
+ private:
+  struct NoCaseHash {
+    std::size_t operator()(const std::u16string& key) const;
+  };
+  struct NoCaseEquals {
+    bool operator()(const std::u16string& a, const std::u16string& b) const;
+  };
+
+  std::vector<std::unique_ptr<NPatchFileInfo>> entries_;
+  std::unordered_map<std::u16string, NPatchFileInfo*, NoCaseHash, NoCaseEquals> names_;
+  Queue downloadQueue_;
+  Queue installQueue_;
+  std::uint64_t totalSize_ = 0;
+  std::uint64_t presentSize_ = 0;
+  std::size_t badLine_ = 0;
+};

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "launcher/patch/LauncherFileFunctions.h"
+#include "launcher/patch/NLogFileW.h"
+#include "launcher/patch/NPatchUtilities.h"
+#include "launcher/patch/tests/PatchTestSupport.h"
+#include "platform/Text.h"
+
+using patchtest::W;
+
+TEST(NLogFileW, KeepsContentAndMarkAcrossOpensAndBuffers) {
+  patchtest::ScratchFolder folder("logw");
+  {
+    NLogFileW log;
+    ASSERT_TRUE(log.Open(W(folder / "sub/a.log"), true));
+    EXPECT_FALSE(log.Open(W(folder / "sub/a.log"), true));
+    log.Write(u"one");
+    EXPECT_EQ(patchtest::ReadFile(folder / "sub/a.log"), std::string("\xFF\xFE", 2));
+  }
+  {
+    NLogFileW log;
+    ASSERT_TRUE(log.Open(W(folder / "sub/a.log"), false));
+    log.Write(u"two");
+  }
+  EXPECT_EQ(patchtest::ReadFile(folder / "sub/a.log"), std::string("\xFF\xFEo\0n\0e\0t\0w\0o\0", 14));
+}
+
+TEST(LauncherFileFunctions, PathsInsideTheirFolder) {
+  struct Case {
+    const char16_t* path;
+    bool contained;
+  } cases[] = {
+      {u"Data\\Item.txt", true}, {u"a/b/c.txt", true}, {u".\\x.txt", false}, {u"..", false},
+      {u"a\\..\\..\\x", false}, {u"C:x.txt", false}, {u"\\\\server\\share\\x", false},
+      {u"/abs", false}, {u"", false}, {u"a\\. .\\b", false}, {u"tab\tname", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsContainedRelativePath(c.path), c.contained) << platform::Utf16ToUtf8(c.path);
+  }
+  std::u16string path = u"a/b/../c/./d.txt";
+  NormalizePathW(path);
+  EXPECT_EQ(path, u"a\\c\\d.txt");
+  path = u"C:\\x\\..\\..\\y";
+  NormalizePathW(path);
+  EXPECT_EQ(path, u"C:\\y");
+  EXPECT_EQ(PathGetExtension(u"dir.x\\name"), u"");
+  path = u"NPatchLog.txt";
+  PathRenameExtension(path, u"_20100305.txt");
+  EXPECT_EQ(path, u"NPatchLog_20100305.txt");
+}
+
+TEST(NPatchUtilities, BackupNamesCountUpPastLockedBackups) {
+  patchtest::ScratchFolder folder("backup");
+  patchtest::WriteFile(folder / "VerimondeRun.exe", "current");
+  patchtest::WriteFile(folder / "VerimondeRun.exe_old", "stale");
+  std::u16string backup;
+  ASSERT_EQ(NPatchUtilities::BackupRenameFile(W(folder / "VerimondeRun.exe"), &backup), 0);
+  EXPECT_EQ(backup, W(folder / "VerimondeRun.exe_old"));
+  EXPECT_EQ(patchtest::ReadFile(folder / "VerimondeRun.exe_old"), "current");
+  EXPECT_FALSE(patchtest::Exists(folder / "VerimondeRun.exe"));
+}

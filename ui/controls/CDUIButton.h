@@ -1,0 +1,8 @@
+#pragma once
+// A push button; it reports clicks as event 0x0101 with its id.
+#include "ui/controls/CDUIStatic.h"
+
+class CDUIButton : public CDUIStatic {
+ public:
+  explicit CDUIButton(CDUIDialog* dialog);
+};

@@ -1,0 +1,6 @@
+#include "ui/controls/CDUIImageStatic.h"
+
+CDUIImageStatic::CDUIImageStatic(CDUIDialog* dialog) : CDUIControl(dialog) {
+  m_Type = kDUIImageStatic;
+  m_pDialog = dialog;
+}

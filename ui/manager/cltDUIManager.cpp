@@ -1,0 +1,84 @@
+#include "ui/manager/cltDUIManager.h"
+
+#include "ui/manager/cltDialogBase.h"
+#include "ui/toolkit/CDUIDialog.h"
+#include "ui/toolkit/DUIResult.h"
+#include "ui/toolkit/IDUIResourceManager.h"
+
+cltDUIManager::cltDUIManager(IDUIResourceManager* renderer) : m_pResourceManager(renderer) {}
+
+cltDUIManager::~cltDUIManager() { FlushDeferredDeletions(); }
+
+CDUIDialog* cltDUIManager::GetDialog(int dialogId) const {
+  return IsValidDialogId(dialogId) ? m_Dialogs[dialogId] : nullptr;
+}
+
+void cltDUIManager::SetDialog(int dialogId, CDUIDialog* dialog) {
+  if (IsValidDialogId(dialogId)) m_Dialogs[dialogId] = dialog;
+}
+
+void cltDUIManager::ClearDialog(int dialogId) {
+  if (!IsValidDialogId(dialogId)) return;
+  m_Dialogs[dialogId] = nullptr;
+  // A dialog that leaves the slots is no longer ours to delete.
+  for (int i = 0; i < m_nDeferredCount; ++i) {
+    if (m_Deferred[i] != dialogId) continue;
+    for (int j = i; j + 1 < m_nDeferredCount; ++j) m_Deferred[j] = m_Deferred[j + 1];
+    --m_nDeferredCount;
+    break;
+  }
+}
+
+void cltDUIManager::SetDlgState(int dialogId, int state) {
+  if (IsValidDialogId(dialogId)) m_States[dialogId] = state;
+}
+
+int cltDUIManager::GetDlgState(int dialogId) const {
+  return IsValidDialogId(dialogId) ? m_States[dialogId] : 0;
+}
+
+void cltDUIManager::SetHideOnClose(int dialogId, bool hide) {
+  if (IsValidDialogId(dialogId)) m_HideOnClose[dialogId] = hide;
+}
+
+void cltDUIManager::CloseDialog(int dialogId) {
+  if (!IsValidDialogId(dialogId) || m_Dialogs[dialogId] == nullptr) return;
+  CDUIDialog* dialog = m_Dialogs[dialogId];
+  if (m_HideOnClose[dialogId]) {
+    if (auto* base = dynamic_cast<cltDialogBase*>(dialog))
+      base->Show(false);
+    else
+      dialog->SetVisibleFlag(false);
+    return;
+  }
+  for (int i = 0; i < m_nDeferredCount; ++i)
+    if (m_Deferred[i] == dialogId) return;
+  if (m_nDeferredCount >= kDeferredLimit) FlushDeferredDeletions();
+  m_Deferred[m_nDeferredCount++] = dialogId;
+}
+
+void cltDUIManager::FlushDeferredDeletions() {
+  while (m_nDeferredCount > 0) {
+    const int dialogId = m_Deferred[--m_nDeferredCount];
+    CDUIDialog* dialog = m_Dialogs[dialogId];
+    m_Dialogs[dialogId] = nullptr;
+    m_States[dialogId] = 0;
+    delete dialog;
+  }
+}
+
+void cltDUIManager::EnableDialogs(int state) {
+  if (m_pResourceManager == nullptr) return;
+  if (state == 3)
+    m_pResourceManager->SetReady(true);
+  else if (state == 4)
+    m_pResourceManager->SetReady(false);
+}
+
+void cltDUIManager::ActivateDialog(CDUIDialog* dialog, bool focus) {
+  if (dialog == nullptr) return;
+  if (focus)
+    dialog->FocusDefaultControl();
+  else if (m_pResourceManager != nullptr)
+    m_pResourceManager->SetActiveDialog(dialog);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The dialog manager's slots: the dialog held under each id 1..1624, a state
+// value per id, closing by id (hiding, or deletion deferred to a later
+// flush), switching the renderer on and off and activating dialogs.
+#include <cstdint>
+
+class CDUIDialog;
+class IDUIResourceManager;
+
+class cltDUIManager {
+ public:
+  static constexpr int kSlotCount = 1625;
+  static constexpr int kDeferredLimit = 10;
+
+  explicit cltDUIManager(IDUIResourceManager* renderer = nullptr);
+  ~cltDUIManager();
+  cltDUIManager(const cltDUIManager&) = delete;
+  cltDUIManager& operator=(const cltDUIManager&) = delete;
+
+  IDUIResourceManager* GetResourceManager() const { return m_pResourceManager; }
+  void SetResourceManager(IDUIResourceManager* renderer) { m_pResourceManager = renderer; }
+
+  // The dialog under an id; null outside 1..1624 or for an empty slot.
+  CDUIDialog* GetDialog(int dialogId) const;
+  void SetDialog(int dialogId, CDUIDialog* dialog);
+  void ClearDialog(int dialogId);
+  void SetDlgState(int dialogId, int state);
+  int GetDlgState(int dialogId) const;
+
+  // Dialogs whose id carries this flag are hidden by CloseDialog instead of deleted.
+  void SetHideOnClose(int dialogId, bool hide);
+  void CloseDialog(int dialogId);
+  // Deletes every dialog queued by CloseDialog.
+  void FlushDeferredDeletions();
+  int GetDeferredCount() const { return m_nDeferredCount; }
+
+  // 3 switches the renderer's ready flag on, 4 off; other values change nothing.
+  void EnableDialogs(int state);
+  void ActivateDialog(CDUIDialog* dialog, bool focus);
+
+  bool IsShuttingDown() const { return m_bShuttingDown; }
+  bool IsDragging() const { return m_bDragging; }
+
+  bool m_bShuttingDown = false;
+  // Set while an item icon is dragged between dialogs.
+  bool m_bDragging = false;
+
+ private:
+  IDUIResourceManager* m_pResourceManager;
+  CDUIDialog* m_Dialogs[kSlotCount] = {};
+  std::int32_t m_States[kSlotCount] = {};
+  bool m_HideOnClose[kSlotCount] = {};
+  int m_Deferred[kDeferredLimit] = {};
+  int m_nDeferredCount = 0;
+};

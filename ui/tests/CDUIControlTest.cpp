@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "ui/controls/CDUIButton.h"
+#include "ui/tests/DUITestSupport.h"
+
+using ControlTest = DUITestEnvironment;
+
+TEST_F(ControlTest, HitTestIsStrictContainsPointIsHalfOpen) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  ProbeControl* c = AddProbe(dialog, 10, 10, 20, 30, 40);
+  struct Case {
+    int x, y;
+    bool hit, contains;
+  };
+  const Case cases[] = {{10, 20, false, true}, {11, 21, true, true}, {40, 30, false, false},
+                        {39, 59, true, true},  {25, 60, false, false}, {9, 30, false, false}};
+  for (const Case& k : cases) {
+    EXPECT_EQ(c->HitTest(k.x, k.y), k.hit) << k.x << "," << k.y;
+    EXPECT_EQ(c->ContainsPoint(k.x, k.y), k.contains) << k.x << "," << k.y;
+  }
+  c->SetVisible(false);
+  EXPECT_FALSE(c->HitTest(20, 30));
+}
+
+TEST_F(ControlTest, HidingTheFocusControlReleasesTheFocus) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  ProbeControl* c = AddProbe(dialog, 10, 10, 10, 30, 30);
+  dialog.RequestFocus(c);
+  ASSERT_EQ(CDUIDialog::GetFocusControl(), c);
+  const int releasesBefore = input.releases;
+  c->Show(true);  // unchanged: nothing at all
+  EXPECT_EQ(CDUIDialog::GetFocusControl(), c);
+  EXPECT_EQ(input.releases, releasesBefore);
+  c->Show(false);
+  EXPECT_EQ(CDUIDialog::GetFocusControl(), nullptr);
+  EXPECT_EQ(c->focusOuts, 1);
+  EXPECT_FALSE(c->GetVisible());
+}
+
+TEST_F(ControlTest, TextColourByComponentsChangesOnlyTheCurrentColour) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  ProbeControl* c = AddProbe(dialog, 10, 0, 0, 10, 10);
+  CDUIElement* e = c->GetElement(0);
+  ASSERT_NE(e, nullptr);
+  e->m_FontColor.m_States[kDUIStateNormal] = 0xFF112233u;
+  c->SetTextColor(10, 20, 30, -1);
+  EXPECT_EQ(e->m_FontColor.CurrentArgb(), 0xFF0A141Eu);
+  EXPECT_EQ(e->m_FontColor.m_States[kDUIStateNormal], 0xFF112233u);
+  c->SetTextColor(0xFF445566u);
+  EXPECT_EQ(e->m_FontColor.m_States[kDUIStateNormal], 0xFF445566u);
+  EXPECT_EQ(e->m_FontColor.CurrentArgb(), 0xFF445566u);
+}
+
+TEST_F(ControlTest, PackedTextureRectangleAndButtonQuarter) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  ProbeControl* probe = AddProbe(dialog, 10, 0, 0, 10, 10);
+  probe->SetTextureRectPacked(0 | (40u << 16), 0 | (20u << 16));
+  EXPECT_EQ(probe->GetTextureRect(), (DUIRect{0, 0, 40, 20}));
+  CDUIButton* button = nullptr;
+  ASSERT_EQ(dialog.AddButton(11, 0, 0, 10, 10, u"", 0, {}, 13, 400, 0, false, &button), kDUI_OK);
+  button->SetTextureRectPacked(0 | (40u << 16), 0 | (20u << 16));
+  EXPECT_EQ(button->GetTextureRect(), (DUIRect{0, 0, 10, 20}));
+  // Negative halves are sign-extended.
+  probe->SetTextureRectPacked(0xFFFFu | (8u << 16), 0xFFFEu | (4u << 16));
+  EXPECT_EQ(probe->GetTextureRect(), (DUIRect{-1, -2, 8, 4}));
+}
+
+TEST_F(ControlTest, SettingTheSameTextureNameRegistersNothing) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  ProbeControl* c = AddProbe(dialog, 10, 0, 0, 10, 10);
+  const int slots = dialog.m_Textures.GetSize();
+  c->SetTexture(u"DUI/Data/Some/texture_a.tga");
+  EXPECT_EQ(dialog.m_Textures.GetSize(), slots + 1);
+  EXPECT_EQ(c->GetElement(0)->m_nTextureIndex, slots);
+  c->SetTexture(u"DUI/Data/Some/texture_a.tga");
+  EXPECT_EQ(dialog.m_Textures.GetSize(), slots + 1);
+  c->SetTexture(u"");
+  c->SetTexture(nullptr);
+  EXPECT_EQ(dialog.m_Textures.GetSize(), slots + 1);
+}
+
+TEST_F(ControlTest, MouseTransparentBitMovesTheDefaultMark) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  ProbeControl* first = AddProbe(dialog, 1, 0, 0, 10, 10);
+  ProbeControl* middle = AddProbe(dialog, 2, 0, 0, 10, 10);
+  ProbeControl* last = AddProbe(dialog, 3, 0, 0, 10, 10, true);
+  // The ring holds only this dialog: from the last control it wraps round.
+  last->SetStateFlags(kDUIStateMouseTransparent, true);
+  EXPECT_FALSE(last->IsDefault());
+  EXPECT_TRUE(first->IsDefault());
+  middle->SetStateFlags(kDUIStateMouseTransparent | kDUIStateWheelAnyway, true);
+  EXPECT_TRUE(last->IsDefault());
+  EXPECT_TRUE(middle->TestStateFlags(kDUIStateWheelAnyway));
+  middle->SetStateFlags(kDUIStateWheelAnyway, false);
+  EXPECT_FALSE(middle->TestStateFlags(kDUIStateWheelAnyway));
+  EXPECT_TRUE(middle->TestStateFlags(kDUIStateMouseTransparent));
+}
+
+TEST_F(ControlTest, FocusInActivatesTheDialogUnlessBlocked) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  ProbeControl* c = AddProbe(dialog, 1, 0, 0, 10, 10);
+  c->OnFocusIn();
+  EXPECT_TRUE(c->HasFocus());
+  EXPECT_EQ(renderer.active, &dialog);
+  c->SetStateFlags(kDUIStateNoFocusOut, true);
+  c->OnFocusOut();
+  EXPECT_TRUE(c->HasFocus());
+  c->SetStateFlags(kDUIStateNoFocusOut, false);
+  c->OnFocusOut();
+  EXPECT_FALSE(c->HasFocus());
+  EXPECT_EQ(renderer.active, nullptr);
+  c->SetStateFlags(kDUIStateNoFocusIn, true);
+  c->OnFocusIn();
+  EXPECT_FALSE(c->HasFocus());
+}
+
+TEST(CDUIBlendColor, InitialiseAndBlend) {
+  CDUIBlendColor color;
+  color.Init(0xFF204060u);
+  EXPECT_EQ(color.m_States[kDUIStateNormal], 0xFF204060u);
+  EXPECT_EQ(color.m_States[kDUIStateDisabled], 0xC8808080u);
+  EXPECT_EQ(color.m_States[kDUIStateHidden], 0u);
+  EXPECT_EQ(color.m_States[kDUIStatePressed], 0xFF204060u);
+  EXPECT_EQ(color.CurrentArgb(), 0u);
+  // One thirtieth of a second at rate 0.7 covers 30% of the way.
+  color.Blend(kDUIStateNormal, 1.0f / 30.0f);
+  EXPECT_NEAR(color.m_Current[3], 0.3f, 1e-4);
+  color.Blend(kDUIStateNormal, 10.0f);
+  EXPECT_EQ(color.CurrentArgb(), 0xFF204060u);
+}

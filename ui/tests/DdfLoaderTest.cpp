@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/FileSystem.h"
+#include "platform/Text.h"
+#include "ui/controls/CDUIButton.h"
+#include "ui/controls/CDUICheckBox.h"
+#include "ui/controls/CDUIColorStatic.h"
+#include "ui/controls/CDUIComboBox.h"
+#include "ui/controls/CDUIEditBox.h"
+#include "ui/controls/CDUIIMEEditBox.h"
+#include "ui/controls/CDUIImageStatic.h"
+#include "ui/controls/CDUIListBox.h"
+#include "ui/controls/CDUIListView.h"
+#include "ui/controls/CDUIRadioButton.h"
+#include "ui/controls/CDUISlider.h"
+#include "ui/controls/CDUIStatic.h"
+#include "ui/ddf/CDUIDdfLoader.h"
+#include "ui/tests/DUITestSupport.h"
+
+namespace {
+std::u16string DataPath(const char* name) {
+  return platform::Utf8ToUtf16(std::string(VM_TEST_DATA_DIR) + "/ddf/" + name);
+}
+
+void LoadText(CDUIDdfLoader& loader, const std::string& text) {
+  loader.LoadBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+}  // namespace
+
+using DdfLoaderTest = DUITestEnvironment;
+
+TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
+  CDUIDdfLoader loader;
+  ASSERT_TRUE(loader.Load(DataPath("DLG_Sample.ddf").c_str()));
+  EXPECT_EQ(loader.GetRecordCount(), 15);  // the empty line takes no record
+  EXPECT_EQ(loader.GetRecord(0)->m_x, 120);
+
+  CDUIDialog dialog;
+  ASSERT_TRUE(loader.CreateDialog(&dialog, 77, u"DIALOG_sample", &EventLog::Callback, 0, 0));
+  EXPECT_EQ(dialog.GetID(), 77);
+  EXPECT_EQ(dialog.GetKind(), kDUIDialogNormal);
+  EXPECT_EQ(dialog.m_x, 120);
+  EXPECT_EQ(dialog.m_height, 200);
+  EXPECT_TRUE(dialog.IsDraggable());
+  EXPECT_EQ(look.backgroundAlpha, 254);
+  EXPECT_EQ(look.backgroundFile, u"DUI/Data/Sample/sample_back.tga");
+  EXPECT_EQ(look.backgroundRect, (DUIRect{0, 0, 300, 200}));  // defaulted to the size
+  EXPECT_EQ(dialog.m_nBackgroundFrameMode, 0);  // mode 1 stays 1 for a root: no frame
+  EXPECT_NE(dialog.GetButton(kDUICloseButtonId), nullptr);
+  EXPECT_NE(dialog.GetButton(kDUIMinimizeButtonId), nullptr);
+  EXPECT_EQ(manager.GetDlgState(77), 1);
+  ASSERT_EQ(renderer.dialogs.size(), 1u);
+
+  CDUIButton* ok = nullptr;
+  CDUIStatic* title = nullptr;
+  CDUIEditBox* name = nullptr;
+  CDUIIMEEditBox* chat = nullptr;
+  CDUIComboBox* mode = nullptr;
+  CDUIColorStatic* info = nullptr;
+  CDUISlider* volume = nullptr;
+  CDUIImageStatic* portrait = nullptr;
+  CDUIListBox* names = nullptr;
+  CDUIListView* items = nullptr;
+  CDUICheckBox* agree = nullptr;
+  CDUIRadioButton* radio = nullptr;
+  EXPECT_TRUE(loader.BindControl(&ok, 10, u"button_ok"));
+  EXPECT_TRUE(loader.BindControl(&title, 11, u"static_title"));
+  EXPECT_TRUE(loader.BindControl(&name, 12, u"editbox_name"));
+  EXPECT_TRUE(loader.BindControl(&chat, 13, u"imeedit_chat"));
+  EXPECT_TRUE(loader.BindControl(&mode, 14, u"combobox_mode"));
+  EXPECT_TRUE(loader.BindControl(&info, 15, u"colorstatic_info"));
+  EXPECT_TRUE(loader.BindControl(&volume, 16, u"slider_volume"));
+  EXPECT_TRUE(loader.BindControl(&portrait, 17, u"imagestatic_portrait"));
+  EXPECT_TRUE(loader.BindControl(&names, 18, u"listbox_names"));
+  EXPECT_TRUE(loader.BindControl(&items, 19, u"listview_items"));
+  EXPECT_TRUE(loader.BindControl(&agree, 20, u"checkbox_agree"));
+  EXPECT_TRUE(loader.BindControl(&radio, 21, nullptr, 12));
+  int index = 0;
+  for (CDUIControl* c : std::initializer_list<CDUIControl*>{ok, title, name, chat, mode, info, volume,
+                                                             portrait, names, items, agree, radio})
+  {
+    EXPECT_NE(c, nullptr) << "control " << index;
+    ++index;
+  }
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(dialog.GetControlCount(), 14);
+
+  // Button: first quarter of its rectangle, colour, name, text from the table.
+  EXPECT_EQ(ok->GetID(), 10);
+  EXPECT_EQ(ok->GetElement(0)->m_rcTexture, (DUIRect{0, 0, 100, 30}));
+  EXPECT_EQ(ok->GetElement(0)->m_FontColor.m_States[kDUIStateNormal], 0xFFFF8000u);
+  EXPECT_EQ(ok->GetFontWeight(), 700);
+  EXPECT_EQ(std::u16string(ok->GetName()), u"button_ok");
+  EXPECT_EQ(std::u16string(ok->GetText()), u"NULL");  // the Interface table is not loaded
+  EXPECT_FALSE(ok->IsDefault());  // the caption buttons came first
+  EXPECT_EQ(title->GetElement(0)->m_FontColor.m_States[kDUIStateNormal], 0xFF0A141Eu);
+  EXPECT_EQ(title->GetElement(0)->m_nTextureIndex, -1);  // no texture file
+  EXPECT_TRUE(name->HasStyle(kDUIEditStyleLineClick));
+  EXPECT_FALSE(name->HasStyle(kDUIEditStyleReadOnlyTyping));
+  EXPECT_TRUE(chat->HasStyle(kDUIEditStyleReadOnlyTyping));
+  EXPECT_EQ(chat->GetText(), u"0");  // the text-id digit as it stands
+  EXPECT_EQ(mode->GetDropHeight(), 120);
+  EXPECT_FLOAT_EQ(info->m_ColorValue[0], 1.0f);
+  EXPECT_FLOAT_EQ(info->m_ColorValue[3], 1.0f);
+  EXPECT_TRUE(info->m_bOption);  // field 26 of 0 is kept inverted
+  EXPECT_EQ(volume->GetValue(), 50);
+  EXPECT_EQ(volume->m_nMax, 100);
+  EXPECT_EQ(portrait->m_nFrameMode, kDUIFrameColumns);  // mode 1 with 3 slices
+  EXPECT_EQ(names->m_nListSetting, 18);
+  EXPECT_EQ(items->m_nCellWidth, 32);
+  EXPECT_EQ(items->m_nGapX, 4);
+  EXPECT_EQ(items->m_nOffsetY, 3);
+  EXPECT_TRUE(items->m_bDirectSelect);
+  EXPECT_EQ(items->m_nColumns, 4);  // 170 / 36 = 4, remainder 26
+  EXPECT_FALSE(agree->GetChecked());
+  EXPECT_EQ(radio->GetButtonGroup(), 4);
+  EXPECT_EQ(std::u16string(radio->GetName()), u"radio_a");
+
+  // The root, an outline and an unknown kind create nothing and leave the member.
+  CDUIControl* untouched = ok;
+  EXPECT_TRUE(loader.BindControl(&untouched, 30, u"dialog_Sample"));
+  EXPECT_TRUE(loader.BindControl(&untouched, 31, u"outline_box"));
+  EXPECT_TRUE(loader.BindControl(&untouched, 32, u"button_caps"));
+  EXPECT_EQ(untouched, ok);
+  EXPECT_EQ(loader.GetRecord(14)->m_nKind, kDdfUnknown);
+  EXPECT_EQ(dialog.GetControlCount(), 14);
+
+  // A member of another class than the record's gets null.
+  CDUIButton* wrong = ok;
+  EXPECT_TRUE(loader.BindControl(&wrong, 33, u"static_title"));
+  EXPECT_EQ(wrong, nullptr);
+}
+
+TEST_F(DdfLoaderTest, ChildDialogTakesOnlyACloseButtonForExactlyOne) {
+  CDUIDialog parent;
+  MakeDialog(parent, 5, 200, 100, 400, 300);
+  CDUIDdfLoader loader;
+  ASSERT_TRUE(loader.Load(DataPath("DLG_Child.ddf").c_str()));
+  ASSERT_EQ(loader.GetRecordCount(), 2);
+  CDUIDialog child;
+  ASSERT_TRUE(loader.CreateChildDialog(&child, 88, u"dialog_Child", nullptr, &parent, 0));
+  EXPECT_EQ(child.GetKind(), kDUIDialogChild);
+  EXPECT_EQ(parent.GetChild(0), &child);
+  EXPECT_EQ(manager.GetDialog(88), &child);
+  EXPECT_EQ(manager.GetDlgState(88), 0);
+  EXPECT_EQ(child.GetControlCount(), 0);  // field 18 is 3: no caption buttons for a child
+  EXPECT_EQ(renderer.dialogs.size(), 1u);  // not registered
+  CDUIButton* close = nullptr;
+  EXPECT_TRUE(loader.BindControl(&close, 1, u"button_close"));
+  ASSERT_NE(close, nullptr);
+  EXPECT_TRUE(close->IsDefault());  // the first control bound in a dialog without caption buttons
+  manager.ClearDialog(88);
+}
+
+TEST_F(DdfLoaderTest, ChildCloseButtonAndUnregisteredTopLevel) {
+  CDUIDdfLoader loader;
+  LoadText(loader, "dialog>dialog,dialog_A,0,0,100,50,,0,0,0,0,0,0,,12,0,0,0,1,\r\n");
+  CDUIDialog parent;
+  MakeDialog(parent, 5, 0, 0, 400, 300);
+  CDUIDialog child;
+  ASSERT_TRUE(loader.CreateChildDialog(&child, 89, u"dialog_A", nullptr, &parent, 0));
+  EXPECT_NE(child.GetButton(kDUICloseButtonId), nullptr);
+  EXPECT_EQ(child.GetButton(kDUIMinimizeButtonId), nullptr);
+  manager.ClearDialog(89);
+
+  CDUIDialog pages;
+  ASSERT_TRUE(loader.CreateDialog(&pages, 90, u"dialog_A", nullptr, 1, 3));
+  EXPECT_EQ(pages.GetKind(), kDUIDialogPageHost);
+  EXPECT_EQ(pages.m_nBatchLayer, 3);
+  EXPECT_EQ(renderer.dialogs.size(), 1u);  // only the parent is registered
+}
+
+TEST_F(DdfLoaderTest, FailuresChangeNothing) {
+  CDUIDdfLoader loader;
+  EXPECT_FALSE(loader.Load(DataPath("DLG_Missing.ddf").c_str()));
+  EXPECT_FALSE(loader.Load(nullptr));
+  EXPECT_EQ(loader.GetRecordCount(), 0);
+  CDUIDialog dialog;
+  EXPECT_FALSE(loader.CreateDialog(&dialog, 5, u"dialog_Sample", nullptr, 0, 0));
+  CDUIControl* member = reinterpret_cast<CDUIControl*>(&dialog);
+  EXPECT_FALSE(loader.BindControl(&member, 1, u"button_ok"));
+  EXPECT_EQ(member, reinterpret_cast<CDUIControl*>(&dialog));
+
+  LoadText(loader, "button>button,button_ok,0,0,10,10,,\r\ndialog>dialog,dialog_X,0,0,10,10,,\r\n");
+  EXPECT_FALSE(loader.CreateDialog(&dialog, 5, u"button_ok", nullptr, 0, 0));     // not a root
+  EXPECT_FALSE(loader.CreateDialog(&dialog, 5, u"dialog_Y", nullptr, 0, 0));      // no record
+  EXPECT_FALSE(loader.CreateDialog(nullptr, 5, u"dialog_X", nullptr, 0, 0));      // no dialog
+  EXPECT_FALSE(loader.CreateChildDialog(&dialog, 5, u"button_ok", nullptr, nullptr, 0));
+  EXPECT_EQ(loader.GetDialog(), nullptr);
+  EXPECT_EQ(dialog.GetID(), -1);
+  EXPECT_TRUE(renderer.dialogs.empty());
+
+  ASSERT_TRUE(loader.CreateDialog(&dialog, 5, u"dialog_X", nullptr, 0, 0));
+  EXPECT_FALSE(loader.BindControl(&member, 1, u"button_missing"));
+  EXPECT_FALSE(loader.BindControl(&member, 1, nullptr, 2));
+  EXPECT_FALSE(loader.BindControl(&member, 1, nullptr, -1));
+  EXPECT_EQ(member, reinterpret_cast<CDUIControl*>(&dialog));
+}
+
+TEST_F(DdfLoaderTest, LinesAndFieldsFollowTheFormat) {
+  CDUIDdfLoader loader;
+  ASSERT_TRUE(loader.Load(DataPath("DLG_NoFinalNewline.ddf").c_str()));
+  EXPECT_EQ(loader.GetRecordCount(), 1);  // the last line without a newline is not read
+  EXPECT_EQ(loader.FindRecord(u"static_lost"), -1);
+
+  CDUIDdfLoader fields;
+  const std::string f127(127, 'a');
+  const std::string f128(128, 'b');
+  LoadText(fields,
+           "\n\r\n"
+           "no separators here\n"
+           "statictext>statictext,s127," + f127 + ",5,5,5,,\n"
+           "statictext>statictext,s128," + f128 + ",5,5,5,,\n"
+           "statictext>statictext,first,1,2,3,4,tail\n"
+           "statictext>statictext,FIRST,9,9,9,9,,\n"
+           "StaticText>StaticText,caps,1,1,1,1,,\n");
+  ASSERT_EQ(fields.GetRecordCount(), 6);
+  const CDUIDdfRecord* empty = fields.GetRecord(0);
+  EXPECT_EQ(empty->m_nKind, 0);
+  EXPECT_EQ(empty->m_szName[0], 0);
+  EXPECT_EQ(fields.GetRecord(1)->m_x, 0);  // 127 letters: kept, reads as 0
+  EXPECT_EQ(fields.GetRecord(2)->m_x, 0);
+  EXPECT_EQ(fields.GetRecord(3)->m_width, 3);
+  EXPECT_EQ(fields.GetRecord(3)->m_height, 4);  // "4," counts; "tail" after the last separator does not
+  EXPECT_EQ(fields.GetRecord(3)->m_szTexture[0], 0);
+  EXPECT_EQ(fields.FindRecord(u"First"), 3);  // the first of two equal names, any case
+  EXPECT_EQ(fields.GetRecord(5)->m_nKind, kDdfUnknown);
+
+  CDUIDdfLoader texts;
+  LoadText(texts, "statictext>statictext,s," + f127 + ",0,0,0," + f127 + ",\n"
+                  "statictext>statictext,t,0,0,0,0," + f128 + ",\n");
+  EXPECT_EQ(std::u16string(texts.GetRecord(0)->m_szTexture).size(), 127u);
+  EXPECT_EQ(texts.GetRecord(1)->m_szTexture[0], 0);
+}
+
+TEST_F(DdfLoaderTest, NumbersAlphaAndRectangles) {
+  struct Case {
+    int percent;
+    int alpha;
+  };
+  for (const Case& c : {Case{100, 254}, Case{50, 127}, Case{1, 2}, Case{0, 0}, Case{-5, 0}, Case{400, 255}})
+    EXPECT_EQ(CDUIDdfLoader::AlphaFromPercent(c.percent), c.alpha) << c.percent;
+
+  CDUIDdfLoader loader;
+  LoadText(loader,
+           "dialog>dialog,d,0,0,300,200,,0,0,0,0,0,0,,12,0,0,0,0,0,0,0,0,100,\n"
+           "button>button,b1,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,0,0,400,30,100,\n"
+           "button>button,b2,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n"
+           "button>button,b3,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,0,0,0,0,100,\n"
+           "statictext>statictext,big,  42abc,-7,99999999999,x,,\n");
+  CDUIDialog dialog;
+  ASSERT_TRUE(loader.CreateDialog(&dialog, 5, u"d", nullptr, 0, 0));
+  struct Bind {
+    const char16_t* name;
+    DUIRect expected;
+  };
+  const Bind binds[] = {{u"b1", {0, 0, 100, 30}}, {u"b2", {10, 0, 11, 20}}, {u"b3", {0, 0, 13, 20}}};
+  int id = 1;
+  for (const Bind& b : binds) {
+    CDUIButton* button = nullptr;
+    ASSERT_TRUE(loader.BindControl(&button, id++, b.name));
+    ASSERT_NE(button, nullptr);
+    // Without a texture file the rectangle is not applied; the record shows it.
+    const CDUIDdfRecord* r = loader.GetRecord(loader.FindRecord(b.name));
+    DUIRect narrowed = r->m_rcTexture;
+    narrowed.right -= narrowed.Width() * 3 / 4;
+    EXPECT_EQ(narrowed, b.expected) << platform::Utf16ToUtf8(b.name);
+  }
+  const CDUIDdfRecord* big = loader.GetRecord(4);
+  EXPECT_EQ(big->m_x, 42);
+  EXPECT_EQ(big->m_y, -7);
+  EXPECT_EQ(big->m_width, 2147483647);
+  EXPECT_EQ(big->m_height, 0);
+}
+
+TEST_F(DdfLoaderTest, ButtonWithTextureGetsItsFirstQuarter) {
+  CDUIDdfLoader loader;
+  LoadText(loader,
+           "dialog>dialog,d,0,0,300,200,,\n"
+           "button>button,b,0,0,50,20,DUI/Button/some_button.tga,0,0,1,9,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n"
+           "button>button,c,0,0,50,20,DUI/Button/some_button.tga,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n");
+  CDUIDialog dialog;
+  ASSERT_TRUE(loader.CreateDialog(&dialog, 5, u"d", nullptr, 0, 0));
+  EXPECT_EQ(dialog.GetControlCount(), 0);
+  CDUIButton* framed = nullptr;
+  CDUIButton* plain = nullptr;
+  ASSERT_TRUE(loader.BindControl(&framed, 1, u"b"));
+  ASSERT_TRUE(loader.BindControl(&plain, 2, u"c"));
+  EXPECT_TRUE(framed->IsDefault());
+  EXPECT_FALSE(plain->IsDefault());
+  EXPECT_EQ(framed->m_nFrameMode, kDUIFrameGrid);  // mode 1 with 9 slices
+  ASSERT_FALSE(look.builds.empty());
+  EXPECT_EQ(look.builds.back().textureRect, (DUIRect{10, 0, 11, 20}));
+  EXPECT_EQ(plain->GetElement(0)->m_rcTexture, (DUIRect{10, 0, 11, 20}));
+  EXPECT_EQ(std::u16string(plain->GetTextureName()), u"DUI/Button/some_button.tga");
+}
+
+TEST_F(DdfLoaderTest, MoreThanTheTableHoldsIsDroppedNotOverrun) {
+  std::string text;
+  for (int i = 0; i < 160; ++i) text += "statictext>statictext,s" + std::to_string(i) + ",1,1,1,1,,\n";
+  text += std::string(5000, 'x') + ",\n";
+  CDUIDdfLoader loader;
+  LoadText(loader, text);
+  EXPECT_EQ(loader.GetRecordCount(), CDUIDdfLoader::kMaxRecords);
+  EXPECT_EQ(loader.GetDroppedLines(), 11);
+  EXPECT_EQ(loader.GetCutLines(), 1);
+  EXPECT_EQ(loader.FindRecord(u"s149"), 149);
+  EXPECT_EQ(loader.FindRecord(u"s150"), -1);
+}
+
+TEST_F(DdfLoaderTest, TexturePathsFollowTheLanguageFolder) {
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"abcd.tga", u"ENG"), u"");  // 8 characters: none
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"abcde.tga", u"ENG"), u"abcde.tga");
+
+  const std::string old = platform::CurrentDirectory();
+  const std::string root = platform::TempDirectory() + "/ui_ddf_lang_" +
+                           std::to_string(::testing::UnitTest::GetInstance()->random_seed());
+  ASSERT_TRUE(platform::MakeDirectories(root + "/LANG/ENG/DUI"));
+  ASSERT_TRUE(platform::WriteWholeFile(root + "/LANG/ENG/DUI/found.tga", "x", 1));
+  ASSERT_TRUE(platform::ChangeDirectory(root));
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"LANG/KOR/DUI/found.tga", u"ENG"), u"LANG/ENG/DUI/found.tga");
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"lang/KOR/DUI/absent.tga", u"ENG"), u"lang/kor/DUI/absent.tga");
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"LANG/KOR/DUI/absent.tga", u"KOR"), u"LANG/KOR/DUI/absent.tga");
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"LANG/KOR/DUI/absent.tga", nullptr), u"LANG/KOR/DUI/absent.tga");
+  ASSERT_TRUE(platform::ChangeDirectory(old));
+  platform::RemoveFile(root + "/LANG/ENG/DUI/found.tga");
+  platform::RemoveEmptyDirectory(root + "/LANG/ENG/DUI");
+  platform::RemoveEmptyDirectory(root + "/LANG/ENG");
+  platform::RemoveEmptyDirectory(root + "/LANG");
+  platform::RemoveEmptyDirectory(root);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the toolkit uses of the game client (cltClient) and of the game's
+// windows above it: dialogs by id, the mouse position and cursor hook, the
+// window mode, the embedded browser, the IME, the shortcut buttons and the
+// current language. The client implements it and installs it in DUIServices.
+#include <cstdint>
+
+class CDUIDialog;
+
+class IDUIClient {
+ public:
+  virtual ~IDUIClient() = default;
+
+  // The dialog for an id, created first when it is creatable on demand.
+  virtual CDUIDialog* GetDialog(int dialogId) = 0;
+  virtual void CreateDialog(int dialogId, int subIndex) = 0;
+
+  virtual void SetMousePosition(int x, int y) = 0;
+  virtual int CursorHook(int* x, int* y) = 0;
+  virtual bool IsFullScreen() const = 0;
+  virtual void RepositionWebBrowser() = 0;
+
+  // The IME edit box's message handler; true when it consumed the message.
+  virtual bool ImeMsgProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+
+  // The shortcut-menu button map hears of every closing dialog.
+  virtual void OnDialogClosed(int dialogId) = 0;
+
+  // The current language code (such as u"KOR" or u"ENG"); null when unknown.
+  virtual const char16_t* GetLanguageCode() const = 0;
+};
