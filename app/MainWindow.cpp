@@ -1,11 +1,5 @@
 #include "app/MainWindow.h"
 
-#include "platform/Thread.h"
-
-namespace {
-bool g_quitSeen = false;
-}
-
 bool RegisterMainWindowClass() {
   platform::WindowClass wc;
   wc.name = kMainWindowClassName;
@@ -38,34 +32,4 @@ std::intptr_t MainWindowProcedure(platform::WindowHandle window, std::uint32_t m
     default:
       return platform::DefaultWindowProcedure(window, message, wParam, lParam);
   }
-}
-
-bool PumpWindowMessages(int* handled) {
-  int count = 0;
-  platform::WindowMessage msg;
-  // A counter that starts one above the limit and is decremented before each
-  // take: at most three messages in one pass.
-  int budget = kMaxMessagesPerPass + 1;
-  while (--budget != 0 && platform::PeekWindowMessage(msg)) {
-    ++count;
-    if (msg.message == platform::wm::Quit) {
-      g_quitSeen = true;
-      break;
-    }
-    platform::DispatchWindowMessage(msg);
-  }
-  if (handled) *handled = count;
-  return !g_quitSeen;
-}
-
-int RunMainLoop() {
-  g_quitSeen = false;
-  for (;;) {
-    int handled = 0;
-    if (!PumpWindowMessages(&handled)) break;
-    // Nothing else runs per frame yet: do not spin while the queue is empty.
-    if (handled == 0) platform::SleepMs(1);
-  }
-  g_quitSeen = false;  // a later loop starts afresh
-  return 0;
 }

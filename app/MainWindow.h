@@ -1,5 +1,5 @@
 #pragma once
-// The client's main window: its class, its creation and the message pump.
+// The client's main window: its class and its creation.
 #include <cstdint>
 
 #include "platform/Window.h"
@@ -11,7 +11,6 @@ inline constexpr int kMainWindowWidth = 800;
 inline constexpr int kMainWindowHeight = 600;
 // WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX: the windowed client's style.
 inline constexpr std::uint32_t kWindowedStyle = 0x00CA0000u;
-inline constexpr int kMaxMessagesPerPass = 3;
 
 bool RegisterMainWindowClass();
 // Windowed: (0, 0), 800 by 600, shown by the client's initialisation.
@@ -20,8 +19,3 @@ platform::WindowHandle CreateMainWindow(bool fullScreen, int showCommand);
 std::intptr_t MainWindowProcedure(platform::WindowHandle window, std::uint32_t message,
                                   std::uintptr_t wParam, std::intptr_t lParam);
 
-// One pass of the pump: takes at most three waiting messages and dispatches
-// them. Returns false once the quit message has been taken.
-bool PumpWindowMessages(int* handled = nullptr);
-// Pumps until the quit message; the process exit code (always 0).
-int RunMainLoop();

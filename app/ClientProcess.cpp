@@ -1,0 +1,264 @@
+#include "app/ClientProcess.h"
+
+#include <clocale>
+
+#include "app/AcceleratorTable.h"
+#include "app/ClientProcessSteps.h"
+#include "app/CrashGuard.h"
+#include "app/CrashHandlers.h"
+#include "app/EngineStart.h"
+#include "app/MainWindow.h"
+#include "app/StartupChecks.h"
+#include "app/profiler/Profiler.h"
+#include "client/ProcessGlobals.h"
+#include "client/cltClient.h"
+#include "n3d/process/NFrameClock.h"
+#include "n3d/process/NProcessDistributor.h"
+#include "net/NApplicationDirectory.h"
+#include "platform/MessageBox.h"
+#include "platform/Thread.h"
+#include "support/MemCheckpoint.h"
+
+namespace {
+
+// Stands in for the steps of parts of the client that do not exist yet.
+ClientProcessSteps& NoSteps() {
+  static ClientProcessSteps steps;
+  return steps;
+}
+
+}  // namespace
+
+ClientProcess::ClientProcess(Services services) : services_(std::move(services)) {
+  if (services_.steps == nullptr) services_.steps = &NoSteps();
+  if (services_.timeGetTime == nullptr) services_.timeGetTime = &platform::TimeGetTime;
+}
+
+ClientProcess::~ClientProcess() {
+  // The profiler is process-wide; it must not keep a listener that is gone.
+  if (listenerSet_) ProfileSetListener(nullptr);
+}
+
+int ClientProcess::Run(std::u16string_view commandRemainder, int showCommand) {
+  InstallPureCallHandler();
+  std::setlocale(LC_NUMERIC, "Korean");
+  CrashGuard crashGuard;
+  if (!Start(commandRemainder, showCommand)) return 0;
+  while (RunPass()) {
+    // With nothing to draw the loop would only spin on an empty queue.
+    if (lastPassIdle_ && messagesTaken_ == 0) platform::SleepMs(1);
+  }
+  Shutdown();
+  return 0;
+}
+
+bool ClientProcess::Start(std::u16string_view commandRemainder, int showCommand) {
+  if (!RunStartupChecks(commandRemainder, runMode_, launcherUpdate_)) return false;
+  // A completed launcher update: the player was asked to start again.
+  if (launcherUpdate_ == 1) return false;
+
+  // A second client still starts; only the first one owns the mutex.
+  if (platform::NamedMutex::Open(kMutexName) == nullptr) {
+    mutex_ = platform::NamedMutex::Create(kMutexName, true);
+  }
+
+  RegisterMainWindowClass();  // fails only when the class exists already
+  window_ = CreateMainWindow(services_.settings.fullScreen, showCommand);
+  if (window_ == nullptr) return false;
+
+  imm32_ = platform::Module::Load("imm32.dll");
+  version_ = platform::Module::Load("version.dll");
+
+  if (services_.engine != nullptr && !services_.engine->Start(window_)) {
+    ReleaseAfterFailedStart();
+    return false;
+  }
+  engineStarted_ = true;
+
+  if (!services_.settings.fullScreen) services_.steps->CreateSplashWindow(window_);
+  NProcessDistributor::Create();
+  if (services_.createClient) {
+    pclClient = services_.createClient(kMainWindowClassName, window_, services_.instance,
+                                       kClientRunMode, kClientRunMode);
+  }
+  if (pclClient != nullptr) {
+    pclClient->RegisterUpdaters();
+    pclClient->RegisterAfterRenderUpdater();
+  }
+
+  const bool started = StartClient();
+  MemCheckpoint("AppMiddleProcess");
+  if (!started) {
+    ReleaseAfterFailedStart();
+    return false;
+  }
+
+  NProcessDistributor* distributor = NProcessDistributor::Get();
+  if (services_.settings.unlimitedFrameRate) {
+    distributor->SetFrameInterval(kUnlimitedFrameInterval);
+  } else {
+    distributor->SetFrameRate(kFrameRate);
+  }
+
+  if (services_.accelerators != nullptr) {
+    services_.accelerators->Load(AcceleratorTable::kClientAccelerators);
+  }
+
+  ProfileSetListener(&listener_);
+  listenerSet_ = true;
+  ProfileSetDuration(kProfileSeconds);
+  ProfileSetEnabled(false);
+
+  services_.steps->RecordMainThread();
+  NFrameClock::Tick();
+  NFrameClock::ResetFrameCounters();
+  services_.steps->CollectSystemInformation();
+  return true;
+}
+
+bool ClientProcess::StartClient() {
+  cltClient* client = pclClient;
+  if (client == nullptr) {
+    platform::ShowMessageBox(nullptr, u"pclClient Is Null!", u"Error", platform::mb::TopMost);
+    g_dwQuitRequestTime = 1;
+    return false;
+  }
+  if (!client->Init()) {
+    g_dwQuitRequestTime = 1;
+    return false;
+  }
+  client->AfterInit();
+  services_.steps->SetUpWorlds(*client);
+  return true;
+}
+
+void ClientProcess::ReleaseAfterFailedStart() {
+  // The scheduler and the client go (in the order of the shutdown) before
+  // the engine they may hold objects of.
+  NProcessDistributor::Destroy();
+  DeleteClient();
+  ReleaseHandles();
+  NApplicationDirectory::DestroyInstance();
+  if (services_.engine != nullptr) services_.engine->ReleaseAfterFailedStart();
+  engineStarted_ = false;
+  if (window_ != nullptr) {
+    platform::DestroyAppWindow(window_);
+    window_ = nullptr;
+  }
+}
+
+void ClientProcess::ReleaseHandles() {
+  if (mutex_ != nullptr) {
+    mutex_->Release();
+    mutex_.reset();
+  }
+  imm32_.reset();
+  version_.reset();
+}
+
+void ClientProcess::DeleteClient() {
+  cltClient* client = pclClient;
+  pclClient = nullptr;
+  delete client;
+}
+
+void ClientProcess::PumpMessages(cltClient* client) {
+  static ProfileLabel label("PeekMessageProc");
+  ProfileScope scope(label);
+  platform::WindowMessage message;
+  // A counter that starts one above the limit and is decremented before
+  // each take: at most three messages in one pass.
+  int budget = kMessagesPerPass + 1;
+  while (--budget != 0 && platform::PeekWindowMessage(message)) {
+    ++messagesTaken_;
+    lastMessage_ = message.message;
+    if (message.message == platform::wm::Quit) break;
+    bool taken = false;
+    if (client != nullptr && client->GetFrameCounter() != 0 && services_.accelerators != nullptr) {
+      taken = services_.accelerators->Translate(window_, message);
+    }
+    if (!taken && client != nullptr) taken = client->PreTranslateToolMessage(message);
+    if (!taken) platform::DispatchWindowMessage(message);
+  }
+}
+
+bool ClientProcess::RunPass() {
+  static ProfileLabel mainLoopLabel("MainGameLoop");
+  static ProfileLabel loadingLabel("PreserveLoading");
+  static ProfileLabel mainActionLabel("MainAction");
+  ClientProcessSteps& steps = *services_.steps;
+  messagesTaken_ = 0;
+  lastPassIdle_ = true;
+
+  ProfileTick();
+  ProfileScope mainLoop(mainLoopLabel);
+
+  steps.ResetFrameStatistics();
+  const int second = static_cast<int>(NFrameClock::GetTime());
+  if (second > lastSecond_) {
+    lastSecond_ = second;
+    steps.StoreWorkingSet();
+  }
+
+  PumpMessages(pclClient);
+
+  // The delayed quit: a stamp more than two seconds older than the client's
+  // frame time (1 counts as very old) closes the client.
+  if (g_dwQuitRequestTime != 0 && pclClient != nullptr &&
+      pclClient->GetFrameTime() - g_dwQuitRequestTime > kQuitDelayMs) {
+    g_dwQuitRequestTime = 0;
+    pclClient->SetGameState(cltClient::kGameStateClosing);
+  }
+
+  if (lastMessage_ == platform::wm::Quit) return false;
+  cltClient* client = pclClient;
+  if (client == nullptr) return true;
+
+  const std::uint32_t delta = services_.timeGetTime() - client->GetFrameTime();
+  client->SetFrameStamps(services_.timeGetTime(), delta);
+
+  client->NetworkOperation();
+
+  if (!steps.HasCurrentWorld()) return true;
+  lastPassIdle_ = false;
+
+  {
+    ProfileScope loading(loadingLabel);
+    steps.PreserveLoading();
+  }
+
+  NProcessDistributor* distributor = NProcessDistributor::Get();
+  if (distributor == nullptr) return true;
+  distributor->SetTime(NFrameClock::GetTime());
+
+  client = pclClient;
+  if (client != nullptr) {
+    ProfileScope mainAction(mainActionLabel);
+    distributor->Update();
+    if (!distributor->IsFrameSkipped()) steps.MoveCameraByKeyboard();
+    steps.UpdateShapeModels();
+  }
+  if (client != nullptr && distributor->IsReadyToDraw()) {
+    steps.DrawFrame();
+    NFrameClock::Tick();
+    NFrameClock::ResetFrameCounters();
+  }
+  if (client != nullptr) {
+    distributor->UpdateAfterRender();
+    steps.ProcessInput();
+  }
+  return true;
+}
+
+void ClientProcess::Shutdown() {
+  if (listenerSet_) {
+    ProfileSetListener(nullptr);
+    listenerSet_ = false;
+  }
+  services_.steps->OpenExitWebPage();
+  NProcessDistributor::Destroy();
+  DeleteClient();
+  ReleaseHandles();
+  if (engineStarted_ && services_.engine != nullptr) services_.engine->Shutdown();
+  engineStarted_ = false;
+}
