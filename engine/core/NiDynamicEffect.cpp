@@ -6,6 +6,7 @@
 #include "engine/core/NiDebugStringList.h"
 #include "engine/core/NiNode.h"
 #include "engine/core/NiObjectStream.h"
+#include "engine/core/scene/NiShadowGeneratorHooks.h"
 
 NiImplementType(NiDynamicEffect, NiAVObject);
 
@@ -18,7 +19,21 @@ NiDynamicEffect::NiDynamicEffect() : m_iIndex(g_iEffectCounter.fetch_add(1) + 1)
 NiDynamicEffect::~NiDynamicEffect() {
   DetachAllAffectedNodes();
   DetachAllUnaffectedNodes();
-  m_pvShadowGenerator = nullptr;
+  if (m_spShadowGenerator != nullptr) {
+    if (NiShadowGeneratorHooks* hooks = NiShadowGeneratorHooks::Get()) {
+      hooks->SetOwner(m_spShadowGenerator, nullptr);
+      hooks->RemoveFromRegistry(m_spShadowGenerator);
+    }
+    m_spShadowGenerator = nullptr;
+  }
+}
+
+void NiDynamicEffect::SetSwitch(bool on, bool passOn) {
+  m_bOn = on;
+  if (!passOn || m_spShadowGenerator == nullptr) return;
+  if (NiShadowGeneratorHooks* hooks = NiShadowGeneratorHooks::Get()) {
+    hooks->SetSwitch(m_spShadowGenerator, on);
+  }
 }
 
 void NiDynamicEffect::AttachAffectedNode(NiNode* node) {
@@ -50,8 +65,8 @@ bool NiDynamicEffect::IsUnaffectedNode(const NiNode* node) const {
   return m_kUnaffectedNodeList.FindPos(node) != nullptr;
 }
 
-void NiDynamicEffect::SetShadowGenerator(void* generator) {
-  m_pvShadowGenerator = generator;
+void NiDynamicEffect::SetShadowGenerator(NiObject* generator) {
+  m_spShadowGenerator = generator;
   if (generator != nullptr) {
     if (m_ucEffectType < 5) m_ucEffectType = static_cast<std::uint8_t>(m_ucEffectType + 3);
   } else if (m_ucEffectType >= 5 && m_ucEffectType <= MAX_LIGHT_TYPE) {
@@ -64,7 +79,19 @@ void NiDynamicEffect::CopyMembers(NiDynamicEffect* copy, NiCloneContext& context
   copy->m_iReserved = m_iReserved;
   copy->m_uiRevID = m_uiRevID;
   copy->m_bOn = m_bOn;
-  copy->m_ucEffectType = m_ucEffectType;
+  if (m_spShadowGenerator == nullptr) return;
+  NiObject* generator = m_spShadowGenerator->CreateCopy(context);
+  if (generator == nullptr) return;
+  // Held while it is handed over: the registry or the copy takes its use.
+  NiObjectPtr hold(generator);
+  NiShadowGeneratorHooks* hooks = NiShadowGeneratorHooks::Get();
+  if (hooks == nullptr) {
+    copy->SetShadowGenerator(generator);
+    return;
+  }
+  hooks->SetOwner(generator, copy);
+  if (!copy->m_bOn) hooks->SetSwitch(generator, false);
+  if (!hooks->AddToRegistry(generator)) copy->SetShadowGenerator(generator);
 }
 
 void NiDynamicEffect::FixUpCopy(NiCloneContext& context) {
@@ -72,7 +99,9 @@ void NiDynamicEffect::FixUpCopy(NiCloneContext& context) {
   NiObject* found = nullptr;
   if (!context.m_kCopies.GetAt(this, found)) return;
   auto* copy = NiDynamicCast<NiDynamicEffect>(found);
-  if (copy == nullptr || context.m_uiEffectMode == 0) return;
+  if (copy == nullptr) return;
+  if (m_spShadowGenerator != nullptr) m_spShadowGenerator->FixUpCopy(context);
+  if (context.m_uiEffectMode == 0) return;
   const bool keepSources = context.m_uiEffectMode != 1;
   for (auto position = m_kAffectedNodeList.GetTailPos(); position != nullptr;
        position = NodeList::GetPrevPos(position)) {
@@ -108,6 +137,12 @@ void NiDynamicEffect::ResolveLinks(NiObjectStream& stream) {
   for (std::uint32_t i = 0; i < count; ++i) {
     if (NiNode* node = stream.ResolveNextLinkAs<NiNode>()) AttachUnaffectedNode(node);
   }
+}
+
+bool NiDynamicEffect::RegisterForSave(NiObjectStream& stream) {
+  if (!NiAVObject::RegisterForSave(stream)) return false;
+  if (m_spShadowGenerator != nullptr) m_spShadowGenerator->RegisterForSave(stream);
+  return true;
 }
 
 void NiDynamicEffect::SaveBinary(NiObjectStream& stream) {

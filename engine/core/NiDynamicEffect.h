@@ -38,7 +38,11 @@ class NiDynamicEffect : public NiAVObject {
   std::uint32_t GetRevisionID() const { return m_uiRevID; }
   void IncRevisionID() { ++m_uiRevID; }
   bool GetSwitch() const { return m_bOn; }
-  void SetSwitch(bool on) { m_bOn = on; }
+  // Stores the switch; with `passOn` the shadow generator, when there is
+  // one, is switched the same way.
+  void SetSwitch(bool on, bool passOn = true);
+  std::int32_t GetReserved() const { return m_iReserved; }
+  void SetReserved(std::int32_t value) { m_iReserved = value; }
 
   // Puts the node at the head of the affected list (unless it is there) and
   // makes the node list the effect.
@@ -52,18 +56,23 @@ class NiDynamicEffect : public NiAVObject {
   const NodeList& GetAffectedNodeList() const { return m_kAffectedNodeList; }
   const NodeList& GetUnaffectedNodeList() const { return m_kUnaffectedNodeList; }
 
-  // The shadow generator (not held); a light's type code follows it.
-  void* GetShadowGenerator() const { return m_pvShadowGenerator; }
-  void SetShadowGenerator(void* generator);
+  // The shadow generator; a light's type code follows it (3 more with a
+  // generator than without). The effect keeps a use of it.
+  NiObject* GetShadowGenerator() const { return m_spShadowGenerator; }
+  void SetShadowGenerator(NiObject* generator);
 
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;
+  bool RegisterForSave(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;
   bool IsEqualTo(const NiObject* other) const override;
   void AddDebugStrings(NiDebugStringList* strings) const override;
   void FixUpCopy(NiCloneContext& context) override;
 
  protected:
+  // The scene-object part, the reserved word, the revision and the switch,
+  // then a copy of the shadow generator made in the same context. The node
+  // lists are attached by FixUpCopy.
   void CopyMembers(NiDynamicEffect* copy, NiCloneContext& context);
 
   bool m_bOn = true;
@@ -71,7 +80,7 @@ class NiDynamicEffect : public NiAVObject {
   std::int32_t m_iIndex;
   std::int32_t m_iReserved = 0;
   std::uint32_t m_uiRevID = 1;
-  void* m_pvShadowGenerator = nullptr;
+  NiObjectPtr m_spShadowGenerator;
   NodeList m_kAffectedNodeList;
   NodeList m_kUnaffectedNodeList;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The task-system library. It starts after the main library; the task
-// system's own set-up and shutdown join it when the task system is built.
+// The task-system library. It starts after the main library: its set-up
+// creates the task system's pools and its manager and starts the worker
+// threads as the engine's start options ask; its shutdown stops the threads
+// and frees the pools.
 #include "engine/core/NiMainSDM.h"
 #include "engine/core/NiSDMMacros.h"
 

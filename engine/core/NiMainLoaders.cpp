@@ -15,6 +15,15 @@
 #include "engine/core/NiStringExtraData.h"
 #include "engine/core/NiStringsExtraData.h"
 #include "engine/core/NiSwitchNode.h"
+#include "engine/core/scene/NiAmbientLight.h"
+#include "engine/core/scene/NiBillboardNode.h"
+#include "engine/core/scene/NiDefaultAVObjectPalette.h"
+#include "engine/core/scene/NiDirectionalLight.h"
+#include "engine/core/scene/NiPointLight.h"
+#include "engine/core/scene/NiSkinData.h"
+#include "engine/core/scene/NiSkinInstance.h"
+#include "engine/core/scene/NiSkinPartition.h"
+#include "engine/core/scene/NiSpotLight.h"
 
 namespace {
 
@@ -39,6 +48,15 @@ const Loader kLoaders[] = {
     {"NiStringExtraData", &NiStringExtraData::CreateObject},
     {"NiStringsExtraData", &NiStringsExtraData::CreateObject},
     {"NiSwitchNode", &NiSwitchNode::CreateObject},
+    {"NiAmbientLight", &NiAmbientLight::CreateObject},
+    {"NiBillboardNode", &NiBillboardNode::CreateObject},
+    {"NiDefaultAVObjectPalette", &NiDefaultAVObjectPalette::CreateObject},
+    {"NiDirectionalLight", &NiDirectionalLight::CreateObject},
+    {"NiPointLight", &NiPointLight::CreateObject},
+    {"NiSkinData", &NiSkinData::CreateObject},
+    {"NiSkinInstance", &NiSkinInstance::CreateObject},
+    {"NiSkinPartition", &NiSkinPartition::CreateObject},
+    {"NiSpotLight", &NiSpotLight::CreateObject},
 };
 
 }  // namespace

@@ -208,6 +208,12 @@ std::unique_ptr<Thread> Thread::Create(Procedure procedure, std::size_t stackSiz
 }
 
 void SleepMs(std::uint32_t ms) {
+  // A zero wait gives up the rest of the time slice, as on Windows; a real
+  // sleep of zero would still cost the timer slack.
+  if (ms == 0) {
+    ::sched_yield();
+    return;
+  }
   timespec request{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
   while (::nanosleep(&request, &request) != 0 && errno == EINTR) {
   }

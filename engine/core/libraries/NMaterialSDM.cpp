@@ -1,5 +1,7 @@
 #include "engine/core/libraries/NMaterialSDM.h"
 
+#include "engine/core/shader/NiShaderSystem.h"
+
 NiImplementSDM(NMaterial, "NiMesh NiMain NiFloodgate")
 
 NiFixedString NMaterialNames::ms_kCullingAlpha;
@@ -16,6 +18,7 @@ NiFixedString NMaterialNames::ms_kCharacterAlpha;
 NiFixedString NMaterialNames::ms_kHairMaterial;
 
 void NMaterialSDM::SetUp() {
+  NiShaderSystem::StartUp();
   NMaterialNames::ms_kCullingAlpha = "g_CullingAlpha";
   NMaterialNames::ms_kOutglowMultiplier = "OutglowMultiplier";
   NMaterialNames::ms_kOutglowColorIndex = "OutglowColorIndex";
@@ -43,4 +46,5 @@ void NMaterialSDM::TearDown() {
   NMaterialNames::ms_kCharacterBrighten = nullptr;
   NMaterialNames::ms_kCharacterAlpha = nullptr;
   NMaterialNames::ms_kHairMaterial = nullptr;
+  NiShaderSystem::ShutDown();
 }

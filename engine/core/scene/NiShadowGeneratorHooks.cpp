@@ -1,0 +1,3 @@
+#include "engine/core/scene/NiShadowGeneratorHooks.h"
+
+NiShadowGeneratorHooks* NiShadowGeneratorHooks::ms_pkHooks = nullptr;

@@ -1,0 +1,3 @@
+#include "engine/core/shader/NiRenderListProcessor.h"
+
+NiImplementRootType(NiRenderListProcessor);

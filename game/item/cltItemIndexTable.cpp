@@ -1,0 +1,33 @@
+#include "game/item/cltItemIndexTable.h"
+
+namespace {
+bool ValidUnique(int unique) { return unique >= 1 && unique < cltItemIndexTable::kUniqueCount; }
+bool ValidVariant(int variant) { return variant >= 0 && variant < cltItemIndexTable::kVariantCount; }
+std::size_t VariantSlot(int unique, int variant) {
+  return static_cast<std::size_t>(unique) * cltItemIndexTable::kVariantCount + static_cast<std::size_t>(variant);
+}
+}  // namespace
+
+cltItemIndexTable::cltItemIndexTable()
+    : indices_(std::make_unique<std::int16_t[]>(kUniqueCount)),
+      hasVariants_(std::make_unique<std::uint8_t[]>(kUniqueCount)),
+      variantIndices_(std::make_unique<std::int16_t[]>(static_cast<std::size_t>(kUniqueCount) * kVariantCount)) {}
+
+cltItemIndexTable::~cltItemIndexTable() = default;
+
+void cltItemIndexTable::SetIndex(int unique, std::int16_t index) {
+  if (ValidUnique(unique)) indices_[static_cast<std::size_t>(unique)] = index;
+}
+
+void cltItemIndexTable::SetVariantIndex(int unique, int variant, std::int16_t index) {
+  if (!ValidUnique(unique) || !ValidVariant(variant)) return;
+  hasVariants_[static_cast<std::size_t>(unique)] = 1;
+  variantIndices_[VariantSlot(unique, variant)] = index;
+}
+
+int cltItemIndexTable::GetItemIndex(int unique, int variant) const {
+  if (!ValidUnique(unique)) return 0;
+  if (variant == 0 || hasVariants_[static_cast<std::size_t>(unique)] == 0) return indices_[static_cast<std::size_t>(unique)];
+  if (!ValidVariant(variant)) return 0;
+  return variantIndices_[VariantSlot(unique, variant)];
+}

@@ -1,0 +1,69 @@
+// The sample installation's kind, attack-type and magic tables load without
+// a single report and give the kinds they describe.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/attack/cltAttackTypeInfoManager.h"
+#include "game/kind/KindAttributes.h"
+#include "game/kind/cltKindInfoSet.h"
+#include "game/magic/CMagicAttribute.h"
+#include "game/skill/cltSkillManager.h"
+#include "platform/MessageBox.h"
+#include "platform/Text.h"
+#include "support/NTextManagerA.h"
+#include "support/TextTables.h"
+
+namespace {
+
+TEST(SampleKindData, LoadsWithoutReports) {
+  const std::string root = VM_RUNTIME_DIR;
+  NTextManagerA::InitShared(10000, 45000, 32);
+  ASSERT_TRUE(LoadTextTable(kTextCharInfo, platform::Utf8ToUtf16(root + "/") + TextTablePath(kTextCharInfo, u"ENG")));
+  platform::ClearMessageBoxLog();
+
+  cltAttackTypeInfoManager::Environment environment;
+  environment.root = root;
+  environment.language = u"ENG";
+  cltAttackTypeInfoManager attackTypes(environment);
+  CMagicAttribute magic;
+  magic.ReadAttribute(root + "/Magic/Magic.ndt", 0, false);
+  magic.ReadAttribute(root + "/Magic/Magic.ndt", 1, false);
+  magic.ReadAttribute(root + "/Magic/MagicPVP.ndt", 1, true);
+  magic.ReadAttribute(root + "/Magic/BF_Magic.ndt", 2, false);
+  magic.ReadAnimation(root + "/Magic/MagicAnimation.ndt");
+  magic.ReadEtcInfo(root + "/Magic/MagicEtcInfo.ndt");
+  cltSkillManager::Services skillServices;
+  skillServices.magic = &magic;
+  cltSkillManager skills(skillServices);
+  KindDataServices services;
+  services.root = root;
+  services.attackTypes = &attackTypes;
+  services.magic = &magic;
+  services.skills = &skills;
+  cltKindInfoSet kinds(services);
+
+  for (const platform::MessageBoxRecord& record : platform::MessageBoxLog()) {
+    ADD_FAILURE() << platform::Utf16ToUtf8(record.caption) << ": " << platform::Utf16ToUtf8(record.text);
+  }
+  platform::ClearMessageBoxLog();
+
+  EXPECT_EQ(attackTypes.FindWpnType(u"WPN_SAW"), 9);
+  ASSERT_NE(attackTypes.GetAttackTypeInfo(1), nullptr);
+  EXPECT_EQ(magic.GetAttribute(1, 5, 0, 0)->maxSkillLevel, 10);
+  EXPECT_EQ(magic.GetAttribute(1, 0, 0, 1)->attackGrid, 1);
+  EXPECT_TRUE(skills.GetSkillMaxLevel(2, 3) > 0);
+
+  const cltKindInfo* swordman = kinds.GetKindInfo(kinds.FindKindByCode("SWORDMAN1"));
+  ASSERT_NE(swordman, nullptr);
+  EXPECT_EQ(std::u16string(swordman->GetDisplayName()), u"Swordsman");
+  EXPECT_EQ(swordman->GetWeaponType(), 1);
+  EXPECT_TRUE(swordman->HasAttribute(kAttrSol));
+  const cltKindInfo* wolf = kinds.GetKindInfo(kinds.FindKindByCode("WOLFMANF1"));
+  ASSERT_NE(wolf, nullptr);
+  EXPECT_TRUE(wolf->HasAttribute(kAttrMonster));
+  EXPECT_EQ(wolf->monsterValueA, 1);
+  EXPECT_EQ(kinds.FindKindByName(u"muramasa"), 451);
+}
+
+}  // namespace
