@@ -1,0 +1,193 @@
+#include "launcher/app/PatchVersionGetterHandler_Impl.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "launcher/app/CPatchLauncherApp.h"
+#include "launcher/app/CPatchLauncherDlg.h"
+#include "launcher/app/tests/LauncherAppTestSupport.h"
+#include "launcher/patch/NPatchVersionGetter.h"
+#include "net/cltMsg.h"
+#include "net/tests/server/ScriptedServer.h"
+#include "platform/Thread.h"
+
+namespace {
+
+void PutInt(std::vector<std::uint8_t>& m, std::size_t at, std::int32_t v) {
+  for (int b = 0; b < 4; ++b) m[at + b] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * b));
+}
+
+// A framed answer of `length` bytes: count, versions, the number behind them.
+std::vector<std::uint8_t> Answer(std::uint16_t number, std::size_t length, const std::vector<std::int32_t>& versions,
+                                 std::int32_t next, const char* host = "", const char* path = "") {
+  std::vector<std::uint8_t> m(length, 0);
+  m[0] = static_cast<std::uint8_t>(length), m[1] = static_cast<std::uint8_t>(length >> 8);
+  m[3] = static_cast<std::uint8_t>(number), m[4] = static_cast<std::uint8_t>(number >> 8);
+  PutInt(m, 5, static_cast<std::int32_t>(versions.size()));
+  for (std::size_t i = 0; i < versions.size(); ++i) PutInt(m, 9 + 4 * i, versions[i]);
+  if (9 + 4 * versions.size() + 4 <= length) PutInt(m, 9 + 4 * versions.size(), next);
+  if (length >= 409 + 128) std::memcpy(&m[409], host, std::strlen(host));
+  if (length >= 537 + 128) std::memcpy(&m[537], path, std::strlen(path));
+  return m;
+}
+
+struct AppFixture {
+  CPatchLauncherApp app;
+  PatchVersionGetterHandler_Impl handler{app};
+  NPatchInfo info{};
+  AppFixture() {
+    const std::u16string live = u"http://live/home", test = u"http://test/home";
+    std::copy(live.begin(), live.end(), app.Config().webAddresses[LauncherConfig::kHomePage][0]);
+    std::copy(test.begin(), test.end(), app.Config().webAddresses[LauncherConfig::kHomePage][1]);
+    const std::u16string download = u"C:\\Game\\Downloaded Patches", path = u"C:\\Game";
+    std::copy(download.begin(), download.end(), app.State().downloadFolder);
+    app.State().downloadFolder[download.size()] = 0;
+    std::copy(path.begin(), path.end(), app.State().path);
+    app.State().path[path.size()] = 0;
+  }
+};
+
+TEST(VersionHandler, RequestsAreNineBytesWithTheirNumbers) {
+  AppFixture f;
+  for (int number : {4, 9}) {
+    auto message = number == 4 ? f.handler.MakeVersionRequest(812) : f.handler.MakeReserveRequest(-3);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->Length(), 9);
+    EXPECT_EQ(message->Number(), number);
+    const std::uint8_t* p = message->Payload();
+    const std::int32_t value = static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24));
+    EXPECT_EQ(value, number == 4 ? 812 : -3);
+  }
+  EXPECT_EQ(f.handler.GetVersionAnswerNumber(), 1003);
+  EXPECT_EQ(f.handler.GetReserveAnswerNumber(), 1008);
+}
+
+TEST(VersionHandler, VersionAnswerFillsTheRecord) {
+  AppFixture f;
+  auto m = Answer(1003, 732, {11, 12}, 77, "patch.example", "/eng/");
+  EXPECT_EQ(f.handler.OnVersionAnswer(m.data(), &f.info), 77);
+  EXPECT_EQ(f.info.nListCount, 2);
+  EXPECT_EQ(f.info.anListVersion[0], 11);
+  EXPECT_EQ(f.info.anListVersion[1], 12);
+  EXPECT_EQ(std::u16string(f.info.szBaseURL), u"http://patch.example/eng/NPatch");
+  EXPECT_EQ(std::u16string(f.info.szDownloadDir), u"C:\\Game\\Downloaded Patches");
+  EXPECT_EQ(std::u16string(f.info.szInstallDir), u"C:\\Game");
+  EXPECT_EQ(std::u16string(f.app.Config().currentWebAddresses[LauncherConfig::kHomePage]), u"http://live/home");
+
+  auto reserve = Answer(1008, 665, {13}, 0);
+  f.handler.OnReserveAnswer(reserve.data(), &f.info);
+  EXPECT_EQ(f.info.nReserveListCount, 1);
+  EXPECT_EQ(f.info.anReserveListVersion[0], 13);
+}
+
+TEST(VersionHandler, TestFlagEmptyAddressAndZeroCount) {
+  AppFixture f;
+  auto m = Answer(1003, 732, {}, 0);
+  m[731] = 1;
+  EXPECT_EQ(f.handler.OnVersionAnswer(m.data(), &f.info), 0);
+  EXPECT_EQ(f.info.nListCount, 0);
+  EXPECT_EQ(std::u16string(f.info.szBaseURL), u"http://NPatch");
+  EXPECT_EQ(std::u16string(f.app.Config().currentWebAddresses[LauncherConfig::kHomePage]), u"http://test/home");
+}
+
+TEST(VersionHandler, CountsBeyondTheMessageOrTheRecordAreRefused) {
+  const struct {
+    std::size_t length;
+    std::int32_t count;
+  } cases[] = {{732, 101}, {732, -1}, {732, 0x7FFFFFFF}, {40, 9}, {8, 0}};
+  for (const auto& c : cases) {
+    AppFixture f;
+    f.info.nListCount = 5;
+    f.info.nReserveListCount = 5;
+    std::vector<std::uint8_t> m(std::max<std::size_t>(c.length, 9), 0);
+    m[0] = static_cast<std::uint8_t>(c.length), m[1] = static_cast<std::uint8_t>(c.length >> 8);
+    m[3] = 0xEB, m[4] = 0x03;
+    PutInt(m, 5, c.count);
+    EXPECT_EQ(f.handler.OnVersionAnswer(m.data(), &f.info), 0) << c.count;
+    EXPECT_EQ(f.info.nListCount, 0) << c.count;
+    f.handler.OnReserveAnswer(m.data(), &f.info);
+    EXPECT_EQ(f.info.nReserveListCount, 0) << c.count;
+  }
+  // A hundred versions fit.
+  AppFixture f;
+  std::vector<std::int32_t> versions(100);
+  for (int i = 0; i < 100; ++i) versions[i] = i + 1;
+  auto m = Answer(1003, 732, versions, 5);
+  EXPECT_EQ(f.handler.OnVersionAnswer(m.data(), &f.info), 5);  // read where the host field begins
+  EXPECT_EQ(f.info.nListCount, 100);
+  EXPECT_EQ(f.info.anListVersion[99], 100);
+}
+
+TEST(VersionHandler, ConnectingShowsOneDotPerHalfSecond) {
+  EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(u"Connecting", 0), u"Connecting");
+  EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(u"Connecting", 4), u"Connecting....");
+  EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(u"Connecting", -2), u"Connecting");
+  EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(std::u16string(250, u'x').c_str(), 20).size(), 256u);
+}
+
+TEST(VersionHandler, NotificationsReachTheWindow) {
+  launchertest::Installation install;
+  AppFixture f;
+  launchertest::RecordingPort port;
+  const std::string texts = launchertest::Utf16File(launchertest::SampleTexts());
+  ASSERT_TRUE(f.app.Texts().LoadMemory(texts.data(), texts.size()));
+  CPatchLauncherDlg window(f.app, port);
+  f.app.SetMainWindow(&window);
+  f.handler.OnNotify(0, 4, 0);
+  EXPECT_EQ(port.statusLines.back(), u"Connecting....");
+  EXPECT_EQ(port.tips.back(), u"Verimonde Launcher\nConnecting");
+  for (int kind : {1, 3, 4}) {
+    platform::ClearMessageBoxLog();
+    f.handler.OnNotify(kind, 0, 0);
+    ASSERT_EQ(platform::MessageBoxLog().size(), 1u) << kind;
+    EXPECT_EQ(platform::MessageBoxLog()[0].text, u"No connection.");
+    EXPECT_EQ(platform::MessageBoxLog()[0].caption, u"Error");
+    EXPECT_EQ(port.statusLines.back(), u"No connection.");
+  }
+  platform::ClearMessageBoxLog();
+  f.handler.OnNotify(2, 0, 0);
+  f.handler.OnNotify(7, 0, 0);
+  EXPECT_TRUE(platform::MessageBoxLog().empty());
+  f.app.SetMainWindow(nullptr);
+}
+
+TEST(VersionHandler, WholeQueryAgainstAFrontServer) {
+  nettest::ScriptedServer server;
+  ASSERT_TRUE(server.Start());
+  AppFixture f;
+  NPatchVersionGetter& getter = f.app.VersionGetter();
+  ASSERT_TRUE(getter.Init(&f.handler));
+  getter.Request("127.0.0.1", nullptr, server.Port(), 812, 0);
+  getter.Update();
+  ASSERT_TRUE(server.Accept(3000));
+  auto poll = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 500; ++i) {
+      getter.Update();
+      if (done()) return true;
+      platform::SleepMs(10);
+    }
+    return false;
+  };
+  ASSERT_TRUE(poll([&] { return getter.GetState() == NPatchVersionGetter::kConnected; }));
+  ASSERT_TRUE(server.SendLoginSeeds(0x21, 0x43));
+  nettest::DecodedMessage request;
+  ASSERT_TRUE(poll([&] { return server.ReceiveMessage(request, 10); }));
+  EXPECT_EQ(request.number, 4);
+  auto answer = Answer(1003, 732, {813, 814}, 0, "host", "/p/");
+  ASSERT_TRUE(server.SendMessage(1003, std::vector<std::uint8_t>(answer.begin() + 5, answer.end())));
+  nettest::DecodedMessage reserve;
+  ASSERT_TRUE(poll([&] { return server.ReceiveMessage(reserve, 10); }));
+  EXPECT_EQ(reserve.number, 9);
+  auto reserveAnswer = Answer(1008, 665, {815}, 0);
+  ASSERT_TRUE(server.SendMessage(1008, std::vector<std::uint8_t>(reserveAnswer.begin() + 5, reserveAnswer.end())));
+  ASSERT_TRUE(poll([&] { return getter.GetState() == NPatchVersionGetter::kIdle; }));
+  EXPECT_EQ(getter.PatchInfo().nListCount, 2);
+  EXPECT_EQ(getter.PatchInfo().anListVersion[1], 814);
+  EXPECT_EQ(getter.PatchInfo().nReserveListCount, 1);
+  EXPECT_EQ(std::u16string(getter.PatchInfo().szBaseURL), u"http://host/p/NPatch");
+}
+
+}  // namespace
