@@ -31,3 +31,19 @@ int cltItemIndexTable::GetItemIndex(int unique, int variant) const {
   if (!ValidVariant(variant)) return 0;
   return variantIndices_[VariantSlot(unique, variant)];
 }
+
+void cltItemIndexTable::SetVariantEntry(int unique, int variant, std::int16_t index) {
+  if (ValidUnique(unique) && ValidVariant(variant)) variantIndices_[VariantSlot(unique, variant)] = index;
+}
+
+void cltItemIndexTable::SetHasVariants(int unique, bool hasVariants) {
+  if (ValidUnique(unique)) hasVariants_[static_cast<std::size_t>(unique)] = hasVariants ? 1 : 0;
+}
+
+int cltItemIndexTable::GetUniqueEntry(int unique) const {
+  return ValidUnique(unique) ? indices_[static_cast<std::size_t>(unique)] : 0;
+}
+
+int cltItemIndexTable::GetVariantEntry(int unique, int variant) const {
+  return ValidUnique(unique) && ValidVariant(variant) ? variantIndices_[VariantSlot(unique, variant)] : 0;
+}

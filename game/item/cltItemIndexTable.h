@@ -17,6 +17,13 @@ class cltItemIndexTable {
   // ignored.
   void SetIndex(int unique, std::int16_t index);
   void SetVariantIndex(int unique, int variant, std::int16_t index);  // marks the unique as having variants
+  // Registration's writes: the variant table's entry alone, and the
+  // unique's has-variants byte (0 or 1).
+  void SetVariantEntry(int unique, int variant, std::int16_t index);
+  void SetHasVariants(int unique, bool hasVariants);
+  // The raw entries; 0 outside the ranges.
+  int GetUniqueEntry(int unique) const;
+  int GetVariantEntry(int unique, int variant) const;
 
   // 0 for a unique outside 1..29999 or a variant outside 0..19; the
   // unique's index for variant 0 or a unique without variants; otherwise the

@@ -1,0 +1,185 @@
+#include "game/item/cltItemInfo.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "game/common/SafeFormat.h"
+#include "game/item/ItemCodeTables.h"
+#include "game/item/cltItemManager.h"
+#include "support/TextTables.h"
+
+namespace {
+
+// Decimal leading digits (after blanks and an optional sign), as the C
+// library's wide-to-integer conversion reads them; 0 when there are none.
+// Saturates instead of overflowing.
+int WideToInt(const std::u16string& text) {
+  std::size_t i = 0;
+  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+    value = value * 10 + (text[i] - u'0');
+    if (value > INT32_MAX) value = static_cast<std::int64_t>(INT32_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) value = INT32_MAX;
+  if (value < INT32_MIN) value = INT32_MIN;
+  return static_cast<int>(value);
+}
+
+void CopyCut(char16_t* out, std::size_t capacity, const char16_t* text) {
+  std::size_t i = 0;
+  if (text != nullptr) {
+    for (; text[i] != 0 && i + 1 < capacity; ++i) out[i] = text[i];
+  }
+  out[i] = 0;
+}
+
+}  // namespace
+
+cltItemRequirement cltItemRequirement::Make(int minLevel, int maxLevel, int reqSkill, int reqSkillLevel,
+                                            int allowGroupA, int allowGroupB, int jobTypeRule, int useHeroStats,
+                                            std::uint32_t flags, int reqItemUnique, int reqItemCount) {
+  cltItemRequirement block;
+  block.minLevel = minLevel;
+  block.maxLevel = maxLevel;
+  block.reqSkill = reqSkill;
+  block.reqSkillLevel = reqSkillLevel;
+  block.allowGroupA = static_cast<std::uint8_t>(allowGroupA);
+  block.allowGroupB = static_cast<std::uint8_t>(allowGroupB);
+  block.jobTypeRule = jobTypeRule;
+  block.useHeroStats = static_cast<std::uint8_t>(useHeroStats);
+  block.requirementFlags = flags;
+  block.reqItemUnique = reqItemUnique;
+  block.reqItemCount = reqItemCount;
+  return block;
+}
+
+void cltItemInfo::ResetFields() {
+  // Every field back to its declared default; the materials text is freed.
+  this->~cltItemInfo();
+  ::new (static_cast<void*>(this)) cltItemInfo();
+}
+
+void cltItemInfo::SetBaseGrade(const char16_t* text) { baseGrade = static_cast<std::uint8_t>(GradeFromName(text)); }
+
+void cltItemInfo::SetMapCode(const char* text) { mapCode = static_cast<std::uint8_t>(MapCodeFromName(text)); }
+
+const char* cltItemInfo::GetMapCodeName() const { return MapCodeName(mapCode); }
+
+int cltItemInfo::GetServiceKind() const { return ServiceKindOfUseCode(useCode); }
+
+void cltItemInfo::SetMaterialsText(const char16_t* text) {
+  materialsText_.reset();
+  if (text == nullptr) return;
+  std::size_t length = 0;
+  while (text[length] != 0 && length < static_cast<std::size_t>(kMaterialTextMax)) ++length;
+  materialsText_ = std::make_unique<char16_t[]>(length + 1);
+  std::memcpy(materialsText_.get(), text, length * sizeof(char16_t));
+  materialsText_[length] = 0;
+}
+
+void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
+  const char16_t* text = materialsText_.get();
+  if (text == nullptr) return;
+  std::u16string uniqueText;
+  std::u16string countText;
+  bool collectingUnique = true;
+  for (; *text != 0; ++text) {
+    const char16_t c = *text;
+    if (c == u' ') continue;
+    if (c == u'+') {
+      collectingUnique = true;
+    } else if (c == u'(') {
+      collectingUnique = false;
+      countText.clear();
+    } else if (c == u')') {
+      if (uniqueText == u"NULL") return;
+      const int unique = WideToInt(uniqueText);
+      const int count = WideToInt(countText);
+      if (manager.GetItemIndex(unique, 0) != 0 && count >= 1 && count <= 9999) {
+        for (cltItemMaterial& slot : materials) {
+          if (slot.unique == 0) {
+            slot.unique = unique;
+            slot.count = count;
+            break;
+          }
+        }
+      }
+      uniqueText.clear();
+      countText.clear();
+      collectingUnique = true;
+    } else if (collectingUnique) {
+      uniqueText.push_back(c);
+    } else {
+      countText.push_back(c);
+    }
+  }
+}
+
+bool cltItemInfo::CanCraft(const std::uint8_t* skillLevels, int itemCount, const cltItem* items, int* outMaximum,
+                           int* outReason, int* outDetail) const {
+  if (itemCount <= 0 || items == nullptr) return false;
+  if (skillLevels != nullptr && craft.craftSkill != 0 && craft.craftSkillLevel != 0 && craft.craftSkill > 0) {
+    const int held = skillLevels[static_cast<std::size_t>(craft.craftSkill) * 16];
+    if (held < craft.craftSkillLevel) {
+      if (outReason != nullptr) *outReason = 3;
+      if (outDetail != nullptr) *outDetail = craft.craftSkill;
+      return false;
+    }
+  }
+  int maximum = kMaxCraftCount;
+  bool anyMaterial = false;
+  for (const cltItemMaterial& material : materials) {
+    if (material.unique <= 0 || material.count <= 0) continue;
+    bool found = false;
+    for (int i = 0; i < itemCount && !found; ++i) {
+      if (items[i].unique != material.unique) continue;
+      const int possible = items[i].count / material.count;
+      if (possible < maximum) maximum = possible;
+      found = maximum > 0;
+    }
+    if (!found) {
+      if (outReason != nullptr) *outReason = 1;
+      if (outDetail != nullptr) *outDetail = material.unique;
+      return false;
+    }
+    anyMaterial = true;
+  }
+  if (!anyMaterial) return false;
+  if (outMaximum != nullptr) {
+    const std::int64_t total = static_cast<std::int64_t>(maximum) * craftUnit;
+    *outMaximum = total > INT32_MAX ? INT32_MAX : (total < INT32_MIN ? INT32_MIN : static_cast<int>(total));
+  }
+  return true;
+}
+
+bool cltItemInfo::HasFlag4000() const { return craft.craftWork > 0 && materials[0].unique > 0 && (flags & 0x4000) != 0; }
+
+bool cltItemInfo::GetPeriodText(char16_t* out) const {
+  constexpr std::size_t kCapacity = 32;
+  if (out == nullptr || hasPeriod == 0) return false;
+  if (periodHours < 0) {
+    CopyCut(out, kCapacity, GetItemHelperText(490));
+    return true;
+  }
+  const int days = periodHours / 24;
+  const int hours = periodHours % 24;
+  if (days < 1 && hours < 1) return false;
+  char16_t text[256] = {};
+  std::size_t length = 0;
+  if (days > 0) {
+    SafeFormat(text, 256, GetItemHelperText(488), {days});
+    length = std::char_traits<char16_t>::length(text);
+    if (length + 1 < 256) {
+      text[length++] = u'\n';
+      text[length] = 0;
+    }
+  }
+  if (hours > 0) SafeFormat(text + length, 256 - length, GetItemHelperText(489), {hours});
+  CopyCut(out, kCapacity, text);
+  return true;
+}

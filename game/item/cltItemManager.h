@@ -1,0 +1,221 @@
+#pragma once
+// The item catalogue: one type record per item type, one information
+// record per item kind, the unique and variant index tables, the link
+// table, the price table and the stone table. Filled once at start-up by
+// Load and read-only afterwards (only the prices change); every question
+// about an item unique is answered here.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/item/ASInfoSet.h"
+#include "game/item/ItemDataServices.h"
+#include "game/item/cltItem.h"
+#include "game/item/cltItemIndexTable.h"
+#include "game/item/cltItemInfo.h"
+#include "game/item/cltItemLink.h"
+#include "game/item/cltItemTypeInfo.h"
+
+class cltItemManager;
+class cltItemPriceTable;
+
+// One entry of the loader list: the table file (below the data root), the
+// item type it fills and the loader that reads it; a null loader is a
+// table whose reader is not part of this build and is passed over.
+struct cltItemTableEntry {
+  const char16_t* file;
+  int type;
+  void (cltItemManager::*loader)(const std::string& path, int type);
+};
+struct cltItemPriceEntry;
+class ItemPersonView;
+
+// The failure report of the use checks: a reason code and three details.
+struct cltItemUseReason {
+  std::int32_t code = 0;
+  std::int32_t detail[3] = {};
+};
+
+// Where a required item was found.
+struct cltItemPosition {
+  std::uint8_t valid = 0;
+  std::uint8_t container = 0;
+  std::int32_t solSlot = 0;
+  std::int32_t itemSlot = 0;
+  std::uint64_t solUnique = 0;
+};
+
+class cltItemManager {
+ public:
+  static constexpr int kTypeSlots = 128;
+  static constexpr int kRecordSlots = 5500;
+  static constexpr int kMaxUnique = 29999;
+  static constexpr int kVariantCount = 20;
+  static constexpr int kLinkSlots = 128;
+  static constexpr int kEquipSlots = 15;
+  static constexpr int kMaxCraftList = 100;
+
+  // Item type numbers the rules test.
+  enum ItemType : int {
+    kSword = 1, kCannon = 7, kMech = 8, kHelmet = 9, kArmor = 10, kGlove = 11, kPants = 12, kBoots = 13,
+    kShield = 14, kOrb = 15, kArrow = 16, kBullet = 17, kBall = 18, kSummon = 19, kCap = 20,
+    kDecoration = 21, kDress = 22, kNeck = 23, kRing = 24, kGuitar = 25, kSaw = 26, kGuardStone = 39,
+    kKit = 43, kCharm = 48, kRide = 49, kEtc = 54, kQuest = 55, kEarring = 65, kBracelet = 66,
+  };
+
+  explicit cltItemManager(ItemDataServices services = {});
+  virtual ~cltItemManager();
+  cltItemManager(const cltItemManager&) = delete;
+  cltItemManager& operator=(const cltItemManager&) = delete;
+
+  const ItemDataServices& GetServices() const { return services_; }
+  void SetGameClock(const cltGameTime* clock) { services_.clock = clock; }
+
+  // Registers the item types, reads the item tables, parses the material
+  // lists, creates the price table and loads the stone table.
+  void Load();
+
+  // Registration (used by the loaders).
+  int AddTypeInfo(int index, std::uint32_t flags, int value, const char16_t* codeName, int textKey);
+  int AddItemInfo(int iconSet, int iconIndex, const char16_t* name, int typeIndex, const cltItemCraftBlock& craft,
+                  const cltItemRequirement& requirement, const char16_t* modelCode, const char16_t* materialsText,
+                  int craftUnit, int categoryCode, const cltItem& defaultItem, int tradeGroup, int periodHours,
+                  int hasVariants, int subtypeNumber);
+  int GetItemCount() const { return itemCount_; }
+  const cltItemInfo* GetItemInfoByIndex(int index) const;
+  cltItemInfo* GetItemInfoByIndex(int index);
+
+  // Lookups.
+  int GetItemIndex(int unique, int variant) const;
+  const cltItemInfo* GetItemInfo(int unique, int variant = 0) const;
+  cltItemInfo* GetItemInfo(int unique, int variant = 0);
+  const char16_t* GetItemName(int unique, int variant = 0) const;
+  bool GetItemValuePair(int unique, int* outSet, int* outIndex, int variant = 0) const;
+  bool GetItemValuePairOfItem(const cltItem& item, int* outSet, int* outIndex) const;
+  int FindUniqueByName(const char16_t* text, int variant = 0) const;
+  int FindTypeByName(const char16_t* text) const;
+  int FindTypeByCode(const char16_t* text) const;
+  const cltItemInfo* FindItemByUseCodes(int useCode, int useSubCode) const;
+  int GetTypeIndex(int unique) const;
+  const cltItemTypeInfo* GetTypeInfo(int unique) const;
+  const cltItemTypeInfo* GetTypeInfoByIndex(int type) const;
+  const char16_t* GetTypeName(int unique) const;
+  int GetTypeValue(int unique) const;
+  std::uint32_t GetTypeFlags(int unique) const;
+  bool TypeHasFlag(int unique, std::uint32_t bits) const;
+  bool TypeCodeHasFlag(const char16_t* code, std::uint32_t bits) const;
+  bool ItemHasFlag(int unique, std::uint32_t bits) const;
+  bool ItemHasRequirementFlag(int unique, std::uint32_t bits) const;
+  bool IsCountableItem(int unique) const;
+  bool IsCountableNonQuest(int unique) const;
+  int GetTypeOfBaseEntry(int unique) const;
+
+  // Link table.
+  int AddLink(int type, int unique, int bit, int value);
+  const cltItemLink* GetLinkOfItem(int unique) const;
+  std::uint32_t GetLinkBitMask(int unique) const;
+  int GetLinkBit(int unique) const;
+  int GetLinkValue(int unique) const;
+  const cltItemLink* FindLinkByBits(int type, std::uint32_t mask, bool rareOnly) const;
+
+  // A new piece of a registered item (the variant that `out` holds on
+  // entry chooses the record); false for unique 0, a null out or an
+  // unregistered item.
+  bool MakeDefaultItem(int unique, int enchantByte, int period, cltItem* out) const;
+
+  // Crafting: every item the holder may craft, at most 100; the caller
+  // owns the returned list. False (no list) when there is none.
+  bool ListCraftable(const std::uint8_t* skillLevels, int itemCount, const cltItem* items, int* outCount,
+                     std::unique_ptr<cltCraftableItem[]>* outList) const;
+  void ParseMaterialLists();
+
+  // Equipment slots and item predicates.
+  bool FitsEquipment(const cltItem* item, int slot) const;
+  int GetEquipSlotOfType(int type, const ItemPersonView* person, int solSlot) const;
+  const char16_t* GetEquipSlotName(int slot) const;
+  static bool IsAppearanceSlot(int slot);
+  int GetCraftKitUnique(int unique) const;
+  int ListRepairItems(int unique, int capacity, int* out) const;
+  int ListStrengthenItemsA(int unique, int capacity, int* out) const;
+  int ListStrengthenItemsB(int unique, int capacity, int* out) const;
+  int GetBreakItem(int unique) const;
+  bool IsBreakItemFor(int unique, int candidate) const;
+  int FindHeldBreakItem(int unique, const ItemPersonView* person) const;
+  int GetUniversalBreakItem(int unique) const;
+  bool IsUniversalBreakItem(int unique, int candidate) const;
+  int FindHeldUniversalBreakItem(int unique, const ItemPersonView* person) const;
+  static int GetStrengthenNeedCount(const cltItem& item);
+  int GetRepairUnits(const cltItem& item) const;
+  static int GetDefaultEnchantByte(int) { return cltItem::kEnchantBias; }
+  int GetExpBookExchange(int unique) const;
+  int GetCraftExpBookExchange(int unique) const;
+  const char16_t* GetModelCodeIfType(int unique, std::uint32_t typeBits) const;
+  bool IsAuctionItem(const cltItem& item) const;
+
+  // Use requirements.
+  bool CanUseItem(int unique, const ItemPersonView* person, int solSlot, cltItemUseReason* outReason) const;
+  bool CheckRequirements(const cltItemRequirement& block, int itemType, const ItemPersonView& person, int solSlot,
+                         cltItemUseReason* outReason) const;
+  bool FindRequiredItem(const cltItemRequirement& block, const ItemPersonView& person, cltItemPosition* outPosition,
+                        cltItemUseReason* outReason) const;
+  // Appends the requirement lines to out (1024 characters); true when a
+  // line was written.
+  bool GetRequirementText(const cltItemRequirement& block, char16_t* out) const;
+
+  // Equipment totals over a mercenary's 30 items.
+  int SumStatBonus(int number, const cltItem* items, int cap, int reduced) const;  // number 1..4
+  int SumEquipStat3(const cltItem* items, int cap, int reduced) const;
+  int SumEquipStat(int number, const cltItem* items, int cap, int reduced) const;  // number 1, 2
+  int SumRingValue(int number, const cltItem* items, int cap, int reduced) const;  // 1..7
+  int SumWeaponValue(int number, const cltItem* items, int cap, int reduced) const;  // 8..14
+  int SumEquipValue15(const cltItem* items, int cap, int reduced) const;
+  int SumEquipPlainValue2(const cltItem* items) const;
+  int SumAccessoryValue1(const cltItem* items) const;
+  int SumAccessoryValue2(const cltItem* items) const;
+  int SumEquipPlainValue1(const cltItem* items) const;
+  int GetAttackTypeOfItem(const cltItem& item) const;
+  int GetWeaponValue1OfItem(const cltItem& item) const;
+  // The effect level of the magic an equipped item grants.
+  static int GrantedMagicLevel(const cltItemInfo& info, const cltItem& item, int blockType);
+
+  // Prices.
+  cltItemPriceTable* GetPriceTable() const { return priceTable_.get(); }
+  void RecordTradePrice(int unique, std::int64_t price, int count);
+  const cltItemPriceEntry* GetPriceEntry(int unique) const;
+
+  ASInfoSet* GetStoneTable() const { return stoneTable_.get(); }
+
+  // Loading of the item tables.
+  void RegisterItemTypes();
+  void LoadItemTables(std::uint8_t mode = 1);
+  // The loader list in reading order.
+  static const cltItemTableEntry* GetItemTableList(int* count);
+  static constexpr int kItemTypeCount = 66;
+  // The data path below the root; "%s" in a "LANG/%s/" path takes the
+  // language code.
+  std::string DataPath(const char16_t* relative, const char16_t* language = nullptr) const;
+
+  // Virtual operations the client variant fills in.
+  virtual int Reserved1() { return 0; }
+  virtual bool Reserved2() { return false; }
+  virtual int Reserved3() { return 0; }
+  virtual int GetExplain(const cltItem*, char16_t*, int) { return 0; }
+  virtual int GetCraftExplain(const cltItem*, char16_t*, int) { return 0; }
+  virtual void PlaySoundEffect(int, int) {}
+  virtual void PlayItemSound(int, int) {}
+
+ private:
+  int FindHeldItem(const ItemPersonView* person, int unique) const;
+  int ListLevelBand(int unique, int base, bool acceptCloth, int capacity, int* out) const;
+  template <typename Getter>
+  int SumOver(const cltItem* items, const int* slots, int slotCount, Getter getter) const;
+
+  ItemDataServices services_;
+  std::unique_ptr<cltItemTypeInfo> types_[kTypeSlots];
+  std::unique_ptr<cltItemInfo> infos_[kRecordSlots];
+  std::unique_ptr<cltItemPriceTable> priceTable_;
+  cltItemIndexTable index_;
+  int itemCount_ = 0;
+  std::unique_ptr<ASInfoSet> stoneTable_;
+  cltItemLink links_[kLinkSlots];
+};

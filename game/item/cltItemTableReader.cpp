@@ -1,0 +1,109 @@
+#include "game/item/cltItemTableReader.h"
+
+#include <cstring>
+
+#include "game/common/GameText.h"
+#include "game/item/cltItemManager.h"
+#include "game/skill/cltSkillManager.h"
+#include "platform/Text.h"
+#include "support/ShowMessage.h"
+#include "support/TextTables.h"
+
+cltItemTableReader::cltItemTableReader(cltItemManager& manager) : manager_(manager) {}
+
+bool cltItemTableReader::Open(const std::string& path) {
+  source_ = platform::Utf8ToUtf16(path);
+  return table_.Open(std::string_view(path));
+}
+
+bool cltItemTableReader::OpenMemory(const void* data, std::size_t size) {
+  source_ = u"(memory)";
+  return table_.OpenMemory(data, size);
+}
+
+void cltItemTableReader::Bind(const std::vector<NDataColumn>& ownColumns, bool armourGap) {
+  columns_.clear();
+  columns_.push_back({NDataColumn::kInt32, &row_.unique, 4});
+  columns_.push_back({NDataColumn::kWString, row_.note, sizeof(row_.note)});
+  columns_.push_back({NDataColumn::kInt32, &row_.nameKey, 4});
+  columns_.push_back({NDataColumn::kWString, row_.modelCode, sizeof(row_.modelCode)});
+  if (armourGap) columns_.push_back({NDataColumn::kWString, armourGap_, sizeof(armourGap_)});
+  columns_.push_back({NDataColumn::kInt32, &row_.iconSet, 4});
+  columns_.push_back({NDataColumn::kInt32, &row_.iconIndex, 4});
+  columns_.push_back({NDataColumn::kWString, row_.grade, sizeof(row_.grade)});
+  for (const NDataColumn& column : ownColumns) {
+    if (column.type == NDataColumn::kEnd) break;
+    columns_.push_back(column);
+  }
+  columns_.push_back({NDataColumn::kEnd, nullptr, 0});
+  texts_.clear();
+  for (const NDataColumn& column : columns_) {
+    if (column.type == NDataColumn::kWString || column.type == NDataColumn::kString) {
+      texts_.emplace_back(column.buffer, static_cast<std::size_t>(column.size > 0 ? column.size : 0));
+    }
+  }
+  table_.BindColumns(columns_.data());
+  table_.SkipToData(1);
+}
+
+bool cltItemTableReader::NextRow() {
+  for (auto& [buffer, size] : texts_) {
+    if (size > 0) std::memset(buffer, 0, size);
+  }
+  if (table_.IsEnd()) return false;
+  return table_.ReadRow();
+}
+
+cltItemInfo* cltItemTableReader::AddRow(const RowRecord& record) {
+  if (row_.unique < 1 || row_.unique > cltItemManager::kMaxUnique) {
+    // The catalogue indexes uniques 1..29999 only: such a row cannot be kept.
+    ShowMessage(u"Item table", u"%s: item unique %d is outside 1..29999; the row is skipped.", source_.c_str(),
+                row_.unique);
+    return nullptr;
+  }
+  cltItem defaultItem;
+  defaultItem.InitWithDurability(row_.unique, record.durability, 0);
+  const int index = manager_.AddItemInfo(row_.iconSet, row_.iconIndex, GetItemText(row_.nameKey), record.type,
+                                         record.craft, record.requirement, row_.modelCode, record.materials,
+                                         record.craftUnit, record.categoryCode, defaultItem, record.tradeGroup,
+                                         record.periodHours, 0, 0);
+  if (index < 0) return nullptr;
+  cltItemInfo* info = manager_.GetItemInfoByIndex(index);
+  if (info != nullptr) info->SetBaseGrade(row_.grade);
+  return info;
+}
+
+bool cltItemTableReader::IsTrue(const char16_t* cell) { return cell != nullptr && WideEquals(cell, u"TRUE"); }
+
+int cltItemTableReader::DaysToHours(int days) {
+  const std::int64_t hours = static_cast<std::int64_t>(days) * 24;
+  if (hours > INT32_MAX) return INT32_MAX;
+  if (hours < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(hours);
+}
+
+int cltItemTableReader::EffectIndex(const char16_t* name) const {
+  const auto& find = manager_.GetServices().findEffectKind;
+  return find ? find(name) : -1;
+}
+
+int cltItemTableReader::SkillUnique(const char16_t* code) const {
+  const cltSkillManager* skills = manager_.GetServices().skills;
+  return skills != nullptr && code != nullptr ? skills->FindSkillByCode(code) : 0;
+}
+
+int cltItemTableReader::SkillMagicKind(const char16_t* code) const {
+  const cltSkillManager* skills = manager_.GetServices().skills;
+  return skills != nullptr && code != nullptr ? skills->GetMagicKindByCode(code) : 0;
+}
+
+void cltItemTableReader::SetGrantedMagic(cltItemInfo& info, const char16_t* skillCode, int levelKey, int baseLevel,
+                                         int gain) const {
+  const int magicKind = SkillMagicKind(skillCode);
+  if (magicKind == 0) return;
+  info.grantedMagic[0] = magicKind;
+  info.grantedMagic[1] = levelKey;
+  info.grantedMagic[2] = baseLevel;
+  info.grantedMagic[3] = gain;
+  info.grantedMagic[4] = 100;
+}
