@@ -1,5 +1,7 @@
 #include "app/MainWindow.h"
 
+#include "app/MainWndProc.h"
+
 bool RegisterMainWindowClass() {
   platform::WindowClass wc;
   wc.name = kMainWindowClassName;
@@ -25,11 +27,5 @@ platform::WindowHandle CreateMainWindow(bool fullScreen, int showCommand) {
 
 std::intptr_t MainWindowProcedure(platform::WindowHandle window, std::uint32_t message,
                                   std::uintptr_t wParam, std::intptr_t lParam) {
-  switch (message) {
-    case platform::wm::Destroy:
-      platform::PostQuit(0);
-      return 0;
-    default:
-      return platform::DefaultWindowProcedure(window, message, wParam, lParam);
-  }
+  return MainWndProc::Instance().Handle(window, message, wParam, lParam);
 }

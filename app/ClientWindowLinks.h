@@ -1,0 +1,22 @@
+#pragma once
+// The main window's links as the client stands: the client object's game
+// state and frame stamps through the process's client pointer, and the
+// client's mouse-event record. The dialog manager, the cursor object, the
+// input devices, the sound and the world's camera join these links as they
+// join the client.
+#include "app/MainWindowLinks.h"
+
+class ClientWindowLinks : public MainWindowLinks {
+ public:
+  bool HasClient() override;
+  std::int32_t GameState() override;
+  std::uint32_t FrameCounter() override;
+  std::uint32_t FrameTime() override;
+  ClientMouseEvents* MouseEvents() override;
+  // Without the exit menu the close button ends the game at once: the main
+  // window is destroyed and the main loop takes the quit message.
+  void OpenExitMenu() override;
+
+ private:
+  ClientMouseEvents mouse_;
+};
