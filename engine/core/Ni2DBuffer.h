@@ -7,6 +7,8 @@
 #include "engine/core/NiObject.h"
 #include "engine/core/NiRefObject.h"
 
+class NiPixelFormat;
+
 class Ni2DBuffer : public NiObject {
   NiDeclareType
 
@@ -16,6 +18,10 @@ class Ni2DBuffer : public NiObject {
    public:
     // Whether the data carries a device surface.
     virtual bool HasSurface() const = 0;
+    // The surface's pixel format (null when the data has none) and its
+    // creation flags.
+    virtual const NiPixelFormat* GetPixelFormat() const { return nullptr; }
+    virtual std::uint32_t GetFlags() const { return 0; }
   };
 
   ~Ni2DBuffer() override;

@@ -1,6 +1,7 @@
 #include "engine/core/NiDepthStencilBuffer.h"
 
 #include "engine/core/NiDebugStringList.h"
+#include "engine/core/NiRenderer.h"
 #include "engine/core/NiTextureRendererInterface.h"
 
 NiImplementType(NiDepthStencilBuffer, Ni2DBuffer);
@@ -18,6 +19,12 @@ NiDepthStencilBuffer* NiDepthStencilBuffer::Create(std::uint32_t width, std::uin
     return nullptr;
   }
   return buffer;
+}
+
+NiDepthStencilBuffer* NiDepthStencilBuffer::CreateCompatible(const Ni2DBuffer* buffer,
+                                                             NiRenderer* renderer) {
+  if (renderer == nullptr) return nullptr;
+  return renderer->CreateCompatibleDepthStencilBuffer(buffer);
 }
 
 NiDepthStencilBuffer* NiDepthStencilBuffer::CreateWithData(std::uint32_t width,

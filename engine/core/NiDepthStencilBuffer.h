@@ -6,6 +6,8 @@
 #include "engine/core/Ni2DBuffer.h"
 #include "engine/core/NiPixelFormat.h"
 
+class NiRenderer;
+
 class NiDepthStencilBuffer : public Ni2DBuffer {
   NiDeclareType
 
@@ -14,6 +16,9 @@ class NiDepthStencilBuffer : public Ni2DBuffer {
   // renderer cannot make the buffer.
   static NiDepthStencilBuffer* Create(std::uint32_t width, std::uint32_t height,
                                       const NiPixelFormat& format, std::uint32_t flags = 0);
+  // A depth-stencil buffer that suits the colour buffer, made by the
+  // renderer; null without a renderer or when none fits.
+  static NiDepthStencilBuffer* CreateCompatible(const Ni2DBuffer* buffer, NiRenderer* renderer);
   static NiDepthStencilBuffer* CreateWithData(std::uint32_t width, std::uint32_t height,
                                               RendererData* data);
 

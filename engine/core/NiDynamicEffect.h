@@ -83,6 +83,9 @@ class NiDynamicEffect : public NiAVObject {
   NiObjectPtr m_spShadowGenerator;
   NodeList m_kAffectedNodeList;
   NodeList m_kUnaffectedNodeList;
+
+  // An active shadow generator raises its owner's type code by 3.
+  friend class NiShadowGenerator;
 };
 
 using NiDynamicEffectPtr = NiPointer<NiDynamicEffect>;

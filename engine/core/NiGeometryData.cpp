@@ -81,6 +81,12 @@ void NiGeometryData::FreeArrays() {
   m_pkTexture = nullptr;
 }
 
+void NiGeometryData::SetVertexCount(std::uint16_t count) {
+  if (HasArrays() && count > m_usArrayVertices) return;
+  m_usVertices = count;
+  m_usActiveVertices = count;
+}
+
 const NiPoint2* NiGeometryData::GetTextureSet(std::uint16_t index) const {
   if (m_pkTexture == nullptr || index >= GetTextureSets()) return nullptr;
   return m_pkTexture + static_cast<std::size_t>(index) * m_usVertices;
@@ -93,6 +99,7 @@ void NiGeometryData::SetData(std::uint16_t vertexCount, const NiPoint3* vertices
   FreeArrays();
   m_usVertices = vertexCount;
   m_usActiveVertices = vertexCount;
+  m_usArrayVertices = vertexCount;
   m_usDataFlags = static_cast<std::uint16_t>((textureSets & TEXTURE_SET_MASK) |
                                              ((normalMethod << NORMAL_METHOD_SHIFT) & NORMAL_METHOD_MASK));
   auto copy = [this](const void* source, std::uint32_t bytes, std::uint32_t slot) -> void* {
@@ -141,6 +148,7 @@ void NiGeometryData::LoadBinary(NiObjectStream& stream) {
   }
   stream.ReadValue(m_usVertices);
   m_usActiveVertices = m_usVertices;
+  m_usArrayVertices = m_usVertices;
   stream.ReadValue(m_ucKeepFlags);
   stream.ReadValue(m_ucCompressFlags);
 

@@ -29,7 +29,11 @@ class NiGeometryData : public NiObject {
 
   std::uint16_t GetVertexCount() const { return m_usVertices; }
   std::uint16_t GetActiveVertexCount() const { return m_usActiveVertices; }
-  void SetActiveVertexCount(std::uint16_t count) { m_usActiveVertices = count; }
+  virtual void SetActiveVertexCount(std::uint16_t count) { m_usActiveVertices = count; }
+  // Sets the vertex count and the active vertex count. The arrays keep
+  // their size: a count above the one they were made for is refused while
+  // any array exists.
+  virtual void SetVertexCount(std::uint16_t count);
   std::uint16_t GetID() const { return m_usID; }
   const NiSphereBound& GetBound() const { return m_kBound; }
   void SetBound(const NiSphereBound& bound) { m_kBound = bound; }
@@ -76,6 +80,10 @@ class NiGeometryData : public NiObject {
   void* AllocateArray(std::uint32_t bytes, std::uint32_t slot);
   void ReleaseArray(void* array, std::uint32_t slot);
   void FreeArrays();
+  bool HasArrays() const {
+    return m_pkVertex != nullptr || m_pkNormal != nullptr || m_pkColor != nullptr ||
+           m_pkTexture != nullptr;
+  }
   void CopyMembers(NiGeometryData* copy, NiCloneContext& context) const;
   std::uint32_t GetNormalCount() const {
     return static_cast<std::uint32_t>(m_usVertices) * (GetNormalMethod() != 0 ? 3u : 1u);
@@ -103,6 +111,8 @@ class NiGeometryData : public NiObject {
   std::uint8_t m_ucKeepFlags = 0;
   std::uint8_t m_ucCompressFlags = 0;
   NiAdditionalGeometryDataPtr m_spAdditionalData;
+  // The vertex count the arrays were made for.
+  std::uint16_t m_usArrayVertices = 0;
   // Which arrays were carved from the group (bit per slot).
   std::uint32_t m_uiGroupArrays = 0;
 };

@@ -15,6 +15,21 @@
 #include "engine/core/NiStringExtraData.h"
 #include "engine/core/NiStringsExtraData.h"
 #include "engine/core/NiSwitchNode.h"
+#include "engine/core/geometry/NiLines.h"
+#include "engine/core/geometry/NiLinesData.h"
+#include "engine/core/geometry/NiParticles.h"
+#include "engine/core/geometry/NiScreenElements.h"
+#include "engine/core/geometry/NiScreenElementsData.h"
+#include "engine/core/geometry/NiScreenGeometry.h"
+#include "engine/core/geometry/NiScreenGeometryData.h"
+#include "engine/core/geometry/NiScreenPolygon.h"
+#include "engine/core/geometry/NiScreenSpaceCamera.h"
+#include "engine/core/geometry/NiScreenTexture.h"
+#include "engine/core/geometry/NiTriShape.h"
+#include "engine/core/geometry/NiTriShapeData.h"
+#include "engine/core/geometry/NiTriShapeDynamicData.h"
+#include "engine/core/geometry/NiTriStrips.h"
+#include "engine/core/geometry/NiTriStripsData.h"
 #include "engine/core/scene/NiAmbientLight.h"
 #include "engine/core/scene/NiBillboardNode.h"
 #include "engine/core/scene/NiDefaultAVObjectPalette.h"
@@ -24,6 +39,7 @@
 #include "engine/core/scene/NiSkinInstance.h"
 #include "engine/core/scene/NiSkinPartition.h"
 #include "engine/core/scene/NiSpotLight.h"
+#include "engine/core/render/NiTextureEffect.h"
 
 namespace {
 
@@ -57,6 +73,24 @@ const Loader kLoaders[] = {
     {"NiSkinInstance", &NiSkinInstance::CreateObject},
     {"NiSkinPartition", &NiSkinPartition::CreateObject},
     {"NiSpotLight", &NiSpotLight::CreateObject},
+    {"NiLines", &NiLines::CreateObject},
+    {"NiLinesData", &NiLinesData::CreateObject},
+    {"NiParticles", &NiParticles::CreateObject},
+    {"NiScreenElements", &NiScreenElements::CreateObject},
+    {"NiScreenElementsData", &NiScreenElementsData::CreateObject},
+    {"NiScreenGeometry", &NiScreenGeometry::CreateObject},
+    {"NiScreenGeometryData", &NiScreenGeometryData::CreateObject},
+    {"NiScreenPolygon", &NiScreenPolygon::CreateObject},
+    {"NiScreenSpaceCamera", &NiScreenSpaceCamera::CreateObject},
+    {"NiScreenTexture", &NiScreenTexture::CreateObject},
+    {"NiTriShape", &NiTriShape::CreateObject},
+    {"NiTriShapeData", &NiTriShapeData::CreateObject},
+    {"NiTriShapeDynamicData", &NiTriShapeDynamicData::CreateObject},
+    {"NiTriStrips", &NiTriStrips::CreateObject},
+    {"NiTriStripsData", &NiTriStripsData::CreateObject},
+    {"NiAutoNormalParticles", &NiParticles::CreateObject},
+    {"NiAutoNormalParticlesData", &NiParticlesData::CreateObject},
+    {"NiTextureEffect", &NiTextureEffect::CreateObject},
 };
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/core/NiMainTextureClasses.h"
 #include "engine/core/NiObjectStream.h"
 #include "engine/core/NiPointerMapNodePool.h"
+#include "engine/core/geometry/ScreenElementPool.h"
+#include "engine/core/render/NiTextureEffect.h"
 
 NiImplementSDM(NiMain, "")
 
@@ -15,9 +17,13 @@ void NiMainSDM::SetUp() {
   NiMainLoaders::Register();
   NiMainTextureClasses::StartUp();
   NiCommonSemantics::StartUp();
+  NiTextureEffect::StartUp();
+  ScreenElementPool::StartUp();
 }
 
 void NiMainSDM::TearDown() {
+  ScreenElementPool::ShutDown();
+  NiTextureEffect::ShutDown();
   NiCommonSemantics::ShutDown();
   NiMainTextureClasses::ShutDown();
   NiMainLoaders::Unregister();

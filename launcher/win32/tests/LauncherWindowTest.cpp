@@ -29,23 +29,23 @@ struct BoxSearch {
   HWND box;
 };
 
+BOOL CALLBACK MatchBox(HWND window, LPARAM param) {
+  auto* s = reinterpret_cast<BoxSearch*>(param);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t name[16] = {};
+  GetClassNameW(window, name, 16);
+  if (owner == s->process && std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
+    s->box = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // A message box of the launcher's process.
 HWND FindBox(DWORD process) {
   BoxSearch search{process, nullptr};
-  EnumWindows(
-      [](HWND window, LPARAM param) -> BOOL {
-        auto* s = reinterpret_cast<BoxSearch*>(param);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        if (owner == s->process && std::wstring(name) == L"#32770" && IsWindowVisible(window)) {
-          s->box = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  EnumWindows(&MatchBox, reinterpret_cast<LPARAM>(&search));
   return search.box;
 }
 
