@@ -1,6 +1,10 @@
 #include "ui/manager/cltDUIManager.h"
 
 #include "ui/manager/cltDialogBase.h"
+#include "ui/services/IMsgBoxWindow.h"
+#include "ui/services/cltMsgBoxRequest.h"
+#include "ui/toolkit/DUIServices.h"
+#include "ui/toolkit/IDUIClient.h"
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/DUIResult.h"
 #include "ui/toolkit/IDUIResourceManager.h"
@@ -81,4 +85,29 @@ void cltDUIManager::ActivateDialog(CDUIDialog* dialog, bool focus) {
     dialog->FocusDefaultControl();
   else if (m_pResourceManager != nullptr)
     m_pResourceManager->SetActiveDialog(dialog);
+}
+
+void cltDUIManager::ShowMsgBox(const cltMsgBoxRequest* request, const void* data, std::int16_t dataLength,
+                               std::int32_t systemCode) {
+  if (request == nullptr) return;
+  if (systemCode == 0 && request->m_pOwner == nullptr) return;
+  IDUIClient* client = DUIServices::s_pClient;
+  if (client == nullptr) return;
+  constexpr int kMsgBoxId = 1;
+  CDUIDialog* box = client->GetDialog(kMsgBoxId);
+  if (box == nullptr) {
+    client->CreateDialog(kMsgBoxId, 0);
+    box = client->GetDialog(kMsgBoxId);
+  }
+  auto* window = dynamic_cast<IMsgBoxWindow*>(box);
+  if (window == nullptr) return;
+  window->SetRequest(*request, data, dataLength, systemCode);
+}
+
+bool cltDUIManager::GetRememberedAnswer(int index) const {
+  return index >= 0 && index < 3 && m_RememberedAnswers[index] != 0;
+}
+
+void cltDUIManager::SetRememberedAnswers(bool value) {
+  for (std::uint8_t& answer : m_RememberedAnswers) answer = value ? 1 : 0;
 }

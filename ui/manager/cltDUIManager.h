@@ -6,6 +6,7 @@
 
 class CDUIDialog;
 class IDUIResourceManager;
+class cltMsgBoxRequest;
 
 class cltDUIManager {
  public:
@@ -38,6 +39,16 @@ class cltDUIManager {
   void EnableDialogs(int state);
   void ActivateDialog(CDUIDialog* dialog, bool focus);
 
+  // Puts a request into the message box (dialog id 1, created when needed)
+  // with up to 1023 context bytes. Nothing for a null request, or for
+  // system code 0 without an owner.
+  void ShowMsgBox(const cltMsgBoxRequest* request, const void* data, std::int16_t dataLength,
+                  std::int32_t systemCode);
+  // The three do-not-ask-again answers, written all at once; false for an
+  // index outside 0..2.
+  bool GetRememberedAnswer(int index) const;
+  void SetRememberedAnswers(bool value);
+
   bool IsShuttingDown() const { return m_bShuttingDown; }
   bool IsDragging() const { return m_bDragging; }
 
@@ -52,4 +63,5 @@ class cltDUIManager {
   bool m_HideOnClose[kSlotCount] = {};
   int m_Deferred[kDeferredLimit] = {};
   int m_nDeferredCount = 0;
+  std::uint8_t m_RememberedAnswers[3] = {};
 };
