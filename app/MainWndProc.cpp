@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "app/ClientWindowLinks.h"
+#include "app/hotkeys/ClientHotkeyLinks.h"
+#include "app/hotkeys/KeyboardSystem.h"
 #include "app/profiler/ProfileLabel.h"
 #include "app/profiler/ProfileScope.h"
 #include "app/profiler/Profiler.h"
@@ -61,9 +63,17 @@ std::int32_t HighWordSigned(std::intptr_t value) {
 
 }  // namespace
 
+MainWndProc::MainWndProc(MainWindowLinks& links) : links_(&links) {
+  static HotkeyLinks missing;
+  static GameHotkeys idle(missing);
+  hotkeys_ = &idle;
+}
+
 MainWndProc& MainWndProc::Instance() {
   static ClientWindowLinks links;
-  static MainWndProc procedure(links);
+  static ClientHotkeyLinks hotkeyLinks;
+  static GameHotkeys hotkeys(hotkeyLinks);
+  static MainWndProc procedure(links, hotkeys);
   return procedure;
 }
 
@@ -324,8 +334,13 @@ std::intptr_t MainWndProc::HandleMessage(platform::WindowHandle window, std::uin
         links_->SendRestored();
       }
       break;
+    case platform::wm::KeyDown:
+    case platform::wm::KeyUp:
+    case platform::wm::SysKeyDown:
+    case platform::wm::SysKeyUp:
+    case platform::wm::Command:
+      return HandleKeys(window, message, wParam, lParam);
     default:
-      // The keyboard and menu commands are handled with the hotkeys.
       break;
   }
   return platform::DefaultWindowProcedure(window, message, wParam, lParam);
@@ -381,6 +396,76 @@ std::intptr_t MainWndProc::HandleActivateApp(platform::WindowHandle window, std:
     }
   }
   return 0;
+}
+
+std::intptr_t MainWndProc::HandleKeys(platform::WindowHandle window, std::uint32_t message,
+                                      std::uintptr_t wParam, std::intptr_t lParam) {
+  constexpr std::uintptr_t kSnapshot = 0x2C;  // VK_SNAPSHOT
+  GameHotkeys& keys = *hotkeys_;
+  HotkeyLinks& game = keys.Links();
+  // Letter keys arrive as upper-case letters, keypad keys as their
+  // navigation codes, whatever the keyboard state.
+  const std::uint32_t key = keyboard_system::MapScanCode(static_cast<std::uint32_t>((lParam >> 16) & 0xFF));
+  const auto command = static_cast<std::uint32_t>(wParam & 0xFFFF);
+  switch (message) {
+    case platform::wm::KeyDown:
+      if (!links_->HasClient()) return 0;
+      keys.HandleGameKeyDown(key);
+      if (game.HasBattleManager() && game.BattleState() == 3) keys.HandleBattleKey(key);
+      if (game.HeroInBattleField()) {
+        game.BattleFieldKey(key);
+      } else if (game.HeroInHouse()) {
+        game.HousingKey(key);
+      }
+      break;
+    case platform::wm::KeyUp:
+      if (!links_->HasClient()) break;
+      if (wParam == kSnapshot) {
+        game.Screenshot();
+        return 0;
+      }
+      if (keyboard_system::IsShiftHeld()) {
+        keys.InsertChatMacro(static_cast<std::uint32_t>(wParam));
+        keys.HandleFormationKey(static_cast<std::uint32_t>(wParam));
+      } else {
+        keys.HandleQuickSlotKey(static_cast<std::uint32_t>(wParam));
+      }
+      keys.HandleGameKeyUp(key);
+      break;
+    case platform::wm::SysKeyDown:
+      // Never to the default procedure: Alt+F4 does not close the window.
+      if (links_->HasClient() && links_->FrameCounter() > kRecordFrames) {
+        if (ClientMouseEvents* mouse = links_->MouseEvents()) {
+          MouseInputRecord record;
+          record.left = -1;
+          record.right = -1;
+          record.doubleClick = -1;
+          record.move = 0;
+          record.x = static_cast<std::int16_t>(mouse->x);
+          record.y = static_cast<std::int16_t>(mouse->y);
+          record.key = static_cast<std::int16_t>(wParam & 0xFFFF);
+          links_->SendMouseInput(record);
+        }
+      }
+      return 0;
+    case platform::wm::SysKeyUp:
+      if (links_->HasClient()) keys.HandleAltKeyUp(key);
+      break;
+    case platform::wm::Command:
+      if (!links_->HasClient()) break;
+      keys.HandleSlotCommand(command);
+      keys.HandleQuickSlotKey(command);
+      keys.HandleGMCommand(command);
+      if (game.HeroInBattleField()) {
+        game.BattleFieldKey(command);
+      } else {
+        keys.HandleMenuCommand(command);
+      }
+      return 0;
+    default:
+      break;
+  }
+  return platform::DefaultWindowProcedure(window, message, wParam, lParam);
 }
 
 std::intptr_t MainWndProc::HandleWheel(platform::WindowHandle window, std::uintptr_t wParam,

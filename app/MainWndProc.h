@@ -4,12 +4,14 @@
 // (after its first 40 frames as MouseInputRecord values), messages over
 // the interface to the dialog manager, held-button drags keep the mouse
 // captured and the cursor in place, the wheel zooms the camera, closing
-// asks through the exit menu, and focus changes reset the input devices.
+// asks through the exit menu, focus changes reset the input devices, and
+// key messages and menu commands go to the game's hotkeys.
 // One object per process, on the main thread.
 #include <cstdint>
 
 #include "app/MainWindowLinks.h"
 #include "app/MainWindowSystem.h"
+#include "app/hotkeys/GameHotkeys.h"
 #include "platform/Window.h"
 
 class MainWndProc {
@@ -22,10 +24,15 @@ class MainWndProc {
   // The process's procedure, linked to the parts of the client that exist.
   static MainWndProc& Instance();
 
-  explicit MainWndProc(MainWindowLinks& links) : links_(&links) {}
+  // Without hotkeys of its own the procedure routes keys to a set whose
+  // links find nothing.
+  explicit MainWndProc(MainWindowLinks& links);
+  MainWndProc(MainWindowLinks& links, GameHotkeys& hotkeys) : links_(&links), hotkeys_(&hotkeys) {}
 
   void SetLinks(MainWindowLinks& links) { links_ = &links; }
   MainWindowLinks& Links() { return *links_; }
+  void SetHotkeys(GameHotkeys& hotkeys) { hotkeys_ = &hotkeys; }
+  GameHotkeys& Hotkeys() { return *hotkeys_; }
 
   std::intptr_t Handle(platform::WindowHandle window, std::uint32_t message,
                        std::uintptr_t wParam, std::intptr_t lParam);
@@ -52,10 +59,13 @@ class MainWndProc {
   std::intptr_t HandleActivate(platform::WindowHandle window, std::uintptr_t wParam,
                                std::intptr_t lParam);
   std::intptr_t HandleActivateApp(platform::WindowHandle window, std::uintptr_t wParam);
+  std::intptr_t HandleKeys(platform::WindowHandle window, std::uint32_t message,
+                           std::uintptr_t wParam, std::intptr_t lParam);
   std::intptr_t HandleWheel(platform::WindowHandle window, std::uintptr_t wParam,
                             std::intptr_t lParam);
 
   MainWindowLinks* links_;
+  GameHotkeys* hotkeys_;
   bool pressed_[kButtons] = {};
   main_window_system::Point lastPress_;
   main_window_system::Point lastMouse_;

@@ -1,0 +1,26 @@
+#include "app/hotkeys/KeyboardSystem.h"
+
+namespace keyboard_system {
+namespace {
+
+bool g_shift = false;
+
+// Scan codes 0x00..0x58 of set 1; keypad keys give their navigation codes.
+constexpr std::uint8_t kKeys[0x59] = {
+    0,    0x1B, '1',  '2',  '3',  '4',  '5',  '6',  '7',  '8',  '9',  '0',  0xBD, 0xBB, 0x08, 0x09,
+    'Q',  'W',  'E',  'R',  'T',  'Y',  'U',  'I',  'O',  'P',  0xDB, 0xDD, 0x0D, 0x11, 'A',  'S',
+    'D',  'F',  'G',  'H',  'J',  'K',  'L',  0xBA, 0xDE, 0xC0, 0x10, 0xDC, 'Z',  'X',  'C',  'V',
+    'B',  'N',  'M',  0xBC, 0xBE, 0xBF, 0x10, 0x6A, 0x12, 0x20, 0x14, 0x70, 0x71, 0x72, 0x73, 0x74,
+    0x75, 0x76, 0x77, 0x78, 0x79, 0x90, 0x91, 0x24, 0x26, 0x21, 0x6D, 0x25, 0x0C, 0x27, 0x6B, 0x23,
+    0x28, 0x22, 0x2D, 0x2E, 0,    0,    0xE2, 0x7A, 0x7B,
+};
+
+}  // namespace
+
+std::uint32_t MapScanCode(std::uint32_t scanCode) {
+  return scanCode < sizeof(kKeys) ? kKeys[scanCode] : 0;
+}
+bool IsShiftHeld() { return g_shift; }
+void SetHeadlessShift(bool held) { g_shift = held; }
+
+}  // namespace keyboard_system
