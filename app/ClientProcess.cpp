@@ -9,7 +9,7 @@
 #include "app/EngineStart.h"
 #include "app/MainWindow.h"
 #include "app/StartupChecks.h"
-#include "app/profiler/Profiler.h"
+#include "support/profiler/Profiler.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
 #include "n3d/process/NFrameClock.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/profiler/Profiler.h"
+#include "support/profiler/Profiler.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
 

@@ -6,9 +6,9 @@
 #include "app/ClientWindowLinks.h"
 #include "app/hotkeys/ClientHotkeyLinks.h"
 #include "app/hotkeys/KeyboardSystem.h"
-#include "app/profiler/ProfileLabel.h"
-#include "app/profiler/ProfileScope.h"
-#include "app/profiler/Profiler.h"
+#include "support/profiler/ProfileLabel.h"
+#include "support/profiler/ProfileScope.h"
+#include "support/profiler/Profiler.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/ClientProcessSteps.h"
 #include "app/EngineStart.h"
 #include "app/MainWindow.h"
-#include "app/profiler/Profiler.h"
+#include "support/profiler/Profiler.h"
 #include "app/tests/WorkFolder.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"

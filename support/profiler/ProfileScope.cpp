@@ -1,6 +1,6 @@
-#include "app/profiler/ProfileScope.h"
+#include "support/profiler/ProfileScope.h"
 
-#include "app/profiler/Profiler.h"
+#include "support/profiler/Profiler.h"
 
 ProfileScope::ProfileScope(ProfileLabel& label) { ProfileScopeEnter(*this, label); }
 

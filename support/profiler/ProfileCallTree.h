@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/profiler/ProfileLabel.h"
+#include "support/profiler/ProfileLabel.h"
 
 struct ProfileNode {
   ProfileRecord figures;

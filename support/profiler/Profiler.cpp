@@ -1,4 +1,4 @@
-#include "app/profiler/Profiler.h"
+#include "support/profiler/Profiler.h"
 
 #include <algorithm>
 #include <atomic>
@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/profiler/ProfileCallTree.h"
+#include "support/profiler/ProfileCallTree.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"

@@ -1,4 +1,4 @@
-#include "app/profiler/Profiler.h"
+#include "support/profiler/Profiler.h"
 
 #include <gtest/gtest.h>
 

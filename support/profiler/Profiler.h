@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/profiler/ProfileLabel.h"
-#include "app/profiler/ProfileScope.h"
-#include "app/profiler/ProfilerListener.h"
+#include "support/profiler/ProfileLabel.h"
+#include "support/profiler/ProfileScope.h"
+#include "support/profiler/ProfilerListener.h"
 
 enum ProfileState : std::uint8_t {
   kProfileOff = 0,

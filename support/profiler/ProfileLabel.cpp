@@ -1,5 +1,5 @@
-#include "app/profiler/ProfileLabel.h"
+#include "support/profiler/ProfileLabel.h"
 
-#include "app/profiler/Profiler.h"
+#include "support/profiler/Profiler.h"
 
 ProfileLabel::ProfileLabel(const char* text) { ProfileLabelInit(*this, text); }

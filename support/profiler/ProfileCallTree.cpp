@@ -1,4 +1,4 @@
-#include "app/profiler/ProfileCallTree.h"
+#include "support/profiler/ProfileCallTree.h"
 
 #include <algorithm>
 #include <functional>
