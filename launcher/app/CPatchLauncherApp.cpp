@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "launcher/app/CPatchLauncherDlg.h"
+#include "launcher/app/DirectXVersion.h"
 #include "launcher/app/PatchCoreHandler_Impl.h"
 #include "launcher/app/PatchVersionGetterHandler_Impl.h"
+#include "launcher/app/VerimondeRunException.h"
 #include "launcher/config/ServiceTable.h"
 #include "launcher/patch/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
@@ -129,8 +131,7 @@ bool CPatchLauncherApp::InitInstance() {
     platform::ShowMessageBox(nullptr, GetTextByNumber(5), caption, platform::mb::IconInformation);
     return false;
   }
-  // The DirectX version check before play belongs to the environment
-  // checks, a later step of the launcher.
+  if (!CheckDirectXVersion()) return false;
   OnChangeNewPatchLauncher();
 
   if (hooks_.runMainWindow) {
@@ -149,8 +150,13 @@ bool CPatchLauncherApp::LoadPatchConfig() {
   };
   if (!config_.LoadPatchInfo(patchInfoPath_)) return failed(patchInfoPath_);
   if (AsciiLower(config_.defaultLanguage) == u"nul") {
-    // The language selection dialog is a later step of the launcher; the
-    // start-up ends here as it does after that dialog.
+    // No language chosen yet: the language selection dialog instead of the
+    // main window; a confirmed choice restarts the launcher, and this
+    // start-up ends after the dialog whatever the answer.
+    if (hooks_.runLanguageDialog) {
+      hooks_.runLanguageDialog(*this, languageWindow_);
+      languageWindow_ = nullptr;
+    }
     languageDialog_ = true;
     return true;
   }
@@ -161,7 +167,7 @@ bool CPatchLauncherApp::LoadPatchConfig() {
   CopyCut(state_.path, PatchState::kPathLength, LauncherFolder());
   CopyCut(state_.downloadFolder, PatchState::kPathLength, AbsoluteFolder(state_.downloadFolder));
   ServiceTable::ReadLiteCheck(state_, lite_);
-  // The full-file-omission check is a later step of the launcher.
+  VerimondeRunException::FullFileOmissionCheck(LauncherFolder(), state_, lite_);
   if (!config_.LoadServerList(u"ServerIP.ndt")) {
     const std::u16string current = LauncherFolder();
     platform::ShowMessageBox(nullptr, Formatted(u"%s Load Failed! CurrentDir=%s", u"ServerIP.ndt", current.c_str()),
@@ -189,6 +195,17 @@ bool CPatchLauncherApp::LoadTextMgr() {
   if (texts_.Load(textPath_)) return true;
   platform::ShowMessageBox(nullptr, Formatted(u"%s Load Failed!", textPath_.c_str()), u"ERROR",
                            platform::mb::IconError);
+  return false;
+}
+
+bool CPatchLauncherApp::CheckDirectXVersion() {
+  if (!hooks_.directX) return true;
+  std::uint32_t packed = 0;
+  if (GetDirectXVersion(*hooks_.directX, nullptr, &packed) && packed >= kLowestDirectXVersion) return true;
+  if (platform::ShowMessageBox(nullptr, GetTextByNumber(30), GetTextByNumber(4),
+                               platform::mb::YesNo | platform::mb::IconInformation) == platform::mb::IdYes) {
+    platform::ShellOpen(platform::Utf16ToUtf8(GetTextByNumber(31)));
+  }
   return false;
 }
 

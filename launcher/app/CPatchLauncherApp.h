@@ -16,6 +16,8 @@
 #include <string_view>
 
 #include "launcher/app/ClientStarter.h"
+#include "launcher/app/DirectXProbe.h"
+#include "launcher/app/EnvironmentProbe.h"
 #include "launcher/app/LauncherTexts.h"
 #include "launcher/config/GameOptions.h"
 #include "launcher/config/GraphicsVersions.h"
@@ -28,6 +30,7 @@
 #include "platform/Window.h"
 
 class CPatchLauncherDlg;
+class CSelectLanguageDlg;
 class PatchVersionGetterHandler_Impl;
 
 class CPatchLauncherApp {
@@ -45,6 +48,14 @@ class CPatchLauncherApp {
     ClientStarter::CreateProcessFn createProcess;
     // Free bytes of a drive letter, for the patch core's free-space check.
     std::function<bool(char16_t drive, std::uint64_t& freeBytes)> driveFreeBytes;
+    // The DirectX version detection; without it (builds without DirectX)
+    // the start-up does not check the version.
+    std::shared_ptr<const DirectXProbe> directX;
+    // The computer as the main window's checks before play see it; without
+    // it those checks are not run.
+    std::shared_ptr<EnvironmentProbe> environment;
+    // Runs the language selection dialog modally (no owner) until it ends.
+    std::function<int(CPatchLauncherApp&, CSelectLanguageDlg*&)> runLanguageDialog;
   };
 
   CPatchLauncherApp();
@@ -93,9 +104,13 @@ class CPatchLauncherApp {
   GameOptions& Options() { return gameOptions_; }
   LauncherOptions& LauncherOpts() { return launcherOptions_; }
   const GraphicsVersions& Graphics() const { return graphics_; }
+  // The environment probe of the checks before play, or null.
+  EnvironmentProbe* Environment() const { return hooks_.environment.get(); }
   bool LiteFlag() const { return lite_; }
   void SetLiteFlag(bool lite) { lite_ = lite; }
   bool LanguageDialogShown() const { return languageDialog_; }
+  // The language selection dialog while it is open, else null.
+  CSelectLanguageDlg* LanguageWindow() const { return languageWindow_; }
   bool LauncherFilesChanged() const { return launcherFilesChanged_.load(); }
   void SetLauncherFilesChanged(bool changed) { launcherFilesChanged_.store(changed); }
   std::u16string LanguageCode() const;
@@ -109,6 +124,9 @@ class CPatchLauncherApp {
   void LoadGameOptions();
   void LoadLauncherOptions();
   bool LoadTextMgr();
+  // False (after the question that offers the DirectX download) when the
+  // installed DirectX is older than 9.0 or cannot be detected.
+  bool CheckDirectXVersion();
   bool CreateSingleInstanceMutex(const char* name);
   void ReleaseSingleInstanceMutex();
 
@@ -130,6 +148,7 @@ class CPatchLauncherApp {
   bool languageDialog_ = false;
   std::atomic<bool> launcherFilesChanged_{false};
   CPatchLauncherDlg* mainWindow_ = nullptr;
+  CSelectLanguageDlg* languageWindow_ = nullptr;
   std::u16string arguments_;
   std::u16string modulePath_;
   Hooks hooks_;

@@ -10,7 +10,9 @@
 
 #include "launcher/app/CPatchLauncherApp.h"
 #include "launcher/app/CPatchLauncherDlg.h"
+#include "launcher/win32/LanguageSelectWindow.h"
 #include "launcher/win32/LauncherMainWindow.h"
+#include "launcher/win32/Win32EnvironmentProbe.h"
 
 namespace {
 
@@ -72,7 +74,14 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return window.DoModal(published);
   };
   hooks.createProcess = &CreateProcessFor;
+  hooks.runLanguageDialog = [](CPatchLauncherApp& a, CSelectLanguageDlg*& published) {
+    LanguageSelectWindow window(a);
+    return window.DoModal(published);
+  };
   hooks.driveFreeBytes = &DriveFreeBytes;
+  auto probe = std::make_shared<Win32EnvironmentProbe>();
+  hooks.directX = probe;
+  hooks.environment = probe;
   app.SetHooks(hooks);
   app.InitInstance();
   return app.ExitInstance();

@@ -487,6 +487,8 @@ TEST(PatchCoreHandler, InstallErrorFindsTheFileInTheWayAndRetryDeletesIt) {
     EXPECT_NE(platform::MessageBoxLog()[0].text.find(u"is blocked by"), std::u16string::npos);
     std::vector<platform::DirectoryEntry> logs;
     ASSERT_TRUE(platform::ListDirectory(install / "Log Files", logs));
+    // The start-up's exception log lives there too.
+    std::erase_if(logs, [](const platform::DirectoryEntry& e) { return e.name == "VerimondeRunException.log"; });
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].name.rfind("NPatchLog_InstallError_", 0), 0u);
 
