@@ -927,11 +927,11 @@ const TypeRow kItemTypes[cltItemManager::kItemTypeCount] = {
 // over. The pack table's second file, the group item file, the house
 // tables and the per-language nation table keep their places here.
 const cltItemTableEntry kItemTables[] = {
-    {u"Item\\Data\\ItemTypeSword.ndt", 1, nullptr},
-    {u"Item\\Data\\ItemTypeSpear.ndt", 2, nullptr},
+    {u"Item\\Data\\ItemTypeSword.ndt", 1, &cltItemManager::LoadSwordInfo},
+    {u"Item\\Data\\ItemTypeSpear.ndt", 2, &cltItemManager::LoadSpearInfo},
     {u"Item\\Data\\ItemTypeStaff.ndt", 6, nullptr},
-    {u"Item\\Data\\ItemTypeAxe.ndt", 3, nullptr},
-    {u"Item\\Data\\ItemTypeBow.ndt", 4, nullptr},
+    {u"Item\\Data\\ItemTypeAxe.ndt", 3, &cltItemManager::LoadAxeInfo},
+    {u"Item\\Data\\ItemTypeBow.ndt", 4, &cltItemManager::LoadBowInfo},
     {u"Item\\Data\\ItemTypeGun.ndt", 5, nullptr},
     {u"Item\\Data\\ItemTypeArmor.ndt", 10, nullptr},
     {u"Item\\Data\\ItemTypeHelmet.ndt", 9, nullptr},
@@ -940,7 +940,7 @@ const cltItemTableEntry kItemTables[] = {
     {u"Item\\Data\\ItemTypeBoots.ndt", 13, nullptr},
     {u"Item\\Data\\ItemTypeGlove.ndt", 11, nullptr},
     {u"Item\\Data\\ItemTypeHeal.ndt", 28, nullptr},
-    {u"Item\\Data\\ItemTypeFood.ndt", 27, nullptr},
+    {u"Item\\Data\\ItemTypeFood.ndt", 27, &cltItemManager::LoadFoodInfo},
     {u"Item\\Data\\ItemTypeCap.ndt", 20, nullptr},
     {u"Item\\Data\\ItemTypeDecoration.ndt", 21, nullptr},
     {u"Item\\Data\\ItemTypeDress.ndt", 22, nullptr},

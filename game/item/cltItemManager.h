@@ -191,6 +191,13 @@ class cltItemManager {
   // The loader list in reading order.
   static const cltItemTableEntry* GetItemTableList(int* count);
   static constexpr int kItemTypeCount = 66;
+  // The per-type table loaders: each reads one table file and registers
+  // one record per row; a file that cannot be read adds nothing.
+  void LoadSwordInfo(const std::string& path, int type);
+  void LoadSpearInfo(const std::string& path, int type);
+  void LoadAxeInfo(const std::string& path, int type);
+  void LoadBowInfo(const std::string& path, int type);
+  void LoadFoodInfo(const std::string& path, int type);
   // The data path below the root; "%s" in a "LANG/%s/" path takes the
   // language code.
   std::string DataPath(const char16_t* relative, const char16_t* language = nullptr) const;

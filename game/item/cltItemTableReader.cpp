@@ -73,6 +73,13 @@ cltItemInfo* cltItemTableReader::AddRow(const RowRecord& record) {
   return info;
 }
 
+bool cltItemTableReader::CheckCell(const char16_t* column, int value, int low, int high) const {
+  if (value >= low && value <= high) return true;
+  ShowMessage(u"Item table", u"%s: item %d: %s %d is outside %d..%d; the row is skipped.", source_.c_str(),
+              row_.unique, column, value, low, high);
+  return false;
+}
+
 bool cltItemTableReader::IsTrue(const char16_t* cell) { return cell != nullptr && WideEquals(cell, u"TRUE"); }
 
 int cltItemTableReader::DaysToHours(int days) {

@@ -63,6 +63,11 @@ class cltItemTableReader {
   // the catalogue is full (skipped silently).
   cltItemInfo* AddRow(const RowRecord& record);
 
+  // A cell whose value cannot be kept in its field: false, after the row
+  // has been reported the way AddRow reports a bad unique; the caller then
+  // skips the row.
+  bool CheckCell(const char16_t* column, int value, int low, int high) const;
+
   // Shared conversions.
   static bool IsTrue(const char16_t* cell);
   static std::uint8_t Truth(int cell) { return cell > 0 ? 1 : 0; }
