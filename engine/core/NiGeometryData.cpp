@@ -5,6 +5,7 @@
 #include "engine/core/NiDebugStringList.h"
 #include "engine/core/NiObjectGroup.h"
 #include "engine/core/NiObjectStream.h"
+#include "engine/core/NiRawArrays.h"
 #include "platform/Sync.h"
 
 NiImplementType(NiGeometryData, NiObject);
@@ -20,16 +21,6 @@ std::uint16_t NextID() {
 
 constexpr std::uint32_t kVersion10_1_0_114 = NiObjectStream::MakeVersion(10, 1, 0, 114);
 constexpr std::uint32_t kVersion10_3_0_7 = NiObjectStream::MakeVersion(10, 3, 0, 7);
-
-template <typename T>
-bool SameArrays(const T* a, const T* b, std::uint32_t count) {
-  if ((a == nullptr) != (b == nullptr)) return false;
-  if (a == nullptr) return true;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -224,21 +215,21 @@ bool NiGeometryData::IsEqualTo(const NiObject* other) const {
   }
   if ((m_pkVertex == nullptr) != (data->m_pkVertex == nullptr) ||
       m_ucKeepFlags != data->m_ucKeepFlags || m_ucCompressFlags != data->m_ucCompressFlags ||
-      !SameArrays(m_pkVertex, data->m_pkVertex, m_usVertices)) {
+      !NiRawArrays::Same(m_pkVertex, data->m_pkVertex, m_usVertices)) {
     return false;
   }
   if ((m_pkNormal == nullptr) != (data->m_pkNormal == nullptr)) return false;
   if (m_pkNormal != nullptr &&
       (GetNormalMethod() != data->GetNormalMethod() ||
-       !SameArrays(m_pkNormal, data->m_pkNormal, GetNormalCount()))) {
+       !NiRawArrays::Same(m_pkNormal, data->m_pkNormal, GetNormalCount()))) {
     return false;
   }
   if (m_kBound != data->m_kBound) return false;
-  if (!SameArrays(m_pkColor, data->m_pkColor, m_usVertices)) return false;
+  if (!NiRawArrays::Same(m_pkColor, data->m_pkColor, m_usVertices)) return false;
   if ((m_pkTexture == nullptr) != (data->m_pkTexture == nullptr)) return false;
   if (m_pkTexture != nullptr &&
       (GetTextureSets() != data->GetTextureSets() ||
-       !SameArrays(m_pkTexture, data->m_pkTexture,
+       !NiRawArrays::Same(m_pkTexture, data->m_pkTexture,
                    static_cast<std::uint32_t>(m_usVertices) * GetTextureSets()))) {
     return false;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/NiDebugStringList.h"
 #include "engine/core/NiObjectStream.h"
+#include "engine/core/NiRawArrays.h"
 
 NiImplementType(NiParticlesData, NiGeometryData);
 
@@ -12,37 +13,13 @@ namespace {
 // Newer files carry rotation angles and axes; older ones quaternions only.
 constexpr std::uint32_t kVersion10_3_0_4 = NiObjectStream::MakeVersion(10, 3, 0, 4);
 
-template <typename T>
-T* NewArray(std::uint32_t count) {
-  if (count == 0) return nullptr;
-  return static_cast<T*>(NiRawAlloc(sizeof(T) * count));
-}
-
-template <typename T>
-T* CopyArray(const T* source, std::uint32_t count) {
-  if (source == nullptr || count == 0) return nullptr;
-  T* copy = NewArray<T>(count);
-  if (copy != nullptr) std::memcpy(static_cast<void*>(copy), source, sizeof(T) * count);
-  return copy;
-}
-
-template <typename T>
-bool SameValues(const T* a, const T* b, std::uint32_t count) {
-  if ((a == nullptr) != (b == nullptr)) return false;
-  if (a == nullptr) return true;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 // A present-flag and, when set, `count` elements of `floats` floats each.
 template <typename T>
 T* ReadOptional(NiObjectStream& stream, std::uint32_t count, std::uint32_t floats) {
   bool present = false;
   if (!stream.ReadBool(present) || !present || count == 0) return nullptr;
   if (!stream.CheckCount(count, floats * 4)) return nullptr;
-  T* array = NewArray<T>(count);
+  T* array = NiRawArrays::New<T>(count);
   if (array == nullptr) {
     stream.MarkInvalid();
     return nullptr;
@@ -58,7 +35,7 @@ void WriteOptional(NiObjectStream& stream, const T* array, std::uint32_t count, 
 }
 
 float* FilledWithOne(std::uint32_t count) {
-  float* array = NewArray<float>(count);
+  float* array = NiRawArrays::New<float>(count);
   if (array != nullptr) {
     for (std::uint32_t i = 0; i < count; ++i) array[i] = 1.0f;
   }
@@ -89,21 +66,21 @@ void NiParticlesData::FreeParticleArrays() {
 void NiParticlesData::SetParticleData(const float* radii, const float* sizes, const float* angles,
                                       const NiPoint3* axes) {
   FreeParticleArrays();
-  m_pfRadii = CopyArray(radii, m_usVertices);
-  m_pfSizes = CopyArray(sizes, m_usVertices);
-  m_pfRotationAngles = CopyArray(angles, m_usVertices);
-  m_pkRotationAxes = CopyArray(axes, m_usVertices);
+  m_pfRadii = NiRawArrays::Copy(radii, m_usVertices);
+  m_pfSizes = NiRawArrays::Copy(sizes, m_usVertices);
+  m_pfRotationAngles = NiRawArrays::Copy(angles, m_usVertices);
+  m_pkRotationAxes = NiRawArrays::Copy(axes, m_usVertices);
 }
 
 NiObject* NiParticlesData::CreateCopy(NiCloneContext& context) {
   auto* copy = new NiParticlesData;
   if (copy == nullptr) return nullptr;
   CopyMembers(copy, context);
-  copy->m_pfRadii = CopyArray(m_pfRadii, m_usVertices);
-  copy->m_pfSizes = CopyArray(m_pfSizes, m_usVertices);
-  copy->m_pkRotations = CopyArray(m_pkRotations, m_usVertices);
-  copy->m_pfRotationAngles = CopyArray(m_pfRotationAngles, m_usVertices);
-  copy->m_pkRotationAxes = CopyArray(m_pkRotationAxes, m_usVertices);
+  copy->m_pfRadii = NiRawArrays::Copy(m_pfRadii, m_usVertices);
+  copy->m_pfSizes = NiRawArrays::Copy(m_pfSizes, m_usVertices);
+  copy->m_pkRotations = NiRawArrays::Copy(m_pkRotations, m_usVertices);
+  copy->m_pfRotationAngles = NiRawArrays::Copy(m_pfRotationAngles, m_usVertices);
+  copy->m_pkRotationAxes = NiRawArrays::Copy(m_pkRotationAxes, m_usVertices);
   copy->m_usActiveParticles = m_usActiveParticles;
   return copy;
 }
@@ -123,8 +100,8 @@ void NiParticlesData::LoadBinary(NiObjectStream& stream) {
     m_pkRotationAxes = ReadOptional<NiPoint3>(stream, count, 3);
   } else if (m_pkRotations != nullptr) {
     // Older files: the quaternions become angles and axes.
-    m_pfRotationAngles = NewArray<float>(count);
-    m_pkRotationAxes = NewArray<NiPoint3>(count);
+    m_pfRotationAngles = NiRawArrays::New<float>(count);
+    m_pkRotationAxes = NiRawArrays::New<NiPoint3>(count);
     if (m_pfRotationAngles != nullptr && m_pkRotationAxes != nullptr) {
       for (std::uint32_t i = 0; i < count; ++i) {
         m_pkRotations[i].ToAngleAxis(m_pfRotationAngles[i], m_pkRotationAxes[i]);
@@ -151,10 +128,10 @@ bool NiParticlesData::IsEqualTo(const NiObject* other) const {
   const auto* data = NiDynamicCast<NiParticlesData>(other);
   if (data == nullptr) return false;
   const std::uint32_t count = m_usVertices;
-  return SameValues(m_pfRadii, data->m_pfRadii, count) && SameValues(m_pfSizes, data->m_pfSizes, count) &&
-         SameValues(m_pkRotations, data->m_pkRotations, count) &&
-         SameValues(m_pfRotationAngles, data->m_pfRotationAngles, count) &&
-         SameValues(m_pkRotationAxes, data->m_pkRotationAxes, count);
+  return NiRawArrays::Same(m_pfRadii, data->m_pfRadii, count) && NiRawArrays::Same(m_pfSizes, data->m_pfSizes, count) &&
+         NiRawArrays::Same(m_pkRotations, data->m_pkRotations, count) &&
+         NiRawArrays::Same(m_pfRotationAngles, data->m_pfRotationAngles, count) &&
+         NiRawArrays::Same(m_pkRotationAxes, data->m_pkRotationAxes, count);
 }
 
 void NiParticlesData::AddDebugStrings(NiDebugStringList* strings) const {

@@ -4,26 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tests/win32/WineTestPaths.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::wstring Widen(const char* text) {
-  int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-  if (n > 1) MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n);
-  return out;
-}
-
 // The Unix folder of the crash program as drive Z: shows it.
-std::wstring CrashDir() {
-  std::wstring dir = L"Z:" + Widen(VM_CRASH_DIR);
-  for (auto& c : dir)
-    if (c == L'/') c = L'\\';
-  return dir;
-}
+std::wstring CrashDir() { return winetest::OnDriveZ(VM_CRASH_DIR); }
 
 std::wstring InDir(const wchar_t* name) { return CrashDir() + L"\\" + name; }
 
@@ -55,7 +45,7 @@ bool Exists(const wchar_t* name) {
 
 // Runs the program with one argument; its exit code.
 DWORD RunCrashProgram(const wchar_t* how) {
-  const std::wstring exe = InDir(Widen(VM_CRASH_PROGRAM).c_str());
+  const std::wstring exe = InDir(winetest::Widen(VM_CRASH_PROGRAM).c_str());
   std::wstring command = L"\"" + exe + L"\" " + how;
   STARTUPINFOW si{};
   si.cb = sizeof(si);

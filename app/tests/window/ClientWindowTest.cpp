@@ -4,28 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/tests/win32/WineTestPaths.h"
+
 #include <string>
 
 namespace {
 
-std::wstring Widen(const char* text) {
-  int n = MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0);
-  std::wstring out(static_cast<size_t>(n > 0 ? n - 1 : 0), L'\0');
-  if (n > 1) MultiByteToWideChar(CP_UTF8, 0, text, -1, out.data(), n);
-  return out;
-}
-
-std::wstring RuntimeDir() {
-  // The Unix path of the runtime tree, as Wine's drive Z: sees it.
-  std::wstring dir = L"Z:" + Widen(VM_RUNTIME_DIR);
-  for (auto& c : dir)
-    if (c == L'/') c = L'\\';
-  return dir;
-}
+std::wstring RuntimeDir() { return winetest::OnDriveZ(VM_RUNTIME_DIR); }
 
 TEST(ClientWindow, StartsFindsWindowAndClosesWithExitCodeZero) {
   const std::wstring dir = RuntimeDir();
-  std::wstring exe = dir + L"\\" + Widen(VM_CLIENT_EXE);
+  std::wstring exe = dir + L"\\" + winetest::Widen(VM_CLIENT_EXE);
   std::wstring cmd = L"\"" + exe + L"\"";
 
   STARTUPINFOW si{};

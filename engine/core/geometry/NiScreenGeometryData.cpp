@@ -4,41 +4,9 @@
 
 #include "engine/core/NiDebugStringList.h"
 #include "engine/core/NiObjectStream.h"
+#include "engine/core/NiRawArrays.h"
 
 NiImplementType(NiScreenGeometryData, NiTriShapeData);
-
-namespace {
-
-template <typename T>
-T* CopyArray(const T* source, std::uint32_t count) {
-  if (source == nullptr || count == 0) return nullptr;
-  auto* copy = static_cast<T*>(NiRawAlloc(sizeof(T) * count));
-  if (copy != nullptr) std::memcpy(static_cast<void*>(copy), source, sizeof(T) * count);
-  return copy;
-}
-
-template <typename T>
-T* ReadFloatArray(NiObjectStream& stream, std::uint32_t count, std::uint32_t floats) {
-  if (count == 0 || !stream.CheckCount(count, floats * 4)) return nullptr;
-  auto* array = static_cast<T*>(NiRawAlloc(sizeof(T) * count));
-  if (array == nullptr) {
-    stream.MarkInvalid();
-    return nullptr;
-  }
-  stream.ReadFloats(reinterpret_cast<float*>(array), count * floats);
-  return array;
-}
-
-template <typename T>
-bool SameArrays(const T* a, const T* b, std::uint32_t count) {
-  if ((a == nullptr) != (b == nullptr)) return false;
-  for (std::uint32_t i = 0; a != nullptr && i < count; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 NiObject* NiScreenGeometryData::CreateObject(const char**, std::uint32_t) {
   return new NiScreenGeometryData;
@@ -62,11 +30,11 @@ std::int32_t NiScreenGeometryData::AddElement(std::uint16_t vertices, const NiPo
   if (element == nullptr) return -1;
   const std::uint32_t pairs = static_cast<std::uint32_t>(vertices) * textureSets;
   element->m_usVertices = vertices;
-  element->m_pkPositions = CopyArray(positions, vertices);
-  element->m_pkColors = CopyArray(colors, vertices);
+  element->m_pkPositions = NiRawArrays::Copy(positions, vertices);
+  element->m_pkColors = NiRawArrays::Copy(colors, vertices);
   if (textures != nullptr) {
     element->m_usTextureSets = textureSets;
-    element->m_pkTextures = CopyArray(textures, pairs);
+    element->m_pkTextures = NiRawArrays::Copy(textures, pairs);
   }
   const bool complete = element->m_pkPositions != nullptr &&
                         (colors == nullptr || element->m_pkColors != nullptr) &&
@@ -116,14 +84,14 @@ void NiScreenGeometryData::LoadBinary(NiObjectStream& stream) {
     element->m_usVertices = vertices;
     bool present = false;
     stream.ReadBool(present);
-    if (present) element->m_pkPositions = ReadFloatArray<NiPoint2>(stream, vertices, 2);
+    if (present) element->m_pkPositions = NiRawArrays::ReadFloats<NiPoint2>(stream, vertices, 2);
     present = false;
     stream.ReadBool(present);
-    if (present) element->m_pkColors = ReadFloatArray<NiColorA>(stream, vertices, 4);
+    if (present) element->m_pkColors = NiRawArrays::ReadFloats<NiColorA>(stream, vertices, 4);
     std::uint16_t sets = 0;
     stream.ReadValue(sets);
     const std::uint32_t pairs = static_cast<std::uint32_t>(vertices) * sets;
-    element->m_pkTextures = ReadFloatArray<NiPoint2>(stream, pairs, 2);
+    element->m_pkTextures = NiRawArrays::ReadFloats<NiPoint2>(stream, pairs, 2);
     element->m_usTextureSets = element->m_pkTextures != nullptr ? sets : 0;
   }
 }
@@ -161,9 +129,9 @@ bool NiScreenGeometryData::IsEqualTo(const NiObject* other) const {
     if ((a == nullptr) != (b == nullptr)) return false;
     if (a == nullptr) continue;
     if (a->m_usVertices != b->m_usVertices || a->m_usTextureSets != b->m_usTextureSets) return false;
-    if (!SameArrays(a->m_pkPositions, b->m_pkPositions, a->m_usVertices) ||
-        !SameArrays(a->m_pkColors, b->m_pkColors, a->m_usVertices) ||
-        !SameArrays(a->m_pkTextures, b->m_pkTextures,
+    if (!NiRawArrays::Same(a->m_pkPositions, b->m_pkPositions, a->m_usVertices) ||
+        !NiRawArrays::Same(a->m_pkColors, b->m_pkColors, a->m_usVertices) ||
+        !NiRawArrays::Same(a->m_pkTextures, b->m_pkTextures,
                     static_cast<std::uint32_t>(a->m_usVertices) * a->m_usTextureSets)) {
       return false;
     }

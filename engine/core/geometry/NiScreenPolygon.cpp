@@ -4,42 +4,9 @@
 
 #include "engine/core/NiDebugStringList.h"
 #include "engine/core/NiObjectStream.h"
+#include "engine/core/NiRawArrays.h"
 
 NiImplementType(NiScreenPolygon, NiObject);
-
-namespace {
-
-template <typename T>
-T* CopyArray(const T* source, std::uint32_t count) {
-  if (source == nullptr || count == 0) return nullptr;
-  auto* copy = static_cast<T*>(NiRawAlloc(sizeof(T) * count));
-  if (copy != nullptr) std::memcpy(static_cast<void*>(copy), source, sizeof(T) * count);
-  return copy;
-}
-
-// `count` elements of `floats` floats from the stream, or null.
-template <typename T>
-T* ReadFloatArray(NiObjectStream& stream, std::uint32_t count, std::uint32_t floats) {
-  if (count == 0 || !stream.CheckCount(count, floats * 4)) return nullptr;
-  auto* array = static_cast<T*>(NiRawAlloc(sizeof(T) * count));
-  if (array == nullptr) {
-    stream.MarkInvalid();
-    return nullptr;
-  }
-  stream.ReadFloats(reinterpret_cast<float*>(array), count * floats);
-  return array;
-}
-
-template <typename T>
-bool SameArrays(const T* a, const T* b, std::uint32_t count) {
-  if ((a == nullptr) != (b == nullptr)) return false;
-  for (std::uint32_t i = 0; a != nullptr && i < count; ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
 
 NiObject* NiScreenPolygon::CreateObject(const char**, std::uint32_t) { return new NiScreenPolygon; }
 
@@ -69,9 +36,9 @@ void NiScreenPolygon::FreeVertices() {
 
 bool NiScreenPolygon::SetVertices(std::uint16_t count, const NiPoint3* positions,
                                   const NiPoint2* textures, const NiColorA* colors) {
-  NiPoint3* vertex = CopyArray(positions, count);
-  NiPoint2* texture = CopyArray(textures, count);
-  NiColorA* color = CopyArray(colors, count);
+  NiPoint3* vertex = NiRawArrays::Copy(positions, count);
+  NiPoint2* texture = NiRawArrays::Copy(textures, count);
+  NiColorA* color = NiRawArrays::Copy(colors, count);
   if ((positions != nullptr && count != 0 && vertex == nullptr) ||
       (textures != nullptr && count != 0 && texture == nullptr) ||
       (colors != nullptr && count != 0 && color == nullptr)) {
@@ -112,13 +79,13 @@ void NiScreenPolygon::LoadBinary(NiObjectStream& stream) {
   NiObject::LoadBinary(stream);
   FreeVertices();
   stream.ReadValue(m_usVertices);
-  m_pkVertex = ReadFloatArray<NiPoint3>(stream, m_usVertices, 3);
+  m_pkVertex = NiRawArrays::ReadFloats<NiPoint3>(stream, m_usVertices, 3);
   bool present = false;
   stream.ReadBool(present);
-  if (present) m_pkTexture = ReadFloatArray<NiPoint2>(stream, m_usVertices, 2);
+  if (present) m_pkTexture = NiRawArrays::ReadFloats<NiPoint2>(stream, m_usVertices, 2);
   present = false;
   stream.ReadBool(present);
-  if (present) m_pkColor = ReadFloatArray<NiColorA>(stream, m_usVertices, 4);
+  if (present) m_pkColor = NiRawArrays::ReadFloats<NiColorA>(stream, m_usVertices, 4);
   stream.ReadLinkIDList();
 }
 
@@ -160,9 +127,9 @@ bool NiScreenPolygon::IsEqualTo(const NiObject* other) const {
   if (!NiObject::IsEqualTo(other)) return false;
   const auto* polygon = NiDynamicCast<NiScreenPolygon>(other);
   if (polygon == nullptr || polygon->m_usVertices != m_usVertices) return false;
-  if (!SameArrays(m_pkVertex, polygon->m_pkVertex, m_usVertices) ||
-      !SameArrays(m_pkTexture, polygon->m_pkTexture, m_usVertices) ||
-      !SameArrays(m_pkColor, polygon->m_pkColor, m_usVertices)) {
+  if (!NiRawArrays::Same(m_pkVertex, polygon->m_pkVertex, m_usVertices) ||
+      !NiRawArrays::Same(m_pkTexture, polygon->m_pkTexture, m_usVertices) ||
+      !NiRawArrays::Same(m_pkColor, polygon->m_pkColor, m_usVertices)) {
     return false;
   }
   for (std::int32_t type = 0; type < NiProperty::MAX_TYPES; ++type) {
