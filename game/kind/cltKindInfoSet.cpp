@@ -171,6 +171,11 @@ int cltKindInfoSet::GetRidingGroup(int number) const {
   return info != nullptr ? info->GetGroup() : 0;
 }
 
+int cltKindInfoSet::Random() const {
+  const int value = services_.random ? services_.random() : std::rand();
+  return value < 0 ? 0 : value;
+}
+
 int cltKindInfoSet::PickRandomMonster(int group) const {
   std::vector<int> candidates;
   for (int kind = 0; kind < kKindSlots; ++kind) {
@@ -179,7 +184,7 @@ int cltKindInfoSet::PickRandomMonster(int group) const {
     if (group <= 0 || info->groupNumber == group) candidates.push_back(kind);
   }
   if (candidates.empty()) return 0;
-  return candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
+  return candidates[static_cast<std::size_t>(Random()) % candidates.size()];
 }
 
 int cltKindInfoSet::PickRandomMercenary() const {
@@ -189,7 +194,7 @@ int cltKindInfoSet::PickRandomMercenary() const {
     if (info != nullptr && info->HasAttribute(kAttrSol) && info->groupNumber != 0) candidates.push_back(kind);
   }
   if (candidates.empty()) return 0;
-  return candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
+  return candidates[static_cast<std::size_t>(Random()) % candidates.size()];
 }
 
 bool cltKindInfoSet::GetMakeSkillTeachers(std::uint8_t skill, std::uint8_t level, char16_t* out) const {

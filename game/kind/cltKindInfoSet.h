@@ -96,6 +96,7 @@ class cltKindInfoSet {
   bool GetTeachers(bool life, std::uint8_t skill, std::uint8_t level, char16_t* out) const;
   void ChanceWord(int chance, char16_t* out, std::size_t capacity) const;
   int HeroGMLevel() const;
+  int Random() const;
 
   KindDataServices services_;
   std::array<std::unique_ptr<cltKindInfo>, kKindSlots> kinds_;
