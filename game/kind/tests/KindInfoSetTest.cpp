@@ -260,6 +260,13 @@ TEST(KindDefaults, RegistryWithoutFilesKeepsDefaults) {
   EXPECT_EQ(messages[1].text, u"dfj983jf");
   EXPECT_EQ(messages[2].text, u"cltKindInfoSet::SetOneLevelSolInfoData");
 
+  int unnamed = 0;
+  for (int slot = 1; slot < cltKindInfoSet::kKindSlots; ++slot) {
+    const cltKindInfo* kind = Shared().empty->GetKindInfo(slot);
+    if (kind != nullptr && std::u16string(kind->GetDisplayName()) == u"NONAME" && kind->level == 1) ++unnamed;
+  }
+  EXPECT_EQ(unnamed, 2051);
+
   const cltKindInfo* info = Shared().empty->GetKindInfo(101);
   EXPECT_EQ(std::u16string(info->GetDisplayName()), u"NONAME");
   EXPECT_EQ(info->level, 1);
