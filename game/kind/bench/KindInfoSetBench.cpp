@@ -20,6 +20,7 @@
 #include "game/kind/KindListData.h"
 #include "game/kind/cltKindInfoSet.h"
 #include "game/magic/CMagicAttribute.h"
+#include "game/magic/LoadMagicAttributeFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
@@ -233,17 +234,7 @@ CMagicAttribute::Services MagicServices() {
   return services;
 }
 
-// The magic manager's load: the three attribute files, then the
-// presentation and extra tables.
-void LoadMagic(CMagicAttribute& magic) {
-  const std::string& root = Shared().root;
-  magic.ReadAttribute(root + "/Magic/Magic.ndt", 0, false);
-  magic.ReadAttribute(root + "/Magic/Magic.ndt", 1, false);
-  magic.ReadAttribute(root + "/Magic/MagicPVP.ndt", 1, true);
-  magic.ReadAttribute(root + "/Magic/BF_Magic.ndt", 2, true);
-  magic.ReadAnimation(root + "/Magic/MagicAnimation.ndt");
-  magic.ReadEtcInfo(root + "/Magic/MagicEtcInfo.ndt");
-}
+void LoadMagic(CMagicAttribute& magic) { LoadMagicAttributeFiles(magic, Shared().root, false); }
 
 // Resident and peak resident memory of the process, in MiB.
 void ReportMemory(benchmark::State& state) {
