@@ -73,6 +73,16 @@ std::int32_t ParseInt(const char16_t* text) {
   return static_cast<std::int32_t>(value);
 }
 
+// Positions and sizes are held to what a screen can hold, so that a
+// position plus a size, or a rectangle's width times three, stays in range.
+constexpr std::int32_t kMaxCoordinate = 32767;
+std::int32_t ParseCoordinate(const char16_t* text) {
+  const std::int32_t value = ParseInt(text);
+  if (value > kMaxCoordinate) return kMaxCoordinate;
+  if (value < -kMaxCoordinate - 1) return -kMaxCoordinate - 1;
+  return value;
+}
+
 std::uint8_t LowByte(const char16_t* text) { return static_cast<std::uint8_t>(ParseInt(text) & 0xFF); }
 std::uint8_t Flag(const char16_t* text) { return ParseInt(text) != 0 ? 1 : 0; }
 
@@ -142,32 +152,39 @@ bool CDUIDdfLoader::Load(const char16_t* path) {
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
   file.Close();
-  LoadBytes(bytes.data(), bytes.size());
-  return true;
+  return LoadBytes(bytes.data(), bytes.size());
 }
 
-void CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
-  if (data == nullptr) return;
+bool CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
+  if (data == nullptr) return size == 0;
   const std::array<char16_t, 256>& ansi = AnsiTable();
+  const int droppedBefore = m_nDroppedLines + m_nLongLines;
   std::u16string line;
   line.reserve(256);
-  bool cut = false;
+  bool tooLong = false;
   for (std::size_t i = 0; i < size; ++i) {
     const std::uint8_t b = data[i];
     if (b == '\r' || b == '\n') {
-      if (!line.empty()) ParseLine(line);
+      // A line beyond 4095 characters is outside the format: it is dropped
+      // whole rather than read as a cut-off record.
+      if (tooLong)
+        ++m_nLongLines;
+      else if (!line.empty())
+        ParseLine(line);
       line.clear();
-      cut = false;
+      tooLong = false;
       continue;
     }
+    if (tooLong) continue;
     if (static_cast<int>(line.size()) >= kMaxLineLength) {
-      // A line is at most 4095 characters; the rest of it is dropped.
-      if (!cut) ++m_nCutLines;
-      cut = true;
+      tooLong = true;
+      line.clear();
       continue;
     }
     line.push_back(ansi[b]);
   }
+  // A too-long last line without CR or LF would not have been read anyway.
+  return m_nDroppedLines + m_nLongLines == droppedBefore;
 }
 
 void CDUIDdfLoader::ParseLine(const std::u16string& line) {
@@ -204,10 +221,10 @@ void CDUIDdfLoader::ParseLine(const std::u16string& line) {
 void CDUIDdfLoader::ParseCommonField(CDUIDdfRecord& r, int field, const char16_t* text) {
   switch (field) {
     case 1: DUICopyText(r.m_szName, 32, text); return;
-    case 2: r.m_x = ParseInt(text); return;
-    case 3: r.m_y = ParseInt(text); return;
-    case 4: r.m_width = ParseInt(text); return;
-    case 5: r.m_height = ParseInt(text); return;
+    case 2: r.m_x = ParseCoordinate(text); return;
+    case 3: r.m_y = ParseCoordinate(text); return;
+    case 4: r.m_width = ParseCoordinate(text); return;
+    case 5: r.m_height = ParseCoordinate(text); return;
     case 6: DUICopyText(r.m_szTexture, 256, text); return;
     case 7: r.m_nField7 = ParseInt(text); return;
     case 8: r.m_nField8 = ParseInt(text); return;
@@ -216,15 +233,15 @@ void CDUIDdfLoader::ParseCommonField(CDUIDdfRecord& r, int field, const char16_t
     case 11: r.m_nField11 = ParseInt(text); return;
     case 12: r.m_nField12 = ParseInt(text); return;
     case 13: DUICopyText(r.m_szSecondName, 32, text); return;
-    case 14: r.m_nFontHeight = ParseInt(text); return;
+    case 14: r.m_nFontHeight = ParseCoordinate(text); return;
     default: break;
   }
   if (r.m_nKind < 0 || r.m_nKind >= static_cast<int>(std::size(kRectFields))) return;
   const RectFields& f = kRectFields[r.m_nKind];
-  if (field == f.rect) r.m_rcTexture.left = ParseInt(text);
-  else if (field == f.rect + 1) r.m_rcTexture.top = ParseInt(text);
-  else if (field == f.rect + 2) r.m_rcTexture.right = ParseInt(text);
-  else if (field == f.rect + 3) r.m_rcTexture.bottom = ParseInt(text);
+  if (field == f.rect) r.m_rcTexture.left = ParseCoordinate(text);
+  else if (field == f.rect + 1) r.m_rcTexture.top = ParseCoordinate(text);
+  else if (field == f.rect + 2) r.m_rcTexture.right = ParseCoordinate(text);
+  else if (field == f.rect + 3) r.m_rcTexture.bottom = ParseCoordinate(text);
   else if (field == f.alpha) r.m_nAlpha = AlphaFromPercent(ParseInt(text));
 }
 
@@ -252,7 +269,7 @@ void CDUIDdfLoader::ParseKindField(CDUIDdfRecord& r, int field, const char16_t* 
       else colour(18);
       break;
     case kDdfComboBox:
-      if (field == 16) r.m_nDropHeight = ParseInt(text);
+      if (field == 16) r.m_nDropHeight = ParseCoordinate(text);
       else if (field == 17) r.m_nComboField17 = ParseInt(text);
       else if (field == 21) r.m_nFontWeight = ParseInt(text);
       else colour(18);
@@ -281,7 +298,7 @@ void CDUIDdfLoader::ParseKindField(CDUIDdfRecord& r, int field, const char16_t* 
     case kDdfListBox:
       if (field == 16) r.m_byListFlag16 = Flag(text);
       else if (field == 17) r.m_byListFlag17 = Flag(text);
-      else if (field == 18) r.m_nRowHeight = ParseInt(text);
+      else if (field == 18) r.m_nRowHeight = ParseCoordinate(text);
       else if (field == 19) r.m_byListFlag19 = Flag(text);
       else if (field == 23) r.m_nFontWeight = ParseInt(text);
       else colour(20);
@@ -293,12 +310,12 @@ void CDUIDdfLoader::ParseKindField(CDUIDdfRecord& r, int field, const char16_t* 
         case 18: r.m_byViewFlag18 = Flag(text); break;
         case 19: r.m_nViewValue19 = ParseInt(text); break;
         case 20: r.m_nViewValue20 = ParseInt(text); break;
-        case 21: r.m_nCellLeft = ParseInt(text); break;
-        case 22: r.m_nCellTop = ParseInt(text); break;
-        case 23: r.m_nGapX = ParseInt(text); break;
-        case 24: r.m_nGapY = ParseInt(text); break;
-        case 25: r.m_nCellWidth = ParseInt(text); break;
-        case 26: r.m_nCellHeight = ParseInt(text); break;
+        case 21: r.m_nCellLeft = ParseCoordinate(text); break;
+        case 22: r.m_nCellTop = ParseCoordinate(text); break;
+        case 23: r.m_nGapX = ParseCoordinate(text); break;
+        case 24: r.m_nGapY = ParseCoordinate(text); break;
+        case 25: r.m_nCellWidth = ParseCoordinate(text); break;
+        case 26: r.m_nCellHeight = ParseCoordinate(text); break;
         case 30: r.m_nFontWeight = ParseInt(text); break;
         default: colour(27); break;
       }
@@ -426,7 +443,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
   switch (r.m_nKind) {
     case kDdfButton: {
       DUIRect narrowed = rect;
-      narrowed.right -= narrowed.Width() * 3 / 4;
+      narrowed.KeepFirstQuarter();
       CDUIButton* created = nullptr;
       d.AddButton(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, narrowed,
                   r.m_nFontHeight, r.m_nFontWeight, 0, isDefault, &created);
