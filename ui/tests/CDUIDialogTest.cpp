@@ -84,9 +84,15 @@ TEST_F(DialogTest, SetupMakesCaptionButtonsAndTheySitAtTheRightEdge) {
   EXPECT_EQ(renderer.textures[0], u"DUI/Common/Common_dxutcontrols.tga");
   EXPECT_EQ(renderer.textures[dialog.m_Textures.GetAt(2)], u"DUI/IMAGE/Chat_19X20_00_000_IMEBG.tga");
 
+  close->SetLocationAndSize(0, 0, 5, 5);
+  mini->SetLocationAndSize(0, 0, 5, 5);
   dialog.SetLocationAndSize(100, 50, 300, 200);
+  for (CDUIButton* button : {close, mini}) {
+    EXPECT_EQ(button->m_y, 3);
+    EXPECT_EQ(button->m_width, 21);
+    EXPECT_EQ(button->m_height, 21);
+  }
   EXPECT_EQ(close->m_x, 275);
-  EXPECT_EQ(close->m_y, 3);
   EXPECT_EQ(mini->m_x, 253);
   dialog.SetLocationAndSize(0, 0, 500, 100);
   EXPECT_EQ(close->m_x, 475);

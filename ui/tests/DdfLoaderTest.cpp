@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "ui/controls/CDUIButton.h"
 #include "ui/controls/CDUICheckBox.h"
@@ -48,6 +49,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_EQ(look.backgroundFile, u"DUI/Data/Sample/sample_back.tga");
   EXPECT_EQ(look.backgroundRect, (DUIRect{0, 0, 300, 200}));  // defaulted to the size
   EXPECT_EQ(dialog.m_nBackgroundFrameMode, 0);  // mode 1 stays 1 for a root: no frame
+  EXPECT_TRUE(look.builds.empty());
   EXPECT_NE(dialog.GetButton(kDUICloseButtonId), nullptr);
   EXPECT_NE(dialog.GetButton(kDUIMinimizeButtonId), nullptr);
   EXPECT_EQ(manager.GetDlgState(77), 1);
@@ -65,7 +67,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   CDUIListView* items = nullptr;
   CDUICheckBox* agree = nullptr;
   CDUIRadioButton* radio = nullptr;
-  EXPECT_TRUE(loader.BindControl(&ok, 10, u"button_ok"));
+  EXPECT_TRUE(loader.BindControl(&ok, 10, u"button_OK"));  // names match in any case
   EXPECT_TRUE(loader.BindControl(&title, 11, u"static_title"));
   EXPECT_TRUE(loader.BindControl(&name, 12, u"editbox_name"));
   EXPECT_TRUE(loader.BindControl(&chat, 13, u"imeedit_chat"));
@@ -174,7 +176,9 @@ TEST_F(DdfLoaderTest, ChildCloseButtonAndUnregisteredTopLevel) {
 
 TEST_F(DdfLoaderTest, FailuresChangeNothing) {
   CDUIDdfLoader loader;
+  platform::ClearMessageBoxLog();
   EXPECT_FALSE(loader.Load(DataPath("DLG_Missing.ddf").c_str()));
+  EXPECT_TRUE(platform::MessageBoxLog().empty());  // a missing file is not reported
   EXPECT_FALSE(loader.Load(nullptr));
   EXPECT_EQ(loader.GetRecordCount(), 0);
   CDUIDialog dialog;
