@@ -96,7 +96,9 @@ void BM_CreateWindowFromDescription(benchmark::State& state) {
   DUIServices::s_pInput = &input;
   int controls = 0;
   for (auto _ : state) {
-    auto loader = std::make_unique<CDUIDdfLoader>();
+    // As a window's creation routine does: the loader on the stack.
+    CDUIDdfLoader loaderOnStack;
+    CDUIDdfLoader* loader = &loaderOnStack;
     auto dialog = std::make_unique<CDUIDialog>();
     if (!loader->Load(f.widePath.c_str())) state.SkipWithError("cannot load");
     loader->CreateDialog(dialog.get(), 40, u"dialog_Bench", nullptr, 0, 0);
@@ -123,7 +125,22 @@ void BM_CreateWindowFromDescription(benchmark::State& state) {
   DUIServices::s_pInput = nullptr;
 }
 
+// The reading part alone: the file into the record table.
+void BM_LoadDescriptionOnly(benchmark::State& state) {
+  const DescriptionFile& f = Description();
+  int records = 0;
+  for (auto _ : state) {
+    CDUIDdfLoader loader;
+    if (!loader.Load(f.widePath.c_str())) state.SkipWithError("cannot load");
+    records = loader.GetRecordCount();
+    benchmark::DoNotOptimize(records);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
+  state.counters["records"] = records;
+}
+
 BENCHMARK(BM_ReadAndCountLinesBaseline)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_LoadDescriptionOnly)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CreateWindowFromDescription)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace

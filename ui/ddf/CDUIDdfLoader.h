@@ -75,12 +75,13 @@ class CDUIDdfLoader {
   static std::int32_t AlphaFromPercent(std::int32_t percent);
 
  private:
-  void ParseLine(const std::u16string& line);
-  void ParseCommonField(CDUIDdfRecord& record, int field, const char16_t* text);
-  void ParseKindField(CDUIDdfRecord& record, int field, const char16_t* text);
+  void ParseLine(const char16_t* line, std::size_t length);
   static void ApplyTextureRectDefault(CDUIDdfRecord& record);
 
   CDUIDdfRecord m_Records[kMaxRecords];
+  // Per record, a hash of its name ignoring case, so that a look-up skips
+  // records of other names without reading them.
+  std::uint32_t m_NameHashes[kMaxRecords] = {};
   int m_nRecordCount = 0;
   CDUIDialog* m_pDialog = nullptr;
   int m_nDroppedLines = 0;

@@ -6,6 +6,7 @@
 // fuzz targets and the benchmarks install them in DUIServices.
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/manager/cltDUIManager.h"
@@ -50,10 +51,10 @@ class TestRenderer : public IDUIResourceManager {
     for (CDUIDialog* d : dialogs) d->EnableKeyboardInput(true);
   }
   int AddTexture(const char16_t* fileName) override {
-    std::u16string name(fileName);
+    const std::u16string_view name(fileName);
     for (std::size_t i = 0; i < textures.size(); ++i)
       if (textures[i] == name) return static_cast<int>(i);
-    textures.push_back(name);
+    textures.emplace_back(name);
     textureNodes.emplace_back();
     return static_cast<int>(textures.size()) - 1;
   }
