@@ -84,16 +84,7 @@ void BM_ReadAndCountLinesBaseline(benchmark::State& state) {
 
 void BM_CreateWindowFromDescription(benchmark::State& state) {
   const DescriptionFile& f = Description();
-  TestRenderer renderer;
-  TestLook look;
-  TestInput input;
-  TestClient client;
-  client.language = u"ENG";
-  cltDUIManager manager(&renderer);
-  DUIServices::s_pClient = &client;
-  DUIServices::s_pManager = &manager;
-  DUIServices::s_pLook = &look;
-  DUIServices::s_pInput = &input;
+  DUITestServices services;
   int controls = 0;
   for (auto _ : state) {
     // As a window's creation routine does: the loader on the stack.
@@ -110,19 +101,15 @@ void BM_CreateWindowFromDescription(benchmark::State& state) {
     benchmark::DoNotOptimize(controls);
     dialog.reset();
     // The renderer's caches start empty for each window.
-    renderer.textures.clear();
-    renderer.textureNodes.clear();
-    renderer.fonts.clear();
-    look.builds.clear();
-    renderer.forgotten.clear();
+    services.renderer.textures.clear();
+    services.renderer.textureNodes.clear();
+    services.renderer.fonts.clear();
+    services.renderer.forgotten.clear();
+    services.look.builds.clear();
   }
   if (controls != 151) state.SkipWithError("control count differs");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
   state.counters["controls"] = controls;
-  DUIServices::s_pClient = nullptr;
-  DUIServices::s_pManager = nullptr;
-  DUIServices::s_pLook = nullptr;
-  DUIServices::s_pInput = nullptr;
 }
 
 // The reading part alone: the file into the record table.

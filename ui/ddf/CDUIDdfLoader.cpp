@@ -36,15 +36,17 @@ constexpr const char16_t* kKindKeywords[] = {
 // A decimal integer as the C run-time's wide atoi reads it: leading blanks
 // skipped, an optional sign, digits up to the first other character; a
 // value beyond the 32-bit range is held at its limit. The text ends at `end`
-// or at a terminator, whichever comes first.
-std::int32_t ParseInt(const char16_t* text, const char16_t* end) {
+// (a terminator also stops it). Bytes of the file are read as they stand:
+// every ANSI code page keeps the 7-bit characters.
+template <class Char>
+std::int32_t ParseInt(const Char* text, const Char* end) {
   if (text == nullptr) return 0;
-  while (text < end && (*text == u' ' || (*text >= u'\t' && *text <= u'\r'))) ++text;
+  while (text < end && (*text == ' ' || (*text >= '\t' && *text <= '\r'))) ++text;
   bool negative = false;
-  if (text < end && (*text == u'+' || *text == u'-')) negative = *text++ == u'-';
+  if (text < end && (*text == '+' || *text == '-')) negative = *text++ == '-';
   std::int64_t value = 0;
-  for (; text < end && *text >= u'0' && *text <= u'9'; ++text) {
-    value = value * 10 + (*text - u'0');
+  for (; text < end && *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10 + (*text - '0');
     if (value > static_cast<std::int64_t>(INT_MAX) + 1) value = static_cast<std::int64_t>(INT_MAX) + 1;
   }
   if (negative) value = -value;
@@ -201,37 +203,63 @@ const FieldOps& TheFieldOps() {
   return ops;
 }
 
-// Copies a field's text (already empty when the field was) into a record
-// text of `capacity` characters with its terminator.
-void CopyField(char16_t* destination, int capacity, const char16_t* text, std::size_t length) {
+char16_t ToLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
+
+// FNV-1a over the name with ASCII letters lowered: names equal ignoring
+// case hash the same.
+std::uint32_t NameHash(const char16_t* name) {
+  std::uint32_t hash = 2166136261u;
+  for (; *name != 0; ++name) hash = (hash ^ ToLower(*name)) * 16777619u;
+  return hash;
+}
+
+// Each byte of the file becomes one UTF-16 character of the ANSI code page.
+const std::array<char16_t, 256>& AnsiTable() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      std::u16string one = platform::AnsiToUtf16(std::string(1, static_cast<char>(b)));
+      t[b] = one.empty() ? u'\uFFFD' : one[0];
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Copies a field's bytes (none when the field reads as empty) into a record
+// text of `capacity` characters with its terminator, each byte converted by
+// itself from the ANSI code page.
+void CopyField(char16_t* destination, int capacity, const std::uint8_t* text, std::size_t length,
+               const std::array<char16_t, 256>& ansi) {
   const std::size_t kept = length < static_cast<std::size_t>(capacity - 1) ? length : capacity - 1;
-  std::memcpy(destination, text, kept * sizeof(char16_t));
+  for (std::size_t i = 0; i < kept; ++i) destination[i] = ansi[text[i]];
   destination[kept] = 0;
 }
 
-// Stores one field of a record; `text` and `length` are the field's text,
-// empty when the field is empty or longer than 127 characters.
-void StoreField(CDUIDdfRecord& r, FieldOp op, const char16_t* text, std::size_t length) {
-  const char16_t* end = text + length;
+// Stores one field of a record; `text` and `length` are the field's bytes,
+// none when the field is empty or longer than 127 characters.
+void StoreField(CDUIDdfRecord& r, FieldOp op, const std::uint8_t* text, std::size_t length,
+                const std::array<char16_t, 256>& ansi) {
+  const std::uint8_t* end = text + length;
   auto number = [&] { return ParseInt(text, end); };
   auto coordinate = [&] { return ToCoordinate(ParseInt(text, end)); };
   auto lowByte = [&] { return static_cast<std::uint8_t>(ParseInt(text, end) & 0xFF); };
   auto flag = [&] { return static_cast<std::uint8_t>(ParseInt(text, end) != 0 ? 1 : 0); };
   switch (op) {
     case FieldOp::kNone: break;
-    case FieldOp::kName: CopyField(r.m_szName, 32, text, length); break;
+    case FieldOp::kName: CopyField(r.m_szName, 32, text, length, ansi); break;
     case FieldOp::kX: r.m_x = coordinate(); break;
     case FieldOp::kY: r.m_y = coordinate(); break;
     case FieldOp::kWidth: r.m_width = coordinate(); break;
     case FieldOp::kHeight: r.m_height = coordinate(); break;
-    case FieldOp::kTexture: CopyField(r.m_szTexture, 256, text, length); break;
+    case FieldOp::kTexture: CopyField(r.m_szTexture, 256, text, length, ansi); break;
     case FieldOp::kField7: r.m_nField7 = number(); break;
     case FieldOp::kField8: r.m_nField8 = number(); break;
     case FieldOp::kDrawMode: r.m_byDrawMode = lowByte(); break;
     case FieldOp::kSliceCount: r.m_nSliceCount = number(); break;
     case FieldOp::kField11: r.m_nField11 = number(); break;
     case FieldOp::kField12: r.m_nField12 = number(); break;
-    case FieldOp::kSecondName: CopyField(r.m_szSecondName, 32, text, length); break;
+    case FieldOp::kSecondName: CopyField(r.m_szSecondName, 32, text, length, ansi); break;
     case FieldOp::kFontHeight: r.m_nFontHeight = coordinate(); break;
     case FieldOp::kRectLeft: r.m_rcTexture.left = coordinate(); break;
     case FieldOp::kRectTop: r.m_rcTexture.top = coordinate(); break;
@@ -239,7 +267,7 @@ void StoreField(CDUIDdfRecord& r, FieldOp op, const char16_t* text, std::size_t 
     case FieldOp::kRectBottom: r.m_rcTexture.bottom = coordinate(); break;
     case FieldOp::kAlpha: r.m_nAlpha = CDUIDdfLoader::AlphaFromPercent(number()); break;
     case FieldOp::kField15: r.m_nField15 = number(); break;
-    case FieldOp::kTextId: CopyField(r.m_szTextId, 33, text, length); break;
+    case FieldOp::kTextId: CopyField(r.m_szTextId, 33, text, length, ansi); break;
     case FieldOp::kRed: r.m_byRed = lowByte(); break;
     case FieldOp::kGreen: r.m_byGreen = lowByte(); break;
     case FieldOp::kBlue: r.m_byBlue = lowByte(); break;
@@ -271,8 +299,6 @@ void StoreField(CDUIDdfRecord& r, FieldOp op, const char16_t* text, std::size_t 
   }
 }
 
-char16_t ToLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
-
 bool EqualsNoCase(const char16_t* a, const char16_t* b) {
   for (;; ++a, ++b) {
     if (ToLower(*a) != ToLower(*b)) return false;
@@ -280,32 +306,11 @@ bool EqualsNoCase(const char16_t* a, const char16_t* b) {
   }
 }
 
-// Each byte of the file becomes one UTF-16 character of the ANSI code page.
-// FNV-1a over the name with ASCII letters lowered: names equal ignoring
-// case hash the same.
-std::uint32_t NameHash(const char16_t* name) {
-  std::uint32_t hash = 2166136261u;
-  for (; *name != 0; ++name) hash = (hash ^ ToLower(*name)) * 16777619u;
-  return hash;
-}
-
-const std::array<char16_t, 256>& AnsiTable() {
-  static const std::array<char16_t, 256> table = [] {
-    std::array<char16_t, 256> t{};
-    for (int b = 0; b < 256; ++b) {
-      std::u16string one = platform::AnsiToUtf16(std::string(1, static_cast<char>(b)));
-      t[b] = one.empty() ? u'\uFFFD' : one[0];
-    }
-    return t;
-  }();
-  return table;
-}
-
 std::uint32_t TextColor(const CDUIDdfRecord& r) {
   return 0xFF000000u + r.m_byRed * 65536u + r.m_byGreen * 256u + r.m_byBlue;
 }
 
-bool CanOpenForReading(const std::u16string& path) {
+bool CanOpenForReading(const char16_t* path) {
   platform::File file;
   return file.Open(platform::Utf16ToUtf8(path), platform::OpenMode::Read);
 }
@@ -352,9 +357,7 @@ bool CDUIDdfLoader::Load(const char16_t* path) {
 
 bool CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
   if (data == nullptr) return size == 0;
-  const std::array<char16_t, 256>& ansi = AnsiTable();
   const int droppedBefore = m_nDroppedLines + m_nLongLines;
-  char16_t line[kMaxLineLength];
   std::size_t start = 0;
   for (;;) {
     std::size_t end = start;
@@ -367,39 +370,47 @@ bool CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
       // cut-off record.
       ++m_nLongLines;
     } else if (length > 0) {
-      for (std::size_t k = 0; k < length; ++k) line[k] = ansi[data[start + k]];
-      ParseLine(line, length);
+      ParseLine(data + start, length);
     }
     start = end + 1;
   }
   return m_nDroppedLines + m_nLongLines == droppedBefore;
 }
 
-void CDUIDdfLoader::ParseLine(const char16_t* line, std::size_t length) {
+void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
   if (m_nRecordCount >= kMaxRecords) {
     ++m_nDroppedLines;
     return;
   }
+  // Where the separators stand, found without a branch per character.
+  std::uint16_t separators[kMaxLineLength];
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    separators[count] = static_cast<std::uint16_t>(i);
+    count += (line[i] == ',') | (line[i] == ';');
+  }
+
   // Records are written once, in table order, into slots that start zeroed.
   CDUIDdfRecord& record = m_Records[m_nRecordCount];
+  const std::array<char16_t, 256>& ansi = AnsiTable();
   const FieldOps& ops = TheFieldOps();
   std::size_t start = 0;
-  int field = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (line[i] != u',' && line[i] != u';') continue;
-    const char16_t* text = line + start;
-    std::size_t fieldLength = i - start;
+  for (std::size_t field = 0; field < count; ++field) {
+    const std::size_t end = separators[field];
+    const std::uint8_t* text = line + start;
+    std::size_t fieldLength = end - start;
+    start = end + 1;
     // A field of 1..127 characters keeps its text; others read as empty.
     if (fieldLength > static_cast<std::size_t>(kMaxFieldLength)) fieldLength = 0;
     if (field == 0) {
       char16_t keyword[kMaxFieldLength + 1];
-      CopyField(keyword, kMaxFieldLength + 1, text, fieldLength);
+      CopyField(keyword, kMaxFieldLength + 1, text, fieldLength, ansi);
       record.m_nKind = GetKind(keyword);
-    } else if (field < kOpFields) {
-      StoreField(record, ops[record.m_nKind + 1][field], text, fieldLength);
+    } else if (field < static_cast<std::size_t>(kOpFields)) {
+      StoreField(record, ops[record.m_nKind + 1][field], text, fieldLength, ansi);
+    } else {
+      break;
     }
-    ++field;
-    start = i + 1;
   }
   m_NameHashes[m_nRecordCount] = NameHash(record.m_szName);
   ++m_nRecordCount;
@@ -418,19 +429,30 @@ void CDUIDdfLoader::ApplyTextureRectDefault(CDUIDdfRecord& record) {
     record.m_rcTexture = {0, 0, record.m_width, record.m_height};
 }
 
-std::u16string CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* languageCode) {
+void CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* languageCode,
+                                       char16_t (&path)[kTexturePathLength]) {
+  path[0] = 0;
   const std::size_t length = platform::WLength(name);
-  if (length <= 8) return {};
-  std::u16string path(name, length);
+  if (length <= 8) return;
+  DUICopyText(path, kTexturePathLength, name);
   const bool langFolder = ToLower(path[0]) == u'l' && ToLower(path[1]) == u'a' &&
                           ToLower(path[2]) == u'n' && ToLower(path[3]) == u'g';
-  if (!langFolder || platform::WLength(languageCode) < 3) return path;
+  if (!langFolder || platform::WLength(languageCode) < 3) return;
   bool changed = false;
   for (int i = 0; i < 3; ++i) {
     if (path[5 + i] != languageCode[i]) changed = true;
     path[5 + i] = languageCode[i];
   }
-  if (changed && !CanOpenForReading(path)) path.replace(5, 3, u"kor");
+  if (changed && !CanOpenForReading(path)) {
+    path[5] = u'k';
+    path[6] = u'o';
+    path[7] = u'r';
+  }
+}
+
+std::u16string CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* languageCode) {
+  char16_t path[kTexturePathLength];
+  ResolveTexturePath(name, languageCode, path);
   return path;
 }
 
@@ -452,11 +474,12 @@ bool CDUIDdfLoader::CreateDialog(CDUIDialog* dialog, int dialogId, const char16_
   m_pDialog = dialog;
   CDUIDdfRecord& r = m_Records[index];
   ApplyTextureRectDefault(r);
-  const std::u16string path = ResolveTexturePath(r.m_szTexture, LanguageCode());
+  char16_t path[kTexturePathLength];
+  ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
   const int kind = unregistered == 0 ? kDUIDialogNormal : kDUIDialogPageHost;
   dialog->Init(ResourceManager(), unregistered == 0);
   const int buttons = r.m_byCaptionButtons;
-  dialog->Setup(dialogId, kind, nullptr, callback, path.c_str(), r.m_byDrawMode, r.m_x, r.m_y,
+  dialog->Setup(dialogId, kind, nullptr, callback, path, r.m_byDrawMode, r.m_x, r.m_y,
                 r.m_width, r.m_height, r.m_rcTexture.left, r.m_rcTexture.top, r.m_rcTexture.right,
                 r.m_rcTexture.bottom, r.m_byDraggable != 0, buttons == 1 || buttons == 3,
                 buttons == 2 || buttons == 3, static_cast<std::uint8_t>(r.m_nAlpha), batchLayer);
@@ -472,10 +495,11 @@ bool CDUIDdfLoader::CreateChildDialog(CDUIDialog* dialog, int dialogId, const ch
   m_pDialog = dialog;
   CDUIDdfRecord& r = m_Records[index];
   ApplyTextureRectDefault(r);
-  const std::u16string path = ResolveTexturePath(r.m_szTexture, LanguageCode());
+  char16_t path[kTexturePathLength];
+  ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
   dialog->Init(ResourceManager(), false);
   if (DUIServices::s_pManager != nullptr) DUIServices::s_pManager->SetDialog(dialogId, dialog);
-  dialog->Setup(dialogId, kDUIDialogChild, parent, callback, path.c_str(), r.m_byDrawMode, r.m_x,
+  dialog->Setup(dialogId, kDUIDialogChild, parent, callback, path, r.m_byDrawMode, r.m_x,
                 r.m_y, r.m_width, r.m_height, r.m_rcTexture.left, r.m_rcTexture.top,
                 r.m_rcTexture.right, r.m_rcTexture.bottom, r.m_byDraggable != 0,
                 r.m_byCaptionButtons == 1, false, static_cast<std::uint8_t>(r.m_nAlpha), batchLayer);
@@ -493,8 +517,8 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
   int mode = r.m_byDrawMode;
   if (mode == 1) mode = r.m_nSliceCount == 3 ? 3 : r.m_nSliceCount == 9 ? 5 : 0;
   const bool isDefault = m_pDialog->GetControlCount() == 0;
-  const std::u16string pathText = ResolveTexturePath(r.m_szTexture, LanguageCode());
-  const char16_t* path = pathText.c_str();
+  char16_t path[kTexturePathLength];
+  ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
   CDUIDialog& d = *m_pDialog;
   const DUIRect& rect = r.m_rcTexture;
   const int textNumber = ParseInt(r.m_szTextId);

@@ -71,11 +71,14 @@ class CDUIDdfLoader {
 
   // The texture path as the loader resolves it: names of 8 characters or
   // fewer are no texture; "lang" folders follow the client's language.
+  static constexpr int kTexturePathLength = 256;
   static std::u16string ResolveTexturePath(const char16_t* name, const char16_t* languageCode);
+  static void ResolveTexturePath(const char16_t* name, const char16_t* languageCode,
+                                 char16_t (&path)[kTexturePathLength]);
   static std::int32_t AlphaFromPercent(std::int32_t percent);
 
  private:
-  void ParseLine(const char16_t* line, std::size_t length);
+  void ParseLine(const std::uint8_t* line, std::size_t length);
   static void ApplyTextureRectDefault(CDUIDdfRecord& record);
 
   CDUIDdfRecord m_Records[kMaxRecords];

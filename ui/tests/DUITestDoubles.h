@@ -204,3 +204,30 @@ class TestClient : public IDUIClient {
   std::vector<int> closed;
   std::u16string language = u"KOR";
 };
+
+// The four doubles and a dialog manager on the renderer, installed in
+// DUIServices for as long as the object lives (the language is English).
+struct DUITestServices {
+  DUITestServices() {
+    client.language = u"ENG";
+    DUIServices::s_pClient = &client;
+    DUIServices::s_pManager = &manager;
+    DUIServices::s_pLook = &look;
+    DUIServices::s_pInput = &input;
+  }
+  ~DUITestServices() {
+    CDUIDialog::SetFocusControl(nullptr);
+    DUIServices::s_pClient = nullptr;
+    DUIServices::s_pManager = nullptr;
+    DUIServices::s_pLook = nullptr;
+    DUIServices::s_pInput = nullptr;
+  }
+  DUITestServices(const DUITestServices&) = delete;
+  DUITestServices& operator=(const DUITestServices&) = delete;
+
+  TestRenderer renderer;
+  TestLook look;
+  TestInput input;
+  TestClient client;
+  cltDUIManager manager{&renderer};
+};

@@ -30,16 +30,7 @@ void BindEveryRecord(CDUIDdfLoader& loader) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (!platform::WriteWholeFile(InputPath(), data, size)) return 0;
-  TestRenderer renderer;
-  TestLook look;
-  TestInput input;
-  TestClient client;
-  client.language = u"ENG";
-  cltDUIManager manager(&renderer);
-  DUIServices::s_pClient = &client;
-  DUIServices::s_pManager = &manager;
-  DUIServices::s_pLook = &look;
-  DUIServices::s_pInput = &input;
+  DUITestServices services;
 
   CDUIDdfLoader loader;
   loader.Load(platform::Utf8ToUtf16(InputPath()).c_str());
@@ -66,11 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     delete dialog;
     break;
   }
-  manager.ClearDialog(8);
-  CDUIDialog::SetFocusControl(nullptr);
-  DUIServices::s_pClient = nullptr;
-  DUIServices::s_pManager = nullptr;
-  DUIServices::s_pLook = nullptr;
-  DUIServices::s_pInput = nullptr;
+  services.manager.ClearDialog(8);
   return 0;
 }
