@@ -111,6 +111,24 @@ TEST_F(DialogTest, BackgroundFrameModeBuildsParts) {
   EXPECT_TRUE(look.backgroundFile.empty());
 }
 
+TEST_F(DialogTest, AControlThatCannotBeAddedIsDeletedAndHandedBackAsNull) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  // A default element at a negative index makes adding every static fail.
+  CDUIElement element;
+  ASSERT_EQ(dialog.SetDefaultElement(kDUIStatic, -1, &element), kDUI_OK);
+  auto* stale = reinterpret_cast<CDUIStatic*>(&dialog);
+  CDUIStatic* created = stale;
+  EXPECT_EQ(dialog.AddStatic(3, 0, 0, 10, 10, u"", 0, 13, 400, {}, false, &created), kDUI_E_INVALIDARG);
+  EXPECT_EQ(created, nullptr);
+  EXPECT_EQ(dialog.GetControlCount(), 0);
+  EXPECT_EQ(dialog.GetStatic(3), nullptr);
+  CDUIButton* button = nullptr;
+  EXPECT_EQ(dialog.AddButton(4, 0, 0, 10, 10, u"", 0, {}, 13, 400, 0, false, &button), kDUI_OK);
+  EXPECT_EQ(dialog.GetControlCount(), 1);
+  EXPECT_EQ(button->GetIndex(), 0);
+}
+
 TEST_F(DialogTest, AddedControlsTakeTheDefaultElementsOfTheirType) {
   CDUIDialog dialog;
   MakeDialog(dialog, 5, 0, 0, 300, 200);
