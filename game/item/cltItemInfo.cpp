@@ -85,33 +85,36 @@ void cltItemInfo::SetMaterialsText(const char16_t* text) {
 void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
   const char16_t* text = materialsText_.get();
   if (text == nullptr) return;
+  // Two collectors and a switch: "+" switches to the unique, "(" ends the
+  // unique and switches to the count, ")" ends the count and keeps the
+  // switch where it is, so a term must follow a "+" to get its own unique.
   std::u16string uniqueText;
   std::u16string countText;
   bool collectingUnique = true;
+  int unique = 0;
+  bool uniqueIsNull = false;
   for (; *text != 0; ++text) {
     const char16_t c = *text;
     if (c == u' ') continue;
     if (c == u'+') {
       collectingUnique = true;
     } else if (c == u'(') {
+      unique = WideToInt(uniqueText);
+      uniqueIsNull = uniqueText == u"NULL";
+      uniqueText.clear();
       collectingUnique = false;
-      countText.clear();
     } else if (c == u')') {
-      if (uniqueText == u"NULL") return;
-      const int unique = WideToInt(uniqueText);
+      if (uniqueIsNull) return;
       const int count = WideToInt(countText);
-      if (manager.GetItemIndex(unique, 0) != 0 && count >= 1 && count <= 9999) {
-        for (cltItemMaterial& slot : materials) {
-          if (slot.unique == 0) {
-            slot.unique = unique;
-            slot.count = count;
-            break;
-          }
+      countText.clear();
+      if (manager.GetItemIndex(unique, 0) == 0 || count < 1 || count > 9999) continue;
+      for (cltItemMaterial& slot : materials) {
+        if (slot.unique == 0) {
+          slot.unique = unique;
+          slot.count = count;
+          break;
         }
       }
-      uniqueText.clear();
-      countText.clear();
-      collectingUnique = true;
     } else if (collectingUnique) {
       uniqueText.push_back(c);
     } else {

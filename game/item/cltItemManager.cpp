@@ -6,10 +6,10 @@
 #include "game/common/GameText.h"
 #include "game/common/SafeFormat.h"
 #include "game/item/ItemCodeTables.h"
-#include "game/item/ItemPeriod.h"
 #include "game/item/ItemPersonView.h"
 #include "game/item/cltItemPriceTable.h"
 #include "game/skill/cltSkillManager.h"
+#include "game/time/cltGameDate.h"
 #include "platform/Text.h"
 #include "support/FormatParamText.h"
 #include "support/TextTables.h"
@@ -326,7 +326,7 @@ bool cltItemManager::MakeDefaultItem(int unique, int enchantByte, int period, cl
     return true;
   }
   if (services_.clock == nullptr) return true;
-  const std::int64_t now = ItemHourNumber(*services_.clock);
+  const std::int64_t now = services_.clock->GetHourNumber();
   if (period >= 1) {
     out->expiryStart = static_cast<std::int32_t>(now);
     out->expiryHours = period;

@@ -69,7 +69,7 @@ class cltItemManager {
   cltItemManager& operator=(const cltItemManager&) = delete;
 
   const ItemDataServices& GetServices() const { return services_; }
-  void SetGameClock(const cltGameTime* clock) { services_.clock = clock; }
+  void SetGameClock(const cltGameDate* clock) { services_.clock = clock; }
 
   // Registers the item types, reads the item tables, parses the material
   // lists, creates the price table and loads the stone table.

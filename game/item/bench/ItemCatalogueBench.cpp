@@ -37,7 +37,7 @@ void BM_LoadItemTable(benchmark::State& state) {
     cltItemManager manager;
     manager.RegisterItemTypes();
     const int added = itemtest::LoadFixtureTable(
-        manager, [&](cltItemTableReader& r) { return r.OpenMemory(bytes.data(), bytes.size()); });
+        manager, [&](cltItemTableLoader& r) { return r.OpenMemory(bytes.data(), bytes.size()); });
     manager.ParseMaterialLists();
     benchmark::DoNotOptimize(added);
   }
@@ -50,7 +50,7 @@ void BM_LookupByUnique(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = MakeTable();
   cltItemManager manager;
   manager.RegisterItemTypes();
-  itemtest::LoadFixtureTable(manager, [&](cltItemTableReader& r) { return r.OpenMemory(bytes.data(), bytes.size()); });
+  itemtest::LoadFixtureTable(manager, [&](cltItemTableLoader& r) { return r.OpenMemory(bytes.data(), bytes.size()); });
   int unique = 1;
   for (auto _ : state) {
     benchmark::DoNotOptimize(manager.GetItemInfo(unique, 0));

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t* body = data + 1;
   const std::size_t bodySize = size - 1;
   if (data[0] % 2 == 0) {
-    itemtest::LoadFixtureTable(manager, [&](cltItemTableReader& r) { return r.OpenMemory(body, bodySize); });
+    itemtest::LoadFixtureTable(manager, [&](cltItemTableLoader& r) { return r.OpenMemory(body, bodySize); });
     manager.ParseMaterialLists();
     // Every registered record must be reachable through its own unique.
     for (int i = 1; i <= manager.GetItemCount(); ++i) {

@@ -3,7 +3,7 @@
 
 #include "game/item/ItemCodeTables.h"
 #include "game/item/tests/ItemTestData.h"
-#include "game/time/cltGameTime.h"
+#include "game/time/cltGameDate.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class ItemPredicates : public ::testing::Test {
 };
 
 TEST_F(ItemPredicates, SlotsItemsFit) {
-  cltGameTime clock;
+  cltGameDate clock;
   clock.Set(50, 1, 1, 0, 0);
   manager->SetGameClock(&clock);
   struct Case {
