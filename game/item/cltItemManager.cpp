@@ -7,7 +7,9 @@
 #include "game/common/SafeFormat.h"
 #include "game/item/ItemCodeTables.h"
 #include "game/item/ItemPersonView.h"
+#include "game/item/ItemTableLayouts.h"
 #include "game/item/cltItemPriceTable.h"
+#include "game/item/cltItemTableLoader.h"
 #include "game/skill/cltSkillManager.h"
 #include "game/time/cltGameDate.h"
 #include "platform/Text.h"
@@ -922,76 +924,75 @@ const TypeRow kItemTypes[cltItemManager::kItemTypeCount] = {
     {65, u"EARRING", 0x00129101, 1, 6376},     {66, u"BRACELET", 0x00129101, 1, 6377},
 };
 
-// The loader list in reading order. Each per-type table brings its loader
-// with its own columns; until then its entry has no loader and is passed
-// over. The pack table's second file, the group item file, the house
+// The loader list in reading order. Each per-type table brings its column
+// layout; until then its entry has none and is passed over. The pack table's second file, the group item file, the house
 // tables and the per-language nation table keep their places here.
 const cltItemTableEntry kItemTables[] = {
-    {u"Item\\Data\\ItemTypeSword.ndt", 1, &cltItemManager::LoadSwordInfo},
-    {u"Item\\Data\\ItemTypeSpear.ndt", 2, &cltItemManager::LoadSpearInfo},
-    {u"Item\\Data\\ItemTypeStaff.ndt", 6, nullptr},
-    {u"Item\\Data\\ItemTypeAxe.ndt", 3, &cltItemManager::LoadAxeInfo},
-    {u"Item\\Data\\ItemTypeBow.ndt", 4, &cltItemManager::LoadBowInfo},
-    {u"Item\\Data\\ItemTypeGun.ndt", 5, nullptr},
-    {u"Item\\Data\\ItemTypeArmor.ndt", 10, nullptr},
-    {u"Item\\Data\\ItemTypeHelmet.ndt", 9, nullptr},
-    {u"Item\\Data\\ItemTypeNeck.ndt", 23, nullptr},
-    {u"Item\\Data\\ItemTypePants.ndt", 12, nullptr},
-    {u"Item\\Data\\ItemTypeBoots.ndt", 13, nullptr},
-    {u"Item\\Data\\ItemTypeGlove.ndt", 11, nullptr},
-    {u"Item\\Data\\ItemTypeHeal.ndt", 28, nullptr},
-    {u"Item\\Data\\ItemTypeFood.ndt", 27, &cltItemManager::LoadFoodInfo},
-    {u"Item\\Data\\ItemTypeCap.ndt", 20, nullptr},
-    {u"Item\\Data\\ItemTypeDecoration.ndt", 21, nullptr},
-    {u"Item\\Data\\ItemTypeDress.ndt", 22, nullptr},
-    {u"Item\\Data\\ItemTypeMineral.ndt", 29, nullptr},
-    {u"Item\\Data\\ItemTypeTree.ndt", 30, nullptr},
-    {u"Item\\Data\\ItemTypeCloth.ndt", 31, nullptr},
-    {u"Item\\Data\\ItemTypeRing.ndt", 24, nullptr},
-    {u"Item\\Data\\ItemTypeTitle.ndt", 53, nullptr},
-    {u"Item\\Data\\ItemTypeEtc.ndt", 54, nullptr},
-    {u"Item\\Data\\ItemTypeKey.ndt", 44, nullptr},
-    {u"Item\\Data\\ItemTypeJem.ndt", 37, nullptr},
-    {u"Item\\Data\\ItemTypeCrystal.ndt", 36, nullptr},
-    {u"Item\\Data\\ItemTypeStamp.ndt", 41, nullptr},
-    {u"Item\\Data\\ItemTypeMech.ndt", 8, nullptr},
-    {u"Item\\Data\\ItemTypeCannon.ndt", 7, nullptr},
-    {u"Item\\Data\\ItemTypeBook.ndt", 32, nullptr},
-    {u"Item\\Data\\ItemTypeScroll.ndt", 33, nullptr},
-    {u"Item\\Data\\ItemTypeActiveScroll.ndt", 34, nullptr},
-    {u"Item\\Data\\ItemTypeTreasureMap.ndt", 35, nullptr},
-    {u"Item\\Data\\ItemTypeArrow.ndt", 16, nullptr},
-    {u"Item\\Data\\ItemTypeBullet.ndt", 17, nullptr},
-    {u"Item\\Data\\ItemTypeBall.ndt", 18, nullptr},
-    {u"Item\\Data\\ItemTypeSummon.ndt", 19, nullptr},
-    {u"Item\\Data\\ItemTypePack.ndt", 42, nullptr},
-    {u"Item\\Data\\ItemTypePackCash.ndt", 42, nullptr},
-    {u"Item\\Data\\ItemTypeShield.ndt", 14, nullptr},
-    {u"Item\\Data\\ItemTypeOrb.ndt", 15, nullptr},
-    {u"Item\\Data\\ItemTypeStone.ndt", 38, nullptr},
-    {u"Item\\Data\\ItemTypeGuardStone.ndt", 39, nullptr},
-    {u"Item\\Data\\ItemTypeKit.ndt", 43, nullptr},
-    {u"Item\\Data\\ItemTypeQuest.ndt", 55, nullptr},
-    {u"Item\\Data\\ItemTypeElement.ndt", 40, nullptr},
-    {u"Item\\Data\\ItemTypeEmotion.ndt", 45, nullptr},
-    {u"Item\\Data\\ItemTypeBuilding.ndt", 46, nullptr},
-    {u"Item\\Data\\ItemTypeSoul.ndt", 47, nullptr},
-    {u"Item\\Data\\ItemTypeCharm.ndt", 48, nullptr},
-    {u"Item\\Data\\ItemTypeRide.ndt", 49, nullptr},
-    {u"Item\\Data\\ItemTypeMetal.ndt", 50, nullptr},
-    {u"Item\\Data\\ItemTypeFish.ndt", 51, nullptr},
-    {u"Item\\Data\\ItemTypeTool.ndt", 52, nullptr},
-    {u"Item\\Data\\ItemTypeArt.ndt", 56, nullptr},
-    {u"Item\\Data\\ItemTypeSpecial.ndt", 57, nullptr},
-    {u"Item\\Data\\ItemTypeExtra.ndt", 58, nullptr},
-    {u"Item\\Data\\ItemTypeEnergy.ndt", 59, nullptr},
-    {u"Item\\Data\\ItemTypeGuitar.ndt", 25, nullptr},
-    {u"Item\\Data\\ItemTypeSaw.ndt", 26, nullptr},
-    {u"Item\\Data\\ItemTypeEarRing.ndt", 65, nullptr},
-    {u"Item\\Data\\ItemTypeBracelet.ndt", 66, nullptr},
-    {u"Item/GroupItemInfo.dat", 0, nullptr},
-    {u"Item\\Data\\HouseItem", 60, nullptr},  // the 24 house tables, types 60..64
-    {u"LANG/%s/Item/ItemNationInfo_%s.ndt", 0, nullptr},
+    {u"Item\\Data\\ItemTypeSword.ndt", 1, &kSwordTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeSpear.ndt", 2, &kSpearTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeStaff.ndt", 6, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeAxe.ndt", 3, &kAxeTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeBow.ndt", 4, &kBowTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeGun.ndt", 5, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeArmor.ndt", 10, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeHelmet.ndt", 9, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeNeck.ndt", 23, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypePants.ndt", 12, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBoots.ndt", 13, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeGlove.ndt", 11, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeHeal.ndt", 28, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeFood.ndt", 27, &kFoodTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeCap.ndt", 20, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeDecoration.ndt", 21, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeDress.ndt", 22, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeMineral.ndt", 29, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeTree.ndt", 30, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeCloth.ndt", 31, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeRing.ndt", 24, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeTitle.ndt", 53, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeEtc.ndt", 54, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeKey.ndt", 44, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeJem.ndt", 37, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeCrystal.ndt", 36, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeStamp.ndt", 41, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeMech.ndt", 8, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeCannon.ndt", 7, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBook.ndt", 32, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeScroll.ndt", 33, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeActiveScroll.ndt", 34, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeTreasureMap.ndt", 35, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeArrow.ndt", 16, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBullet.ndt", 17, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBall.ndt", 18, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeSummon.ndt", 19, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypePack.ndt", 42, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypePackCash.ndt", 42, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeShield.ndt", 14, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeOrb.ndt", 15, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeStone.ndt", 38, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeGuardStone.ndt", 39, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeKit.ndt", 43, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeQuest.ndt", 55, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeElement.ndt", 40, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeEmotion.ndt", 45, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBuilding.ndt", 46, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeSoul.ndt", 47, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeCharm.ndt", 48, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeRide.ndt", 49, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeMetal.ndt", 50, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeFish.ndt", 51, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeTool.ndt", 52, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeArt.ndt", 56, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeSpecial.ndt", 57, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeExtra.ndt", 58, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeEnergy.ndt", 59, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeGuitar.ndt", 25, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeSaw.ndt", 26, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeEarRing.ndt", 65, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBracelet.ndt", 66, nullptr, nullptr},
+    {u"Item/GroupItemInfo.dat", 0, nullptr, nullptr},
+    {u"Item\\Data\\HouseItem", 60, nullptr, nullptr},  // the 24 house tables, types 60..64
+    {u"LANG/%s/Item/ItemNationInfo_%s.ndt", 0, nullptr, nullptr},
 };
 
 }  // namespace
@@ -1007,7 +1008,11 @@ void cltItemManager::RegisterItemTypes() {
 
 void cltItemManager::LoadItemTables(std::uint8_t) {
   for (const cltItemTableEntry& entry : kItemTables) {
-    if (entry.loader == nullptr) continue;
-    (this->*entry.loader)(DataPath(entry.file, services_.language.c_str()), entry.type);
+    const std::string path = DataPath(entry.file, services_.language.c_str());
+    if (entry.layout != nullptr) {
+      cltItemTableLoader::Load(*this, path, entry.type, *entry.layout);
+    } else if (entry.loader != nullptr) {
+      (this->*entry.loader)(path, entry.type);
+    }
   }
 }

@@ -1,6 +1,7 @@
 // The table of food: its use, effect, percentage, flags, craft recipe and
 // the two food values, as a column layout read by the common loading
 // procedure.
+#include "game/item/ItemTableLayouts.h"
 #include "game/item/cltItemManager.h"
 #include "game/item/cltItemTableLoader.h"
 
@@ -16,10 +17,10 @@ constexpr cltItemColumn kFoodColumns[] = {
     Of(K::kCraftLevel), Field(&I::foodValue1), Field(&I::foodValue2), Truth(&I::foodFlag1), Truth(&I::foodFlag2),
     Of(K::kCraftUnit), Text(K::kMaterials, 256), UnusedText(256), Field(&I::miscValue1), Field(&I::helpTextKey)};
 
-const cltItemTableLayout kFoodTable{.categoryCode = 4, .craftSkill = 18, .columns = kFoodColumns};
-
 }  // namespace
 
+const cltItemTableLayout kFoodTableLayout{.categoryCode = 4, .craftSkill = 18, .columns = kFoodColumns};
+
 void cltItemManager::LoadFoodInfo(const std::string& path, int type) {
-  cltItemTableLoader::Load(*this, path, type, kFoodTable);
+  cltItemTableLoader::Load(*this, path, type, kFoodTableLayout);
 }

@@ -2,6 +2,7 @@
 // Each is a column layout read by the common loading procedure.
 #include <cstdint>
 
+#include "game/item/ItemTableLayouts.h"
 #include "game/item/cltItemManager.h"
 #include "game/item/cltItemTableLoader.h"
 
@@ -56,33 +57,33 @@ constexpr const char16_t* kAxeClasses[] = {u"CLS_AXEMAN", u"CLS_BEASTMASTER", u"
 constexpr const char16_t* kBowClasses[] = {u"CLS_ARCHER",  u"CLS_PROPHET", u"CLS_BOWEXPERT",
                                            u"CLS_HWARANG", u"CLS_HIMIKO",  u"CLS_HEROBOW"};
 
-const cltItemTableLayout kSwordTable{
+}  // namespace
+
+const cltItemTableLayout kSwordTableLayout{
     .categoryCode = 7, .craftSkill = 1, .heroClass = u"CLS_HEROSWD",
     .constants = [](cltItemInfo& info) { info.weaponValue1 = 1; info.attackType = 1; },
     .columns = kSwordColumns};
-const cltItemTableLayout kSpearTable{
+const cltItemTableLayout kSpearTableLayout{
     .categoryCode = 7, .craftSkill = 2, .heroClass = u"CLS_HEROSPR", .fixedClasses = kSpearClasses,
     .constants = [](cltItemInfo& info) { info.weaponValue1 = 1; info.attackType = 2; },
     .columns = kSpearColumns};
-const cltItemTableLayout kAxeTable{
+const cltItemTableLayout kAxeTableLayout{
     .categoryCode = 12, .craftSkill = 3, .heroClass = u"CLS_HEROAXE", .fixedClasses = kAxeClasses,
     .constants = [](cltItemInfo& info) { info.weaponValue1 = 1; info.attackType = 3; },
     .columns = kAxeColumns};
-const cltItemTableLayout kBowTable{
+const cltItemTableLayout kBowTableLayout{
     .categoryCode = 2, .craftSkill = 4, .heroClass = u"CLS_HEROBOW", .fixedClasses = kBowClasses,
     .columns = kBowColumns};
 
-}  // namespace
-
 void cltItemManager::LoadSwordInfo(const std::string& path, int type) {
-  cltItemTableLoader::Load(*this, path, type, kSwordTable);
+  cltItemTableLoader::Load(*this, path, type, kSwordTableLayout);
 }
 void cltItemManager::LoadSpearInfo(const std::string& path, int type) {
-  cltItemTableLoader::Load(*this, path, type, kSpearTable);
+  cltItemTableLoader::Load(*this, path, type, kSpearTableLayout);
 }
 void cltItemManager::LoadAxeInfo(const std::string& path, int type) {
-  cltItemTableLoader::Load(*this, path, type, kAxeTable);
+  cltItemTableLoader::Load(*this, path, type, kAxeTableLayout);
 }
 void cltItemManager::LoadBowInfo(const std::string& path, int type) {
-  cltItemTableLoader::Load(*this, path, type, kBowTable);
+  cltItemTableLoader::Load(*this, path, type, kBowTableLayout);
 }

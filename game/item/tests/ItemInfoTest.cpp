@@ -101,7 +101,9 @@ TEST_F(ItemInfoTest, CraftCheck) {
     int maximum = 0, reason = 0, detail = 0;
     EXPECT_EQ(recipe->CanCraft(nullptr, static_cast<int>(c.items.size()), c.items.data(), &maximum, &reason, &detail),
               c.ok);
-    if (c.ok) EXPECT_EQ(maximum, c.maximum);
+    if (c.ok) {
+      EXPECT_EQ(maximum, c.maximum);
+    }
     EXPECT_EQ(reason, c.reason);
     EXPECT_EQ(detail, c.detail);
   }
