@@ -9,6 +9,8 @@
 #include "game/item/ItemPersonView.h"
 #include "game/item/ItemTableLayouts.h"
 #include "game/item/cltItemPriceTable.h"
+#include "game/item/cltSpecialStrengthenTable.h"
+#include "game/item/cltWeaponChangeTable.h"
 #include "game/item/cltItemTableLoader.h"
 #include "game/skill/cltSkillManager.h"
 #include "game/time/cltGameDate.h"
@@ -38,7 +40,12 @@ void Append(char16_t* out, std::size_t capacity, const char16_t* text) {
 }  // namespace
 
 cltItemManager::cltItemManager(ItemDataServices services)
-    : services_(std::move(services)), stoneTable_(std::make_unique<ASInfoSet>()) {}
+    : services_(std::move(services)),
+      specialStrengthen_(std::make_unique<cltSpecialStrengthenTable>()),
+      weaponChange_(std::make_unique<cltWeaponChangeTable>()),
+      stoneTable_(std::make_unique<ASInfoSet>()) {
+  weaponChange_->Load(DataPath(cltWeaponChangeTable::kNeedStoneFile), DataPath(cltWeaponChangeTable::kRateFile));
+}
 
 cltItemManager::~cltItemManager() = default;
 
@@ -600,6 +607,30 @@ int cltItemManager::GetRepairUnits(const cltItem& item) const {
   if (GetItemIndex(item.unique, 0) != 0 && item.marker == cltItem::kMarkerSealed) return 10;
   if (item.durability < item.maxDurability) return (item.maxDurability - item.durability - 1) / 10 + 1;
   return 0;
+}
+
+int cltItemManager::TradeGroupOf(int unique) const {
+  const cltItemInfo* info = GetItemInfo(unique, 0);
+  if (info == nullptr) return 0;
+  const int type = info->typeIndex;
+  const bool traded = (type >= 1 && type <= 15) || (type >= kRing && type <= kSaw);
+  return traded ? info->tradeGroup : 0;
+}
+
+bool cltItemManager::GetTradeValueA(int unique, int* out) const {
+  const int group = TradeGroupOf(unique);
+  const int value = group > 0 ? specialStrengthen_->GetStone(group) : 0;
+  if (value <= 0 || out == nullptr) return false;
+  *out = value;
+  return true;
+}
+
+bool cltItemManager::GetTradeValueB(int unique, int* out) const {
+  const int group = TradeGroupOf(unique);
+  const int value = group > 0 ? weaponChange_->GetStone(group) : 0;
+  if (value <= 0 || out == nullptr) return false;
+  *out = value;
+  return true;
 }
 
 int cltItemManager::GetExpBookExchange(int unique) const {

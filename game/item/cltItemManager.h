@@ -18,6 +18,8 @@
 
 class cltItemManager;
 class cltItemPriceTable;
+class cltSpecialStrengthenTable;
+class cltWeaponChangeTable;
 
 struct cltItemTableLayout;
 
@@ -152,6 +154,11 @@ class cltItemManager {
   static int GetStrengthenNeedCount(const cltItem& item);
   int GetRepairUnits(const cltItem& item) const;
   static int GetDefaultEnchantByte(int) { return cltItem::kEnchantBias; }
+  // The stone of the item's trade group in the special-strengthening table
+  // (A) or the weapon-change table (B), for weapons, armour and rings with a
+  // trade group; false when there is none.
+  bool GetTradeValueA(int unique, int* out) const;
+  bool GetTradeValueB(int unique, int* out) const;
   int GetExpBookExchange(int unique) const;
   int GetCraftExpBookExchange(int unique) const;
   const char16_t* GetModelCodeIfType(int unique, std::uint32_t typeBits) const;
@@ -189,6 +196,9 @@ class cltItemManager {
   const cltItemPriceEntry* GetPriceEntry(int unique) const;
 
   ASInfoSet* GetStoneTable() const { return stoneTable_.get(); }
+  // The two tables keyed by trade group.
+  cltSpecialStrengthenTable* GetSpecialStrengthenTable() const { return specialStrengthen_.get(); }
+  cltWeaponChangeTable* GetWeaponChangeTable() const { return weaponChange_.get(); }
 
   // Loading of the item tables.
   void RegisterItemTypes();
@@ -218,6 +228,8 @@ class cltItemManager {
 
  private:
   int FindHeldItem(const ItemPersonView* person, int unique) const;
+  // The trade group of a weapon, armour or ring item; 0 for other items.
+  int TradeGroupOf(int unique) const;
   int ListLevelBand(int unique, int base, bool acceptCloth, int capacity, int* out) const;
   template <typename Getter>
   int SumOver(const cltItem* items, const int* slots, int slotCount, Getter getter) const;
@@ -228,6 +240,8 @@ class cltItemManager {
   std::unique_ptr<cltItemPriceTable> priceTable_;
   cltItemIndexTable index_;
   int itemCount_ = 0;
+  std::unique_ptr<cltSpecialStrengthenTable> specialStrengthen_;
+  std::unique_ptr<cltWeaponChangeTable> weaponChange_;
   std::unique_ptr<ASInfoSet> stoneTable_;
   cltItemLink links_[kLinkSlots];
 };
