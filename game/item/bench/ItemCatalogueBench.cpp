@@ -5,6 +5,9 @@
 // lookups by unique.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -65,6 +68,9 @@ void BM_RegisterRowsThroughTheLoader(benchmark::State& state) {
     auto manager = LoadCatalogue();
     benchmark::DoNotOptimize(manager->GetItemCount());
     if (manager->GetItemCount() != 5499) state.SkipWithError("not every row was registered");
+    state.PauseTiming();  // the catalogue's release is not part of the load
+    manager.reset();
+    state.ResumeTiming();
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5499);
 }
@@ -99,8 +105,7 @@ void BM_BareTableLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_BareTableLoad)->Unit(benchmark::kMillisecond);
 
-// Resident set size of the process in KiB (0 where the system does not
-// tell it this way).
+// Resident set size of the process in KiB.
 long ResidentKiB() {
   std::FILE* file = std::fopen("/proc/self/statm", "r");
   if (file == nullptr) return 0;
@@ -108,25 +113,37 @@ long ResidentKiB() {
   long resident = 0;
   if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
   std::fclose(file);
-  return resident * 4;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// The memory a loaded full catalogue keeps: the resident growth while it
-// is built, and the bytes of its records and index tables.
-void BM_CatalogueMemory(benchmark::State& state) {
-  long grown = 0;
-  for (auto _ : state) {
-    const long before = ResidentKiB();
-    auto manager = LoadCatalogue();
-    grown = ResidentKiB() - before;
-    benchmark::DoNotOptimize(manager.get());
-  }
-  const double tables = static_cast<double>(sizeof(cltItemManager)) + 30000.0 * 2 + 30000.0 * 20 * 2 + 30000.0;
-  state.counters["resident_KiB"] = static_cast<double>(grown);
-  state.counters["records_KiB"] = 5499.0 * sizeof(cltItemInfo) / 1024.0;
-  state.counters["tables_KiB"] = tables / 1024.0;
+// The memory a loaded full catalogue keeps, measured once at start in the
+// fresh process: heap bytes in use and resident growth while it is built
+// (the table file is made first, so neither counts it).
+struct CatalogueMemory {
+  double heapKiB = 0;
+  double residentKiB = 0;
+};
+
+CatalogueMemory MeasureCatalogue() {
+  TablePath();
+  const std::size_t heapBefore = mallinfo2().uordblks;
+  const long residentBefore = ResidentKiB();
+  auto manager = LoadCatalogue();
+  CatalogueMemory memory;
+  memory.heapKiB = static_cast<double>(mallinfo2().uordblks - heapBefore) / 1024.0;
+  memory.residentKiB = static_cast<double>(ResidentKiB() - residentBefore);
+  return memory;
 }
-BENCHMARK(BM_CatalogueMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+CatalogueMemory g_memory;
+
+void BM_CatalogueMemory(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(g_memory);
+  state.counters["heap_KiB"] = g_memory.heapKiB;
+  state.counters["resident_KiB"] = g_memory.residentKiB;
+  state.counters["record_bytes"] = static_cast<double>(sizeof(cltItemInfo));
+}
+BENCHMARK(BM_CatalogueMemory)->Iterations(1);
 
 void BM_LookupByUnique(benchmark::State& state) {
   auto manager = LoadCatalogue();
@@ -142,6 +159,7 @@ BENCHMARK(BM_LookupByUnique);
 }  // namespace
 
 int main(int argc, char** argv) {
+  g_memory = MeasureCatalogue();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
