@@ -1,5 +1,7 @@
 #include "game/item/cltSpecialStrengthenTable.h"
 
+#include "game/item/TradeGroupLookup.h"
+
 void cltSpecialStrengthenTable::Replace(const std::int32_t (&values)[kEntries * kValuesPerEntry]) {
   const std::int32_t* v = values;
   for (Entry& entry : entries_) {
@@ -10,20 +12,8 @@ void cltSpecialStrengthenTable::Replace(const std::int32_t (&values)[kEntries * 
   }
 }
 
-const cltSpecialStrengthenTable::Entry* cltSpecialStrengthenTable::Find(int key) const {
-  for (const Entry& entry : entries_) {
-    if (entry.key == key) return &entry;
-  }
-  return nullptr;
-}
-
-int cltSpecialStrengthenTable::GetStone(int key) const {
-  const Entry* entry = Find(key);
-  return entry != nullptr ? entry->stone : -1;
-}
+int cltSpecialStrengthenTable::GetStone(int key) const { return TradeGroupStone(entries_, key); }
 
 int cltSpecialStrengthenTable::GetNeedCount(int level, int key) const {
-  if (level < 0 || level >= kLevels) return -1;
-  const Entry* entry = Find(key);
-  return entry != nullptr ? entry->needCount[level] : -1;
+  return TradeGroupNeedCount(entries_, level, key);
 }

@@ -28,7 +28,5 @@ class cltSpecialStrengthenTable {
   const Entry& GetEntry(int index) const { return entries_[index]; }
 
  private:
-  const Entry* Find(int key) const;
-
   Entry entries_[kEntries];
 };

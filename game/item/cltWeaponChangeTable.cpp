@@ -1,5 +1,6 @@
 #include "game/item/cltWeaponChangeTable.h"
 
+#include "game/item/TradeGroupLookup.h"
 #include "support/NDataTable.h"
 
 void cltWeaponChangeTable::Load(const std::string& needStonePath, const std::string& ratePath) {
@@ -65,20 +66,8 @@ void cltWeaponChangeTable::ReplaceStones(const std::int32_t (&values)[kStoneEntr
   }
 }
 
-const cltWeaponChangeTable::StoneEntry* cltWeaponChangeTable::Find(int key) const {
-  for (const StoneEntry& entry : stones_) {
-    if (entry.key == key) return &entry;
-  }
-  return nullptr;
-}
-
-int cltWeaponChangeTable::GetStone(int key) const {
-  const StoneEntry* entry = Find(key);
-  return entry != nullptr ? entry->stone : -1;
-}
+int cltWeaponChangeTable::GetStone(int key) const { return TradeGroupStone(stones_, key); }
 
 int cltWeaponChangeTable::GetNeedCount(int level, int key) const {
-  if (level < 0 || level >= kLevels) return -1;
-  const StoneEntry* entry = Find(key);
-  return entry != nullptr ? entry->needCount[level] : -1;
+  return TradeGroupNeedCount(stones_, level, key);
 }

@@ -56,8 +56,6 @@ class cltWeaponChangeTable {
   int GetPairCount() const { return pairCount_; }
 
  private:
-  const StoneEntry* Find(int key) const;
-
   StoneEntry stones_[kStoneEntries];
   RateEntry rates_[kRateEntries];
   Pair pairs_[kPairs];
