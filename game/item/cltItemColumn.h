@@ -32,6 +32,7 @@ struct cltItemColumn {
     kMagicLevelKey,    // the granted-magic columns after the magic skill name
     kMagicBaseLevel,
     kMagicGain,
+    kEquipValue,       // equipValue1..15, the number in `bits`
     kSetInt,           // handed to `setInt`
     // Text cells (`textSize` bytes).
     kUnusedText,
@@ -44,6 +45,8 @@ struct cltItemColumn {
     kEffectName,       // visual effect index; -1 for "NULL" or an unknown name
     kMapCode,          // 8-bit text: the map code
     kMaterials,        // the materials text
+    kJobTypeName,      // the requirement block's job-type rule: "JT_MELEE" 1 .. "JT_BOMB" 4, else 0
+    kRequirementSkill, // skill code name -> its number, the requirement block's skill
     kMagicSkill,       // skill code name of the granted magic
     kSkillUnique,      // skill code name -> its number, into a 32-bit field
     kSkillMagicKind,   // skill code name -> its magic kind, into a 32-bit field
@@ -103,6 +106,9 @@ constexpr cltItemColumn SkillUnique(std::int32_t cltItemInfo::*field, int bytes)
 }
 constexpr cltItemColumn SkillMagicKind(std::int32_t cltItemInfo::*field, int bytes) {
   return {.kind = cltItemColumn::kSkillMagicKind, .textSize = bytes, .field = field};
+}
+constexpr cltItemColumn EquipValue(int number) {
+  return {.kind = cltItemColumn::kEquipValue, .bits = static_cast<std::uint32_t>(number)};
 }
 constexpr cltItemColumn SetInt(void (*set)(cltItemInfo&, std::int32_t)) {
   return {.kind = cltItemColumn::kSetInt, .setInt = set};

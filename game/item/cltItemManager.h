@@ -212,6 +212,20 @@ class cltItemManager {
   void LoadSpearInfo(const std::string& path, int type);
   void LoadAxeInfo(const std::string& path, int type);
   void LoadBowInfo(const std::string& path, int type);
+  void LoadStaffInfo(const std::string& path, int type);
+  void LoadGunInfo(const std::string& path, int type);
+  void LoadCannonInfo(const std::string& path, int type);
+  void LoadMechInfo(const std::string& path, int type);
+  void LoadArmorInfo(const std::string& path, int type);
+  void LoadHelmetInfo(const std::string& path, int type);
+  void LoadGloveInfo(const std::string& path, int type);
+  void LoadPantsInfo(const std::string& path, int type);
+  void LoadShieldInfo(const std::string& path, int type);
+  void LoadOrbInfo(const std::string& path, int type);
+  void LoadBootsInfo(const std::string& path, int type);
+  void LoadRingInfo(const std::string& path, int type);
+  void LoadEarRingInfo(const std::string& path, int type);
+  void LoadBraceletInfo(const std::string& path, int type);
   void LoadFoodInfo(const std::string& path, int type);
   // The data path below the root; "%s" in a "LANG/%s/" path takes the
   // language code.

@@ -14,6 +14,8 @@ struct cltItemTableLayout {
   bool armourGap = false;
   // Flag bits every row gets after its columns.
   std::uint32_t constantFlags = 0;
+  // Requirement flags every row's requirement block starts with.
+  std::uint32_t constantRequirementFlags = 0;
   // The class of the hero column.
   const char16_t* heroClass = nullptr;
   // The classes that may use the item when the hero column is not "TRUE".

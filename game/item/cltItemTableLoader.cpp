@@ -65,7 +65,7 @@ int cltItemTableLoader::Run() {
     record.categoryCode = layout_.categoryCode;
     record.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
     // Whatever the table does not give stays 0; both group bytes are 1.
-    record.requirement = cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0);
+    record.requirement = cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
     bool hero = false;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
       const cltItemColumn& column = layout_.columns[i];
@@ -92,6 +92,8 @@ int cltItemTableLoader::Run() {
           hero = cltItemTableReader::IsTrue(TextOf(i));
           if (hero) record.requirement.requirementFlags |= kHeroRequirement;
           break;
+        case cltItemColumn::kJobTypeName: record.requirement.jobTypeRule = FindJobKind(TextOf(i)); break;
+        case cltItemColumn::kRequirementSkill: record.requirement.reqSkill = reader_.SkillUnique(TextOf(i)); break;
         default: break;
       }
     }
@@ -146,6 +148,9 @@ void cltItemTableLoader::ApplyColumns(cltItemInfo& info) const {
       case cltItemColumn::kMagicLevelKey: magic[0] = number; break;
       case cltItemColumn::kMagicBaseLevel: magic[1] = number; break;
       case cltItemColumn::kMagicGain: magic[2] = number; break;
+      case cltItemColumn::kEquipValue:
+        if (column.bits >= 1 && column.bits <= 15) info.equipValue[column.bits - 1] = number;
+        break;
       case cltItemColumn::kSetInt: column.setInt(info, number); break;
       case cltItemColumn::kTrueFlag:
         if (cltItemTableReader::IsTrue(text)) info.SetFlag(column.bits);
