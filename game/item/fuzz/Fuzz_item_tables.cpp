@@ -1,5 +1,6 @@
 // Fuzz target: the item tables. The first byte chooses what reads the rest:
-// 255 the coin-interest table; any other value the common loading procedure
+// 255 the coin-interest table, 254 the weapon-change stone table, 253 the
+// weapon-change rate table; any other value the common loading procedure
 // with the column layout of the common test shape (0) or of one of the
 // tables of the loader list, followed by the material pass. A fresh catalogue with the item types
 // is made for each input.
@@ -8,8 +9,10 @@
 #include <vector>
 
 #include "game/item/cltItemPriceTable.h"
+#include "game/item/cltWeaponChangeTable.h"
 #include "game/item/tests/ItemTableFixture.h"
 #include "platform/MessageBox.h"
+#include "support/NDataTable.h"
 
 namespace {
 
@@ -41,7 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   manager.RegisterItemTypes();
   const std::uint8_t* body = data + 1;
   const std::size_t bodySize = size - 1;
-  if (data[0] != 255) {
+  if (data[0] == 254 || data[0] == 253) {
+    cltWeaponChangeTable table;
+    NDataTable file;
+    if (file.OpenMemory(body, bodySize)) {
+      if (data[0] == 254) {
+        table.ReadStones(file);
+      } else {
+        table.ReadRates(file);
+      }
+    }
+    if (table.GetPairCount() < 0 || table.GetPairCount() > cltWeaponChangeTable::kPairs) __builtin_trap();
+    for (int level = -1; level <= 11; ++level) table.GetNeedCount(level, table.GetStoneEntry(0).key);
+  } else if (data[0] != 255) {
     const Layout& layout = layouts[data[0] % layouts.size()];
     cltItemTableLoader loader(manager, layout.type, *layout.layout);
     if (loader.OpenMemory(body, bodySize)) loader.Run();
