@@ -1,0 +1,5 @@
+#include "game/village/cltBaterPostManager.h"
+
+cltBaterPostManager::cltBaterPostManager() : cltStructureManager(32) {}
+
+cltBaterPostManager::~cltBaterPostManager() = default;

@@ -1,0 +1,5 @@
+#include "game/village/cltFightManager.h"
+
+cltFightManager::cltFightManager() : cltStructureManager(8) {}
+
+cltFightManager::~cltFightManager() = default;

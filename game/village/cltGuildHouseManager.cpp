@@ -1,0 +1,5 @@
+#include "game/village/cltGuildHouseManager.h"
+
+cltGuildHouseManager::cltGuildHouseManager() : cltStructureManager(31) {}
+
+cltGuildHouseManager::~cltGuildHouseManager() = default;

@@ -1,0 +1,9 @@
+#pragma once
+// The post office structures of the villages.
+#include "game/village/cltStructureManager.h"
+
+class cltPostOfficeManager : public cltStructureManager {
+ public:
+  cltPostOfficeManager();
+  ~cltPostOfficeManager() override;
+};

@@ -1,0 +1,5 @@
+#include "game/village/cltSofumManager.h"
+
+cltSofumManager::cltSofumManager() = default;
+
+cltSofumManager::~cltSofumManager() = default;

@@ -1,0 +1,3 @@
+#include "game/village/cltStructureManager.h"
+
+cltStructureManager::~cltStructureManager() = default;

@@ -1,0 +1,5 @@
+#include "game/village/cltTradingPostManager.h"
+
+cltTradingPostManager::cltTradingPostManager() : cltStructureManager(30) {}
+
+cltTradingPostManager::~cltTradingPostManager() = default;

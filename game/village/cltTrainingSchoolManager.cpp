@@ -1,0 +1,5 @@
+#include "game/village/cltTrainingSchoolManager.h"
+
+cltTrainingSchoolManager::cltTrainingSchoolManager() : cltStructureManager(28) {}
+
+cltTrainingSchoolManager::~cltTrainingSchoolManager() = default;

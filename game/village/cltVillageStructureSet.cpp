@@ -1,0 +1,5 @@
+#include "game/village/cltVillageStructureSet.h"
+
+cltVillageStructureSet::cltVillageStructureSet() = default;
+
+cltVillageStructureSet::~cltVillageStructureSet() = default;
