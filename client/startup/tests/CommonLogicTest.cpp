@@ -310,11 +310,22 @@ TEST_F(CommonLogicTest, TheSampleInstallationsVersionsAgreeInEveryLanguage) {
     InstallFolder::Write("PatchInfo/Patch.dat", std::string(patch.begin(), patch.end()));
     InstallFolder::Write(std::string("LANG/") + folder + "/VersionInfo.ndt",
                          std::string(version.begin(), version.end()));
+    const std::vector<std::string> tables = {"LANG/ALL/SetupInfo.ndt", "LANG/ALL/DeleteFileList.ndt",
+                                             std::string("LANG/") + folder + "/DeleteFileList.ndt"};
+    for (const std::string& table : tables) {
+      std::vector<std::uint8_t> bytes;
+      ASSERT_TRUE(platform::ReadWholeFile(runtime + "/" + table, bytes)) << table;
+      InstallFolder::Write(table, std::string(bytes.begin(), bytes.end()));
+    }
     platform::ClearMessageBoxLog();
     language_ = number;
     RecordingLogic logic;
     EXPECT_TRUE(platform::MessageBoxLog().empty()) << folder;
     EXPECT_EQ(g_dwQuitRequestTime, 0u) << folder;
     EXPECT_GT(logic.GetDataVersion(), 0) << folder;
+    // The current setup is the first one listed; the delete lists retire nothing.
+    EXPECT_EQ(logic.GetSetupNameIndex(), 0) << folder;
+    EXPECT_EQ(std::u16string(logic.GetSetupName(1)), u"VerimondeLite");
+    EXPECT_TRUE(platform::FileExists("PatchInfo/Patch.dat"));
   }
 }
