@@ -76,21 +76,28 @@ void PostMouseMoves(platform::WindowHandle window) {
   }
 }
 
-void BM_LoopPass(benchmark::State& state) {
-  BenchFolder folder;
-  platform::SetCommandLine(u"\"C:\\Verimonde\\Verimonde.exe\"");
-  WorldSteps steps;
+ClientProcess::Services BenchServices(WorldSteps& steps) {
   ClientProcess::Services services;
   services.steps = &steps;
   services.createClient = [](const char16_t* name, platform::WindowHandle window, void* instance,
                              std::int32_t runMode, std::int32_t serviceCode) -> cltClient* {
     return new BenchClient(name, window, instance, runMode, serviceCode);
   };
-  ClientProcess process(std::move(services));
-  if (!process.Start(u"", 1)) {
-    state.SkipWithError("the client did not start");
-    return;
-  }
+  return services;
+}
+
+bool Start(ClientProcess& process, benchmark::State& state) {
+  platform::SetCommandLine(u"\"C:\\Verimonde\\Verimonde.exe\"");
+  if (process.Start(u"", 1)) return true;
+  state.SkipWithError("the client did not start");
+  return false;
+}
+
+void BM_LoopPass(benchmark::State& state) {
+  BenchFolder folder;
+  WorldSteps steps;
+  ClientProcess process(BenchServices(steps));
+  if (!Start(process, state)) return;
   NProcessDistributor::Get()->SetFrameInterval(0.0f);
   for (auto _ : state) {
     PostMouseMoves(process.Window());
@@ -104,19 +111,9 @@ BENCHMARK(BM_LoopPass);
 // The same window, messages and updaters without the loop around them.
 void BM_PlainLoop(benchmark::State& state) {
   BenchFolder folder;
-  platform::SetCommandLine(u"\"C:\\Verimonde\\Verimonde.exe\"");
   WorldSteps steps;
-  ClientProcess::Services services;
-  services.steps = &steps;
-  services.createClient = [](const char16_t* name, platform::WindowHandle window, void* instance,
-                             std::int32_t runMode, std::int32_t serviceCode) -> cltClient* {
-    return new BenchClient(name, window, instance, runMode, serviceCode);
-  };
-  ClientProcess process(std::move(services));
-  if (!process.Start(u"", 1)) {
-    state.SkipWithError("the client did not start");
-    return;
-  }
+  ClientProcess process(BenchServices(steps));
+  if (!Start(process, state)) return;
   EmptyUpdater updaters[kUpdaters];
   NProcessUpdater* list[kUpdaters];
   for (int i = 0; i < kUpdaters; ++i) list[i] = &updaters[i];
