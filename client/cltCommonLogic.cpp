@@ -65,25 +65,25 @@
 #include "game/table/cltLeagueSolRentalManager.h"
 #include "game/table/cltNPCItemInfo.h"
 #include "game/table/cltPartyMgr.h"
-#include "game/village/cltBankManager.h"
-#include "game/village/cltBaterPostManager.h"
-#include "game/village/cltCityHallManager.h"
-#include "game/village/cltFightManager.h"
-#include "game/village/cltGuildHouseManager.h"
-#include "game/village/cltGuildManager.h"
-#include "game/village/cltHospitalManager.h"
-#include "game/village/cltMarketManager.h"
-#include "game/village/cltPostOfficeManager.h"
-#include "game/village/cltSofumManager.h"
-#include "game/village/cltTradingPostManager.h"
-#include "game/village/cltTrainingSchoolManager.h"
-#include "game/village/cltVillageStructureSet.h"
-#include "game/village/cltWareHouseManager.h"
-#include "game/village/cltWarpStationManager.h"
+#include "game/villages/cltBankManager.h"
+#include "game/villages/cltBaterPostManager.h"
+#include "game/villages/cltCityHallManager.h"
+#include "game/villages/cltFightManager.h"
+#include "game/villages/cltGuildHouseManager.h"
+#include "game/villages/cltGuildManager.h"
+#include "game/villages/cltHospitalManager.h"
+#include "game/villages/cltMarketManager.h"
+#include "game/villages/cltPostOfficeManager.h"
+#include "game/villages/cltSofumManager.h"
+#include "game/villages/cltTradingPostManager.h"
+#include "game/villages/cltTrainingSchoolManager.h"
+#include "game/villages/cltVillageStructureSet.h"
+#include "game/villages/cltWareHouseManager.h"
+#include "game/villages/cltWarpStationManager.h"
 #include "game/kind/cltKindInfoSet.h"
 #include "game/magic/CMagicAttribute.h"
 #include "game/skill/cltSkillManager.h"
-#include "game/village/cltStructureManager.h"
+#include "game/villages/cltStructureManager.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
@@ -486,35 +486,35 @@ void cltCommonLogic::CreateStructureManagers() {
   pclMapPosTypeManager = new cltMapPosTypeManager();  // 26
   Checkpoint("pclMapPosTypeManager");
 
-  pclBankManager = new cltBankManager();  // 27
+  pclBankManager = new cltBankManager(this, u"");  // 27
   Checkpoint("pclBankManager");
   SetStartupProgress(21);  // 28
-  pclCityHallManager = new cltCityHallManager();
+  pclCityHallManager = new cltCityHallManager(this, u"");
   Checkpoint("pclCityHallManager");
-  pclMarketManager = new cltMarketManager();  // 29
+  pclMarketManager = new cltMarketManager(this, cltMarketManager::kStructureKind, u"");  // 29
   Checkpoint("pclMarketManager");
   SetStartupProgress(22);  // 30
   pclPostOfficeManager = new cltPostOfficeManager();
   Checkpoint("pclPostOfficeManager");
-  pclFightManager = new cltFightManager();  // 31
+  pclFightManager = new cltFightManager(this, u"");  // 31
   Checkpoint("pclFightManager");
   SetStartupProgress(23);  // 32
-  pclGuildManager = new cltGuildManager();
+  pclGuildManager = new cltGuildManager(this, u"");
   Checkpoint("pclGuildManager");
-  pclHospitalManager = new cltHospitalManager();  // 33
+  pclHospitalManager = new cltHospitalManager(this, u"");  // 33
   Checkpoint("pclHospitalManager");
   SetStartupProgress(24);  // 34
-  pclWarpStationManager = new cltWarpStationManager();
+  pclWarpStationManager = new cltWarpStationManager(this, u"");
   Checkpoint("pclWarpStationManager");
-  pclTrainingSchoolManager = new cltTrainingSchoolManager();  // 35
+  pclTrainingSchoolManager = new cltTrainingSchoolManager(this, u"");  // 35
   Checkpoint("pclTrainingSchoolManager");
-  pclWareHouseManager = new cltWareHouseManager();  // 36
+  pclWareHouseManager = new cltWareHouseManager(this, u"");  // 36
   Checkpoint("pclWareHouseManager");
-  pclTradingPostManager = new cltTradingPostManager();  // 37
+  pclTradingPostManager = new cltTradingPostManager(this, u"");  // 37
   Checkpoint("pclTradingPostManager");
-  pclBaterPostManager = new cltBaterPostManager();  // 38
+  pclBaterPostManager = new cltBaterPostManager(this, u"");  // 38
   Checkpoint("pclBaterPostManager");
-  pclGuildHouseManager = new cltGuildHouseManager();  // 39
+  pclGuildHouseManager = new cltGuildHouseManager(this, u"");  // 39
   Checkpoint("pclGuildHouseManager");
 
   // 40: the village manager borrows the twelve structure managers.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "game/village/cltVillage.h"
+#include "game/villages/cltVillage.h"
 
 namespace {
 constexpr int kNamedSlots = 100;

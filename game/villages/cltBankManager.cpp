@@ -1,5 +1,6 @@
-#include "game/village/cltBankManager.h"
+#include "game/villages/cltBankManager.h"
 
-cltBankManager::cltBankManager() : cltStructureManager(2) {}
+cltBankManager::cltBankManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltBankManager::~cltBankManager() = default;

@@ -1,5 +1,6 @@
-#include "game/village/cltBaterPostManager.h"
+#include "game/villages/cltBaterPostManager.h"
 
-cltBaterPostManager::cltBaterPostManager() : cltStructureManager(32) {}
+cltBaterPostManager::cltBaterPostManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltBaterPostManager::~cltBaterPostManager() = default;

@@ -1,5 +1,6 @@
-#include "game/village/cltCityHallManager.h"
+#include "game/villages/cltCityHallManager.h"
 
-cltCityHallManager::cltCityHallManager() : cltStructureManager(1) {}
+cltCityHallManager::cltCityHallManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltCityHallManager::~cltCityHallManager() = default;

@@ -1,9 +1,12 @@
 #pragma once
 // The city hall structures of the villages.
-#include "game/village/cltStructureManager.h"
+#include "game/villages/cltStructureManager.h"
 
 class cltCityHallManager : public cltStructureManager {
  public:
-  cltCityHallManager();
+  static constexpr int kStructureKind = 1;
+
+  // `owner` is the client object that creates it; `name` may be null.
+  cltCityHallManager(void* owner, const char16_t* name);
   ~cltCityHallManager() override;
 };

@@ -1,5 +1,6 @@
-#include "game/village/cltFightManager.h"
+#include "game/villages/cltFightManager.h"
 
-cltFightManager::cltFightManager() : cltStructureManager(8) {}
+cltFightManager::cltFightManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltFightManager::~cltFightManager() = default;

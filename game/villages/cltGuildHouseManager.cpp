@@ -1,5 +1,6 @@
-#include "game/village/cltGuildHouseManager.h"
+#include "game/villages/cltGuildHouseManager.h"
 
-cltGuildHouseManager::cltGuildHouseManager() : cltStructureManager(31) {}
+cltGuildHouseManager::cltGuildHouseManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltGuildHouseManager::~cltGuildHouseManager() = default;

@@ -1,5 +1,6 @@
-#include "game/village/cltGuildManager.h"
+#include "game/villages/cltGuildManager.h"
 
-cltGuildManager::cltGuildManager() : cltStructureManager(15) {}
+cltGuildManager::cltGuildManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltGuildManager::~cltGuildManager() = default;

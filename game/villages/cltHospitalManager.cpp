@@ -1,5 +1,6 @@
-#include "game/village/cltHospitalManager.h"
+#include "game/villages/cltHospitalManager.h"
 
-cltHospitalManager::cltHospitalManager() : cltStructureManager(22) {}
+cltHospitalManager::cltHospitalManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltHospitalManager::~cltHospitalManager() = default;

@@ -1,9 +1,12 @@
 #pragma once
 // The hospital structures of the villages.
-#include "game/village/cltStructureManager.h"
+#include "game/villages/cltStructureManager.h"
 
 class cltHospitalManager : public cltStructureManager {
  public:
-  cltHospitalManager();
+  static constexpr int kStructureKind = 22;
+
+  // `owner` is the client object that creates it; `name` may be null.
+  cltHospitalManager(void* owner, const char16_t* name);
   ~cltHospitalManager() override;
 };

@@ -1,5 +1,5 @@
-#include "game/village/cltPostOfficeManager.h"
+#include "game/villages/cltPostOfficeManager.h"
 
-cltPostOfficeManager::cltPostOfficeManager() : cltStructureManager(0) {}
+cltPostOfficeManager::cltPostOfficeManager() = default;
 
 cltPostOfficeManager::~cltPostOfficeManager() = default;

@@ -1,9 +1,10 @@
 #pragma once
-// The post office structures of the villages.
-#include "game/village/cltStructureManager.h"
-
-class cltPostOfficeManager : public cltStructureManager {
+// The post offices of the villages. The client creates it once at
+// start-up, in its fixed order, and destroys it with the client.
+class cltPostOfficeManager {
  public:
   cltPostOfficeManager();
-  ~cltPostOfficeManager() override;
+  ~cltPostOfficeManager();
+  cltPostOfficeManager(const cltPostOfficeManager&) = delete;
+  cltPostOfficeManager& operator=(const cltPostOfficeManager&) = delete;
 };

@@ -1,4 +1,4 @@
-#include "game/village/cltSofumManager.h"
+#include "game/villages/cltSofumManager.h"
 
 cltSofumManager::cltSofumManager() = default;
 

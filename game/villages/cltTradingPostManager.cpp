@@ -1,5 +1,6 @@
-#include "game/village/cltTradingPostManager.h"
+#include "game/villages/cltTradingPostManager.h"
 
-cltTradingPostManager::cltTradingPostManager() : cltStructureManager(30) {}
+cltTradingPostManager::cltTradingPostManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltTradingPostManager::~cltTradingPostManager() = default;

@@ -1,5 +1,6 @@
-#include "game/village/cltTrainingSchoolManager.h"
+#include "game/villages/cltTrainingSchoolManager.h"
 
-cltTrainingSchoolManager::cltTrainingSchoolManager() : cltStructureManager(28) {}
+cltTrainingSchoolManager::cltTrainingSchoolManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltTrainingSchoolManager::~cltTrainingSchoolManager() = default;

@@ -1,4 +1,4 @@
-#include "game/village/cltVillage.h"
+#include "game/villages/cltVillage.h"
 
 #include <utility>
 

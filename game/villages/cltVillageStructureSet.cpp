@@ -1,4 +1,4 @@
-#include "game/village/cltVillageStructureSet.h"
+#include "game/villages/cltVillageStructureSet.h"
 
 cltVillageStructureSet::cltVillageStructureSet() = default;
 

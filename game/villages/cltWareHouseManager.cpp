@@ -1,5 +1,6 @@
-#include "game/village/cltWareHouseManager.h"
+#include "game/villages/cltWareHouseManager.h"
 
-cltWareHouseManager::cltWareHouseManager() : cltStructureManager(29) {}
+cltWareHouseManager::cltWareHouseManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltWareHouseManager::~cltWareHouseManager() = default;

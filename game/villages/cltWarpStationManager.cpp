@@ -1,5 +1,6 @@
-#include "game/village/cltWarpStationManager.h"
+#include "game/villages/cltWarpStationManager.h"
 
-cltWarpStationManager::cltWarpStationManager() : cltStructureManager(26) {}
+cltWarpStationManager::cltWarpStationManager(void* owner, const char16_t* name)
+    : cltStructureManager(owner, kStructureKind, name) {}
 
 cltWarpStationManager::~cltWarpStationManager() = default;

@@ -17,9 +17,9 @@
 #include "client/startup/LanguageCodes.h"
 #include "client/startup/tests/StartupFixture.h"
 #include "game/map/cltMapManager.h"
-#include "game/village/cltBaterPostManager.h"
-#include "game/village/cltStructureManager.h"
-#include "game/village/cltVillage.h"
+#include "game/villages/cltBaterPostManager.h"
+#include "game/villages/cltStructureManager.h"
+#include "game/villages/cltVillage.h"
 #include "platform/MessageBox.h"
 #include "support/TextTables.h"
 
@@ -83,7 +83,7 @@ TEST(CommonServices, StructureManagersByType) {
   for (int type : {1, 2, 4, 8, 15, 22, 26, 28, 29, 30, 31, 32}) {
     cltStructureManager* manager = logic.GetStructureManager(type);
     ASSERT_NE(manager, nullptr) << type;
-    EXPECT_EQ(manager->GetStructureType(), type);
+    EXPECT_EQ(manager->GetStructureKind(), type);
   }
   EXPECT_EQ(logic.GetStructureManager(32), static_cast<cltStructureManager*>(logic.pclBaterPostManager));
   EXPECT_TRUE(platform::MessageBoxLog().empty());

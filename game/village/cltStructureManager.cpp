@@ -1,3 +1,0 @@
-#include "game/village/cltStructureManager.h"
-
-cltStructureManager::~cltStructureManager() = default;
