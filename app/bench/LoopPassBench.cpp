@@ -12,6 +12,7 @@
 #include "client/cltClient.h"
 #include "n3d/process/NProcessDistributor.h"
 #include "n3d/process/NProcessUpdater.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/Window.h"
@@ -108,8 +109,10 @@ void BM_LoopPass(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopPass);
 
-// The same window, messages and updaters without the loop around them.
-void BM_PlainLoop(benchmark::State& state) {
+// The same window, messages and updaters without the loop around them. The
+// scheduler times every updater with the performance counter (its budget
+// needs it); `timed` makes the plain loop read the counter the same way.
+void PlainLoop(benchmark::State& state, bool timed) {
   BenchFolder folder;
   WorldSteps steps;
   ClientProcess process(BenchServices(steps));
@@ -126,12 +129,24 @@ void BM_PlainLoop(benchmark::State& state) {
       platform::DispatchWindowMessage(message);
     }
     time += 0.001f;
-    for (NProcessUpdater* updater : list) updater->Update(time, false);
+    std::int64_t start = timed ? platform::PerformanceCounter() : 0;
+    for (NProcessUpdater* updater : list) {
+      updater->Update(time, false);
+      const std::int64_t now = timed ? platform::PerformanceCounter() : 0;
+      updater->OnExecuted(now - start);
+      start = now;
+    }
   }
   process.Shutdown();
   platform::DestroyAppWindow(process.Window());
 }
+
+void BM_PlainLoop(benchmark::State& state) { PlainLoop(state, true); }
 BENCHMARK(BM_PlainLoop);
+
+// The plain loop without the counter: what the timing itself costs.
+void BM_PlainLoopUntimed(benchmark::State& state) { PlainLoop(state, false); }
+BENCHMARK(BM_PlainLoopUntimed);
 
 }  // namespace
 
