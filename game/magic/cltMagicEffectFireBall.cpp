@@ -26,8 +26,7 @@ bool cltMagicEffectFireBall::FireShots() {
   const MagicEvent& e = Event();
   IMagicBattle& battle = Battle();
   if (!battle.IsBattleField()) {
-    if (e.caster < 1 || e.target < 1) return false;
-    // A caster or target beyond the battle table can never be found: the
+    // A caster or target outside the battle table can never be found: the
     // cast fires nothing and counts as done.
     if (!IsBattleSlot(e.caster) || !IsBattleSlot(e.target)) {
       fired_ = total_;
