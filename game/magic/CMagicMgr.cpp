@@ -19,7 +19,8 @@
 #include "support/profiler/ProfileScope.h"
 
 CMagicMgr::CMagicMgr(IMagicBattle& battle, IMagicScene& scene, std::string root, CMagicAttribute::Services services)
-    : battle_(battle),
+    : cltNodePool(0),
+      battle_(battle),
       scene_(scene),
       root_(std::move(root)),
       attribute_(std::make_unique<CMagicAttribute>(std::move(services))) {}

@@ -3,7 +3,8 @@
 // thunder and fireball side tables, loads every magic data file once, and
 // runs the visual magic effects of the battle scene in 100 effect slots:
 // an effect is created from a cast's event, stepped once per frame and
-// deleted when it reports that it is finished.
+// deleted when it reports that it is finished. It is built on the locked
+// two-list pool (without recycling) but keeps none of its records there.
 #include <array>
 #include <memory>
 #include <string>
@@ -11,12 +12,13 @@
 #include "game/magic/CMagicAttribute.h"
 #include "game/magic/MagicEvent.h"
 #include "game/magic/MagicRecords.h"
+#include "game/managers/cltNodePool.h"
 
 class IMagicBattle;
 class IMagicScene;
 class cltMagicEffect;
 
-class CMagicMgr {
+class CMagicMgr : public cltNodePool {
  public:
   static constexpr int kEffectSlots = 100;
   static constexpr int kMaxSideInfos = 338;
@@ -25,7 +27,7 @@ class CMagicMgr {
   // the current folder). The battle and the scene outlive the manager.
   CMagicMgr(IMagicBattle& battle, IMagicScene& scene, std::string root = {},
             CMagicAttribute::Services services = {});
-  virtual ~CMagicMgr();
+  ~CMagicMgr() override;
   CMagicMgr(const CMagicMgr&) = delete;
   CMagicMgr& operator=(const CMagicMgr&) = delete;
 
