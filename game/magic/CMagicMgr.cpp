@@ -18,6 +18,25 @@
 #include "support/profiler/ProfileLabel.h"
 #include "support/profiler/ProfileScope.h"
 
+namespace {
+
+// Reads rows into the records from index 0 on, until the data ends, the
+// table is full or `make` refuses a row (an empty pointer); the number of
+// records made. A record made replaces the one at its index.
+template <typename Record, std::size_t N, typename Make>
+int ReadSideRows(NDataTable& table, std::array<std::unique_ptr<Record>, N>& records, Make make) {
+  int created = 0;
+  for (std::size_t i = 0; i < N && !table.IsEnd() && table.ReadRow(); ++i) {
+    std::unique_ptr<Record> record = make();
+    if (!record) break;
+    records[i] = std::move(record);
+    ++created;
+  }
+  return created;
+}
+
+}  // namespace
+
 CMagicMgr::CMagicMgr(IMagicBattle& battle, IMagicScene& scene, std::string root, CMagicAttribute::Services services)
     : cltNodePool(0),
       battle_(battle),
@@ -55,16 +74,12 @@ void CMagicMgr::LoadThunderInfo() {
   };
   table.BindColumns(columns);
   table.SkipToData(1);
-  int created = 0;
-  for (int i = 0; i < kMaxSideInfos && !table.IsEnd() && table.ReadRow(); ++i) {
+  thunderCount_ = ReadSideRows(table, thunder_, [&]() -> std::unique_ptr<MagicThunderInfo> {
     const int kind = FindMagicCode(code);
-    if (kind == -1) break;
-    const int smokeKind = scene_.FindSmokeKind(smoke);
-    if (smokeKind == -1) break;
-    thunder_[static_cast<std::size_t>(i)] = std::make_unique<MagicThunderInfo>(MagicThunderInfo{kind, smokeKind, delay, size});
-    ++created;
-  }
-  thunderCount_ = created;
+    const int smokeKind = kind == -1 ? -1 : scene_.FindSmokeKind(smoke);
+    if (smokeKind == -1) return nullptr;
+    return std::make_unique<MagicThunderInfo>(MagicThunderInfo{kind, smokeKind, delay, size});
+  });
 }
 
 void CMagicMgr::LoadFireBallInfo() {
@@ -79,15 +94,12 @@ void CMagicMgr::LoadFireBallInfo() {
   };
   table.BindColumns(columns);
   table.SkipToData(1);
-  int created = 0;
-  for (int i = 0; i < kMaxSideInfos && !table.IsEnd() && table.ReadRow(); ++i) {
+  // An unknown projectile name is kind 0: the row is kept and fires nothing.
+  fireBallCount_ = ReadSideRows(table, fireBall_, [&]() -> std::unique_ptr<MagicFireBallInfo> {
     const int kind = FindMagicCode(code);
-    if (kind == -1) break;
-    const int bulletKind = scene_.FindBulletKind(bullet);
-    fireBall_[static_cast<std::size_t>(i)] = std::make_unique<MagicFireBallInfo>(MagicFireBallInfo{kind, bulletKind});
-    ++created;
-  }
-  fireBallCount_ = created;
+    if (kind == -1) return nullptr;
+    return std::make_unique<MagicFireBallInfo>(MagicFireBallInfo{kind, scene_.FindBulletKind(bullet)});
+  });
 }
 
 std::unique_ptr<cltMagicEffect> CMagicMgr::MakeEffect(int objectType) {
