@@ -83,3 +83,18 @@ struct MagicLink {
   std::int32_t magicB = 0;
   std::int32_t owner = 0;
 };
+
+// One row of MagicThunderInfo.ndt: the smoke of a thunder magic and how
+// long the strike waits.
+struct MagicThunderInfo {
+  std::int32_t magicKind = 0;
+  std::int32_t smokeKind = 0;
+  std::int32_t delay = 0;  // milliseconds
+  float smokeSize = 0.0f;
+};
+
+// One row of MagicFireBallInfo.ndt: the projectile of a fireball magic.
+struct MagicFireBallInfo {
+  std::int32_t magicKind = 0;
+  std::int32_t bulletKind = 0;
+};

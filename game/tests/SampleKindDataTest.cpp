@@ -9,6 +9,9 @@
 #include "game/kind/cltKindInfoSet.h"
 #include "game/magic/CMagicAttribute.h"
 #include "game/magic/LoadMagicAttributeFiles.h"
+#include "game/magic/CMagicMgr.h"
+#include "game/magic/MagicCodeTable.h"
+#include "game/magic/tests/RecordingMagicHost.h"
 #include "game/skill/cltSkillManager.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
@@ -60,6 +63,23 @@ TEST(SampleKindData, LoadsWithoutReports) {
   EXPECT_TRUE(wolf->HasAttribute(kAttrMonster));
   EXPECT_EQ(wolf->monsterValueA, 1);
   EXPECT_EQ(kinds.FindKindByName(u"muramasa"), 451);
+}
+
+TEST(SampleKindData, MagicManagerLoadsTheSideTables) {
+  magictest::RecordingMagicHost host;
+  host.smokeKinds = {{u"SMOKE_LIGHTNING", 20}, {u"SMOKE_ICETHUNDER", 21}};
+  host.bulletKinds = {{u"BK_FIREBALL", 19}, {u"BK_FIREBALL1", 77}};
+  CMagicMgr manager(host, host, VM_RUNTIME_DIR);
+  platform::ClearMessageBoxLog();
+  manager.LoadMagicData(false);
+  EXPECT_TRUE(platform::MessageBoxLog().empty());
+  ASSERT_EQ(manager.GetThunderInfoCount(), 2);
+  EXPECT_EQ(manager.GetThunderInfo(0)->magicKind, FindMagicCode(u"MAGIC_LIGHTNING1"));
+  EXPECT_EQ(manager.GetThunderInfo(0)->delay, 800);
+  EXPECT_EQ(manager.GetThunderInfo(1)->smokeKind, 21);
+  ASSERT_EQ(manager.GetFireBallInfoCount(), 2);
+  EXPECT_EQ(manager.GetFireBallInfo(1)->bulletKind, 77);
+  EXPECT_EQ(manager.GetAttribute(1, 5, 0, 0)->maxSkillLevel, 10);
 }
 
 }  // namespace
