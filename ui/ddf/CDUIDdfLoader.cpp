@@ -8,6 +8,10 @@
 #include <memory>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "support/TextTables.h"
@@ -275,6 +279,27 @@ std::int32_t ReadNumber(const std::uint8_t* text, std::size_t length) {
   return ParseInt(text, text + length);
 }
 
+#if defined(__SSE2__)
+// For each byte value, the positions of its set bits, lowest first, one per
+// byte of the entry.
+constexpr std::array<std::uint64_t, 256> kBitPositions = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    std::uint64_t entry = 0;
+    unsigned kept = 0;
+    for (unsigned bit = 0; bit < 8; ++bit)
+      if (bits & (1u << bit)) entry |= static_cast<std::uint64_t>(bit) << (8 * kept++);
+    table[bits] = entry;
+  }
+  return table;
+}();
+constexpr std::array<std::uint8_t, 256> kBitCounts = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits) table[bits] = static_cast<std::uint8_t>(std::popcount(bits));
+  return table;
+}();
+#endif
+
 // The bytes that end a field.
 using SeparatorTable = std::array<bool, 256>;
 constexpr SeparatorTable kSeparators = [] {
@@ -528,9 +553,32 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
   std::memcpy(padded, line, length);
   std::memset(padded + length, 0, 8);
   line = padded;
-  std::uint16_t separators[kMaxLineLength];
+  // Eight entries of room beyond the line, for positions written eight at
+  // a time.
+  std::uint16_t separators[kMaxLineLength + 8];
   std::size_t count = 0;
-  for (std::size_t i = 0; i < length; ++i) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the separator bits of each half select eight
+  // positions from a table, all eight written, as many kept as bits were set.
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= length; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, semicolon))));
+    for (unsigned half = 0; half < 2; ++half) {
+      const unsigned bits = (mask >> (8 * half)) & 0xFFu;
+      const __m128i offsets = _mm_unpacklo_epi8(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBitPositions[bits])), zero);
+      const __m128i base = _mm_set1_epi16(static_cast<short>(i + 8 * half));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(separators + count), _mm_add_epi16(offsets, base));
+      count += kBitCounts[bits];
+    }
+  }
+#endif
+  for (; i < length; ++i) {
     separators[count] = static_cast<std::uint16_t>(i);
     count += separator[line[i]];
   }
@@ -554,14 +602,32 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
   }
   const std::uint32_t hash = NameHash(record.m_szName);
   m_NameHashes[m_nRecordCount] = hash;
+  // Records of one name stand in their chain in table order: the first
+  // equal name met is the first record of that name.
+  int first = m_nRecordCount;
   std::uint32_t slot = hash % kNameSlots;
-  while (m_NameSlots[slot] >= 0) slot = (slot + 1) % kNameSlots;
+  for (; m_NameSlots[slot] >= 0; slot = (slot + 1) % kNameSlots) {
+    const int i = m_NameSlots[slot];
+    if (first == m_nRecordCount && m_NameHashes[i] == hash && EqualsNoCase(m_Records[i].m_szName, record.m_szName))
+      first = i;
+  }
   m_NameSlots[slot] = static_cast<std::int16_t>(m_nRecordCount);
+  m_FirstOfName[m_nRecordCount] = static_cast<std::int16_t>(first);
   ++m_nRecordCount;
 }
 
 int CDUIDdfLoader::FindRecord(const char16_t* name) const {
   if (name == nullptr) return -1;
+  // A record's own name text.
+  const auto address = reinterpret_cast<std::uintptr_t>(name);
+  const auto table = reinterpret_cast<std::uintptr_t>(&m_Records[0]);
+  if (address >= table && address - table < sizeof(m_Records)) {
+    const std::size_t offset = address - table;
+    const std::size_t index = offset / sizeof(CDUIDdfRecord);
+    if (offset % sizeof(CDUIDdfRecord) == offsetof(CDUIDdfRecord, m_szName) &&
+        index < static_cast<std::size_t>(m_nRecordCount))
+      return m_FirstOfName[index];
+  }
   const std::uint32_t hash = NameHash(name);
   for (std::uint32_t slot = hash % kNameSlots; m_NameSlots[slot] >= 0; slot = (slot + 1) % kNameSlots) {
     const int i = m_NameSlots[slot];

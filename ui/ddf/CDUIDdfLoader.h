@@ -91,6 +91,9 @@ class CDUIDdfLoader {
   static constexpr int kNameSlots = 256;
   static_assert(kNameSlots > kMaxRecords, "the name index keeps a free slot");
   std::int16_t m_NameSlots[kNameSlots];
+  // Per record, the first record of the same name: a look-up by a record's
+  // own name text is answered without hashing it again.
+  std::int16_t m_FirstOfName[kMaxRecords] = {};
   int m_nRecordCount = 0;
   CDUIDialog* m_pDialog = nullptr;
   int m_nDroppedLines = 0;
