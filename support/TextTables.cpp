@@ -1,5 +1,6 @@
 #include "support/TextTables.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "support/NTextManagerA.h"
@@ -100,9 +101,17 @@ const char16_t* GetTextByName(const char16_t* key, int id) {
 }
 
 const char16_t* GetText(int number, int id) {
-  char16_t key[32];
-  WFormat(key, 32, u"%d", number);
-  return GetTextByName(key, id);
+  // The number's decimal text, as "%d" writes it.
+  char16_t key[16];
+  char16_t* p = key + 15;
+  *p = 0;
+  std::uint32_t magnitude = number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+  do {
+    *--p = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (number < 0) *--p = u'-';
+  return GetTextByName(p, id);
 }
 
 const char16_t* GetGlobalText(int number) { return GetText(number, kTextGlobal); }

@@ -1,9 +1,16 @@
 #include "ui/ddf/CDUIDdfLoader.h"
 
 #include <array>
+#include <bit>
 #include <climits>
+#include <cstddef>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
@@ -236,66 +243,199 @@ void CopyField(char16_t* destination, int capacity, const std::uint8_t* text, st
   destination[kept] = 0;
 }
 
+// Of eight bytes read as a little-endian word, the top bit of each byte
+// that is not zero.
+constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7Full;
+constexpr std::uint64_t NonZeroBytes(std::uint64_t word) {
+  return ((word & kLowSevenBits) + kLowSevenBits) | word;
+}
+static_assert(std::endian::native == std::endian::little, "numbers are read as little-endian words");
+
+// A field's number as ParseInt reads it. A field of one to eight digits
+// and nothing else, the common case, is read eight bytes at a time without a
+// branch per digit; the eight bytes from `text` must be readable.
+std::int32_t ReadNumber(const std::uint8_t* text, std::size_t length) {
+  if (length == 0) return 0;
+  if (length <= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text, 8);
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+    constexpr std::uint64_t kLow = 0x0F0F0F0F0F0F0F0Full;
+    const std::uint64_t notDigit =
+        (NonZeroBytes((word & kHigh) ^ 0x3030303030303030ull) |
+         NonZeroBytes(((word & kLow) + 0x0606060606060606ull) & kHigh)) &
+        0x8080808080808080ull;
+    const std::size_t digits = static_cast<std::size_t>(std::countr_zero(notDigit)) >> 3;
+    if (digits >= length) {
+      // The digits moved to the top bytes, then pairs, fours and eights
+      // of them combined.
+      std::uint64_t v = (word & kLow) << (8 * (8 - length));
+      v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+      v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+      v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+      return static_cast<std::int32_t>(v);
+    }
+  }
+  return ParseInt(text, text + length);
+}
+
+#if defined(__SSE2__)
+// For each byte value, the positions of its set bits, lowest first, one per
+// byte of the entry.
+constexpr std::array<std::uint64_t, 256> kBitPositions = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    std::uint64_t entry = 0;
+    unsigned kept = 0;
+    for (unsigned bit = 0; bit < 8; ++bit)
+      if (bits & (1u << bit)) entry |= static_cast<std::uint64_t>(bit) << (8 * kept++);
+    table[bits] = entry;
+  }
+  return table;
+}();
+constexpr std::array<std::uint8_t, 256> kBitCounts = [] {
+  std::array<std::uint8_t, 256> table{};
+  for (unsigned bits = 0; bits < 256; ++bits) table[bits] = static_cast<std::uint8_t>(std::popcount(bits));
+  return table;
+}();
+#endif
+
+// The bytes that end a field.
+using SeparatorTable = std::array<bool, 256>;
+constexpr SeparatorTable kSeparators = [] {
+  SeparatorTable t{};
+  t[','] = true;
+  t[';'] = true;
+  return t;
+}();
+const SeparatorTable& Separators() { return kSeparators; }
+
+
+constexpr std::size_t kKindKeywordCount = std::size(kKindKeywords);
+constexpr std::array<std::size_t, kKindKeywordCount> kKindKeywordLengths = [] {
+  std::array<std::size_t, kKindKeywordCount> lengths{};
+  for (std::size_t i = 0; i < kKindKeywordCount; ++i)
+    lengths[i] = std::char_traits<char16_t>::length(kKindKeywords[i]);
+  return lengths;
+}();
+
+// The kind of a record from the bytes of its field 0, as GetKind reads the
+// field's text: the text ends at the first character that converts to a
+// terminator.
+int KindOfField(const std::uint8_t* text, std::size_t length,
+                const std::array<char16_t, 256>& ansi) {
+  std::size_t n = 0;
+  while (n < length && ansi[text[n]] != 0) ++n;
+  if (n == 0) return kDdfUnknown;
+  for (std::size_t i = 0; i < kKindKeywordCount; ++i) {
+    if (kKindKeywordLengths[i] != n) continue;
+    const char16_t* keyword = kKindKeywords[i];
+    std::size_t j = 0;
+    while (j < n && ansi[text[j]] == keyword[j]) ++j;
+    if (j == n) return static_cast<int>(i);
+  }
+  return kDdfUnknown;
+}
+
+// Where each kind of field goes: text of a capacity, or a number read,
+// held and stored as one byte or four.
+enum class Store : std::uint8_t { kNumber, kCoordinate, kLowByte, kFlag, kFlagInverted, kAlpha, kText };
+struct FieldTarget {
+  Store store;
+  std::uint8_t bytes;       // 1 or 4 for numbers
+  std::uint16_t capacity;   // characters with the terminator, for text
+  std::uint16_t offset;     // in the record
+};
+
+constexpr std::array<FieldTarget, 64> BuildFieldTargets() {
+  std::array<FieldTarget, 64> t{};
+  auto number = [&t](FieldOp op, Store store, std::size_t offset, std::uint8_t bytes) {
+    t[static_cast<std::size_t>(op)] = {store, bytes, 0, static_cast<std::uint16_t>(offset)};
+  };
+  auto text = [&t](FieldOp op, std::size_t offset, std::uint16_t capacity) {
+    t[static_cast<std::size_t>(op)] = {Store::kText, 0, capacity, static_cast<std::uint16_t>(offset)};
+  };
+  using R = CDUIDdfRecord;
+  constexpr std::size_t kRect = offsetof(R, m_rcTexture);
+  text(FieldOp::kName, offsetof(R, m_szName), 32);
+  text(FieldOp::kTexture, offsetof(R, m_szTexture), 256);
+  text(FieldOp::kSecondName, offsetof(R, m_szSecondName), 32);
+  text(FieldOp::kTextId, offsetof(R, m_szTextId), 33);
+  number(FieldOp::kX, Store::kCoordinate, offsetof(R, m_x), 4);
+  number(FieldOp::kY, Store::kCoordinate, offsetof(R, m_y), 4);
+  number(FieldOp::kWidth, Store::kCoordinate, offsetof(R, m_width), 4);
+  number(FieldOp::kHeight, Store::kCoordinate, offsetof(R, m_height), 4);
+  number(FieldOp::kField7, Store::kNumber, offsetof(R, m_nField7), 4);
+  number(FieldOp::kField8, Store::kNumber, offsetof(R, m_nField8), 4);
+  number(FieldOp::kDrawMode, Store::kLowByte, offsetof(R, m_byDrawMode), 1);
+  number(FieldOp::kSliceCount, Store::kNumber, offsetof(R, m_nSliceCount), 4);
+  number(FieldOp::kField11, Store::kNumber, offsetof(R, m_nField11), 4);
+  number(FieldOp::kField12, Store::kNumber, offsetof(R, m_nField12), 4);
+  number(FieldOp::kFontHeight, Store::kCoordinate, offsetof(R, m_nFontHeight), 4);
+  number(FieldOp::kRectLeft, Store::kCoordinate, kRect + offsetof(DUIRect, left), 4);
+  number(FieldOp::kRectTop, Store::kCoordinate, kRect + offsetof(DUIRect, top), 4);
+  number(FieldOp::kRectRight, Store::kCoordinate, kRect + offsetof(DUIRect, right), 4);
+  number(FieldOp::kRectBottom, Store::kCoordinate, kRect + offsetof(DUIRect, bottom), 4);
+  number(FieldOp::kAlpha, Store::kAlpha, offsetof(R, m_nAlpha), 4);
+  number(FieldOp::kField15, Store::kNumber, offsetof(R, m_nField15), 4);
+  number(FieldOp::kRed, Store::kLowByte, offsetof(R, m_byRed), 1);
+  number(FieldOp::kGreen, Store::kLowByte, offsetof(R, m_byGreen), 1);
+  number(FieldOp::kBlue, Store::kLowByte, offsetof(R, m_byBlue), 1);
+  number(FieldOp::kFontWeight, Store::kNumber, offsetof(R, m_nFontWeight), 4);
+  number(FieldOp::kDraggable, Store::kFlag, offsetof(R, m_byDraggable), 1);
+  number(FieldOp::kCaptionButtons, Store::kLowByte, offsetof(R, m_byCaptionButtons), 1);
+  number(FieldOp::kFlagAByte, Store::kLowByte, offsetof(R, m_byFlagA), 1);
+  number(FieldOp::kFlagA, Store::kFlag, offsetof(R, m_byFlagA), 1);
+  number(FieldOp::kFlagB, Store::kFlag, offsetof(R, m_byFlagB), 1);
+  number(FieldOp::kFlagAInverted, Store::kFlagInverted, offsetof(R, m_byFlagA), 1);
+  number(FieldOp::kDropHeight, Store::kCoordinate, offsetof(R, m_nDropHeight), 4);
+  number(FieldOp::kComboField17, Store::kNumber, offsetof(R, m_nComboField17), 4);
+  number(FieldOp::kRowHeight, Store::kCoordinate, offsetof(R, m_nRowHeight), 4);
+  number(FieldOp::kListFlag16, Store::kFlag, offsetof(R, m_byListFlag16), 1);
+  number(FieldOp::kListFlag17, Store::kFlag, offsetof(R, m_byListFlag17), 1);
+  number(FieldOp::kListFlag19, Store::kFlag, offsetof(R, m_byListFlag19), 1);
+  number(FieldOp::kDirectSelect, Store::kFlag, offsetof(R, m_byDirectSelect), 1);
+  number(FieldOp::kViewFlag17, Store::kFlag, offsetof(R, m_byViewFlag17), 1);
+  number(FieldOp::kViewFlag18, Store::kFlag, offsetof(R, m_byViewFlag18), 1);
+  number(FieldOp::kViewValue19, Store::kNumber, offsetof(R, m_nViewValue19), 4);
+  number(FieldOp::kViewValue20, Store::kNumber, offsetof(R, m_nViewValue20), 4);
+  number(FieldOp::kCellLeft, Store::kCoordinate, offsetof(R, m_nCellLeft), 4);
+  number(FieldOp::kCellTop, Store::kCoordinate, offsetof(R, m_nCellTop), 4);
+  number(FieldOp::kGapX, Store::kCoordinate, offsetof(R, m_nGapX), 4);
+  number(FieldOp::kGapY, Store::kCoordinate, offsetof(R, m_nGapY), 4);
+  number(FieldOp::kCellWidth, Store::kCoordinate, offsetof(R, m_nCellWidth), 4);
+  number(FieldOp::kCellHeight, Store::kCoordinate, offsetof(R, m_nCellHeight), 4);
+  number(FieldOp::kRadioGroup, Store::kNumber, offsetof(R, m_nRadioGroup), 4);
+  return t;
+}
+constexpr std::array<FieldTarget, 64> kFieldTargets = BuildFieldTargets();
+static_assert(static_cast<std::size_t>(FieldOp::kRadioGroup) < kFieldTargets.size());
+
 // Stores one field of a record; `text` and `length` are the field's bytes,
-// none when the field is empty or longer than 127 characters.
+// none when the field is empty or longer than 127 characters, and the eight
+// bytes from `text` are readable.
 void StoreField(CDUIDdfRecord& r, FieldOp op, const std::uint8_t* text, std::size_t length,
                 const std::array<char16_t, 256>& ansi) {
-  const std::uint8_t* end = text + length;
-  auto number = [&] { return ParseInt(text, end); };
-  auto coordinate = [&] { return ToCoordinate(ParseInt(text, end)); };
-  auto lowByte = [&] { return static_cast<std::uint8_t>(ParseInt(text, end) & 0xFF); };
-  auto flag = [&] { return static_cast<std::uint8_t>(ParseInt(text, end) != 0 ? 1 : 0); };
-  switch (op) {
-    case FieldOp::kNone: break;
-    case FieldOp::kName: CopyField(r.m_szName, 32, text, length, ansi); break;
-    case FieldOp::kX: r.m_x = coordinate(); break;
-    case FieldOp::kY: r.m_y = coordinate(); break;
-    case FieldOp::kWidth: r.m_width = coordinate(); break;
-    case FieldOp::kHeight: r.m_height = coordinate(); break;
-    case FieldOp::kTexture: CopyField(r.m_szTexture, 256, text, length, ansi); break;
-    case FieldOp::kField7: r.m_nField7 = number(); break;
-    case FieldOp::kField8: r.m_nField8 = number(); break;
-    case FieldOp::kDrawMode: r.m_byDrawMode = lowByte(); break;
-    case FieldOp::kSliceCount: r.m_nSliceCount = number(); break;
-    case FieldOp::kField11: r.m_nField11 = number(); break;
-    case FieldOp::kField12: r.m_nField12 = number(); break;
-    case FieldOp::kSecondName: CopyField(r.m_szSecondName, 32, text, length, ansi); break;
-    case FieldOp::kFontHeight: r.m_nFontHeight = coordinate(); break;
-    case FieldOp::kRectLeft: r.m_rcTexture.left = coordinate(); break;
-    case FieldOp::kRectTop: r.m_rcTexture.top = coordinate(); break;
-    case FieldOp::kRectRight: r.m_rcTexture.right = coordinate(); break;
-    case FieldOp::kRectBottom: r.m_rcTexture.bottom = coordinate(); break;
-    case FieldOp::kAlpha: r.m_nAlpha = CDUIDdfLoader::AlphaFromPercent(number()); break;
-    case FieldOp::kField15: r.m_nField15 = number(); break;
-    case FieldOp::kTextId: CopyField(r.m_szTextId, 33, text, length, ansi); break;
-    case FieldOp::kRed: r.m_byRed = lowByte(); break;
-    case FieldOp::kGreen: r.m_byGreen = lowByte(); break;
-    case FieldOp::kBlue: r.m_byBlue = lowByte(); break;
-    case FieldOp::kFontWeight: r.m_nFontWeight = number(); break;
-    case FieldOp::kDraggable: r.m_byDraggable = flag(); break;
-    case FieldOp::kCaptionButtons: r.m_byCaptionButtons = lowByte(); break;
-    case FieldOp::kFlagAByte: r.m_byFlagA = lowByte(); break;
-    case FieldOp::kFlagA: r.m_byFlagA = flag(); break;
-    case FieldOp::kFlagB: r.m_byFlagB = flag(); break;
-    case FieldOp::kFlagAInverted: r.m_byFlagA = number() == 0 ? 1 : 0; break;
-    case FieldOp::kDropHeight: r.m_nDropHeight = coordinate(); break;
-    case FieldOp::kComboField17: r.m_nComboField17 = number(); break;
-    case FieldOp::kRowHeight: r.m_nRowHeight = coordinate(); break;
-    case FieldOp::kListFlag16: r.m_byListFlag16 = flag(); break;
-    case FieldOp::kListFlag17: r.m_byListFlag17 = flag(); break;
-    case FieldOp::kListFlag19: r.m_byListFlag19 = flag(); break;
-    case FieldOp::kDirectSelect: r.m_byDirectSelect = flag(); break;
-    case FieldOp::kViewFlag17: r.m_byViewFlag17 = flag(); break;
-    case FieldOp::kViewFlag18: r.m_byViewFlag18 = flag(); break;
-    case FieldOp::kViewValue19: r.m_nViewValue19 = number(); break;
-    case FieldOp::kViewValue20: r.m_nViewValue20 = number(); break;
-    case FieldOp::kCellLeft: r.m_nCellLeft = coordinate(); break;
-    case FieldOp::kCellTop: r.m_nCellTop = coordinate(); break;
-    case FieldOp::kGapX: r.m_nGapX = coordinate(); break;
-    case FieldOp::kGapY: r.m_nGapY = coordinate(); break;
-    case FieldOp::kCellWidth: r.m_nCellWidth = coordinate(); break;
-    case FieldOp::kCellHeight: r.m_nCellHeight = coordinate(); break;
-    case FieldOp::kRadioGroup: r.m_nRadioGroup = number(); break;
+  const FieldTarget& target = kFieldTargets[static_cast<std::size_t>(op)];
+  unsigned char* const place = reinterpret_cast<unsigned char*>(&r) + target.offset;
+  if (target.store == Store::kText) {
+    CopyField(reinterpret_cast<char16_t*>(place), target.capacity, text, length, ansi);
+    return;
+  }
+  const std::int32_t value = ReadNumber(text, length);
+  std::int32_t stored = value;
+  switch (target.store) {
+    case Store::kCoordinate: stored = ToCoordinate(value); break;
+    case Store::kLowByte: stored = value & 0xFF; break;
+    case Store::kFlag: stored = value != 0 ? 1 : 0; break;
+    case Store::kFlagInverted: stored = value == 0 ? 1 : 0; break;
+    case Store::kAlpha: stored = CDUIDdfLoader::AlphaFromPercent(value); break;
+    default: break;
+  }
+  if (target.bytes == 1) {
+    *place = static_cast<unsigned char>(stored);
+  } else {
+    std::memcpy(place, &stored, sizeof(stored));
   }
 }
 
@@ -316,7 +456,9 @@ bool CanOpenForReading(const char16_t* path) {
 }
 }  // namespace
 
-CDUIDdfLoader::CDUIDdfLoader() = default;
+CDUIDdfLoader::CDUIDdfLoader() {
+  for (std::int16_t& slot : m_NameSlots) slot = -1;
+}
 
 const CDUIDdfRecord* CDUIDdfLoader::GetRecord(int index) const {
   return index >= 0 && index < m_nRecordCount ? &m_Records[index] : nullptr;
@@ -342,26 +484,44 @@ bool CDUIDdfLoader::Load(const char16_t* path) {
   if (path == nullptr) return false;
   platform::File file;
   if (!file.Open(platform::Utf16ToUtf8(path), platform::OpenMode::Read)) return false;
-  std::vector<std::uint8_t> bytes;
+  // One byte more than the reported size, so that a file of that size is
+  // read whole by one request: a read that stops short has met the end.
   const std::int64_t expected = file.Size();
-  if (expected > 0) bytes.reserve(static_cast<std::size_t>(expected));
-  std::uint8_t chunk[16384];
+  std::size_t capacity = expected > 0 ? static_cast<std::size_t>(expected) + 1 : 16384;
+  std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[capacity]);
+  std::size_t size = 0;
   for (;;) {
-    const std::int64_t got = file.Read(chunk, sizeof(chunk));
+    const std::int64_t got = file.Read(bytes.get() + size, capacity - size);
     if (got <= 0) break;
-    bytes.insert(bytes.end(), chunk, chunk + got);
+    size += static_cast<std::size_t>(got);
+    if (size < capacity) break;
+    // The file has grown since its size was read.
+    std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[capacity * 2]);
+    std::memcpy(larger.get(), bytes.get(), size);
+    bytes = std::move(larger);
+    capacity *= 2;
   }
   file.Close();
-  return LoadBytes(bytes.data(), bytes.size());
+  return LoadBytes(bytes.get(), size);
 }
 
 bool CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
   if (data == nullptr) return size == 0;
   const int droppedBefore = m_nDroppedLines + m_nLongLines;
+  // The next CR and the next LF at or after `start`, each searched again
+  // only once the scan has passed it.
+  const auto* const first = data;
+  const auto find = [first, size](std::size_t from, std::uint8_t byte) {
+    const void* hit = std::memchr(first + from, byte, size - from);
+    return hit != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - first) : size;
+  };
+  std::size_t nextCr = find(0, '\r');
+  std::size_t nextLf = find(0, '\n');
   std::size_t start = 0;
   for (;;) {
-    std::size_t end = start;
-    while (end < size && data[end] != '\r' && data[end] != '\n') ++end;
+    if (nextCr < start) nextCr = find(start, '\r');
+    if (nextLf < start) nextLf = find(start, '\n');
+    const std::size_t end = nextCr < nextLf ? nextCr : nextLf;
     // Characters after the last CR or LF are not read.
     if (end >= size) break;
     const std::size_t length = end - start;
@@ -382,18 +542,49 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
     ++m_nDroppedLines;
     return;
   }
-  // Where the separators stand, found without a branch per character.
-  std::uint16_t separators[kMaxLineLength];
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    separators[count] = static_cast<std::uint16_t>(i);
-    count += (line[i] == ',') | (line[i] == ';');
-  }
-
   // Records are written once, in table order, into slots that start zeroed.
   CDUIDdfRecord& record = m_Records[m_nRecordCount];
   const std::array<char16_t, 256>& ansi = AnsiTable();
+  const SeparatorTable& separator = Separators();
   const FieldOps& ops = TheFieldOps();
+  // The line with eight readable bytes after it, and where its separators
+  // stand, found without a branch per character.
+  std::uint8_t padded[kMaxLineLength + 8];
+  std::memcpy(padded, line, length);
+  std::memset(padded + length, 0, 8);
+  line = padded;
+  // Eight entries of room beyond the line, for positions written eight at
+  // a time.
+  std::uint16_t separators[kMaxLineLength + 8];
+  std::size_t count = 0;
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the separator bits of each half select eight
+  // positions from a table, all eight written, as many kept as bits were set.
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 16 <= length; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, semicolon))));
+    for (unsigned half = 0; half < 2; ++half) {
+      const unsigned bits = (mask >> (8 * half)) & 0xFFu;
+      const __m128i offsets = _mm_unpacklo_epi8(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBitPositions[bits])), zero);
+      const __m128i base = _mm_set1_epi16(static_cast<short>(i + 8 * half));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(separators + count), _mm_add_epi16(offsets, base));
+      count += kBitCounts[bits];
+    }
+  }
+#endif
+  for (; i < length; ++i) {
+    separators[count] = static_cast<std::uint16_t>(i);
+    count += separator[line[i]];
+  }
+  if (count > static_cast<std::size_t>(kOpFields)) count = kOpFields;
+
+  const FieldOp* row = ops[record.m_nKind + 1].data();
   std::size_t start = 0;
   for (std::size_t field = 0; field < count; ++field) {
     const std::size_t end = separators[field];
@@ -403,24 +594,45 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
     // A field of 1..127 characters keeps its text; others read as empty.
     if (fieldLength > static_cast<std::size_t>(kMaxFieldLength)) fieldLength = 0;
     if (field == 0) {
-      char16_t keyword[kMaxFieldLength + 1];
-      CopyField(keyword, kMaxFieldLength + 1, text, fieldLength, ansi);
-      record.m_nKind = GetKind(keyword);
-    } else if (field < static_cast<std::size_t>(kOpFields)) {
-      StoreField(record, ops[record.m_nKind + 1][field], text, fieldLength, ansi);
-    } else {
-      break;
+      record.m_nKind = KindOfField(text, fieldLength, ansi);
+      row = ops[record.m_nKind + 1].data();
+    } else if (row[field] != FieldOp::kNone) {
+      StoreField(record, row[field], text, fieldLength, ansi);
     }
   }
-  m_NameHashes[m_nRecordCount] = NameHash(record.m_szName);
+  const std::uint32_t hash = NameHash(record.m_szName);
+  m_NameHashes[m_nRecordCount] = hash;
+  // Records of one name stand in their chain in table order: the first
+  // equal name met is the first record of that name.
+  int first = m_nRecordCount;
+  std::uint32_t slot = hash % kNameSlots;
+  for (; m_NameSlots[slot] >= 0; slot = (slot + 1) % kNameSlots) {
+    const int i = m_NameSlots[slot];
+    if (first == m_nRecordCount && m_NameHashes[i] == hash && EqualsNoCase(m_Records[i].m_szName, record.m_szName))
+      first = i;
+  }
+  m_NameSlots[slot] = static_cast<std::int16_t>(m_nRecordCount);
+  m_FirstOfName[m_nRecordCount] = static_cast<std::int16_t>(first);
   ++m_nRecordCount;
 }
 
 int CDUIDdfLoader::FindRecord(const char16_t* name) const {
   if (name == nullptr) return -1;
+  // A record's own name text.
+  const auto address = reinterpret_cast<std::uintptr_t>(name);
+  const auto table = reinterpret_cast<std::uintptr_t>(&m_Records[0]);
+  if (address >= table && address - table < sizeof(m_Records)) {
+    const std::size_t offset = address - table;
+    const std::size_t index = offset / sizeof(CDUIDdfRecord);
+    if (offset % sizeof(CDUIDdfRecord) == offsetof(CDUIDdfRecord, m_szName) &&
+        index < static_cast<std::size_t>(m_nRecordCount))
+      return m_FirstOfName[index];
+  }
   const std::uint32_t hash = NameHash(name);
-  for (int i = 0; i < m_nRecordCount; ++i)
+  for (std::uint32_t slot = hash % kNameSlots; m_NameSlots[slot] >= 0; slot = (slot + 1) % kNameSlots) {
+    const int i = m_NameSlots[slot];
     if (m_NameHashes[i] == hash && EqualsNoCase(m_Records[i].m_szName, name)) return i;
+  }
   return -1;
 }
 
@@ -527,15 +739,18 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
   auto store = [member](CDUIControl* control) {
     if (member != nullptr) *member = control;
   };
-  auto finish = [&](CDUIControl* control, bool colour, bool withText) {
+  // `control` comes typed from the dialog's look-up, so the text goes to
+  // the edit box's or the label's SetText without a cast.
+  auto finish = [&](auto* control, bool colour, bool withText) {
+    using Control = std::remove_pointer_t<decltype(control)>;
     if (control == nullptr) return;
     if (colour) control->SetTextColor(TextColor(r));
     control->SetName(r.m_szName);
     if (withText && text != nullptr) {
-      if (auto* edit = dynamic_cast<CDUIEditBox*>(control))
-        edit->SetText(text, false);
-      else if (auto* label = dynamic_cast<CDUIStatic*>(control))
-        label->SetText(text);
+      if constexpr (std::is_base_of_v<CDUIEditBox, Control>)
+        control->SetText(text, false);
+      else if constexpr (std::is_base_of_v<CDUIStatic, Control>)
+        control->SetText(text);
     }
   };
 

@@ -85,6 +85,15 @@ class CDUIDdfLoader {
   // Per record, a hash of its name ignoring case, so that a look-up skips
   // records of other names without reading them.
   std::uint32_t m_NameHashes[kMaxRecords] = {};
+  // Records by name hash: open addressing over a table larger than the
+  // record table, probed in insertion order so that the first record of a
+  // name is met first; -1 marks an empty slot.
+  static constexpr int kNameSlots = 256;
+  static_assert(kNameSlots > kMaxRecords, "the name index keeps a free slot");
+  std::int16_t m_NameSlots[kNameSlots];
+  // Per record, the first record of the same name: a look-up by a record's
+  // own name text is answered without hashing it again.
+  std::int16_t m_FirstOfName[kMaxRecords] = {};
   int m_nRecordCount = 0;
   CDUIDialog* m_pDialog = nullptr;
   int m_nDroppedLines = 0;

@@ -275,6 +275,40 @@ TEST_F(DdfLoaderTest, NumbersAlphaAndRectangles) {
   EXPECT_EQ(big->m_height, 0);
 }
 
+TEST_F(DdfLoaderTest, NumberFieldsReadAsTheRunTimeReadsThem) {
+  struct Case {
+    const char* text;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"12345678", 12345678}, {"99999999", 99999999}, {"123456789", 123456789}, {"00000001", 1},
+      {"7", 7},               {"12a", 12},            {"+5", 5},                {" 7", 7},
+      {"-8", -8},             {"1 2", 1},             {"", 0},                  {"/", 0},
+      {":5", 0},              {"5:", 5},              {"9999999999", 2147483647}, {"-9999999999", -2147483647 - 1},
+  };
+  for (const Case& c : cases) {
+    CDUIDdfLoader loader;
+    // Field 7 keeps the number as read.
+    const std::string line = std::string("button>button,b,0,0,1,1,,") + c.text + ",\n";
+    ASSERT_TRUE(LoadText(loader, line));
+    ASSERT_EQ(loader.GetRecordCount(), 1);
+    EXPECT_EQ(loader.GetRecord(0)->m_nField7, c.value) << c.text;
+  }
+}
+
+TEST_F(DdfLoaderTest, NamesAreFoundIgnoringCaseFirstRecordFirst) {
+  CDUIDdfLoader loader;
+  LoadText(loader, "button>button,Same,\nbutton>button,sAME,\nbutton>button,other,\n");
+  LoadText(loader, "button>button,SAME,\nbutton>button,OTHER,\n");
+  ASSERT_EQ(loader.GetRecordCount(), 5);
+  EXPECT_EQ(loader.FindRecord(u"same"), 0);
+  EXPECT_EQ(loader.FindRecord(u"Other"), 2);
+  EXPECT_EQ(loader.FindRecord(u"missing"), -1);
+  // Looked up by a record's own name text, the first of that name answers.
+  const int expected[] = {0, 0, 2, 0, 2};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(loader.FindRecord(loader.GetRecord(i)->m_szName), expected[i]) << i;
+}
+
 TEST_F(DdfLoaderTest, ButtonWithTextureGetsItsFirstQuarter) {
   CDUIDdfLoader loader;
   LoadText(loader,
