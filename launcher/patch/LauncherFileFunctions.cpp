@@ -125,6 +125,22 @@ bool IsContainedRelativePath(std::u16string_view path) {
   return true;
 }
 
+bool IsPathInsideFolder(std::u16string_view folder, std::u16string_view name) {
+  std::u16string base(folder);
+  NormalizePathW(base);
+  std::u16string path = CombinePathW(folder, name);
+  NormalizePathW(path);
+  if (base == u".") {
+    // A relative folder of its own: the path must stay relative and below.
+    if (path.empty() || IsSeparator(path.front()) || (path.size() >= 2 && path[1] == u':')) {
+      return false;
+    }
+    return path != u"." && path != u".." && path.compare(0, 3, u"..\\") != 0;
+  }
+  if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return false;
+  return IsSeparator(base.back()) || path[base.size()] == u'\\';
+}
+
 std::u16string AsciiLower(std::u16string_view text) {
   std::u16string out(text);
   for (char16_t& c : out) {

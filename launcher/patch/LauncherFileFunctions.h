@@ -34,5 +34,9 @@ std::u16string PathRemoveFileName(std::u16string_view path);
 // and blanks ("..", "..."), or a control character.
 bool IsContainedRelativePath(std::u16string_view path);
 
+// The folder joined with the name, put in canonical form, still lies below
+// the folder (also put in canonical form).
+bool IsPathInsideFolder(std::u16string_view folder, std::u16string_view name);
+
 // Lower-cases A-Z only.
 std::u16string AsciiLower(std::u16string_view text);

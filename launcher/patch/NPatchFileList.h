@@ -26,12 +26,19 @@ class NPatchFileList {
   NPatchFileList& operator=(const NPatchFileList&) = delete;
 
   // Merges one list's lines (the bytes of a ".lst" file in the system code
-  // page). False, with nothing of this list stored, when a line cannot be
-  // trusted: a name that is not a path inside its folder, a number that is
-  // not one, or a cell above 255 characters. BadLine() then tells the
+  // page). Number cells are read by the C library's rules; a line with a
+  // cell above 255 characters is left out. False, with nothing of this list
+  // stored, when a name is not a path inside its folder (drive letters, any
+  // ":", rooted or UNC names, ".." components); BadLine() then tells the
   // 1-based line.
   bool LoadList(std::uint32_t version, const std::uint8_t* text, std::size_t length);
   std::size_t BadLine() const { return badLine_; }
+  // The folders the names are joined to; when set, LoadList also refuses a
+  // name whose joined path, put in canonical form, leaves its folder.
+  void SetFolders(std::u16string_view downloadDir, std::u16string_view installDir) {
+    downloadDir_ = downloadDir;
+    installDir_ = installDir;
+  }
 
   // Rebuilds both queues against the download folder.
   void BuildQueues(std::u16string_view downloadDir);
@@ -84,4 +91,6 @@ class NPatchFileList {
   std::uint64_t totalSize_ = 0;
   std::uint64_t presentSize_ = 0;
   std::size_t badLine_ = 0;
+  std::u16string downloadDir_;
+  std::u16string installDir_;
 };

@@ -130,7 +130,7 @@ TEST_F(NPatchCoreTest, ACutDownloadNeverReplacesTheInstalledFile) {
   Run();
 
   EXPECT_EQ(handler->Errors(), std::vector<std::int32_t>({NPatchCore::kErrConnection}));
-  EXPECT_EQ(core->Progress().eState, NPatchState::kError);
+  EXPECT_EQ(core->State(), NPatchState::kError);
   EXPECT_EQ(server.Requests("/NPatch/11/b.npz"), 4);
   EXPECT_EQ(patchtest::ReadFile(folder / "install/B.txt"), "old b");
   EXPECT_NE(platform::Utf16ToUtf8(core->ErrorMessage()).find("Downloaded file's Size Error! -b.npz"),
@@ -169,7 +169,7 @@ TEST_F(NPatchCoreTest, AMissingListIsOfferedForRetryThenFails) {
 TEST_F(NPatchCoreTest, NothingPendingEndsTwiceWithoutLog) {
   Run();
   EXPECT_EQ(handler->Count("patchEnd"), 2);
-  EXPECT_EQ(core->Progress().eState, NPatchState::kNothingPending);
+  EXPECT_EQ(core->State(), NPatchState::kNothingPending);
   EXPECT_FALSE(platform::DirectoryExists(folder / "install/Log Files"));
   EXPECT_EQ(handler->Count("lists"), 0);
 }
@@ -188,7 +188,7 @@ TEST_F(NPatchCoreTest, ADamagedFileIsFetchedOnceMoreThenPutToTheUser) {
   // First fetch, one repair per failure the user saw: three in all.
   EXPECT_EQ(server.Requests("/NPatch/11/b.npz"), 3);
   EXPECT_EQ(patchtest::ReadFile(folder / "install/B.txt"), "old b");
-  EXPECT_EQ(core->Progress().eState, NPatchState::kError);
+  EXPECT_EQ(core->State(), NPatchState::kError);
   EXPECT_EQ(handler->Count("patchEnd"), 0);
 }
 
@@ -275,7 +275,7 @@ TEST_F(NPatchCoreTest, StopDuringATransferEndsTheRun) {
   for (int i = 0; i < 500 && handler->Count("files") == 0; ++i) platform::SleepMs(10);
   core->Stop();
   EXPECT_FALSE(core->IsRunning());
-  EXPECT_EQ(core->Progress().eState, NPatchState::kStopped);
+  EXPECT_EQ(core->State(), NPatchState::kStopped);
   EXPECT_TRUE(handler->Errors().empty());
   EXPECT_NE(PatchLog().find("패치 중단."), std::string::npos);
 }
