@@ -126,19 +126,29 @@ bool IsContainedRelativePath(std::u16string_view path) {
 }
 
 bool IsPathInsideFolder(std::u16string_view folder, std::u16string_view name) {
-  std::u16string base(folder);
-  NormalizePathW(base);
-  std::u16string path = CombinePathW(folder, name);
-  NormalizePathW(path);
-  if (base == u".") {
-    // A relative folder of its own: the path must stay relative and below.
-    if (path.empty() || IsSeparator(path.front()) || (path.size() >= 2 && path[1] == u':')) {
-      return false;
+  // Joined to a folder, the canonical form of the name stays below it when
+  // the name has no root or drive and its ".." components never climb above
+  // the components before them ("." and empty components stay in place).
+  if (folder.empty()) return false;
+  if (name.empty() || IsSeparator(name.front())) return false;
+  if (name.find(u':') != std::u16string_view::npos) return false;
+  std::ptrdiff_t depth = 0;
+  std::size_t start = 0;
+  bool any = false;
+  while (start <= name.size()) {
+    std::size_t end = start;
+    while (end < name.size() && !IsSeparator(name[end])) ++end;
+    const std::u16string_view part = name.substr(start, end - start);
+    if (part == u"..") {
+      if (--depth < 0) return false;
+    } else if (!part.empty() && part != u".") {
+      ++depth;
+      any = true;
     }
-    return path != u"." && path != u".." && path.compare(0, 3, u"..\\") != 0;
+    if (end == name.size()) break;
+    start = end + 1;
   }
-  if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return false;
-  return IsSeparator(base.back()) || path[base.size()] == u'\\';
+  return any && depth > 0;
 }
 
 std::u16string AsciiLower(std::u16string_view text) {

@@ -35,7 +35,8 @@ std::u16string PathRemoveFileName(std::u16string_view path);
 bool IsContainedRelativePath(std::u16string_view path);
 
 // The folder joined with the name, put in canonical form, still lies below
-// the folder (also put in canonical form).
+// the folder: the name has no root and no drive, and no ".." of it climbs
+// above the folder.
 bool IsPathInsideFolder(std::u16string_view folder, std::u16string_view name);
 
 // Lower-cases A-Z only.

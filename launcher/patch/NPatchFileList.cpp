@@ -91,22 +91,14 @@ bool NPatchFileList::NoCaseEquals::operator()(const std::u16string& a, const std
 
 bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, std::size_t length) {
   badLine_ = 0;
-  struct Line {
-    std::u16string download;
-    std::u16string target;
-    std::uint32_t size;
-    std::uint32_t timeLow;
-    std::uint32_t timeHigh;
-    std::int32_t extra;
-  };
-  std::vector<Line> lines;
   const char* chars = reinterpret_cast<const char*>(text);
+  // First pass: the lines to take, checked; nothing is stored before the
+  // whole list has passed.
+  lines_.clear();
   std::string_view cells[kCellCount];
   std::size_t cellIndex = 0;
   std::size_t cellStart = 0;
   std::size_t lineNumber = 1;
-  std::u16string download;
-  std::u16string target;
   auto endCell = [&](std::size_t end) {
     if (cellIndex < kCellCount && end > cellStart) {
       cells[cellIndex] = std::string_view(chars + cellStart, end - cellStart);
@@ -115,29 +107,30 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
   };
   // False when the list cannot be trusted (a name outside its folder).
   auto endLine = [&]() -> bool {
-    const bool complete = !cells[0].empty() && !cells[1].empty() && !cells[2].empty();
-    if (complete) {
-      Convert(cells[0], download);
-      Convert(cells[1], target);
-      bool tooLong = download.size() > kMaxCellChars || target.size() > kMaxCellChars;
+    if (!cells[0].empty() && !cells[1].empty() && !cells[2].empty()) {
+      Convert(cells[0], download_);
+      Convert(cells[1], target_);
+      bool tooLong = download_.size() > kMaxCellChars || target_.size() > kMaxCellChars;
       for (std::size_t i = 2; i < kCellCount; ++i) {
-        // A number cell is never widened beyond one unit per byte.
         if (cells[i].size() > kMaxCellChars && platform::AnsiToUtf16(cells[i]).size() > kMaxCellChars) {
           tooLong = true;
         }
       }
       if (!tooLong) {
-        // The names are joined to the install and download folders.
-        if (!IsContainedRelativePath(download) || !IsContainedRelativePath(target)) return false;
-        if (!downloadDir_.empty() && !IsPathInsideFolder(downloadDir_, download)) return false;
-        if (!installDir_.empty() && !IsPathInsideFolder(installDir_, target)) return false;
-        Line line{download, target, ReadUnsigned32(cells[2]), 0, 0, 0};
+        // The names are joined to the download and install folders.
+        if (!IsContainedRelativePath(download_) || !IsContainedRelativePath(target_)) return false;
+        if (!downloadDir_.empty() && !IsPathInsideFolder(downloadDir_, download_)) return false;
+        if (!installDir_.empty() && !IsPathInsideFolder(installDir_, target_)) return false;
+        PendingLine line;
+        line.download = cells[0];
+        line.target = cells[1];
+        line.size = ReadUnsigned32(cells[2]);
         if (!cells[3].empty() && !cells[4].empty()) {
           line.timeHigh = static_cast<std::uint32_t>(ReadNumber(cells[3]));
           line.timeLow = static_cast<std::uint32_t>(ReadNumber(cells[4]));
         }
         if (!cells[5].empty()) line.extra = ReadNumber32(cells[5]);
-        lines.push_back(std::move(line));
+        lines_.push_back(line);
       }
     }
     for (auto& cell : cells) cell = std::string_view();
@@ -160,6 +153,7 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
       endCell(i);
       if (!endLine()) {
         badLine_ = lineNumber;
+        lines_.clear();
         return false;
       }
       cellStart = i + 1;
@@ -167,13 +161,14 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
     }
     ++i;
   }
-  // A last line without a line end is not taken.
-  for (Line& line : lines) {
-    const auto found = names_.find(line.target);
+  // A last line without a line end is not taken. Second pass: the merge.
+  for (const PendingLine& line : lines_) {
+    Convert(line.target, target_);
+    const auto found = names_.find(target_);
     if (found != names_.end()) {
       NPatchFileInfo* info = found->second;
       if (version > static_cast<std::uint32_t>(info->version)) {
-        info->downloadName = std::move(line.download);
+        Convert(line.download, info->downloadName);
         info->size = line.size;
         info->version = static_cast<std::int32_t>(version);
         info->fileTimeHigh = line.timeHigh;
@@ -183,8 +178,8 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
       continue;
     }
     auto info = std::make_unique<NPatchFileInfo>();
-    info->targetName = std::move(line.target);
-    info->downloadName = std::move(line.download);
+    info->targetName = target_;
+    Convert(line.download, info->downloadName);
     info->size = line.size;
     info->version = static_cast<std::int32_t>(version);
     info->fileTimeHigh = line.timeHigh;
@@ -194,6 +189,7 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
     names_.emplace(info->targetName, info.get());
     entries_.push_back(std::move(info));
   }
+  lines_.clear();
   return true;
 }
 

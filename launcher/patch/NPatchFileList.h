@@ -93,4 +93,17 @@ class NPatchFileList {
   std::size_t badLine_ = 0;
   std::u16string downloadDir_;
   std::u16string installDir_;
+
+  // A checked line of the list being loaded, still in its bytes.
+  struct PendingLine {
+    std::string_view download;
+    std::string_view target;
+    std::uint32_t size = 0;
+    std::uint32_t timeLow = 0;
+    std::uint32_t timeHigh = 0;
+    std::int32_t extra = 0;
+  };
+  std::vector<PendingLine> lines_;
+  std::u16string download_;
+  std::u16string target_;
 };
