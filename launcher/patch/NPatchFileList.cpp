@@ -57,16 +57,16 @@ std::uint32_t ReadUnsigned32(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<std::uint8_t>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 // The ANSI text of a cell in UTF-16; plain ASCII is widened directly.
 void Convert(std::string_view cell, std::u16string& out) {
-  bool ascii = true;
-  for (char c : cell) {
-    if (static_cast<std::uint8_t>(c) >= 0x80) {
-      ascii = false;
-      break;
-    }
-  }
-  if (ascii) {
+  if (IsAscii(cell)) {
     out.assign(cell.begin(), cell.end());
   } else {
     out = platform::AnsiToUtf16(cell);
@@ -74,6 +74,15 @@ void Convert(std::string_view cell, std::u16string& out) {
 }
 
 }  // namespace
+
+bool NPatchFileList::NameIsSafe(std::string_view cell, const std::u16string& folder) {
+  if (IsAscii(cell)) {
+    return IsContainedRelativePath(cell) && (folder.empty() || IsPathInsideFolder(folder, cell));
+  }
+  Convert(cell, download_);
+  return IsContainedRelativePath(download_) &&
+         (folder.empty() || IsPathInsideFolder(folder, download_));
+}
 
 std::size_t NPatchFileList::NoCaseHash::operator()(const std::u16string& key) const {
   std::uint32_t hash = 0;
@@ -108,19 +117,16 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
   // False when the list cannot be trusted (a name outside its folder).
   auto endLine = [&]() -> bool {
     if (!cells[0].empty() && !cells[1].empty() && !cells[2].empty()) {
-      Convert(cells[0], download_);
-      Convert(cells[1], target_);
-      bool tooLong = download_.size() > kMaxCellChars || target_.size() > kMaxCellChars;
-      for (std::size_t i = 2; i < kCellCount; ++i) {
+      bool tooLong = false;
+      for (std::size_t i = 0; i < kCellCount; ++i) {
+        // A byte gives at most one character.
         if (cells[i].size() > kMaxCellChars && platform::AnsiToUtf16(cells[i]).size() > kMaxCellChars) {
           tooLong = true;
         }
       }
       if (!tooLong) {
         // The names are joined to the download and install folders.
-        if (!IsContainedRelativePath(download_) || !IsContainedRelativePath(target_)) return false;
-        if (!downloadDir_.empty() && !IsPathInsideFolder(downloadDir_, download_)) return false;
-        if (!installDir_.empty() && !IsPathInsideFolder(installDir_, target_)) return false;
+        if (!NameIsSafe(cells[0], downloadDir_) || !NameIsSafe(cells[1], installDir_)) return false;
         PendingLine line;
         line.download = cells[0];
         line.target = cells[1];

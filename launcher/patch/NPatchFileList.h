@@ -77,6 +77,10 @@ class NPatchFileList {
   std::uint64_t extraPresentSize = 0;
 
  private:
+  // A name cell is a relative path that stays inside the folder it is
+  // joined to (when the folder is known).
+  bool NameIsSafe(std::string_view cell, const std::u16string& folder);
+
   struct NoCaseHash {
     std::size_t operator()(const std::u16string& key) const;
   };
