@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchInstallChecker.h"
 #include "launcher/patch/NPatchUtilities.h"
 #include "launcher/patch/NUncompress.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchFileInfo.h"
 #include "platform/Clock.h"

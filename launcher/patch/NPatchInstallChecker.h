@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "launcher/patch/NLogFile.h"
+#include "support/NLogFile.h"
 
 class NPatchCore;
 struct NPatchFileInfo;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "launcher/patch/LauncherFileFunctions.h"
-#include "launcher/patch/NLogFileW.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "launcher/patch/NPatchUtilities.h"
 #include "launcher/patch/tests/PatchTestSupport.h"
 #include "platform/Text.h"

@@ -1,4 +1,4 @@
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 
 #include <vector>
 
