@@ -84,18 +84,50 @@ bool NPatchFileList::NameIsSafe(std::string_view cell, const std::u16string& fol
          (folder.empty() || IsPathInsideFolder(folder, download_));
 }
 
-std::size_t NPatchFileList::NoCaseHash::operator()(const std::u16string& key) const {
+std::uint32_t NPatchFileList::NameHash(std::u16string_view name) {
   std::uint32_t hash = 0;
-  for (char16_t c : key) hash = hash * 33u + FoldCase(c);
+  for (char16_t c : name) hash = hash * 33u + FoldCase(c);
+  // Spread the low bits, which pick the slot.
+  hash ^= hash >> 15;
+  hash *= 0x2C1B3C6Du;
+  hash ^= hash >> 12;
   return hash;
 }
 
-bool NPatchFileList::NoCaseEquals::operator()(const std::u16string& a, const std::u16string& b) const {
+bool NPatchFileList::SameName(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (FoldCase(a[i]) != FoldCase(b[i])) return false;
   }
   return true;
+}
+
+NPatchFileInfo* NPatchFileList::FindName(std::u16string_view name, std::uint32_t hash) const {
+  if (names_.empty()) return nullptr;
+  const std::size_t mask = names_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const NameSlot& slot = names_[at];
+    if (slot.entry == nullptr) return nullptr;
+    if (slot.hash == hash && SameName(slot.entry->targetName, name)) return slot.entry;
+  }
+}
+
+void NPatchFileList::AddName(NPatchFileInfo* entry, std::uint32_t hash) {
+  if ((nameCount_ + 1) * 2 > names_.size()) {
+    // At most half full: double and place every name again.
+    std::vector<NameSlot> old;
+    old.swap(names_);
+    names_.assign(std::max<std::size_t>(old.size() * 2, 4096), NameSlot{});
+    nameCount_ = 0;
+    for (const NameSlot& slot : old) {
+      if (slot.entry != nullptr) AddName(slot.entry, slot.hash);
+    }
+  }
+  const std::size_t mask = names_.size() - 1;
+  std::size_t at = hash & mask;
+  while (names_[at].entry != nullptr) at = (at + 1) & mask;
+  names_[at] = NameSlot{hash, entry};
+  ++nameCount_;
 }
 
 bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, std::size_t length) {
@@ -170,9 +202,8 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
   // A last line without a line end is not taken. Second pass: the merge.
   for (const PendingLine& line : lines_) {
     Convert(line.target, target_);
-    const auto found = names_.find(target_);
-    if (found != names_.end()) {
-      NPatchFileInfo* info = found->second;
+    const std::uint32_t hash = NameHash(target_);
+    if (NPatchFileInfo* info = FindName(target_, hash); info != nullptr) {
       if (version > static_cast<std::uint32_t>(info->version)) {
         Convert(line.download, info->downloadName);
         info->size = line.size;
@@ -192,7 +223,7 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
     info->fileTimeLow = line.timeLow;
     info->extra = line.extra;
     info->installFlags = 0;
-    names_.emplace(info->targetName, info.get());
+    AddName(info.get(), hash);
     entries_.push_back(std::move(info));
   }
   lines_.clear();
@@ -282,14 +313,14 @@ NPatchFileInfo* NPatchFileList::FindToInstall(std::u16string_view text) {
 }
 
 NPatchFileInfo* NPatchFileList::Find(std::u16string_view targetName) const {
-  const auto found = names_.find(std::u16string(targetName));
-  return found == names_.end() ? nullptr : found->second;
+  return FindName(targetName, NameHash(targetName));
 }
 
 void NPatchFileList::Clear() {
   downloadQueue_.clear();
   installQueue_.clear();
   names_.clear();
+  nameCount_ = 0;
   entries_.clear();
   totalSize_ = 0;
   presentSize_ = 0;

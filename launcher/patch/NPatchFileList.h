@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "launcher/patch/NPatchFileInfo.h"
@@ -81,15 +80,20 @@ class NPatchFileList {
   // joined to (when the folder is known).
   bool NameIsSafe(std::string_view cell, const std::u16string& folder);
 
-  struct NoCaseHash {
-    std::size_t operator()(const std::u16string& key) const;
+  // The name map: target names without regard to case (A-Z folded), in
+  // an open-addressed table of hash and entry.
+  struct NameSlot {
+    std::uint32_t hash = 0;
+    NPatchFileInfo* entry = nullptr;
   };
-  struct NoCaseEquals {
-    bool operator()(const std::u16string& a, const std::u16string& b) const;
-  };
+  static std::uint32_t NameHash(std::u16string_view name);
+  static bool SameName(std::u16string_view a, std::u16string_view b);
+  NPatchFileInfo* FindName(std::u16string_view name, std::uint32_t hash) const;
+  void AddName(NPatchFileInfo* entry, std::uint32_t hash);
 
   std::vector<std::unique_ptr<NPatchFileInfo>> entries_;
-  std::unordered_map<std::u16string, NPatchFileInfo*, NoCaseHash, NoCaseEquals> names_;
+  std::vector<NameSlot> names_;
+  std::size_t nameCount_ = 0;
   Queue downloadQueue_;
   Queue installQueue_;
   std::uint64_t totalSize_ = 0;

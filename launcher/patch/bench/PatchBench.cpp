@@ -186,9 +186,11 @@ class Server {
   std::unique_ptr<platform::Process> process_;
 };
 
+std::unique_ptr<Server> g_server;
+
 Server& TheServer() {
-  static Server server;
-  return server;
+  if (!g_server) g_server = std::make_unique<Server>();
+  return *g_server;
 }
 
 constexpr std::size_t kServedBytes = 64u << 20;
@@ -306,8 +308,18 @@ void BM_RunOf20000Files(benchmark::State& state) {
   getrusage(RUSAGE_SELF, &usage);
   state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_RunOf20000Files)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_RunOf20000Files)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  // The server stops with its control file; the scratch folder goes.
+  g_server.reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(Folder(), ignored);
+  return 0;
+}
