@@ -8,7 +8,7 @@
 #include "launcher/app/PatchVersionGetterHandler_Impl.h"
 #include "launcher/app/VerimondeRunException.h"
 #include "launcher/config/ServiceTable.h"
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchUtilities.h"
 #include "platform/Clock.h"

@@ -2,7 +2,7 @@
 
 #include "launcher/app/CPatchLauncherApp.h"
 #include "launcher/config/ServiceTable.h"
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchProgressInfo.h"
 #include "platform/Clock.h"

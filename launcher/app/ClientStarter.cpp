@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "launcher/patch/LauncherFileFunctions.h"
-#include "launcher/patch/NLogFileW.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"

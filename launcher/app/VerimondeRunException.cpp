@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"

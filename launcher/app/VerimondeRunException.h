@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "launcher/config/PatchState.h"
-#include "launcher/patch/NLogFileA.h"
+#include "support/NLogFileA.h"
 
 namespace VerimondeRunException {
 

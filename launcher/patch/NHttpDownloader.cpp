@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "platform/MessageBox.h"
 #include "platform/Socket.h"
 #include "platform/Text.h"

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchInstallChecker.h"
 #include "launcher/patch/NPatchUtilities.h"
 #include "launcher/patch/NUncompress.h"
@@ -36,7 +36,7 @@ std::u16string Format(std::size_t capacity, const char16_t* format, ...) {
 
 // The file-phase count last seen by the timer: one value for the process.
 std::atomic<std::int32_t> g_rememberedCount{0};
-std::int64_t g_counterFrequency = 0;
+std::atomic<std::int64_t> g_counterFrequency{0};
 
 }  // namespace
 
@@ -100,8 +100,8 @@ bool NPatchCore::Start(const NPatchInfo* info) {
   patchThread_.reset();
   timerThread_.reset();
 
-  progress_.eState = NPatchState::kReady;
-  mode_ = NPATCH_MODE_GENERAL;
+  SetState(NPatchState::kReady);
+  mode_.store(NPATCH_MODE_GENERAL, std::memory_order_release);
   background_ = 0;
   std::memcpy(&info_, info, sizeof info_);
   info_.szBaseURL[NPatchInfo::kUrlCapacity - 1] = 0;
@@ -140,15 +140,13 @@ bool NPatchCore::Start(const NPatchInfo* info) {
 }
 
 void NPatchCore::Stop() {
-  progress_.eState = NPatchState::kStopped;
+  state_.store(NPatchState::kStopped, std::memory_order_release);
   downloader_.Abort();
   if (run_.load(std::memory_order_acquire) == 0) return;
   stopRequested_.store(true, std::memory_order_release);
   pause_.store(0, std::memory_order_release);
   run_.store(0, std::memory_order_release);
   timerEnded_.Wait();
-  // A refresh of the timer's last pass may have reported the file state.
-  progress_.eState = NPatchState::kStopped;
   if (platform::CurrentThreadId() != patchThreadId_.load(std::memory_order_acquire)) {
     patchEnded_.Wait();
   }
@@ -169,21 +167,41 @@ void NPatchCore::LowerPriority() {
 
 void NPatchCore::SetCurrentName(std::u16string_view name) {
   const std::size_t n = std::min(name.size(), kNameCapacity - 1);
+  platform::ScopedLock lock(progressLock_);
   std::copy_n(name.begin(), n, currentName_);
   currentName_[n] = 0;
 }
 
 void NPatchCore::FormatSizes() {
-  NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity, progress_.szTotalSize,
-                              progress_.nTotalSize);
-  NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity, progress_.szProgressedSize,
-                              progress_.nProgressedSize);
+  Update([](NPatchProgressInfo& p) {
+    NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity, p.szTotalSize, p.nTotalSize);
+    NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity, p.szProgressedSize,
+                                p.nProgressedSize);
+  });
+}
+
+void NPatchCore::SetState(std::int32_t state) {
+  state_.store(state, std::memory_order_release);
+  Update([state](NPatchProgressInfo& p) { p.eState = state; });
+}
+
+void NPatchCore::TakeCopy(NPatchProgressCopy& copy, std::int32_t state) const {
+  platform::ScopedLock lock(progressLock_);
+  copy.info = progress_;
+  copy.info.eState = state;
+  copy.CopyName(currentName_);
+}
+
+NPatchProgressCopy NPatchCore::ProgressCopy() const {
+  NPatchProgressCopy copy;
+  TakeCopy(copy, State());
+  return copy;
 }
 
 std::int32_t NPatchCore::SetError(std::int32_t code, const char16_t* format, ...) {
   const int systemError = errno;
   lastError_ = code;
-  progress_.eState = NPatchState::kError;
+  SetState(NPatchState::kError);
   if (format != nullptr) {
     const std::size_t held = platform::WLength(errorMessage_);
     if (held < kErrorCapacity - 1) {
@@ -201,89 +219,94 @@ std::int32_t NPatchCore::SetError(std::int32_t code, const char16_t* format, ...
 // ---------------------------------------------------------------------------
 // Core events
 
-void NPatchCore::Report(std::int32_t general, std::int32_t reserve, std::int32_t extra, bool lists,
-                        bool install) {
-  NPatchProgressInfo* p = &progress_;
-  switch (mode_) {
+void NPatchCore::Report(std::int32_t general, std::int32_t reserve, std::int32_t extra) {
+  std::int32_t state = general;
+  switch (mode_.load(std::memory_order_acquire)) {
     case NPATCH_MODE_GENERAL:
-      p->eState = general;
-      if (lists) {
-        handler_->OnPatchLists(p);
-      } else if (install) {
-        handler_->OnPatchInstall(p);
-      } else {
-        handler_->OnPatchFiles(p);
-      }
       break;
     case NPATCH_MODE_RESERVE:
-      if (reserve < 0) return;
-      p->eState = reserve;
-      if (lists) {
-        handler_->OnReserveLists(p);
-      } else {
-        handler_->OnReserveFiles(p);
-      }
+      state = reserve;
       break;
     case NPATCH_MODE_EXTRA:
-      if (extra < 0) return;
-      p->eState = extra;
-      if (install) {
-        handler_->OnExtraInstall(p);
-      } else {
-        handler_->OnExtraFiles(p);
-      }
+      state = extra;
       break;
+  }
+  if (state < 0) return;
+  SetState(state);
+  Dispatch(state);
+}
+
+void NPatchCore::Refresh(std::int32_t state) { Dispatch(state); }
+
+void NPatchCore::Dispatch(std::int32_t state) {
+  NPatchProgressCopy copy;
+  TakeCopy(copy, state);
+  NPatchProgressInfo* p = &copy.info;
+  if (state >= NPatchState::kListsBegin && state <= NPatchState::kListsEnd) {
+    handler_->OnPatchLists(p);
+  } else if (state >= NPatchState::kFilesBegin && state <= NPatchState::kFilesEnd) {
+    handler_->OnPatchFiles(p);
+  } else if (state >= NPatchState::kInstallBegin && state <= NPatchState::kInstallEnd) {
+    handler_->OnPatchInstall(p);
+  } else if (state >= NPatchState::kReserveListsBegin && state <= NPatchState::kReserveListsEnd) {
+    handler_->OnReserveLists(p);
+  } else if (state >= NPatchState::kReserveFilesBegin && state <= NPatchState::kReserveFilesEnd) {
+    handler_->OnReserveFiles(p);
+  } else if (state >= NPatchState::kExtraFilesBegin && state <= NPatchState::kExtraFilesEnd) {
+    handler_->OnExtraFiles(p);
+  } else if (state >= NPatchState::kExtraInstallBegin && state <= NPatchState::kExtraInstallEnd) {
+    handler_->OnExtraInstall(p);
   }
 }
 
 void NPatchCore::OnBeginDownloadLists() {
-  progress_.bExtra = fileList_.extraFlag;
-  progress_.nTotalFileCount = 0;
-  progress_.nProgressedFileCount = 0;
-  progress_.nTotalSize = 0;
-  progress_.nProgressedSize = 0;
+  const std::int32_t extra = fileList_.extraFlag;
+  Update([extra](NPatchProgressInfo& p) {
+    p.bExtra = extra;
+    p.nTotalFileCount = 0;
+    p.nProgressedFileCount = 0;
+    p.nTotalSize = 0;
+    p.nProgressedSize = 0;
+  });
   logger_.ListsBegin();
-  Report(NPatchState::kListsBegin, NPatchState::kReserveListsBegin, -1, true, false);
+  Report(NPatchState::kListsBegin, NPatchState::kReserveListsBegin, -1);
 }
 
 void NPatchCore::OnDownloadList() {
-  Report(NPatchState::kListsOne, NPatchState::kReserveListsOne, -1, true, false);
+  Report(NPatchState::kListsOne, NPatchState::kReserveListsOne, -1);
 }
 
 void NPatchCore::OnEndDownloadLists() {
   logger_.ListsEnd();
-  Report(NPatchState::kListsEnd, NPatchState::kReserveListsEnd, -1, true, false);
+  Report(NPatchState::kListsEnd, NPatchState::kReserveListsEnd, -1);
 }
 
 void NPatchCore::OnBeginDownloadFiles() {
   logger_.FilesBegin();
-  Report(NPatchState::kFilesBegin, NPatchState::kReserveFilesBegin, NPatchState::kExtraFilesBegin,
-         false, false);
+  Report(NPatchState::kFilesBegin, NPatchState::kReserveFilesBegin, NPatchState::kExtraFilesBegin);
 }
 
 void NPatchCore::OnDownloadFile() {
-  Report(NPatchState::kFilesOne, NPatchState::kReserveFilesOne, NPatchState::kExtraFilesOne, false,
-         false);
+  Report(NPatchState::kFilesOne, NPatchState::kReserveFilesOne, NPatchState::kExtraFilesOne);
 }
 
 void NPatchCore::OnEndDownloadFiles() {
   logger_.FilesEnd();
-  Report(NPatchState::kFilesEnd, NPatchState::kReserveFilesEnd, NPatchState::kExtraFilesEnd, false,
-         false);
+  Report(NPatchState::kFilesEnd, NPatchState::kReserveFilesEnd, NPatchState::kExtraFilesEnd);
 }
 
 void NPatchCore::OnBeginInstall() {
   logger_.InstallBegin();
-  Report(NPatchState::kInstallBegin, -1, NPatchState::kExtraInstallBegin, false, true);
+  Report(NPatchState::kInstallBegin, -1, NPatchState::kExtraInstallBegin);
 }
 
 void NPatchCore::OnInstallFile() {
-  Report(NPatchState::kInstallOne, -1, NPatchState::kExtraInstallOne, false, true);
+  Report(NPatchState::kInstallOne, -1, NPatchState::kExtraInstallOne);
 }
 
 void NPatchCore::OnEndInstall() {
   logger_.InstallEnd();
-  Report(NPatchState::kInstallEnd, -1, NPatchState::kExtraInstallEnd, false, true);
+  Report(NPatchState::kInstallEnd, -1, NPatchState::kExtraInstallEnd);
   DeleteInstalledFiles();
 }
 
@@ -321,11 +344,11 @@ std::uint32_t NPatchCore::PatchThreadProc() {
           step = Step::kEnd;
           break;
         }
-        if (mode_ == NPATCH_MODE_RESERVE) {
+        if (PatchMode() == NPATCH_MODE_RESERVE) {
           step = Step::kPatchEnd;
           break;
         }
-        if (mode_ == NPATCH_MODE_EXTRA &&
+        if (PatchMode() == NPATCH_MODE_EXTRA &&
             !(fileList_.extraFlag != 0 && handler_->AskExtraInstall() != 0)) {
           handler_->OnPatchEnd();
           step = Step::kPatchEnd;
@@ -335,12 +358,12 @@ std::uint32_t NPatchCore::PatchThreadProc() {
           step = Step::kEnd;
           break;
         }
-        if (mode_ == NPATCH_MODE_EXTRA) {
+        if (PatchMode() == NPATCH_MODE_EXTRA) {
           step = Step::kReserveCheck;
           break;
         }
         if (fileList_.extraFlag != 0 && handler_->AskExtraDownload() != 0) {
-          mode_ = NPATCH_MODE_EXTRA;
+          mode_.store(NPATCH_MODE_EXTRA, std::memory_order_release);
           background_ = 1;
           fileList_.extraInstallFlag = 1;
           step = Step::kQueue;
@@ -355,7 +378,7 @@ std::uint32_t NPatchCore::PatchThreadProc() {
         } else if (info_.nReserveListCount == 0 || handler_->AskReservePatch() == 0) {
           step = Step::kPatchEnd;
         } else {
-          mode_ = NPATCH_MODE_RESERVE;
+          mode_.store(NPATCH_MODE_RESERVE, std::memory_order_release);
           background_ = 1;
           step = Step::kLists;
         }
@@ -370,7 +393,7 @@ std::uint32_t NPatchCore::PatchThreadProc() {
   }
   downloader_.Close();
   if (stopRequested_.load(std::memory_order_acquire)) {
-    progress_.eState = NPatchState::kStopped;
+    SetState(NPatchState::kStopped);
     logger_.LogStop();
   }
   run_.store(0, std::memory_order_release);
@@ -380,14 +403,14 @@ std::uint32_t NPatchCore::PatchThreadProc() {
 
 NPatchCore::InitResult NPatchCore::InitPatchInfo() {
   if (info_.nListCount == 0) {
-    progress_.eState = NPatchState::kNothingPending;
+    SetState(NPatchState::kNothingPending);
     return InitResult::kNothing;
   }
   if (info_.nListCount > kMaxPendingVersions) {
-    progress_.eState = NPatchState::kLimitExceeded;
+    SetState(NPatchState::kLimitExceeded);
     if (handler_->AskFullPackage() != 0) return InitResult::kDeclined;
   }
-  progress_.eState = NPatchState::kReady;
+  SetState(NPatchState::kReady);
   logger_.Begin();
   return InitResult::kPending;
 }
@@ -461,12 +484,13 @@ bool NPatchCore::DownloadLists() {
   OnBeginDownloadLists();
   SetCurrentName(u"");
   fileList_.Clear();
-  const bool general = mode_ == NPATCH_MODE_GENERAL;
+  fileList_.SetFolders(info_.szDownloadDir, info_.szInstallDir);
+  const bool general = PatchMode() == NPATCH_MODE_GENERAL;
   const std::int32_t count = general ? info_.nListCount : info_.nReserveListCount;
   const std::int32_t* versions = general ? info_.anListVersion : info_.anReserveListVersion;
-  progress_.nTotalFileCount = count;
+  Update([count](NPatchProgressInfo& p) { p.nTotalFileCount = count; });
   for (std::int32_t i = 1; i <= count; ++i) {
-    progress_.nProgressedFileCount = i;
+    Update([i](NPatchProgressInfo& p) { p.nProgressedFileCount = i; });
     if (!Running()) break;
     if (!DownloadList(versions[i - 1])) return false;
   }
@@ -475,31 +499,35 @@ bool NPatchCore::DownloadLists() {
 }
 
 void NPatchCore::PrepareQueue() {
-  progress_.bExtra = fileList_.extraFlag;
-  progress_.nTotalFileCount = 0;
-  progress_.nProgressedFileCount = 0;
-  progress_.nTotalSize = 0;
-  progress_.nProgressedSize = 0;
   fileList_.BuildQueues(info_.szDownloadDir);
+  NPatchProgressInfo counts{};
+  counts.bExtra = fileList_.extraFlag;
   if (fileList_.extraFlag != 0) {
     fileList_.CountExtra();
-    progress_.nTotalFileCount = fileList_.extraCount;
-    progress_.nProgressedFileCount = fileList_.extraPresentCount;
-    progress_.nTotalSize = fileList_.extraTotalSize;
-    progress_.nProgressedSize = fileList_.extraPresentSize;
+    counts.nTotalFileCount = fileList_.extraCount;
+    counts.nProgressedFileCount = fileList_.extraPresentCount;
+    counts.nTotalSize = fileList_.extraTotalSize;
+    counts.nProgressedSize = fileList_.extraPresentSize;
   } else {
-    progress_.nTotalFileCount = static_cast<std::int32_t>(fileList_.EntryCount());
-    progress_.nProgressedFileCount = static_cast<std::int32_t>(fileList_.InstallQueue().size());
-    progress_.nTotalSize = fileList_.TotalSize();
-    progress_.nProgressedSize = fileList_.PresentSize();
+    counts.nTotalFileCount = static_cast<std::int32_t>(fileList_.EntryCount());
+    counts.nProgressedFileCount = static_cast<std::int32_t>(fileList_.InstallQueue().size());
+    counts.nTotalSize = fileList_.TotalSize();
+    counts.nProgressedSize = fileList_.PresentSize();
   }
+  Update([&counts](NPatchProgressInfo& p) {
+    p.bExtra = counts.bExtra;
+    p.nTotalFileCount = counts.nTotalFileCount;
+    p.nProgressedFileCount = counts.nProgressedFileCount;
+    p.nTotalSize = counts.nTotalSize;
+    p.nProgressedSize = counts.nProgressedSize;
+  });
   FormatSizes();
 }
 
 bool NPatchCore::CheckDiskSpace() {
-  if (mode_ == NPATCH_MODE_GENERAL &&
+  if (PatchMode() == NPATCH_MODE_GENERAL &&
       progress_.nTotalSize > static_cast<std::uint64_t>(std::max(sizeLimitMb_, 0)) * 1048576ull) {
-    progress_.eState = NPatchState::kLimitExceeded;
+    SetState(NPatchState::kLimitExceeded);
     if (handler_->AskFullPackage() != 0) {
       SetError(kErrFullPackage);
       return false;
@@ -524,7 +552,7 @@ bool NPatchCore::DownloadFiles() {
   for (NPatchFileInfo* entry : fileList_.AdmittedToDownload()) {
     if (!Running()) break;
     platform::SleepMs(10);
-    progress_.nProgressedFileCount += 1;
+    Update([](NPatchProgressInfo& p) { p.nProgressedFileCount += 1; });
     const std::u16string address = Format(NPatchInfo::kUrlCapacity + 600, u"%s/%d/%s",
                                           info_.szBaseURL, entry->version,
                                           entry->downloadName.c_str());
@@ -560,9 +588,11 @@ bool NPatchCore::DownloadFiles() {
         WaitWhilePaused();
         const std::uint32_t n = downloader_.ReadStep();
         received += n;
-        progress_.nProgressedSize = presentBefore + received;
-        NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity,
-                                    progress_.szProgressedSize, progress_.nProgressedSize);
+        Update([&](NPatchProgressInfo& p) {
+          p.nProgressedSize = presentBefore + received;
+          NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity, p.szProgressedSize,
+                                      p.nProgressedSize);
+        });
         if (n == 0) break;
       }
       const bool complete = downloader_.IsComplete();
@@ -578,7 +608,7 @@ bool NPatchCore::DownloadFiles() {
                  static_cast<int>(received));
         return false;
       }
-      progress_.nProgressedSize -= received;
+      Update([received](NPatchProgressInfo& p) { p.nProgressedSize -= received; });
       ++attempts;
       platform::SleepMs(10);
     }
@@ -595,7 +625,8 @@ bool NPatchCore::DownloadFiles() {
 // The timer
 
 std::uint32_t NPatchCore::TimerThreadProc() {
-  if (g_counterFrequency == 0) g_counterFrequency = platform::PerformanceFrequency();
+  if (g_counterFrequency.load() == 0) g_counterFrequency.store(platform::PerformanceFrequency());
+  const std::int64_t frequency = g_counterFrequency.load();
   const std::int64_t start = platform::PerformanceCounter();
   std::int64_t pausedTotal = 0;
   std::int64_t pausedAt = 0;
@@ -610,40 +641,50 @@ std::uint32_t NPatchCore::TimerThreadProc() {
       }
       wasPaused = paused;
     }
-    switch (progress_.eState) {
+    std::int32_t counted = 0;
+    {
+      platform::ScopedLock lock(progressLock_);
+      counted = progress_.nProgressedFileCount;
+    }
+    const std::int32_t state = State();
+    switch (state) {
       case NPatchState::kFilesBegin:
       case NPatchState::kInstallBegin:
       case NPatchState::kReserveFilesBegin:
       case NPatchState::kExtraFilesBegin:
       case NPatchState::kExtraInstallBegin:
-        g_rememberedCount.store(progress_.nProgressedFileCount);
+        g_rememberedCount.store(counted);
         break;
       case NPatchState::kFilesOne:
       case NPatchState::kReserveFilesOne:
       case NPatchState::kExtraFilesOne:
-        if (progress_.nProgressedFileCount == g_rememberedCount.load()) {
-          OnDownloadFile();
+        if (counted == g_rememberedCount.load()) {
+          Refresh(state);
         } else {
-          g_rememberedCount.store(progress_.nProgressedFileCount);
+          g_rememberedCount.store(counted);
         }
         break;
       case NPatchState::kInstallOne:
       case NPatchState::kExtraInstallOne:
-        if (progress_.nProgressedFileCount == g_rememberedCount.load()) {
-          OnInstallFile();
+        if (counted == g_rememberedCount.load()) {
+          Refresh(state);
         } else {
-          g_rememberedCount.store(progress_.nProgressedFileCount);
+          g_rememberedCount.store(counted);
         }
         break;
       default:
         break;
     }
-    if (!paused && g_counterFrequency > 0) {
+    if (!paused && frequency > 0) {
       const std::uint64_t seconds = static_cast<std::uint64_t>(
-          (platform::PerformanceCounter() - start - pausedTotal) / g_counterFrequency);
-      WFormat(progress_.szElapsedTime, NPatchProgressInfo::kSizeTextCapacity, u"%02u:%02u:%02u",
+          (platform::PerformanceCounter() - start - pausedTotal) / frequency);
+      char16_t elapsed[NPatchProgressInfo::kSizeTextCapacity];
+      WFormat(elapsed, NPatchProgressInfo::kSizeTextCapacity, u"%02u:%02u:%02u",
               static_cast<unsigned>((seconds / 3600) % 60), static_cast<unsigned>((seconds / 60) % 60),
               static_cast<unsigned>(seconds % 60));
+      Update([&elapsed](NPatchProgressInfo& p) {
+        std::copy_n(elapsed, NPatchProgressInfo::kSizeTextCapacity, p.szElapsedTime);
+      });
     }
     // One pass a second; a stop ends the wait early.
     for (int slice = 0; slice < 20 && Running(); ++slice) platform::SleepMs(50);
@@ -672,7 +713,7 @@ bool NPatchCore::Install() {
   if (checker_->Load(info_.nCurVersion)) {
     logger_.AlreadyInstalled(checker_->MarkInstalled());
   }
-  progress_.nProgressedFileCount = 0;
+  Update([](NPatchProgressInfo& p) { p.nProgressedFileCount = 0; });
   const std::vector<NPatchFileInfo*> queue(fileList_.InstallQueue().begin(),
                                            fileList_.InstallQueue().end());
   for (std::size_t at = 0; at < queue.size(); ++at) {
@@ -680,7 +721,7 @@ bool NPatchCore::Install() {
     WaitWhilePaused();
     NPatchFileInfo* entry = queue[at];
     if (entry->installFlags & NPatchFileInfo::kInstalled) {
-      progress_.nProgressedFileCount += 1;
+      Update([](NPatchProgressInfo& p) { p.nProgressedFileCount += 1; });
       continue;
     }
     std::u16string source = CombinePathW(info_.szDownloadDir, entry->downloadName);
@@ -740,7 +781,7 @@ bool NPatchCore::Install() {
     if ((entry->installFlags & NPatchFileInfo::kNewLauncher) && ChangeLauncherNewFile(entry)) {
       logger_.Note(u"\t-> (NEW) 런처 파일 교체!!\r\n");
     }
-    progress_.nProgressedFileCount += 1;
+    Update([](NPatchProgressInfo& p) { p.nProgressedFileCount += 1; });
   }
   checker_->Record(nullptr, true);
   if (progress_.nProgressedFileCount != progress_.nTotalFileCount) {

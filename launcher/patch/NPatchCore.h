@@ -29,7 +29,7 @@ class NPatchInstallChecker;
 class NPatchCore {
  public:
   static constexpr std::size_t kErrorCapacity = 2048;
-  static constexpr std::size_t kNameCapacity = 2600;
+  static constexpr std::size_t kNameCapacity = NPatchProgressCopy::kNameCapacity;
   static constexpr std::int32_t kMaxPendingVersions = 100;
   static constexpr std::int32_t kDefaultSizeLimitMb = 1024;
   static constexpr std::int32_t kDefaultListCountLimit = 100;
@@ -79,11 +79,17 @@ class NPatchCore {
   // Waits until the patch thread has ended; false on time-out.
   bool WaitForEnd(std::uint32_t timeoutMs);
 
+  // The patch thread's working record: read it only on the patch thread
+  // (inside handler calls), or after the run has ended.
   const NPatchProgressInfo& Progress() const { return progress_; }
+  // A copy of the progress record taken under the record's lock, with the
+  // current state; readable on any thread.
+  NPatchProgressCopy ProgressCopy() const;
+  std::int32_t State() const { return state_.load(std::memory_order_acquire); }
   std::int32_t LastErrorCode() const { return lastError_; }
   const char16_t* ErrorMessage() const { return errorMessage_; }
   const NPatchInfo& PatchInfo() const { return info_; }
-  NPatchMode PatchMode() const { return mode_; }
+  NPatchMode PatchMode() const { return mode_.load(std::memory_order_acquire); }
   NPatchFileList& FileList() { return fileList_; }
   const NPatchFileList& FileList() const { return fileList_; }
 
@@ -131,9 +137,22 @@ class NPatchCore {
   bool CheckDiskSpace();
   bool DownloadFiles();
   std::int32_t SetError(std::int32_t code, const char16_t* format = nullptr, ...);
-  // Handler dispatch of a progress event by mode.
-  void Report(std::int32_t general, std::int32_t reserve, std::int32_t extra, bool lists,
-              bool install);
+  // Handler dispatch of a progress event by mode (a negative state: none in
+  // that mode): sets the state and hands the handler a copy of the record.
+  void Report(std::int32_t general, std::int32_t reserve, std::int32_t extra);
+  // The timer's refresh of a file in flight: the same state again, the
+  // state itself unchanged.
+  void Refresh(std::int32_t state);
+  // Calls the handler operation of a state with a copy of the record.
+  void Dispatch(std::int32_t state);
+  void SetState(std::int32_t state);
+  // Every change of the record by the patch thread goes through here.
+  template <typename Change>
+  void Update(Change change) {
+    platform::ScopedLock lock(progressLock_);
+    change(progress_);
+  }
+  void TakeCopy(NPatchProgressCopy& copy, std::int32_t state) const;
   void WaitWhilePaused();
   void LowerPriority();
   void SetCurrentName(std::u16string_view name);
@@ -158,9 +177,13 @@ class NPatchCore {
   bool ownsHandler_ = false;
   std::unique_ptr<NPatchInstallChecker> checker_;
   platform::WindowHandle parentWindow_ = nullptr;
-  NPatchMode mode_ = NPATCH_MODE_GENERAL;
+  std::atomic<NPatchMode> mode_{NPATCH_MODE_GENERAL};
   NPatchInfo info_;
+  // The progress record: written by the patch thread (and the elapsed time
+  // by the timer thread) under the lock; the state lives beside it.
+  mutable platform::CriticalSection progressLock_;
   NPatchProgressInfo progress_;
+  std::atomic<std::int32_t> state_{NPatchState::kConstructed};
   char16_t currentName_[kNameCapacity];
   std::int32_t sizeLimitMb_ = kDefaultSizeLimitMb;
   std::int32_t listCountLimit_ = kDefaultListCountLimit;

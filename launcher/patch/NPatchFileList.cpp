@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 
@@ -10,61 +10,91 @@ namespace {
 
 char16_t FoldCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
 
-std::string_view TrimBlanks(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ')) text.remove_suffix(1);
-  return text;
-}
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Decimal digits with an optional sign; false when anything else is there
-// or the value leaves [minimum, maximum].
-bool ParseDecimal(std::string_view text, std::int64_t minimum, std::uint64_t maximum,
-                  std::int64_t& signedOut, std::uint64_t& unsignedOut) {
-  text = TrimBlanks(text);
+// A number cell read by the C library's rules: leading white space, an
+// optional sign, then the digits up to the first other character ("123abc"
+// is 123, "abc" is 0); a value beyond the 64-bit range is held at its end.
+std::int64_t ReadNumber(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size() && IsCSpace(text[at])) ++at;
   bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) {
+    negative = text[at] == '-';
+    ++at;
   }
-  if (text.empty() || text.size() > 20) return false;
   std::uint64_t value = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-    const std::uint64_t digit = static_cast<std::uint64_t>(c - '0');
-    if (value > (UINT64_MAX - digit) / 10) return false;
-    value = value * 10 + digit;
+  bool over = false;
+  for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+    const std::uint64_t digit = static_cast<std::uint64_t>(text[at] - '0');
+    if (value > (static_cast<std::uint64_t>(INT64_MAX) + 1 - digit) / 10) {
+      over = true;
+    } else {
+      value = value * 10 + digit;
+    }
   }
   if (negative) {
-    if (minimum >= 0 && value != 0) return false;
-    if (value > static_cast<std::uint64_t>(-(minimum + 1)) + 1) return false;
-    signedOut = value == 0 ? 0 : -static_cast<std::int64_t>(value - 1) - 1;
-    unsignedOut = static_cast<std::uint64_t>(signedOut);
-    return true;
+    if (over || value > static_cast<std::uint64_t>(INT64_MAX)) return INT64_MIN;
+    return -static_cast<std::int64_t>(value);
   }
-  if (value > maximum) return false;
-  unsignedOut = value;
-  signedOut = static_cast<std::int64_t>(value);
+  if (over || value > static_cast<std::uint64_t>(INT64_MAX)) return INT64_MAX;
+  return static_cast<std::int64_t>(value);
+}
+
+// A 32-bit cell: the C library's long conversion held to the 32-bit range.
+std::int32_t ReadNumber32(std::string_view text) {
+  const std::int64_t value = ReadNumber(text);
+  if (value > INT32_MAX) return INT32_MAX;
+  if (value < INT32_MIN) return INT32_MIN;
+  return static_cast<std::int32_t>(value);
+}
+
+// An unsigned 32-bit cell (a size): the C library's unsigned long rules.
+std::uint32_t ReadUnsigned32(std::string_view text) {
+  const std::int64_t value = ReadNumber(text);
+  if (value > static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
+  if (value < -static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
+  return static_cast<std::uint32_t>(value);
+}
+
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<std::uint8_t>(c) >= 0x80) return false;
+  }
   return true;
 }
 
-struct ParsedLine {
-  std::u16string download;
-  std::u16string target;
-  std::uint32_t size = 0;
-  std::uint32_t timeLow = 0;
-  std::uint32_t timeHigh = 0;
-  std::int32_t extra = 0;
-};
+// The ANSI text of a cell in UTF-16; plain ASCII is widened directly.
+void Convert(std::string_view cell, std::u16string& out) {
+  if (IsAscii(cell)) {
+    out.assign(cell.begin(), cell.end());
+  } else {
+    out = platform::AnsiToUtf16(cell);
+  }
+}
 
 }  // namespace
 
-std::size_t NPatchFileList::NoCaseHash::operator()(const std::u16string& key) const {
+bool NPatchFileList::NameIsSafe(std::string_view cell, const std::u16string& folder) {
+  if (IsAscii(cell)) {
+    return IsContainedRelativePath(cell) && (folder.empty() || IsPathInsideFolder(folder, cell));
+  }
+  Convert(cell, download_);
+  return IsContainedRelativePath(download_) &&
+         (folder.empty() || IsPathInsideFolder(folder, download_));
+}
+
+std::uint32_t NPatchFileList::NameHash(std::u16string_view name) {
   std::uint32_t hash = 0;
-  for (char16_t c : key) hash = hash * 33u + FoldCase(c);
+  for (char16_t c : name) hash = hash * 33u + FoldCase(c);
+  // Spread the low bits, which pick the slot.
+  hash ^= hash >> 15;
+  hash *= 0x2C1B3C6Du;
+  hash ^= hash >> 12;
   return hash;
 }
 
-bool NPatchFileList::NoCaseEquals::operator()(const std::u16string& a, const std::u16string& b) const {
+bool NPatchFileList::SameName(std::u16string_view a, std::u16string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (FoldCase(a[i]) != FoldCase(b[i])) return false;
@@ -72,70 +102,85 @@ bool NPatchFileList::NoCaseEquals::operator()(const std::u16string& a, const std
   return true;
 }
 
+NPatchFileInfo* NPatchFileList::FindName(std::u16string_view name, std::uint32_t hash) const {
+  if (names_.empty()) return nullptr;
+  const std::size_t mask = names_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const NameSlot& slot = names_[at];
+    if (slot.entry == nullptr) return nullptr;
+    if (slot.hash == hash && SameName(slot.entry->targetName, name)) return slot.entry;
+  }
+}
+
+void NPatchFileList::AddName(NPatchFileInfo* entry, std::uint32_t hash) {
+  if ((nameCount_ + 1) * 2 > names_.size()) {
+    // At most half full: double and place every name again.
+    std::vector<NameSlot> old;
+    old.swap(names_);
+    names_.assign(std::max<std::size_t>(old.size() * 2, 4096), NameSlot{});
+    nameCount_ = 0;
+    for (const NameSlot& slot : old) {
+      if (slot.entry != nullptr) AddName(slot.entry, slot.hash);
+    }
+  }
+  const std::size_t mask = names_.size() - 1;
+  std::size_t at = hash & mask;
+  while (names_[at].entry != nullptr) at = (at + 1) & mask;
+  names_[at] = NameSlot{hash, entry};
+  ++nameCount_;
+}
+
 bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, std::size_t length) {
   badLine_ = 0;
-  std::vector<ParsedLine> parsed;
+  const char* chars = reinterpret_cast<const char*>(text);
+  // First pass: the lines to take, checked; nothing is stored before the
+  // whole list has passed.
+  lines_.clear();
   std::string_view cells[kCellCount];
   std::size_t cellIndex = 0;
   std::size_t cellStart = 0;
-  std::size_t line = 1;
-  bool bad = false;
+  std::size_t lineNumber = 1;
   auto endCell = [&](std::size_t end) {
-    if (cellIndex < kCellCount) {
-      cells[cellIndex] = std::string_view(reinterpret_cast<const char*>(text) + cellStart,
-                                          end - cellStart);
+    if (cellIndex < kCellCount && end > cellStart) {
+      cells[cellIndex] = std::string_view(chars + cellStart, end - cellStart);
     }
     ++cellIndex;
   };
-  auto endLine = [&]() {
+  // False when the list cannot be trusted (a name outside its folder).
+  auto endLine = [&]() -> bool {
     if (!cells[0].empty() && !cells[1].empty() && !cells[2].empty()) {
-      ParsedLine entry;
-      std::u16string converted[kCellCount];
+      bool tooLong = false;
       for (std::size_t i = 0; i < kCellCount; ++i) {
-        if (cells[i].empty()) continue;
-        converted[i] = platform::AnsiToUtf16(cells[i]);
-        if (converted[i].size() > kMaxCellChars) bad = true;
-      }
-      entry.download = converted[0];
-      entry.target = converted[1];
-      if (!IsContainedRelativePath(entry.download) || !IsContainedRelativePath(entry.target)) {
-        bad = true;
-      }
-      std::int64_t s = 0;
-      std::uint64_t u = 0;
-      if (ParseDecimal(cells[2], 0, 0xFFFFFFFFull, s, u)) {
-        entry.size = static_cast<std::uint32_t>(u);
-      } else {
-        bad = true;
-      }
-      if (!cells[3].empty() && !cells[4].empty()) {
-        std::int64_t hs = 0, ls = 0;
-        std::uint64_t hu = 0, lu = 0;
-        if (ParseDecimal(cells[3], INT64_MIN, INT64_MAX, hs, hu) &&
-            ParseDecimal(cells[4], INT64_MIN, INT64_MAX, ls, lu)) {
-          entry.timeHigh = static_cast<std::uint32_t>(hu);
-          entry.timeLow = static_cast<std::uint32_t>(lu);
-        } else {
-          bad = true;
+        // A byte gives at most one character.
+        if (cells[i].size() > kMaxCellChars && platform::AnsiToUtf16(cells[i]).size() > kMaxCellChars) {
+          tooLong = true;
         }
       }
-      if (!cells[5].empty()) {
-        if (ParseDecimal(cells[5], INT32_MIN, INT32_MAX, s, u)) {
-          entry.extra = static_cast<std::int32_t>(s);
-        } else {
-          bad = true;
+      if (!tooLong) {
+        // The names are joined to the download and install folders.
+        if (!NameIsSafe(cells[0], downloadDir_) || !NameIsSafe(cells[1], installDir_)) return false;
+        PendingLine line;
+        line.download = cells[0];
+        line.target = cells[1];
+        line.size = ReadUnsigned32(cells[2]);
+        if (!cells[3].empty() && !cells[4].empty()) {
+          line.timeHigh = static_cast<std::uint32_t>(ReadNumber(cells[3]));
+          line.timeLow = static_cast<std::uint32_t>(ReadNumber(cells[4]));
         }
+        if (!cells[5].empty()) line.extra = ReadNumber32(cells[5]);
+        lines_.push_back(line);
       }
-      if (!bad) parsed.push_back(std::move(entry));
     }
     for (auto& cell : cells) cell = std::string_view();
     cellIndex = 0;
+    return true;
   };
   std::size_t i = 0;
-  while (i < length && !bad) {
+  while (i < length) {
     const std::uint8_t byte = text[i];
     if (byte & 0x80) {
-      // A double-byte character: its second byte is never a separator.
+      // A double-byte character: its second byte is never a separator, and
+      // a lead byte at the very end takes nothing after the list.
       i += (i + 1 < length) ? 2 : 1;
       continue;
     }
@@ -144,44 +189,44 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
       cellStart = i + 1;
     } else if (byte == '\r' || byte == '\n') {
       endCell(i);
-      endLine();
-      if (bad) break;
+      if (!endLine()) {
+        badLine_ = lineNumber;
+        lines_.clear();
+        return false;
+      }
       cellStart = i + 1;
-      if (byte == '\n') ++line;
+      if (byte == '\n') ++lineNumber;
     }
     ++i;
   }
-  if (bad) {
-    badLine_ = line;
-    return false;
-  }
-  // A last line without a line end is not taken.
-  for (ParsedLine& entry : parsed) {
-    const auto found = names_.find(entry.target);
-    if (found != names_.end()) {
-      NPatchFileInfo* info = found->second;
+  // A last line without a line end is not taken. Second pass: the merge.
+  for (const PendingLine& line : lines_) {
+    Convert(line.target, target_);
+    const std::uint32_t hash = NameHash(target_);
+    if (NPatchFileInfo* info = FindName(target_, hash); info != nullptr) {
       if (version > static_cast<std::uint32_t>(info->version)) {
-        info->downloadName = std::move(entry.download);
-        info->size = entry.size;
+        Convert(line.download, info->downloadName);
+        info->size = line.size;
         info->version = static_cast<std::int32_t>(version);
-        info->fileTimeHigh = entry.timeHigh;
-        info->fileTimeLow = entry.timeLow;
-        info->extra = entry.extra;
+        info->fileTimeHigh = line.timeHigh;
+        info->fileTimeLow = line.timeLow;
+        info->extra = line.extra;
       }
       continue;
     }
     auto info = std::make_unique<NPatchFileInfo>();
-    info->targetName = std::move(entry.target);
-    info->downloadName = std::move(entry.download);
-    info->size = entry.size;
+    info->targetName = target_;
+    Convert(line.download, info->downloadName);
+    info->size = line.size;
     info->version = static_cast<std::int32_t>(version);
-    info->fileTimeHigh = entry.timeHigh;
-    info->fileTimeLow = entry.timeLow;
-    info->extra = entry.extra;
+    info->fileTimeHigh = line.timeHigh;
+    info->fileTimeLow = line.timeLow;
+    info->extra = line.extra;
     info->installFlags = 0;
-    names_.emplace(info->targetName, info.get());
+    AddName(info.get(), hash);
     entries_.push_back(std::move(info));
   }
+  lines_.clear();
   return true;
 }
 
@@ -242,9 +287,10 @@ std::vector<NPatchFileInfo*> NPatchFileList::AdmittedToDownload() {
 }
 
 void NPatchFileList::MarkDownloaded(NPatchFileInfo* entry) {
-  const std::size_t before = downloadQueue_.size();
-  downloadQueue_.remove(entry);
-  if (downloadQueue_.size() == before) return;
+  // An entry is queued once; the download walks the queue from its front.
+  const auto found = std::find(downloadQueue_.begin(), downloadQueue_.end(), entry);
+  if (found == downloadQueue_.end()) return;
+  downloadQueue_.erase(found);
   installQueue_.push_back(entry);
   presentSize_ += entry->size;
   if (extraFlag != 0 && Admits(*entry)) {
@@ -267,14 +313,14 @@ NPatchFileInfo* NPatchFileList::FindToInstall(std::u16string_view text) {
 }
 
 NPatchFileInfo* NPatchFileList::Find(std::u16string_view targetName) const {
-  const auto found = names_.find(std::u16string(targetName));
-  return found == names_.end() ? nullptr : found->second;
+  return FindName(targetName, NameHash(targetName));
 }
 
 void NPatchFileList::Clear() {
   downloadQueue_.clear();
   installQueue_.clear();
   names_.clear();
+  nameCount_ = 0;
   entries_.clear();
   totalSize_ = 0;
   presentSize_ = 0;

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "launcher/patch/NPatchFileInfo.h"
@@ -26,12 +25,19 @@ class NPatchFileList {
   NPatchFileList& operator=(const NPatchFileList&) = delete;
 
   // Merges one list's lines (the bytes of a ".lst" file in the system code
-  // page). False, with nothing of this list stored, when a line cannot be
-  // trusted: a name that is not a path inside its folder, a number that is
-  // not one, or a cell above 255 characters. BadLine() then tells the
+  // page). Number cells are read by the C library's rules; a line with a
+  // cell above 255 characters is left out. False, with nothing of this list
+  // stored, when a name is not a path inside its folder (drive letters, any
+  // ":", rooted or UNC names, ".." components); BadLine() then tells the
   // 1-based line.
   bool LoadList(std::uint32_t version, const std::uint8_t* text, std::size_t length);
   std::size_t BadLine() const { return badLine_; }
+  // The folders the names are joined to; when set, LoadList also refuses a
+  // name whose joined path, put in canonical form, leaves its folder.
+  void SetFolders(std::u16string_view downloadDir, std::u16string_view installDir) {
+    downloadDir_ = downloadDir;
+    installDir_ = installDir;
+  }
 
   // Rebuilds both queues against the download folder.
   void BuildQueues(std::u16string_view downloadDir);
@@ -70,18 +76,42 @@ class NPatchFileList {
   std::uint64_t extraPresentSize = 0;
 
  private:
-  struct NoCaseHash {
-    std::size_t operator()(const std::u16string& key) const;
+  // A name cell is a relative path that stays inside the folder it is
+  // joined to (when the folder is known).
+  bool NameIsSafe(std::string_view cell, const std::u16string& folder);
+
+  // The name map: target names without regard to case (A-Z folded), in
+  // an open-addressed table of hash and entry.
+  struct NameSlot {
+    std::uint32_t hash = 0;
+    NPatchFileInfo* entry = nullptr;
   };
-  struct NoCaseEquals {
-    bool operator()(const std::u16string& a, const std::u16string& b) const;
-  };
+  static std::uint32_t NameHash(std::u16string_view name);
+  static bool SameName(std::u16string_view a, std::u16string_view b);
+  NPatchFileInfo* FindName(std::u16string_view name, std::uint32_t hash) const;
+  void AddName(NPatchFileInfo* entry, std::uint32_t hash);
 
   std::vector<std::unique_ptr<NPatchFileInfo>> entries_;
-  std::unordered_map<std::u16string, NPatchFileInfo*, NoCaseHash, NoCaseEquals> names_;
+  std::vector<NameSlot> names_;
+  std::size_t nameCount_ = 0;
   Queue downloadQueue_;
   Queue installQueue_;
   std::uint64_t totalSize_ = 0;
   std::uint64_t presentSize_ = 0;
   std::size_t badLine_ = 0;
+  std::u16string downloadDir_;
+  std::u16string installDir_;
+
+  // A checked line of the list being loaded, still in its bytes.
+  struct PendingLine {
+    std::string_view download;
+    std::string_view target;
+    std::uint32_t size = 0;
+    std::uint32_t timeLow = 0;
+    std::uint32_t timeHigh = 0;
+    std::int32_t extra = 0;
+  };
+  std::vector<PendingLine> lines_;
+  std::u16string download_;
+  std::u16string target_;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchFileInfo.h"
 #include "platform/Clock.h"
@@ -41,11 +41,16 @@ bool NPatchInstallChecker::Load(std::int32_t installedVersion) {
   names_.reserve(core_->FileList().InstallQueue().size() + 10000);
   std::vector<std::uint8_t> bytes;
   if (!platform::ReadWholeFile(NativePathOf(GetLogPath()), bytes)) return false;
+  return ReadNames(bytes.data(), bytes.size(), names_);
+}
+
+bool NPatchInstallChecker::ReadNames(const std::uint8_t* bytes, std::size_t size,
+                                     std::unordered_set<std::u16string>& names) {
   std::size_t at = 0;
-  if (bytes.size() >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) at = 2;
+  if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) at = 2;
   std::u16string text;
-  text.reserve(bytes.size() / 2);
-  for (; at + 1 < bytes.size(); at += 2) {
+  text.reserve(size / 2);
+  for (; at + 1 < size; at += 2) {
     text.push_back(static_cast<char16_t>(bytes[at] | (bytes[at + 1] << 8)));
   }
   bool any = false;
@@ -53,12 +58,11 @@ bool NPatchInstallChecker::Load(std::int32_t installedVersion) {
   while (start < text.size()) {
     std::size_t end = text.find_first_of(u"\r\n", start);
     if (end == std::u16string::npos) end = text.size();
-    std::u16string_view line(text.data() + start, end - start);
+    const std::u16string_view line(text.data() + start, end - start);
     if (!line.empty()) {
-      const std::size_t tab = line.find(u'\t');
-      std::u16string_view name = line.substr(0, tab);
-      if (name.size() > kMaxNameChars) name = name.substr(0, kMaxNameChars);
-      if (!name.empty()) names_.emplace(name);
+      // The whole first cell: names are written whole and read whole.
+      const std::u16string_view name = line.substr(0, line.find(u'\t'));
+      if (!name.empty()) names.emplace(name);
       any = true;
     }
     start = end + 1;

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "launcher/patch/NLogFile.h"
+#include "support/NLogFile.h"
 
 class NPatchCore;
 struct NPatchFileInfo;
@@ -17,13 +17,17 @@ class NPatchInstallChecker {
   static constexpr std::size_t kBufferChars = 10000;
   static constexpr std::int32_t kFlushCount = 416;
   static constexpr std::uint32_t kFlushIntervalMs = 2000;
-  static constexpr std::size_t kMaxNameChars = 63;
 
   explicit NPatchInstallChecker(NPatchCore* core) : core_(core) {}
 
   // Reads the install log of that version into the name set; true when at
   // least one name was read.
   bool Load(std::int32_t installedVersion);
+  // The names of an install log's bytes (UTF-16LE, byte-order mark
+  // optional): the first TAB-separated cell of every line, whole. True when
+  // at least one line was read.
+  static bool ReadNames(const std::uint8_t* bytes, std::size_t size,
+                        std::unordered_set<std::u16string>& names);
   // Marks the install-queue entries the log names; their number.
   std::int32_t MarkInstalled();
   // Records one installed entry (or none) and writes the buffer when due.

@@ -1,6 +1,6 @@
 #include "launcher/patch/NPatchLogger.h"
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
 #include "support/WideFormat.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "launcher/patch/NLogFile.h"
+#include "support/NLogFile.h"
 
 class NPatchCore;
 

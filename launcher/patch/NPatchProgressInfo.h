@@ -17,6 +17,37 @@ struct NPatchProgressInfo {
   char16_t szElapsedTime[kSizeTextCapacity];
 };
 
+// A copy of the progress record that carries its own copy of the current
+// name, so that it stays readable while the run goes on. Copies point at
+// their own name.
+struct NPatchProgressCopy {
+  static constexpr int kNameCapacity = 2600;
+
+  NPatchProgressInfo info;
+  char16_t name[kNameCapacity];
+
+  NPatchProgressCopy() : info{}, name{} { info.pszCurrentName = name; }
+  NPatchProgressCopy(const NPatchProgressCopy& other) : info(other.info) {
+    CopyName(other.name);
+  }
+  NPatchProgressCopy& operator=(const NPatchProgressCopy& other) {
+    if (this != &other) {
+      info = other.info;
+      CopyName(other.name);
+    }
+    return *this;
+  }
+  // Takes the name text (cut to the capacity) and points the record at it.
+  void CopyName(const char16_t* text) {
+    int n = 0;
+    if (text != nullptr) {
+      for (; n < kNameCapacity - 1 && text[n] != 0; ++n) name[n] = text[n];
+    }
+    name[n] = 0;
+    info.pszCurrentName = name;
+  }
+};
+
 // Patch modes of a run.
 enum NPatchMode : std::int32_t {
   NPATCH_MODE_GENERAL = 0,

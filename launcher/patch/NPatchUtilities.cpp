@@ -1,6 +1,6 @@
 #include "launcher/patch/NPatchUtilities.h"
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/Thread.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "launcher/patch/LauncherFileFunctions.h"
-#include "launcher/patch/NLogFileW.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "launcher/patch/NPatchVersionGetterHandler.h"
 #include "net/ITZRecvRing.h"
 #include "net/ITZSendRing.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "launcher/patch/ITZNetIOCP.h"
-#include "launcher/patch/NLogFileA.h"
+#include "support/NLogFileA.h"
 #include "launcher/patch/NPatchInfo.h"
 #include "net/ITZPerson.h"
 #include "net/ITZSessionPool.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "launcher/patch/FileWriteTime.h"
-#include "launcher/patch/LauncherFileFunctions.h"
-#include "launcher/patch/NLogFileW.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "support/WideFormat.h"

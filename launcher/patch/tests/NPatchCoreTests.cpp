@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 
+#include "launcher/patch/tests/LighttpdServer.h"
+#include "launcher/patch/tests/MessageBoxWatch.h"
 #include "launcher/patch/tests/PatchTestSupport.h"
-#include "launcher/patch/tests/TestHttpServer.h"
 #include "platform/FileSystem.h"
-#include "platform/MessageBox.h"
 #include "platform/Text.h"
 
 using patchtest::W;
@@ -20,15 +21,7 @@ void CopyW(char16_t* out, std::size_t capacity, const std::u16string& text) {
   out[n] = 0;
 }
 
-std::string Utf16File(const std::string& path) {
-  const std::string bytes = patchtest::ReadFile(path);
-  std::u16string text;
-  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
-    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                         (static_cast<unsigned char>(bytes[i + 1]) << 8)));
-  }
-  return platform::Utf16ToUtf8(text);
-}
+constexpr int kIdCancel = 2;
 
 }  // namespace
 
@@ -36,8 +29,6 @@ class NPatchCoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.Start());
-    platform::ClearMessageBoxLog();
-    platform::SetMessageBoxAnswer(platform::mb::IdCancel);
     handler = new patchtest::RecordingHandler();
     NPatchCore::CreateInstance(handler);
     core = NPatchCore::GetInstance();
@@ -51,7 +42,7 @@ class NPatchCoreTest : public ::testing::Test {
   }
   void TearDown() override {
     NPatchCore::DestroyInstance();
-    platform::SetMessageBoxAnswer(platform::mb::IdOk);
+    server.Stop();
   }
 
   void Pending(std::initializer_list<std::int32_t> versions) {
@@ -59,10 +50,31 @@ class NPatchCoreTest : public ::testing::Test {
     for (std::int32_t v : versions) info.anListVersion[info.nListCount++] = v;
   }
   void List(int version, const std::string& text) {
-    server.SetBody("/NPatch/" + std::to_string(version) + "/" + std::to_string(version) + ".lst", text);
+    server.Put("NPatch/" + std::to_string(version) + "/" + std::to_string(version) + ".lst", text);
   }
   void Packed(int version, const std::string& name, const std::string& content) {
-    server.SetBody("/NPatch/" + std::to_string(version) + "/" + name, patchtest::Deflate(content));
+    server.Put("NPatch/" + std::to_string(version) + "/" + name, patchtest::Deflate(content));
+  }
+  // A CGI program at that name whose n-th answer is answers[n-1] (the last
+  // one again after them); it counts the requests.
+  void Answers(int version, const std::string& name, const std::vector<std::string>& answers) {
+    const std::string at = "NPatch/" + std::to_string(version) + "/" + name;
+    for (std::size_t i = 0; i < answers.size(); ++i) server.Put(at + "." + std::to_string(i + 1), answers[i]);
+    server.Put(at,
+               "cd \"$(dirname \"$SCRIPT_FILENAME\")\" || exit 1\n"
+               "name=$(basename \"$SCRIPT_FILENAME\")\n"
+               "n=$(cat \"$name.count\" 2>/dev/null || echo 0)\n"
+               "n=$((n + 1))\n"
+               "echo $n > \"$name.count\"\n"
+               "i=$n\n"
+               "[ $i -gt " + std::to_string(answers.size()) + " ] && i=" + std::to_string(answers.size()) + "\n"
+               "printf 'Content-Type: application/octet-stream\\r\\nContent-Length: %d\\r\\n\\r\\n' $(wc -c < \"$name.$i\")\n"
+               "cat \"$name.$i\"\n");
+  }
+  int Requests(int version, const std::string& name) {
+    const std::string count =
+        patchtest::ReadFile(server.Root() + "/NPatch/" + std::to_string(version) + "/" + name + ".count");
+    return count == "<missing>" ? 0 : std::stoi(count);
   }
   std::string Line(const std::string& download, const std::string& target, int version,
                    const std::string& content, const char* extra = "") {
@@ -74,10 +86,10 @@ class NPatchCoreTest : public ::testing::Test {
     ASSERT_TRUE(core->WaitForEnd(60000));
   }
   std::string PatchLog(const char* kind = "Release") {
-    return Utf16File(folder / ("install/Log Files/NPatchLog_begin_10_" + std::string(kind) + ".log"));
+    return patchtest::Utf16File(folder / ("install/Log Files/NPatchLog_begin_10_" + std::string(kind) + ".log"));
   }
 
-  patchtest::TestHttpServer server;
+  patchtest::LighttpdServer server;
   patchtest::ScratchFolder folder{"core"};
   patchtest::RecordingHandler* handler = nullptr;
   NPatchCore* core = nullptr;
@@ -87,9 +99,9 @@ class NPatchCoreTest : public ::testing::Test {
 TEST_F(NPatchCoreTest, FullRunDownloadsInflatesInstallsAndCleansUp) {
   patchtest::WriteFile(folder / "install/B.txt", "old b");
   Pending({11, 12});
+  // a11.npz is not on the server: the newer version's file wins.
   List(11, Line("a11.npz", "Data\\A.txt", 11, "a of 11") + Line("b.npz", "B.txt", 11, "b of 11"));
   List(12, Line("a12.npz", "data\\a.txt", 12, "a of 12"));
-  Packed(11, "a11.npz", "a of 11");
   Packed(11, "b.npz", "b of 11");
   Packed(12, "a12.npz", "a of 12");
   Run();
@@ -97,7 +109,6 @@ TEST_F(NPatchCoreTest, FullRunDownloadsInflatesInstallsAndCleansUp) {
   EXPECT_EQ(core->LastErrorCode(), 0);
   EXPECT_EQ(patchtest::ReadFile(folder / "install/Data/A.txt"), "a of 12");
   EXPECT_EQ(patchtest::ReadFile(folder / "install/B.txt"), "b of 11");
-  EXPECT_EQ(server.Requests("/NPatch/11/a11.npz"), 0);  // the newer version's file wins
   EXPECT_EQ(handler->States(), std::vector<std::int32_t>({4, 5, 6, 7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(handler->installedVersion, 12);
   EXPECT_EQ(handler->Count("patchEnd"), 1);
@@ -119,57 +130,119 @@ TEST_F(NPatchCoreTest, FullRunDownloadsInflatesInstallsAndCleansUp) {
   EXPECT_NE(log.find("DeleteInstalledFiles()"), std::string::npos);
 }
 
-TEST_F(NPatchCoreTest, ACutDownloadNeverReplacesTheInstalledFile) {
+TEST_F(NPatchCoreTest, TwoListsNamingOneTargetInTwoCasesGiveOneEntry) {
+  Pending({1, 2});
+  List(1, "one.npz\tData\\Item.TXT\t" + std::to_string(patchtest::Deflate("one").size()) +
+              "\t30000000\t4000000000\t0\r\nonly\ttwo\r\n");
+  List(2, "two.npz\tdata\\item.txt\t" + std::to_string(patchtest::Deflate("two!").size()) +
+              "\t30000001\t5\r\n");
+  Packed(2, "two.npz", "two!");
+  Run();
+
+  EXPECT_EQ(core->LastErrorCode(), 0);
+  ASSERT_EQ(core->FileList().EntryCount(), 1u);  // the two-cell line is ignored
+  const NPatchFileInfo* entry = core->FileList().Find(u"DATA\\ITEM.TXT");
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(entry->targetName, u"Data\\Item.TXT");
+  EXPECT_EQ(entry->downloadName, u"two.npz");
+  EXPECT_EQ(entry->size, patchtest::Deflate("two!").size());
+  EXPECT_EQ(entry->version, 2);
+  EXPECT_EQ(entry->fileTimeHigh, 30000001u);
+  EXPECT_EQ(entry->fileTimeLow, 5u);
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/Data/Item.TXT"), "two!");
+  std::vector<std::u16string> addresses;
+  for (const auto& e : handler->Events()) {
+    if (e.kind == "lists" && e.state == NPatchState::kListsOne) addresses.push_back(e.name);
+  }
+  ASSERT_EQ(addresses.size(), 2u);
+  EXPECT_EQ(addresses[1], W(server.BaseUrl() + "/NPatch/2/2.lst"));
+}
+
+TEST_F(NPatchCoreTest, AFileShortThreeTimesIsTakenTheFourthTime) {
+  Pending({11});
+  const std::string packed = patchtest::Deflate("the whole file");
+  List(11, "f.cgi\tF.txt\t" + std::to_string(packed.size()) + "\r\n");
+  const std::string shortOne = packed.substr(0, packed.size() - 3);
+  Answers(11, "f.cgi", {shortOne, shortOne, shortOne, packed});
+  Run();
+
+  EXPECT_EQ(core->LastErrorCode(), 0);
+  EXPECT_EQ(Requests(11, "f.cgi"), 4);
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/F.txt"), "the whole file");
+}
+
+TEST_F(NPatchCoreTest, AFileShortFourTimesFailsWithError5) {
   patchtest::WriteFile(folder / "install/B.txt", "old b");
   Pending({11});
-  List(11, Line("b.npz", "B.txt", 11, "b of 11"));
-  patchtest::Route cut;
-  cut.body = patchtest::Deflate("b of 11");
-  cut.cutAt = 3;
-  server.SetRoute("/NPatch/11/b.npz", cut);
+  const std::string packed = patchtest::Deflate("b of 11");
+  List(11, "b.cgi\tB.txt\t" + std::to_string(packed.size()) + "\r\n");
+  Answers(11, "b.cgi", {packed.substr(0, 3)});
+  patchtest::MessageBoxWatch boxes(kIdCancel);
   Run();
 
   EXPECT_EQ(handler->Errors(), std::vector<std::int32_t>({NPatchCore::kErrConnection}));
-  EXPECT_EQ(core->Progress().eState, NPatchState::kError);
-  EXPECT_EQ(server.Requests("/NPatch/11/b.npz"), 4);
+  EXPECT_EQ(core->State(), NPatchState::kError);
+  EXPECT_EQ(Requests(11, "b.cgi"), 4);
   EXPECT_EQ(patchtest::ReadFile(folder / "install/B.txt"), "old b");
-  EXPECT_NE(platform::Utf16ToUtf8(core->ErrorMessage()).find("Downloaded file's Size Error! -b.npz"),
+  const auto shown = boxes.Boxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, u"ERROR");
+  EXPECT_EQ(shown[0].text,
+            u"Downloaded file's Size Error!- (" + W(server.BaseUrl()) + u"/NPatch/11/b.cgi)");
+  EXPECT_NE(platform::Utf16ToUtf8(core->ErrorMessage())
+                .find("Downloaded file's Size Error! -b.cgi(size: " + std::to_string(packed.size()) +
+                      "), [DownloadFileSize:3] \r\n"),
             std::string::npos);
   EXPECT_EQ(handler->Count("install"), 0);
   EXPECT_NE(PatchLog().find("Error! \r\n"), std::string::npos);
 }
 
-TEST_F(NPatchCoreTest, AListThatEscapesTheInstallFolderIsRefused) {
-  Pending({11});
-  List(11, Line("ok.npz", "ok.txt", 11, "ok") + Line("evil.npz", "..\\..\\evil.txt", 11, "evil"));
-  Packed(11, "ok.npz", "ok");
-  Packed(11, "evil.npz", "evil");
-  Run();
-
-  EXPECT_EQ(handler->Errors(), std::vector<std::int32_t>({NPatchCore::kErrDownload}));
-  const std::string message = platform::Utf16ToUtf8(core->ErrorMessage());
-  EXPECT_NE(message.find("DownloadLists Failed! Please contact the developer.(Error:13)"), std::string::npos);
-  EXPECT_NE(message.find("Source: (11/11.lst)"), std::string::npos);
-  EXPECT_FALSE(patchtest::Exists(folder / "install/ok.txt"));
-  EXPECT_FALSE(patchtest::Exists(folder / "evil.txt"));
-  EXPECT_EQ(server.Requests("/NPatch/11/evil.npz"), 0);
-}
-
 TEST_F(NPatchCoreTest, AMissingListIsOfferedForRetryThenFails) {
   Pending({11});
+  patchtest::MessageBoxWatch boxes(kIdCancel);
   Run();
   EXPECT_EQ(handler->Errors(), std::vector<std::int32_t>({NPatchCore::kErrDownload}));
-  const auto boxes = platform::MessageBoxLog();
-  ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].caption, u"ERROR");
-  EXPECT_EQ(boxes[0].style, 0x5u | platform::mb::IconError);
-  EXPECT_NE(platform::Utf16ToUtf8(boxes[0].text).find("(Error:404)"), std::string::npos);
+  const auto shown = boxes.Boxes();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].caption, u"ERROR");
+  const std::string text = platform::Utf16ToUtf8(shown[0].text);
+  EXPECT_EQ(text.find("DownloadLists Failed! Please contact the developer.(Error:404)\r\n\r\n"
+                      "Source: (11/11.lst) \r\nTarget: "),
+            0u);
+  EXPECT_NE(platform::Utf16ToUtf8(core->ErrorMessage()).find(text), std::string::npos);
+}
+
+TEST_F(NPatchCoreTest, BadNamesWriteNothing) {
+  const char* names[] = {"..\\..\\evil.txt", "C:\\evil.txt", "\\\\server\\share\\evil.txt",
+                         "\\evil.txt", "sub\\..\\..\\evil.txt", "evil.txt:stream"};
+  int version = 11;
+  for (const char* name : names) {
+    // A version of its own for each list: the server may keep a file's
+    // size for a moment after it changed.
+    ++version;
+    handler->Clear();
+    Pending({version});
+    List(version, Line("ok.npz", "ok.txt", version, "ok") + Line("evil.npz", name, version, "evil"));
+    Packed(version, "ok.npz", "ok");
+    Packed(version, "evil.npz", "evil");
+    Run();
+
+    EXPECT_EQ(handler->Errors(), std::vector<std::int32_t>({NPatchCore::kErrDownload})) << name;
+    const std::string message = platform::Utf16ToUtf8(core->ErrorMessage());
+    EXPECT_NE(message.find("DownloadLists Failed! Please contact the developer.(Error:13)\r\n\r\n"
+                           "Source: (" + std::to_string(version) + "/" + std::to_string(version) + ".lst)"),
+              std::string::npos) << name;
+    EXPECT_EQ(handler->Count("files"), 0) << name;
+    EXPECT_FALSE(patchtest::Exists(folder / "install/ok.txt"));
+    EXPECT_FALSE(patchtest::Exists(folder / "evil.txt"));
+    EXPECT_FALSE(patchtest::Exists(folder / "install/evil.txt"));
+  }
 }
 
 TEST_F(NPatchCoreTest, NothingPendingEndsTwiceWithoutLog) {
   Run();
   EXPECT_EQ(handler->Count("patchEnd"), 2);
-  EXPECT_EQ(core->Progress().eState, NPatchState::kNothingPending);
+  EXPECT_EQ(core->State(), NPatchState::kNothingPending);
   EXPECT_FALSE(platform::DirectoryExists(folder / "install/Log Files"));
   EXPECT_EQ(handler->Count("lists"), 0);
 }
@@ -178,43 +251,78 @@ TEST_F(NPatchCoreTest, ADamagedFileIsFetchedOnceMoreThenPutToTheUser) {
   patchtest::WriteFile(folder / "install/B.txt", "old b");
   Pending({11});
   const std::string damaged = "definitely not zlib";
-  List(11, "b.npz\tB.txt\t" + std::to_string(damaged.size()) + "\r\n");
-  server.SetBody("/NPatch/11/b.npz", damaged);
+  List(11, "b.cgi\tB.txt\t" + std::to_string(damaged.size()) + "\r\n");
+  Answers(11, "b.cgi", {damaged});
   handler->errorAnswers = {NPatchHandler::kRetryAnswer};
   Run();
 
   EXPECT_EQ(handler->Errors(),
             std::vector<std::int32_t>({NPatchCore::kErrUncompress, NPatchCore::kErrUncompress}));
   // First fetch, one repair per failure the user saw: three in all.
-  EXPECT_EQ(server.Requests("/NPatch/11/b.npz"), 3);
+  EXPECT_EQ(Requests(11, "b.cgi"), 3);
   EXPECT_EQ(patchtest::ReadFile(folder / "install/B.txt"), "old b");
-  EXPECT_EQ(core->Progress().eState, NPatchState::kError);
+  EXPECT_EQ(core->State(), NPatchState::kError);
   EXPECT_EQ(handler->Count("patchEnd"), 0);
 }
 
-TEST_F(NPatchCoreTest, AnInterruptedInstallIsResumed) {
+TEST_F(NPatchCoreTest, ProgramsDamagedInTransferAreNeverMovedIntoPlace) {
+  patchtest::WriteFile(folder / "install/VerimondeRun.exe", "running launcher");
+  patchtest::WriteFile(folder / "install/Verimonde.exe", "old client");
   Pending({11});
-  List(11, Line("a.npz", "A.txt", 11, "a") + Line("b.npz", "B.txt", 11, "b"));
-  // a.npz is already there (with the listed size) and recorded as installed.
-  const std::string packedA = patchtest::Deflate("a");
-  patchtest::WriteFile(folder / "download/a.npz", std::string(packedA.size(), '#'));
-  patchtest::WriteFile(folder / "install/A.txt", "installed a");
-  const std::u16string record = u"\xFEFF" u"a.npz\t\r\n";
-  std::string bytes;
-  for (char16_t c : record) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  patchtest::WriteFile(folder / "install/Log Files/NPatch_installed_10.log", bytes);
-  Packed(11, "b.npz", "b");
+  // Whole in size, but the stream's check value does not match its content.
+  std::string launcher = patchtest::Deflate("new launcher");
+  launcher.back() = static_cast<char>(launcher.back() ^ 0x40);
+  std::string client = patchtest::Deflate("new client");
+  client[client.size() / 2] = static_cast<char>(client[client.size() / 2] ^ 0x10);
+  List(11, "run.npz\tVerimondeRun.exe\t" + std::to_string(launcher.size()) + "\r\n" +
+               "client.npz\tVerimonde.exe\t" + std::to_string(client.size()) + "\r\n");
+  server.Put("NPatch/11/run.npz", launcher);
+  server.Put("NPatch/11/client.npz", client);
+  handler->launcherNames = {u"VerimondeRun.exe"};
   Run();
 
+  EXPECT_EQ(handler->Errors(), std::vector<std::int32_t>({NPatchCore::kErrUncompress}));
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/Verimonde.exe"), "old client");
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/VerimondeRun.exe"), "running launcher");
+  EXPECT_FALSE(patchtest::Exists(folder / "install/Verimonde.exe.patchtmp"));
+  EXPECT_FALSE(patchtest::Exists(folder / "install/VerimondeRun.exe.new"));
+  EXPECT_EQ(handler->installedVersion, -1);
+}
+
+TEST_F(NPatchCoreTest, AnInstallStoppedHalfWayIsResumed) {
+  // 1000 files already downloaded; the first run is stopped after 500.
+  Pending({11});
+  std::string list;
+  const std::string longName = std::string(66, 'n') + ".npz";  // 70 characters
+  for (int i = 0; i < 1000; ++i) {
+    const std::string download = i == 7 ? longName : "f" + std::to_string(i) + ".npz";
+    const std::string packed = patchtest::Deflate("file " + std::to_string(i));
+    patchtest::WriteFile(folder / ("download/" + download), packed);
+    list += download + "\tF\\" + std::to_string(i) + ".txt\t" + std::to_string(packed.size()) + "\r\n";
+  }
+  List(11, list);
+  handler->stopAtInstallFile = 500;
+  Run();
+  EXPECT_EQ(core->State(), NPatchState::kStopped);
+  EXPECT_TRUE(handler->Errors().empty());
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/F/7.txt"), "file 7");
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/F/499.txt"), "file 499");
+  EXPECT_FALSE(patchtest::Exists(folder / "install/F/500.txt"));
+  EXPECT_NE(PatchLog().find("패치 중단."), std::string::npos);
+
+  // Installed files the resumed run would overwrite if it did not skip them.
+  patchtest::WriteFile(folder / "install/F/7.txt", "kept 7");
+  patchtest::WriteFile(folder / "install/F/499.txt", "kept 499");
+  handler->stopAtInstallFile = -1;
+  handler->Clear();
+  Run();
   EXPECT_EQ(core->LastErrorCode(), 0);
-  EXPECT_EQ(server.Requests("/NPatch/11/a.npz"), 0);
-  EXPECT_EQ(patchtest::ReadFile(folder / "install/A.txt"), "installed a");
-  EXPECT_EQ(patchtest::ReadFile(folder / "install/B.txt"), "b");
-  EXPECT_NE(PatchLog().find("이미 설치된 파일들 : 1 개\r\n"), std::string::npos);
-  EXPECT_FALSE(patchtest::Exists(folder / "install/Log Files/NPatch_installed_10.log"));
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/F/7.txt"), "kept 7");
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/F/499.txt"), "kept 499");
+  EXPECT_EQ(patchtest::ReadFile(folder / "install/F/999.txt"), "file 999");
+  EXPECT_EQ(handler->installedVersion, 11);
+  NPatchCore::DestroyInstance();
+  EXPECT_NE(PatchLog().find("이미 설치된 파일들 : 500 개\r\n"), std::string::npos);
 }
 
 TEST_F(NPatchCoreTest, LauncherFilesAreInstalledLastAndSwapped) {
@@ -263,19 +371,29 @@ TEST_F(NPatchCoreTest, StartRefusesBadRecordsAndASecondRun) {
   EXPECT_FALSE(core->Start(&bad));
 }
 
-TEST_F(NPatchCoreTest, StopDuringATransferEndsTheRun) {
+TEST_F(NPatchCoreTest, StopDuringATransferEndsWithinOneBlock) {
   Pending({11});
-  const std::string big(40 * 1048576, 'w');
-  List(11, "big.npz\tbig.txt\t" + std::to_string(big.size() + 10) + "\r\n");
-  patchtest::Route slow;
-  slow.body = big;
-  slow.cutAt = 1000;  // sends a little, then holds the connection until it closes
-  server.SetRoute("/NPatch/11/big.npz", slow);
+  List(11, "big.cgi\tbig.txt\t50000000\r\n");
+  // Announces 50,000,000 bytes, sends 64 KiB, then holds the connection
+  // while the server runs.
+  server.Put("NPatch/11/big.cgi",
+             "printf 'Content-Type: application/octet-stream\\r\\nContent-Length: 50000000\\r\\n\\r\\n'\n"
+             "head -c 65536 /dev/zero\n"
+             "i=0\n"
+             "while [ $i -lt 1200 ] && [ -e '" + server.UnixControl() + "' ]; do sleep 0.1; i=$((i + 1)); done\n");
   ASSERT_TRUE(core->Start(&info));
-  for (int i = 0; i < 500 && handler->Count("files") == 0; ++i) platform::SleepMs(10);
+  for (int i = 0; i < 1000 && handler->Count("files") < 2; ++i) platform::SleepMs(10);
+  ASSERT_GE(handler->Count("files"), 2);
+  const auto before = std::chrono::steady_clock::now();
   core->Stop();
+  const auto took = std::chrono::steady_clock::now() - before;
   EXPECT_FALSE(core->IsRunning());
-  EXPECT_EQ(core->Progress().eState, NPatchState::kStopped);
+  // The held transfer would keep the run for two minutes.
+  EXPECT_LT(took, std::chrono::seconds(10));
+  EXPECT_EQ(core->State(), NPatchState::kStopped);
   EXPECT_TRUE(handler->Errors().empty());
+  const std::size_t events = handler->Events().size();
+  platform::SleepMs(1200);
+  EXPECT_EQ(handler->Events().size(), events);  // no event after the stop
   EXPECT_NE(PatchLog().find("패치 중단."), std::string::npos);
 }

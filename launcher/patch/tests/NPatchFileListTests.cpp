@@ -42,35 +42,77 @@ TEST(NPatchFileList, ReadsCellsAndMergesByVersionWithoutRegardToCase) {
   EXPECT_EQ(list.Find(u"no"), nullptr);  // a last line without a line end is not taken
 }
 
-TEST(NPatchFileList, RefusesListsThatCannotBeTrusted) {
+TEST(NPatchFileList, RefusesListsWithNamesOutsideTheirFolders) {
   struct Case {
     const char* text;
     std::size_t line;
   } cases[] = {
       {"ok.npz\tok.txt\t1\r\nx.npz\t..\\..\\Windows\\evil.dll\t5\r\n", 2},
       {"x.npz\tC:\\evil.dll\t5\r\n", 1},
+      {"x.npz\tC:evil.dll\t5\r\n", 1},
       {"x.npz\t\\evil.dll\t5\r\n", 1},
+      {"x.npz\t\\\\server\\share\\evil.dll\t5\r\n", 1},
       {"x.npz\t/etc/evil\t5\r\n", 1},
       {"..\\x.npz\tfine.txt\t5\r\n", 1},
       {"x.npz\tsub\\...\\y.txt\t5\r\n", 1},
+      {"x.npz\tsub\\..\\..\\y.txt\t5\r\n", 1},
       {"x.npz\tstream.txt:alt\t5\r\n", 1},
-      {"x.npz\tx.txt\tlots\r\n", 1},
-      {"x.npz\tx.txt\t-5\r\n", 1},
-      {"x.npz\tx.txt\t4294967296\r\n", 1},
-      {"x.npz\tx.txt\t5\tabc\t1\r\n", 1},
-      {"x.npz\tx.txt\t5\t1\t2\tyes\r\n", 1},
   };
   for (const Case& c : cases) {
     NPatchFileList list;
+    list.SetFolders(u"C:\\Game\\PatchTemp", u"C:\\Game");
     ASSERT_TRUE(Load(list, 1, "keep.npz\tkeep.txt\t1\r\n"));
     EXPECT_FALSE(Load(list, 2, c.text)) << c.text;
     EXPECT_EQ(list.BadLine(), c.line) << c.text;
     // Nothing of the refused list was stored.
     EXPECT_EQ(list.EntryCount(), 1u) << c.text;
   }
+}
+
+TEST(NPatchFileList, ReadsNumberCellsByTheCLibraryRules) {
+  struct Case {
+    const char* cells;  // cells 3 to 6
+    std::uint32_t size, high, low;
+    std::int32_t extra;
+  } cases[] = {
+      {"123abc", 123, 0, 0, 0},
+      {"lots", 0, 0, 0, 0},
+      {" +42\t7x\t8\t1z", 42, 7, 8, 1},
+      {"-5", 4294967291u, 0, 0, 0},
+      {"99999999999999999999\t4294967297\t-1\t-2", 4294967295u, 1, 4294967295u, -2},
+      {"5\t1\t\tyes", 5, 0, 0, 0},  // one time half empty: both 0
+  };
+  for (const Case& c : cases) {
+    NPatchFileList list;
+    ASSERT_TRUE(Load(list, 1, std::string("x.npz\tx.txt\t") + c.cells + "\r\nkeep.npz\tkeep.txt\t1\r\n"))
+        << c.cells;
+    ASSERT_EQ(list.EntryCount(), 2u) << c.cells;
+    const NPatchFileInfo* x = list.Find(u"x.txt");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->size, c.size) << c.cells;
+    EXPECT_EQ(x->fileTimeHigh, c.high) << c.cells;
+    EXPECT_EQ(x->fileTimeLow, c.low) << c.cells;
+    EXPECT_EQ(x->extra, c.extra) << c.cells;
+  }
+}
+
+TEST(NPatchFileList, ALineWithACellAbove255CharactersIsLeftOut) {
   NPatchFileList list;
-  EXPECT_FALSE(Load(list, 1, "x.npz\t" + std::string(256, 'a') + "\t5\r\n"));
-  EXPECT_TRUE(Load(list, 1, "x.npz\t" + std::string(255, 'a') + "\t5\r\n"));
+  ASSERT_TRUE(Load(list, 1,
+                   "x.npz\t" + std::string(256, 'a') + "\t5\r\n" + "y.npz\t" + std::string(255, 'b') +
+                       "\t5\r\nz.npz\tz.txt\t" + std::string(300, '7') + "\r\n"));
+  EXPECT_EQ(list.EntryCount(), 1u);
+  EXPECT_NE(list.Find(std::u16string(255, u'b')), nullptr);
+}
+
+TEST(NPatchFileList, ALeadByteAtTheEndTakesNothingAfterTheList) {
+  // The list's bytes are followed by more in memory; the reader stops at its end.
+  const std::string memory = "a.npz\ta.txt\t5\r\n\x81\r\nb.npz\tb.txt\t6\r\n";
+  const std::size_t length = std::string("a.npz\ta.txt\t5\r\n\x81").size();
+  NPatchFileList list;
+  ASSERT_TRUE(list.LoadList(1, reinterpret_cast<const std::uint8_t*>(memory.data()), length));
+  EXPECT_EQ(list.EntryCount(), 1u);
+  EXPECT_EQ(list.Find(u"b.txt"), nullptr);
 }
 
 TEST(NPatchFileList, HighBitBytesHideTheSeparatorThatFollows) {

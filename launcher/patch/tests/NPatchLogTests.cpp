@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "launcher/patch/LauncherFileFunctions.h"
-#include "launcher/patch/NLogFileW.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "launcher/patch/NPatchUtilities.h"
 #include "launcher/patch/tests/PatchTestSupport.h"
 #include "platform/Text.h"
@@ -36,6 +36,21 @@ TEST(LauncherFileFunctions, PathsInsideTheirFolder) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsContainedRelativePath(c.path), c.contained) << platform::Utf16ToUtf8(c.path);
+  }
+  // After canonical form, the joined path must stay below the folder.
+  const struct {
+    const char16_t* name;
+    bool inside;
+  } joined[] = {{u"a\\..\\b", true}, {u"a\\.\\b", true}, {u"a\\\\b", true},
+                {u"a\\..\\..\\b", false}, {u"a\\..", false}, {u".", false},
+                {u"C:x", false}, {u"\\x", false}, {u"\\\\srv\\s\\x", false}};
+  for (const auto& c : joined) {
+    EXPECT_EQ(IsPathInsideFolder(u"C:\\Game", c.name), c.inside) << platform::Utf16ToUtf8(c.name);
+    std::u16string path = u"C:\\Game\\" + std::u16string(c.name);
+    NormalizePathW(path);
+    if (c.inside) {
+      EXPECT_EQ(path.rfind(u"C:\\Game\\", 0), 0u) << platform::Utf16ToUtf8(c.name);
+    }
   }
   std::u16string path = u"a/b/../c/./d.txt";
   NormalizePathW(path);

@@ -32,6 +32,10 @@ TEST_F(NUncompressTest, InflatesIntoNewFoldersAndRestoresTheTime) {
 
 TEST_F(NUncompressTest, FailuresLeaveTheInstalledFileAlone) {
   const std::string good = patchtest::Deflate("new content of the file");
+  // The same stream with its check value (the last byte) altered.
+  platform::RemoveFile("log_NUncompressFile.txt");
+  std::string badCheck = good;
+  badCheck.back() = static_cast<char>(badCheck.back() ^ 0x01);
   struct Case {
     std::string source;
     int code;
@@ -39,6 +43,7 @@ TEST_F(NUncompressTest, FailuresLeaveTheInstalledFileAlone) {
       {"", NUncompressCode::kBadStream},                              // ends before the stream
       {good.substr(0, good.size() / 2), NUncompressCode::kBadStream},  // cut short
       {"this is not a zlib stream at all", NUncompressCode::kBadStream},
+      {badCheck, NUncompressCode::kBadStream},
   };
   for (const Case& c : cases) {
     patchtest::WriteFile(folder / "installed.txt", "old content");
@@ -49,6 +54,9 @@ TEST_F(NUncompressTest, FailuresLeaveTheInstalledFileAlone) {
     EXPECT_EQ(patchtest::ReadFile(folder / "installed.txt"), "old content");
     EXPECT_FALSE(patchtest::Exists(folder / "installed.txt.patchtmp"));
   }
+  // The empty source is logged as a source that ended early.
+  EXPECT_NE(patchtest::Utf16File("log_NUncompressFile.txt").find("(ErrorCode:-3, z_err:0 line:350)"),
+            std::string::npos);
   int code = 0;
   EXPECT_FALSE(NUncompress(W(folder / "nothing.npz"), W(folder / "installed.txt"), nullptr, &code));
   EXPECT_EQ(code, NUncompressCode::kNoSource);

@@ -11,6 +11,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
+#include "platform/Thread.h"
 
 namespace patchtest {
 
@@ -62,8 +63,19 @@ bool Exists(const std::string& path) { return platform::FileExists(path); }
 
 std::u16string W(const std::string& text) { return platform::Utf8ToUtf16(text); }
 
+std::string Utf16File(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  std::u16string text;
+  for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                         (static_cast<unsigned char>(bytes[i + 1]) << 8)));
+  }
+  return platform::Utf16ToUtf8(text);
+}
+
 void RecordingHandler::Note(const char* kind, NPatchProgressInfo* p) {
   std::lock_guard<std::mutex> lock(mutex_);
+  if (std::string(kind) == "lists") patchThread_ = platform::CurrentThreadId();
   HandlerEvent event;
   event.kind = kind;
   event.state = p->eState;
@@ -83,6 +95,14 @@ void RecordingHandler::OnPatchInstall(NPatchProgressInfo* p) {
     if (markNewLauncher) markedNew = core->MarkNewLauncher();
   }
   Note("install", p);
+  if (p->eState == NPatchState::kInstallOne && p->nProgressedFileCount + 1 == stopAtInstallFile) {
+    bool onPatchThread = false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      onPatchThread = platform::CurrentThreadId() == patchThread_;
+    }
+    if (onPatchThread) NPatchCore::GetInstance()->Stop();
+  }
 }
 
 void RecordingHandler::OnVersionInstalled(std::int32_t version) {
@@ -116,6 +136,11 @@ std::int32_t RecordingHandler::Ask(const char* kind, std::int32_t answer) {
   std::lock_guard<std::mutex> lock(mutex_);
   events_.push_back({std::string("ask:") + kind, answer, 0, 0, {}});
   return answer;
+}
+
+void RecordingHandler::Clear() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  events_.clear();
 }
 
 std::vector<HandlerEvent> RecordingHandler::Events() {

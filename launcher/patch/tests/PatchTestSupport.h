@@ -29,6 +29,8 @@ std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& data);
 bool Exists(const std::string& path);
 std::u16string W(const std::string& text);
+// A UTF-16LE file with its byte-order mark, as UTF-8.
+std::string Utf16File(const std::string& path);
 
 struct HandlerEvent {
   std::string kind;
@@ -57,6 +59,7 @@ class RecordingHandler : public NPatchHandler {
   std::int32_t OnError(std::int32_t code) override;
 
   std::vector<HandlerEvent> Events();
+  void Clear();
   std::vector<std::int32_t> States();   // the states of the progress events, in order
   int Count(const std::string& kind);
   std::vector<std::int32_t> Errors();
@@ -72,11 +75,16 @@ class RecordingHandler : public NPatchHandler {
   std::int32_t installedVersion = -1;
   bool markedLauncher = false;
   bool markedNew = false;
+  // Stops the run from the patch thread when the install announces its n-th
+  // file (1-based); that file is still installed, so n are. -1: never.
+  std::int32_t stopAtInstallFile = -1;
 
  private:
   void Note(const char* kind, NPatchProgressInfo* p);
   std::int32_t Ask(const char* kind, std::int32_t answer);
   std::mutex mutex_;
+  // The patch thread: the one that reports the lists (never refreshed).
+  std::uint32_t patchThread_ = 0;
   std::vector<HandlerEvent> events_;
 };
 

@@ -1,4 +1,4 @@
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 
 #include <vector>
 
@@ -104,17 +104,21 @@ void PathRenameExtension(std::u16string& path, std::u16string_view extension) {
   path += extension;
 }
 
-bool IsContainedRelativePath(std::u16string_view path) {
-  if (path.empty() || IsSeparator(path.front())) return false;
+namespace {
+
+template <typename Char>
+bool IsContained(std::basic_string_view<Char> path) {
+  const auto separator = [](Char c) { return c == '\\' || c == '/'; };
+  if (path.empty() || separator(path.front())) return false;
   std::size_t start = 0;
   while (start <= path.size()) {
     std::size_t end = start;
-    while (end < path.size() && !IsSeparator(path[end])) ++end;
-    const std::u16string_view part = path.substr(start, end - start);
-    bool onlyDotsAndBlanks = !part.empty();
-    for (char16_t c : part) {
-      if (c < 0x20 || c == u':') return false;
-      if (c != u'.' && c != u' ') onlyDotsAndBlanks = false;
+    while (end < path.size() && !separator(path[end])) ++end;
+    bool onlyDotsAndBlanks = end > start;
+    for (std::size_t i = start; i < end; ++i) {
+      const Char c = path[i];
+      if (static_cast<std::uint32_t>(c) < 0x20 || c == ':') return false;
+      if (c != '.' && c != ' ') onlyDotsAndBlanks = false;
     }
     // "." alone is harmless, but a name made of dots and blanks is read by
     // Windows as "." or "..": none is accepted.
@@ -123,6 +127,47 @@ bool IsContainedRelativePath(std::u16string_view path) {
     start = end + 1;
   }
   return true;
+}
+
+template <typename Char>
+bool IsInside(std::basic_string_view<Char> name) {
+  // Joined to a folder, the canonical form of the name stays below it when
+  // the name has no root or drive and its ".." components never climb above
+  // the components before them ("." and empty components stay in place).
+  const auto separator = [](Char c) { return c == '\\' || c == '/'; };
+  if (name.empty() || separator(name.front())) return false;
+  std::ptrdiff_t depth = 0;
+  std::size_t start = 0;
+  bool any = false;
+  while (start <= name.size()) {
+    std::size_t end = start;
+    while (end < name.size() && !separator(name[end])) {
+      if (name[end] == ':') return false;
+      ++end;
+    }
+    const std::size_t n = end - start;
+    if (n == 2 && name[start] == '.' && name[start + 1] == '.') {
+      if (--depth < 0) return false;
+    } else if (n > 0 && !(n == 1 && name[start] == '.')) {
+      ++depth;
+      any = true;
+    }
+    if (end == name.size()) break;
+    start = end + 1;
+  }
+  return any && depth > 0;
+}
+
+}  // namespace
+
+bool IsContainedRelativePath(std::u16string_view path) { return IsContained(path); }
+bool IsContainedRelativePath(std::string_view asciiPath) { return IsContained(asciiPath); }
+
+bool IsPathInsideFolder(std::u16string_view folder, std::u16string_view name) {
+  return !folder.empty() && IsInside(name);
+}
+bool IsPathInsideFolder(std::u16string_view folder, std::string_view asciiName) {
+  return !folder.empty() && IsInside(asciiName);
 }
 
 std::u16string AsciiLower(std::u16string_view text) {

@@ -33,6 +33,14 @@ std::u16string PathRemoveFileName(std::u16string_view path);
 // any ":" (drive letters, alternate streams), a component made only of dots
 // and blanks ("..", "..."), or a control character.
 bool IsContainedRelativePath(std::u16string_view path);
+// The same for a name in plain ASCII bytes.
+bool IsContainedRelativePath(std::string_view asciiPath);
+
+// The folder joined with the name, put in canonical form, still lies below
+// the folder: the name has no root and no drive, and no ".." of it climbs
+// above the folder.
+bool IsPathInsideFolder(std::u16string_view folder, std::u16string_view name);
+bool IsPathInsideFolder(std::u16string_view folder, std::string_view asciiName);
 
 // Lower-cases A-Z only.
 std::u16string AsciiLower(std::u16string_view text);

@@ -1,5 +1,5 @@
 #pragma once
 // The launcher's log-file base for its UTF-16 logs.
-#include "launcher/patch/NLogFileW.h"
+#include "support/NLogFileW.h"
 
 class NLogFile : public NLogFileW {};

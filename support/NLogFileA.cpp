@@ -1,7 +1,7 @@
-#include "launcher/patch/NLogFileA.h"
+#include "support/NLogFileA.h"
 
-#include "launcher/patch/LauncherFileFunctions.h"
-#include "launcher/patch/NLogFileW.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "platform/Text.h"
 
 NLogFileA::~NLogFileA() { Close(); }

@@ -1,9 +1,9 @@
-#include "launcher/patch/NLogFileW.h"
+#include "support/NLogFileW.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "launcher/patch/LauncherFileFunctions.h"
+#include "support/LauncherFileFunctions.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
 
