@@ -1,6 +1,8 @@
 #include "support/TextTables.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "support/NTextManagerA.h"
 #include "support/WideFormat.h"
@@ -58,10 +60,8 @@ const int kTextTableLoadOrder[kTextTableCount] = {3,  1,  0,  11, 8,  9,  4,  5,
 const char16_t* TextTableFileName(int id) { return id >= 0 && id < kTextTableCount ? kFileNames[id] : nullptr; }
 
 const TextTableEntry* FindTextTable(int id) {
-  for (const TextTableEntry& entry : kRegistry) {
-    if (entry.id == id) return &entry;
-  }
-  return nullptr;
+  // The registry holds the tables in id order.
+  return id >= 0 && id < kTextTableCount ? &kRegistry[id] : nullptr;
 }
 
 bool LoadTextTable(int id, std::u16string_view path) {
@@ -100,9 +100,17 @@ const char16_t* GetTextByName(const char16_t* key, int id) {
 }
 
 const char16_t* GetText(int number, int id) {
-  char16_t key[32];
-  WFormat(key, 32, u"%d", number);
-  return GetTextByName(key, id);
+  // The key is the number in decimal, as "%d" writes it.
+  char16_t key[16];
+  char16_t* p = key + std::size(key);
+  *--p = 0;
+  std::uint32_t magnitude = number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+  do {
+    *--p = static_cast<char16_t>(u'0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (number < 0) *--p = u'-';
+  return GetTextByName(p, id);
 }
 
 const char16_t* GetGlobalText(int number) { return GetText(number, kTextGlobal); }

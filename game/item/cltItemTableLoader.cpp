@@ -15,6 +15,14 @@ cltItemTableLoader::cltItemTableLoader(cltItemManager& manager, int type, const 
     : manager_(manager), type_(type), layout_(layout), reader_(manager), cells_(layout.columns.size()) {
   heroMask_ = layout_.heroClass != nullptr ? FindClassMask(layout_.heroClass) : 0;
   for (const char16_t* code : layout_.fixedClasses) fixedMask_ |= FindClassMask(code);
+  for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
+    const cltItemColumn& column = layout_.columns[i];
+    if (column.kind == cltItemColumn::kDurability || column.kind == cltItemColumn::kCraftLevel) {
+      checkedColumns_.push_back(i);
+    } else if (column.kind == cltItemColumn::kClass) {
+      classColumns_.emplace_back(i, FindClassMask(column.classCode));
+    }
+  }
 }
 
 int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, int type,
@@ -23,8 +31,19 @@ int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, i
   return loader.Open(path) ? loader.Run() : 0;
 }
 
+int cltItemTableLoader::NameCode(std::size_t column, int (*find)(const char16_t*)) {
+  Cell& cell = cells_[column];
+  const std::u16string_view name(cell.text.data());
+  if (!cell.named || cell.lastName != name) {
+    cell.lastCode = find(cell.text.data());
+    cell.lastName.assign(name);
+    cell.named = true;
+  }
+  return cell.lastCode;
+}
+
 bool cltItemTableLoader::RowInRange() const {
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
+  for (const std::size_t i : checkedColumns_) {
     const cltItemColumn::Kind kind = layout_.columns[i].kind;
     if (kind == cltItemColumn::kDurability && !reader_.CheckCell(u"durability", cells_[i].number, 0, kMax16)) {
       return false;
@@ -92,7 +111,7 @@ int cltItemTableLoader::Run() {
           hero = cltItemTableReader::IsTrue(TextOf(i));
           if (hero) record.requirement.requirementFlags |= kHeroRequirement;
           break;
-        case cltItemColumn::kJobTypeName: record.requirement.jobTypeRule = FindJobKind(TextOf(i)); break;
+        case cltItemColumn::kJobTypeName: record.requirement.jobTypeRule = NameCode(i, FindJobKind); break;
         case cltItemColumn::kRequirementSkill: record.requirement.reqSkill = reader_.SkillUnique(TextOf(i)); break;
         default: break;
       }
@@ -109,11 +128,8 @@ int cltItemTableLoader::Run() {
       info->AddUsableMask(heroMask_);
     } else {
       info->AddUsableMask(fixedMask_);
-      for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const cltItemColumn& column = layout_.columns[i];
-        if (column.kind == cltItemColumn::kClass && cltItemTableReader::IsTrue(TextOf(i))) {
-          info->AddUsableMask(FindClassMask(column.classCode));
-        }
+      for (const auto& [i, mask] : classColumns_) {
+        if (cltItemTableReader::IsTrue(TextOf(i))) info->AddUsableMask(mask);
       }
     }
     ApplyColumns(*info);
@@ -123,7 +139,7 @@ int cltItemTableLoader::Run() {
   return added;
 }
 
-void cltItemTableLoader::ApplyColumns(cltItemInfo& info) const {
+void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
   const char16_t* magicSkill = nullptr;
   std::int32_t magic[3] = {};
   for (std::size_t i = 0; i < cells_.size(); ++i) {
@@ -155,15 +171,15 @@ void cltItemTableLoader::ApplyColumns(cltItemInfo& info) const {
       case cltItemColumn::kTrueFlag:
         if (cltItemTableReader::IsTrue(text)) info.SetFlag(column.bits);
         break;
-      case cltItemColumn::kUseName: info.useCode = UseCodeFromName(text); break;
-      case cltItemColumn::kUseSubName: info.useSubCode = UseSubCodeFromName(text); break;
+      case cltItemColumn::kUseName: info.useCode = NameCode(i, UseCodeFromName); break;
+      case cltItemColumn::kUseSubName: info.useSubCode = NameCode(i, UseSubCodeFromName); break;
       case cltItemColumn::kEffectName: info.effectIndex = reader_.EffectIndex(text); break;
       case cltItemColumn::kMapCode: info.SetMapCode(cells_[i].narrow.data()); break;
       case cltItemColumn::kMagicSkill: magicSkill = text; break;
       case cltItemColumn::kSkillUnique: info.*column.field = reader_.SkillUnique(text); break;
       case cltItemColumn::kSkillMagicKind: info.*column.field = reader_.SkillMagicKind(text); break;
       case cltItemColumn::kAttackTypeName: {
-        const int attackType = FindAttackType(text);
+        const int attackType = NameCode(i, FindAttackType);
         if (attackType > 0) info.attackType = attackType;
         break;
       }

@@ -6,6 +6,7 @@
 // remaining columns, the constant flags).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/item/cltItemTableLayout.h"
@@ -32,10 +33,18 @@ class cltItemTableLoader {
     std::int32_t number = 0;
     std::vector<char16_t> text;
     std::vector<char> narrow;
+    // The last text a name lookup of this column was asked and its answer:
+    // rows often repeat a name.
+    std::u16string lastName;
+    int lastCode = 0;
+    bool named = false;
   };
   const char16_t* TextOf(std::size_t column) const { return cells_[column].text.data(); }
+  // The code of the column's name through `find`, asked again only when
+  // the name differs from the last row's.
+  int NameCode(std::size_t column, int (*find)(const char16_t*));
   bool RowInRange() const;
-  void ApplyColumns(cltItemInfo& info) const;
+  void ApplyColumns(cltItemInfo& info);
 
   cltItemManager& manager_;
   int type_;
@@ -44,4 +53,8 @@ class cltItemTableLoader {
   std::vector<Cell> cells_;
   std::uint64_t heroMask_ = 0;
   std::uint64_t fixedMask_ = 0;
+  // The columns whose value is range-checked, and the class columns with
+  // the mask of their class.
+  std::vector<std::size_t> checkedColumns_;
+  std::vector<std::pair<std::size_t, std::uint64_t>> classColumns_;
 };
