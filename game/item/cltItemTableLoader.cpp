@@ -12,7 +12,15 @@ constexpr std::uint32_t kHeroRequirement = 0x2;
 }  // namespace
 
 cltItemTableLoader::cltItemTableLoader(cltItemManager& manager, int type, const cltItemTableLayout& layout)
-    : manager_(manager), type_(type), layout_(layout), reader_(manager), cells_(layout.columns.size()) {
+    : manager_(manager),
+      type_(type),
+      layout_(layout),
+      reader_(manager),
+      cells_(layout.columns.size()),
+      useCodes_(UseCodeFromName),
+      useSubCodes_(UseSubCodeFromName),
+      jobKinds_(FindJobKind),
+      attackTypes_(FindAttackType) {
   heroMask_ = layout_.heroClass != nullptr ? FindClassMask(layout_.heroClass) : 0;
   for (const char16_t* code : layout_.fixedClasses) fixedMask_ |= FindClassMask(code);
   for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
@@ -29,17 +37,6 @@ int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, i
                              const cltItemTableLayout& layout) {
   cltItemTableLoader loader(manager, type, layout);
   return loader.Open(path) ? loader.Run() : 0;
-}
-
-int cltItemTableLoader::NameCode(std::size_t column, int (*find)(const char16_t*)) {
-  Cell& cell = cells_[column];
-  const std::u16string_view name(cell.text.data());
-  if (!cell.named || cell.lastName != name) {
-    cell.lastCode = find(cell.text.data());
-    cell.lastName.assign(name);
-    cell.named = true;
-  }
-  return cell.lastCode;
 }
 
 bool cltItemTableLoader::RowInRange() const {
@@ -111,7 +108,7 @@ int cltItemTableLoader::Run() {
           hero = cltItemTableReader::IsTrue(TextOf(i));
           if (hero) record.requirement.requirementFlags |= kHeroRequirement;
           break;
-        case cltItemColumn::kJobTypeName: record.requirement.jobTypeRule = NameCode(i, FindJobKind); break;
+        case cltItemColumn::kJobTypeName: record.requirement.jobTypeRule = jobKinds_(TextOf(i)); break;
         case cltItemColumn::kRequirementSkill: record.requirement.reqSkill = reader_.SkillUnique(TextOf(i)); break;
         default: break;
       }
@@ -171,15 +168,15 @@ void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
       case cltItemColumn::kTrueFlag:
         if (cltItemTableReader::IsTrue(text)) info.SetFlag(column.bits);
         break;
-      case cltItemColumn::kUseName: info.useCode = NameCode(i, UseCodeFromName); break;
-      case cltItemColumn::kUseSubName: info.useSubCode = NameCode(i, UseSubCodeFromName); break;
+      case cltItemColumn::kUseName: info.useCode = useCodes_(text); break;
+      case cltItemColumn::kUseSubName: info.useSubCode = useSubCodes_(text); break;
       case cltItemColumn::kEffectName: info.effectIndex = reader_.EffectIndex(text); break;
       case cltItemColumn::kMapCode: info.SetMapCode(cells_[i].narrow.data()); break;
       case cltItemColumn::kMagicSkill: magicSkill = text; break;
       case cltItemColumn::kSkillUnique: info.*column.field = reader_.SkillUnique(text); break;
       case cltItemColumn::kSkillMagicKind: info.*column.field = reader_.SkillMagicKind(text); break;
       case cltItemColumn::kAttackTypeName: {
-        const int attackType = NameCode(i, FindAttackType);
+        const int attackType = attackTypes_(text);
         if (attackType > 0) info.attackType = attackType;
         break;
       }

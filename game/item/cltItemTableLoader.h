@@ -11,6 +11,7 @@
 
 #include "game/item/cltItemTableLayout.h"
 #include "game/item/cltItemTableReader.h"
+#include "support/NameLookupCache.h"
 
 class cltItemManager;
 
@@ -33,16 +34,8 @@ class cltItemTableLoader {
     std::int32_t number = 0;
     std::vector<char16_t> text;
     std::vector<char> narrow;
-    // The last text a name lookup of this column was asked and its answer:
-    // rows often repeat a name.
-    std::u16string lastName;
-    int lastCode = 0;
-    bool named = false;
   };
   const char16_t* TextOf(std::size_t column) const { return cells_[column].text.data(); }
-  // The code of the column's name through `find`, asked again only when
-  // the name differs from the last row's.
-  int NameCode(std::size_t column, int (*find)(const char16_t*));
   bool RowInRange() const;
   void ApplyColumns(cltItemInfo& info);
 
@@ -57,4 +50,9 @@ class cltItemTableLoader {
   // the mask of their class.
   std::vector<std::size_t> checkedColumns_;
   std::vector<std::pair<std::size_t, std::uint64_t>> classColumns_;
+  // The name lookups of the rows.
+  NameLookupCache<int> useCodes_;
+  NameLookupCache<int> useSubCodes_;
+  NameLookupCache<int> jobKinds_;
+  NameLookupCache<int> attackTypes_;
 };

@@ -53,7 +53,11 @@ void cltItemTableReader::Bind(const std::vector<NDataColumn>& ownColumns, bool a
 
 bool cltItemTableReader::NextRow() {
   for (auto& [buffer, size] : texts_) {
-    if (size > 0) std::memset(buffer, 0, size);
+    if (size == sizeof(char16_t)) {
+      std::memset(buffer, 0, sizeof(char16_t));
+    } else {
+      std::memset(buffer, 0, 1);
+    }
   }
   if (table_.IsEnd()) return false;
   return table_.ReadRow();

@@ -21,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "support/FormatParamText.h"
 #include "support/NDataTable.h"
+#include "support/NameLookupCache.h"
 #include "support/ShowMessage.h"
 #include "support/TextTables.h"
 
@@ -571,15 +572,21 @@ void cltKindInfoSet::LoadCharAttackInfo(const std::string& path) {
   table.SkipToData(1);
 
   const cltAttackTypeInfoManager* types = services_.attackTypes;
+  NameLookupCache<int> jobKinds(FindJobKind);
+  NameLookupCache<std::uint64_t> classMasks(FindClassMask);
+  NameLookupCache<int> creatureTypes(FindCreatureType);
+  NameLookupCache<int> attackTypes(FindAttackType);
+  NameLookupCache<int> magicCodes(FindMagicCode);
+  NameLookupCache<int> bfAttackTypes(FindBFAttackType);
   int rowNumber = 0;
   while (!table.IsEnd() && table.ReadRow()) {
     ++rowNumber;
     const int weapon = types != nullptr ? types->FindWpnType(weaponType) : 0;
     const int escape = types != nullptr ? types->FindEscapeRate(escapeType) : 0;
     const int equip = types != nullptr ? types->FindEquipType(equipType) : 0;
-    const int job = FindJobKind(jobKind);
-    const std::uint64_t classMask = FindClassMask(className);
-    const int creatureType = FindCreatureType(creature);
+    const int job = jobKinds(jobKind);
+    const std::uint64_t classMask = classMasks(className);
+    const int creatureType = creatureTypes(creature);
 
     const int kind = FindKindByCode(code);
     const int linked = FindKindByCode(linkedCode);
@@ -593,7 +600,7 @@ void cltKindInfoSet::LoadCharAttackInfo(const std::string& path) {
     info->SetDisplayName(GetCharInfoText(v[3]));
     info->value4 = v[4];
 
-    const int type = FindAttackType(attackType);
+    const int type = attackTypes(attackType);
     if (type < 0) {
       ShowMessage(u"vc8vjd", u"vc8763n:[%s %s]", NarrowToWide(code).c_str(), attackType);
       continue;
@@ -633,7 +640,7 @@ void cltKindInfoSet::LoadCharAttackInfo(const std::string& path) {
       if (v[c] > 0) info->AddExtraValue(v[c]);
     }
 
-    const int magicKind = FindMagicCode(magic);
+    const int magicKind = magicCodes(magic);
     info->magic = magicKind < 1 ? 0 : magicKind;
     info->value12 = v[12];
     info->level = static_cast<std::int16_t>(v[32]);
@@ -666,7 +673,7 @@ void cltKindInfoSet::LoadCharAttackInfo(const std::string& path) {
     info->value58 = v[58] < 0 ? 5 : v[58];
     info->value59 = v[59] < 0 ? 5 : v[59];
 
-    const int bfType = FindBFAttackType(bfAttackType);
+    const int bfType = bfAttackTypes(bfAttackType);
     if (bfType >= 0) info->bfAttackType = bfType;
 
     info->value61 = ClampInt(v[61], 1, 10);
