@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 #include "support/NTextManagerA.h"
 #include "support/WideFormat.h"
@@ -59,10 +60,8 @@ const int kTextTableLoadOrder[kTextTableCount] = {3,  1,  0,  11, 8,  9,  4,  5,
 const char16_t* TextTableFileName(int id) { return id >= 0 && id < kTextTableCount ? kFileNames[id] : nullptr; }
 
 const TextTableEntry* FindTextTable(int id) {
-  for (const TextTableEntry& entry : kRegistry) {
-    if (entry.id == id) return &entry;
-  }
-  return nullptr;
+  // The registry holds the tables in id order.
+  return id >= 0 && id < kTextTableCount ? &kRegistry[id] : nullptr;
 }
 
 bool LoadTextTable(int id, std::u16string_view path) {
@@ -101,10 +100,10 @@ const char16_t* GetTextByName(const char16_t* key, int id) {
 }
 
 const char16_t* GetText(int number, int id) {
-  // The number's decimal text, as "%d" writes it.
+  // The key is the number in decimal, as "%d" writes it.
   char16_t key[16];
-  char16_t* p = key + 15;
-  *p = 0;
+  char16_t* p = key + std::size(key);
+  *--p = 0;
   std::uint32_t magnitude = number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
   do {
     *--p = static_cast<char16_t>(u'0' + magnitude % 10);

@@ -74,17 +74,24 @@ const char* cltItemInfo::GetMapCodeName() const { return MapCodeName(mapCode); }
 int cltItemInfo::GetServiceKind() const { return ServiceKindOfUseCode(useCode); }
 
 void cltItemInfo::SetMaterialsText(const char16_t* text) {
-  materialsText_.reset();
+  materialsText_ = nullptr;
+  ownedMaterialsText_.reset();
   if (text == nullptr) return;
   std::size_t length = 0;
   while (text[length] != 0 && length < static_cast<std::size_t>(kMaterialTextMax)) ++length;
-  materialsText_ = std::make_unique<char16_t[]>(length + 1);
-  std::memcpy(materialsText_.get(), text, length * sizeof(char16_t));
-  materialsText_[length] = 0;
+  ownedMaterialsText_ = std::make_unique<char16_t[]>(length + 1);
+  std::memcpy(ownedMaterialsText_.get(), text, length * sizeof(char16_t));
+  ownedMaterialsText_[length] = 0;
+  materialsText_ = ownedMaterialsText_.get();
+}
+
+void cltItemInfo::UseMaterialsText(const char16_t* text) {
+  ownedMaterialsText_.reset();
+  materialsText_ = text;
 }
 
 void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
-  const char16_t* text = materialsText_.get();
+  const char16_t* text = materialsText_;
   if (text == nullptr) return;
   // Two collectors and a switch: "+" switches to the unique, "(" ends the
   // unique and switches to the count, ")" ends the count and keeps the

@@ -84,8 +84,12 @@ class cltItemInfo {
   int GetServiceKind() const;
   // The model code, or null when it is empty.
   const char16_t* GetModelCode() const { return modelCode[0] != 0 ? modelCode : nullptr; }
-  const char16_t* GetMaterialsText() const { return materialsText_.get(); }
+  const char16_t* GetMaterialsText() const { return materialsText_; }
+  // Keeps a copy of the text, cut to kMaterialTextMax units.
   void SetMaterialsText(const char16_t* text);
+  // Uses a text that its owner keeps for the record's whole life (already
+  // cut to kMaterialTextMax units); nothing is copied.
+  void UseMaterialsText(const char16_t* text);
 
   // Fills `materials` from the materials text; terms whose unique is not
   // registered or whose count lies outside 1..9999 are dropped.
@@ -203,5 +207,6 @@ class cltItemInfo {
   cltItem defaultItem;
 
  private:
-  std::unique_ptr<char16_t[]> materialsText_;
+  const char16_t* materialsText_ = nullptr;
+  std::unique_ptr<char16_t[]> ownedMaterialsText_;
 };

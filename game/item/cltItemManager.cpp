@@ -103,7 +103,8 @@ int cltItemManager::AddItemInfo(int iconSet, int iconIndex, const char16_t* name
   if (refill) {
     infos_[slot]->ResetFields();
   } else {
-    infos_[slot] = std::make_unique<cltItemInfo>();
+    infos_[slot] = records_.Make();
+    if (infos_[slot] == nullptr) return -1;
   }
   cltItemInfo& info = *infos_[slot];
   info.typeIndex = typeIndex;
@@ -121,7 +122,7 @@ int cltItemManager::AddItemInfo(int iconSet, int iconIndex, const char16_t* name
     CopyWideText(info.subtypeName, subtypeNumber <= 24 ? GetTextMgrText(kSubtypeTextKeys[subtypeNumber - 1])
                                                        : u"NOITEMSUBTYPENAME");
   }
-  info.SetMaterialsText(materialsText);
+  info.UseMaterialsText(KeepMaterialsText(materialsText));
   info.craftUnit = craftUnit;
   info.tradeGroup = tradeGroup;
   info.periodHours = periodHours;
@@ -136,12 +137,28 @@ int cltItemManager::AddItemInfo(int iconSet, int iconIndex, const char16_t* name
   return slot;
 }
 
+const char16_t* cltItemManager::KeepMaterialsText(const char16_t* text) {
+  if (text == nullptr) return nullptr;
+  std::size_t length = 0;
+  while (text[length] != 0 && length < static_cast<std::size_t>(cltItemInfo::kMaterialTextMax)) ++length;
+  if (textRoom_ - textUsed_ < length + 1) {
+    textRoom_ = std::max(kTextBlock, length + 1);
+    textBlocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(textRoom_));
+    textUsed_ = 0;
+  }
+  char16_t* copy = textBlocks_.back().get() + textUsed_;
+  std::memcpy(copy, text, length * sizeof(char16_t));
+  copy[length] = 0;
+  textUsed_ += length + 1;
+  return copy;
+}
+
 const cltItemInfo* cltItemManager::GetItemInfoByIndex(int index) const {
-  return index >= 1 && index < kRecordSlots ? infos_[index].get() : nullptr;
+  return index >= 1 && index < kRecordSlots ? infos_[index] : nullptr;
 }
 
 cltItemInfo* cltItemManager::GetItemInfoByIndex(int index) {
-  return index >= 1 && index < kRecordSlots ? infos_[index].get() : nullptr;
+  return index >= 1 && index < kRecordSlots ? infos_[index] : nullptr;
 }
 
 int cltItemManager::GetItemIndex(int unique, int variant) const { return index_.GetItemIndex(unique, variant); }
@@ -178,7 +195,7 @@ bool cltItemManager::GetItemValuePairOfItem(const cltItem& item, int* outSet, in
 int cltItemManager::FindUniqueByName(const char16_t* text, int variant) const {
   if (text == nullptr || WideEqualsNoCase(text, u"NULL")) return 0;
   for (int i = 1; i < kRecordSlots; ++i) {
-    const cltItemInfo* info = infos_[i].get();
+    const cltItemInfo* info = infos_[i];
     if (info == nullptr) continue;
     if (variant != 0 && info->defaultItem.variant != variant) continue;
     if (WideEquals(info->name, text)) return info->defaultItem.unique;
@@ -204,7 +221,7 @@ int cltItemManager::FindTypeByCode(const char16_t* text) const {
 
 const cltItemInfo* cltItemManager::FindItemByUseCodes(int useCode, int useSubCode) const {
   for (int i = 1; i < kRecordSlots; ++i) {
-    const cltItemInfo* info = infos_[i].get();
+    const cltItemInfo* info = infos_[i];
     if (info != nullptr && info->useCode == useCode && info->useSubCode == useSubCode) return info;
   }
   return nullptr;
@@ -354,7 +371,7 @@ bool cltItemManager::ListCraftable(const std::uint8_t* skillLevels, int itemCoun
   cltCraftableItem found[kMaxCraftList];
   int count = 0;
   for (int i = 1; i < kRecordSlots && count < kMaxCraftList; ++i) {
-    const cltItemInfo* info = infos_[i].get();
+    const cltItemInfo* info = infos_[i];
     if (info == nullptr) continue;
     int maximum = 0;
     int reason = 0;

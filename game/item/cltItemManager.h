@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/item/ASInfoSet.h"
 #include "game/item/ItemDataServices.h"
@@ -15,6 +16,7 @@
 #include "game/item/cltItemInfo.h"
 #include "game/item/cltItemLink.h"
 #include "game/item/cltItemTypeInfo.h"
+#include "support/RecordBlock.h"
 
 class cltItemManager;
 class cltItemPriceTable;
@@ -250,7 +252,17 @@ class cltItemManager {
 
   ItemDataServices services_;
   std::unique_ptr<cltItemTypeInfo> types_[kTypeSlots];
-  std::unique_ptr<cltItemInfo> infos_[kRecordSlots];
+  // A lasting copy of a materials text, cut to its limit; null for null.
+  const char16_t* KeepMaterialsText(const char16_t* text);
+
+  static constexpr std::size_t kTextBlock = 16384;
+  cltItemInfo* infos_[kRecordSlots] = {};
+  // Every record the slots can take, in one block reserved at the first
+  // registration; only the records made in it are touched.
+  RecordBlock<cltItemInfo> records_{kRecordSlots - 1};
+  std::vector<std::unique_ptr<char16_t[]>> textBlocks_;
+  std::size_t textUsed_ = 0;  // units handed out of the last text block
+  std::size_t textRoom_ = 0;  // units of the last text block
   std::unique_ptr<cltItemPriceTable> priceTable_;
   cltItemIndexTable index_;
   int itemCount_ = 0;

@@ -12,9 +12,25 @@ constexpr std::uint32_t kHeroRequirement = 0x2;
 }  // namespace
 
 cltItemTableLoader::cltItemTableLoader(cltItemManager& manager, int type, const cltItemTableLayout& layout)
-    : manager_(manager), type_(type), layout_(layout), reader_(manager), cells_(layout.columns.size()) {
+    : manager_(manager),
+      type_(type),
+      layout_(layout),
+      reader_(manager),
+      cells_(layout.columns.size()),
+      useCodes_(UseCodeFromName),
+      useSubCodes_(UseSubCodeFromName),
+      jobKinds_(FindJobKind),
+      attackTypes_(FindAttackType) {
   heroMask_ = layout_.heroClass != nullptr ? FindClassMask(layout_.heroClass) : 0;
   for (const char16_t* code : layout_.fixedClasses) fixedMask_ |= FindClassMask(code);
+  for (std::size_t i = 0; i < layout_.columns.size(); ++i) {
+    const cltItemColumn& column = layout_.columns[i];
+    if (column.kind == cltItemColumn::kDurability || column.kind == cltItemColumn::kCraftLevel) {
+      checkedColumns_.push_back(i);
+    } else if (column.kind == cltItemColumn::kClass) {
+      classColumns_.emplace_back(i, FindClassMask(column.classCode));
+    }
+  }
 }
 
 int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, int type,
@@ -24,7 +40,7 @@ int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, i
 }
 
 bool cltItemTableLoader::RowInRange() const {
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
+  for (const std::size_t i : checkedColumns_) {
     const cltItemColumn::Kind kind = layout_.columns[i].kind;
     if (kind == cltItemColumn::kDurability && !reader_.CheckCell(u"durability", cells_[i].number, 0, kMax16)) {
       return false;
@@ -92,7 +108,7 @@ int cltItemTableLoader::Run() {
           hero = cltItemTableReader::IsTrue(TextOf(i));
           if (hero) record.requirement.requirementFlags |= kHeroRequirement;
           break;
-        case cltItemColumn::kJobTypeName: record.requirement.jobTypeRule = FindJobKind(TextOf(i)); break;
+        case cltItemColumn::kJobTypeName: record.requirement.jobTypeRule = jobKinds_(TextOf(i)); break;
         case cltItemColumn::kRequirementSkill: record.requirement.reqSkill = reader_.SkillUnique(TextOf(i)); break;
         default: break;
       }
@@ -109,11 +125,8 @@ int cltItemTableLoader::Run() {
       info->AddUsableMask(heroMask_);
     } else {
       info->AddUsableMask(fixedMask_);
-      for (std::size_t i = 0; i < cells_.size(); ++i) {
-        const cltItemColumn& column = layout_.columns[i];
-        if (column.kind == cltItemColumn::kClass && cltItemTableReader::IsTrue(TextOf(i))) {
-          info->AddUsableMask(FindClassMask(column.classCode));
-        }
+      for (const auto& [i, mask] : classColumns_) {
+        if (cltItemTableReader::IsTrue(TextOf(i))) info->AddUsableMask(mask);
       }
     }
     ApplyColumns(*info);
@@ -123,7 +136,7 @@ int cltItemTableLoader::Run() {
   return added;
 }
 
-void cltItemTableLoader::ApplyColumns(cltItemInfo& info) const {
+void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
   const char16_t* magicSkill = nullptr;
   std::int32_t magic[3] = {};
   for (std::size_t i = 0; i < cells_.size(); ++i) {
@@ -155,15 +168,15 @@ void cltItemTableLoader::ApplyColumns(cltItemInfo& info) const {
       case cltItemColumn::kTrueFlag:
         if (cltItemTableReader::IsTrue(text)) info.SetFlag(column.bits);
         break;
-      case cltItemColumn::kUseName: info.useCode = UseCodeFromName(text); break;
-      case cltItemColumn::kUseSubName: info.useSubCode = UseSubCodeFromName(text); break;
+      case cltItemColumn::kUseName: info.useCode = useCodes_(text); break;
+      case cltItemColumn::kUseSubName: info.useSubCode = useSubCodes_(text); break;
       case cltItemColumn::kEffectName: info.effectIndex = reader_.EffectIndex(text); break;
       case cltItemColumn::kMapCode: info.SetMapCode(cells_[i].narrow.data()); break;
       case cltItemColumn::kMagicSkill: magicSkill = text; break;
       case cltItemColumn::kSkillUnique: info.*column.field = reader_.SkillUnique(text); break;
       case cltItemColumn::kSkillMagicKind: info.*column.field = reader_.SkillMagicKind(text); break;
       case cltItemColumn::kAttackTypeName: {
-        const int attackType = FindAttackType(text);
+        const int attackType = attackTypes_(text);
         if (attackType > 0) info.attackType = attackType;
         break;
       }

@@ -6,10 +6,12 @@
 // remaining columns, the constant flags).
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/item/cltItemTableLayout.h"
 #include "game/item/cltItemTableReader.h"
+#include "support/NameLookupCache.h"
 
 class cltItemManager;
 
@@ -35,7 +37,7 @@ class cltItemTableLoader {
   };
   const char16_t* TextOf(std::size_t column) const { return cells_[column].text.data(); }
   bool RowInRange() const;
-  void ApplyColumns(cltItemInfo& info) const;
+  void ApplyColumns(cltItemInfo& info);
 
   cltItemManager& manager_;
   int type_;
@@ -44,4 +46,13 @@ class cltItemTableLoader {
   std::vector<Cell> cells_;
   std::uint64_t heroMask_ = 0;
   std::uint64_t fixedMask_ = 0;
+  // The columns whose value is range-checked, and the class columns with
+  // the mask of their class.
+  std::vector<std::size_t> checkedColumns_;
+  std::vector<std::pair<std::size_t, std::uint64_t>> classColumns_;
+  // The name lookups of the rows.
+  NameLookupCache<int> useCodes_;
+  NameLookupCache<int> useSubCodes_;
+  NameLookupCache<int> jobKinds_;
+  NameLookupCache<int> attackTypes_;
 };

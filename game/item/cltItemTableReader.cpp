@@ -36,10 +36,15 @@ void cltItemTableReader::Bind(const std::vector<NDataColumn>& ownColumns, bool a
     columns_.push_back(column);
   }
   columns_.push_back({NDataColumn::kEnd, nullptr, 0});
+  // Each text buffer is emptied before a row by its first unit: the reader
+  // writes every cell it reads with a terminator.
   texts_.clear();
   for (const NDataColumn& column : columns_) {
-    if (column.type == NDataColumn::kWString || column.type == NDataColumn::kString) {
-      texts_.emplace_back(column.buffer, static_cast<std::size_t>(column.size > 0 ? column.size : 0));
+    if (column.size <= 0) continue;
+    if (column.type == NDataColumn::kWString && column.size >= 2) {
+      texts_.emplace_back(column.buffer, sizeof(char16_t));
+    } else if (column.type == NDataColumn::kString || column.type == NDataColumn::kWString) {
+      texts_.emplace_back(column.buffer, 1);
     }
   }
   table_.BindColumns(columns_.data());
@@ -48,7 +53,11 @@ void cltItemTableReader::Bind(const std::vector<NDataColumn>& ownColumns, bool a
 
 bool cltItemTableReader::NextRow() {
   for (auto& [buffer, size] : texts_) {
-    if (size > 0) std::memset(buffer, 0, size);
+    if (size == sizeof(char16_t)) {
+      std::memset(buffer, 0, sizeof(char16_t));
+    } else {
+      std::memset(buffer, 0, 1);
+    }
   }
   if (table_.IsEnd()) return false;
   return table_.ReadRow();

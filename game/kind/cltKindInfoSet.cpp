@@ -21,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "support/FormatParamText.h"
 #include "support/NDataTable.h"
+#include "support/NameLookupCache.h"
 #include "support/ShowMessage.h"
 #include "support/TextTables.h"
 
@@ -102,7 +103,8 @@ KindDataServices& cltKindInfoSet::DefaultServices() {
 
 cltKindInfoSet::cltKindInfoSet() : cltKindInfoSet(DefaultServices()) {}
 
-cltKindInfoSet::cltKindInfoSet(const KindDataServices& services) : services_(services) {
+cltKindInfoSet::cltKindInfoSet(const KindDataServices& services)
+    : services_(services), kindRecords_(static_cast<std::size_t>(kKindListRowCount)) {
   if (services_.loadModels) models_ = services_.loadModels(Path("NChar3D/n3dcdata.dat"));
   kindDefaultValue_ = kKindDefaultValue;
   RegisterKinds();
@@ -124,11 +126,11 @@ std::string cltKindInfoSet::Path(const char* relative) const { return JoinDataPa
 // Lookups
 
 const cltKindInfo* cltKindInfoSet::GetKindInfo(int kind) const {
-  return kind >= 1 && kind < kKindSlots ? kinds_[static_cast<std::size_t>(kind)].get() : nullptr;
+  return kind >= 1 && kind < kKindSlots ? kinds_[static_cast<std::size_t>(kind)] : nullptr;
 }
 
 cltKindInfo* cltKindInfoSet::GetKindInfo(int kind) {
-  return kind >= 1 && kind < kKindSlots ? kinds_[static_cast<std::size_t>(kind)].get() : nullptr;
+  return kind >= 1 && kind < kKindSlots ? kinds_[static_cast<std::size_t>(kind)] : nullptr;
 }
 
 const char16_t* cltKindInfoSet::GetKindName(int kind) const {
@@ -143,36 +145,39 @@ const char* cltKindInfoSet::GetKindCode(int kind) const {
 
 int cltKindInfoSet::FindKindByCode(const char* code) const {
   if (code == nullptr) return 0;
-  for (std::size_t place = CodeHash(code);; place = (place + 1) % kCodeIndexSize) {
+  const std::uint32_t hash = CodeHash(code);
+  for (std::size_t place = hash % kCodeIndexSize;; place = (place + 1) % kCodeIndexSize) {
     const CodeEntry& entry = codeIndex_[place];
     if (entry.code == nullptr) return 0;
-    if (std::strcmp(entry.code, code) == 0) return entry.kind;
+    if (entry.hash == hash && std::strcmp(entry.code, code) == 0) return entry.kind;
   }
 }
 
-std::size_t cltKindInfoSet::CodeHash(const char* code) {
+std::uint32_t cltKindInfoSet::CodeHash(const char* code) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
   for (; *code != 0; ++code) hash = (hash ^ static_cast<unsigned char>(*code)) * 16777619u;
-  return hash % kCodeIndexSize;
+  return hash;
 }
 
 void cltKindInfoSet::IndexCodes() {
   codeIndex_.fill(CodeEntry{});
   for (int kind = 0; kind < kKindSlots; ++kind) {
-    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
     if (info == nullptr) continue;
-    std::size_t place = CodeHash(info->GetCode());
-    while (codeIndex_[place].code != nullptr && std::strcmp(codeIndex_[place].code, info->GetCode()) != 0) {
+    const std::uint32_t hash = CodeHash(info->GetCode());
+    std::size_t place = hash % kCodeIndexSize;
+    while (codeIndex_[place].code != nullptr &&
+           (codeIndex_[place].hash != hash || std::strcmp(codeIndex_[place].code, info->GetCode()) != 0)) {
       place = (place + 1) % kCodeIndexSize;
     }
-    if (codeIndex_[place].code == nullptr) codeIndex_[place] = CodeEntry{info->GetCode(), kind};
+    if (codeIndex_[place].code == nullptr) codeIndex_[place] = CodeEntry{info->GetCode(), kind, hash};
   }
 }
 
 int cltKindInfoSet::FindKindByName(const char16_t* name) const {
   if (name == nullptr) return 0;
   for (int kind = 0; kind < kKindSlots; ++kind) {
-    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
     if (info != nullptr && WideEqualsNoCase(info->GetDisplayName(), name)) return kind;
   }
   return 0;
@@ -202,7 +207,7 @@ int cltKindInfoSet::Random() const {
 int cltKindInfoSet::PickRandomMonster(int group) const {
   std::vector<int> candidates;
   for (int kind = 0; kind < kKindSlots; ++kind) {
-    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
     if (info == nullptr || !info->HasAttribute(kAttrMonster) || info->groupNumber <= 0) continue;
     if (group <= 0 || info->groupNumber == group) candidates.push_back(kind);
   }
@@ -213,7 +218,7 @@ int cltKindInfoSet::PickRandomMonster(int group) const {
 int cltKindInfoSet::PickRandomMercenary() const {
   std::vector<int> candidates;
   for (int kind = 0; kind < kKindSlots; ++kind) {
-    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
     if (info != nullptr && info->HasAttribute(kAttrSol) && info->groupNumber != 0) candidates.push_back(kind);
   }
   if (candidates.empty()) return 0;
@@ -237,7 +242,7 @@ bool cltKindInfoSet::GetTeachers(bool life, std::uint8_t skill, std::uint8_t lev
   std::size_t length = 0;
   bool any = false;
   for (int kind = 0; kind < kKindSlots; ++kind) {
-    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
     if (info == nullptr || !info->HasAttribute(kAttrSystemNpc)) continue;
     const cltTeachList& list = life ? info->GetLifeSkillTeachList() : info->GetMakeSkillTeachList();
     const int position = list.Find(skill);
@@ -304,7 +309,7 @@ bool cltKindInfoSet::ListKindsDroppingItem(int unique, KindDropRow* rows, int* r
   int written = 0;
   const bool numeric = HeroGMLevel() >= 100;
   for (int kind = 0; kind < kKindSlots && written < capacity; ++kind) {
-    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
     cltDropQuad rate;
     if (info == nullptr || !GetKindDropRate(info, unique, &rate)) continue;
     KindDropRow& row = rows[written++];
@@ -323,7 +328,7 @@ bool cltKindInfoSet::ListKindsDroppingItem(int unique, KindDropRow* rows, int* r
 
 bool cltKindInfoSet::ListKindDrops(int kind, KindDropRow* rows, int* rowCount) const {
   if (kind < 0 || kind >= kKindSlots || rows == nullptr || rowCount == nullptr) return false;
-  const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+  const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
   if (info == nullptr) return false;
   const cltKindItemTable& table = info->GetItemTable();
   const int level = info->level;
@@ -444,7 +449,7 @@ bool cltKindInfoSet::InitSolFromKind(int kind, KindSolRecord& record, bool withE
 void cltKindInfoSet::FillKindComboBox(KindComboTarget& target) const {
   target.Reset();
   for (int kind = 0; kind < kKindSlots; ++kind) {
-    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
     if (info != nullptr) target.Add(info->GetDisplayName(), kind);
   }
 }
@@ -454,11 +459,14 @@ void cltKindInfoSet::FillKindComboBox(KindComboTarget& target) const {
 
 void cltKindInfoSet::RegisterKinds() {
   const std::int32_t defaultValue = kindDefaultValue_;
+  // Every kind of the list is made anew.
+  kinds_.fill(nullptr);
+  kindRecords_.Clear();
   for (const KindListRow& row : kKindListRows) {
     // A kind that cannot be allocated leaves its slot empty.
-    kinds_[static_cast<std::size_t>(row.slot)].reset(new (std::nothrow) cltKindInfo(
+    kinds_[static_cast<std::size_t>(row.slot)] = kindRecords_.Make(
         row.code, row.moveSpeed, row.footprint, defaultValue, static_cast<std::int32_t>(row.secondAttributes),
-        static_cast<std::int32_t>(row.secondAttributes >> 32), 0, row.modelFlag));
+        static_cast<std::int32_t>(row.secondAttributes >> 32), 0, row.modelFlag);
   }
   IndexCodes();
   for (const KindTeachRow& row : kKindTeachRows) {
@@ -564,15 +572,21 @@ void cltKindInfoSet::LoadCharAttackInfo(const std::string& path) {
   table.SkipToData(1);
 
   const cltAttackTypeInfoManager* types = services_.attackTypes;
+  NameLookupCache<int> jobKinds(FindJobKind);
+  NameLookupCache<std::uint64_t> classMasks(FindClassMask);
+  NameLookupCache<int> creatureTypes(FindCreatureType);
+  NameLookupCache<int> attackTypes(FindAttackType);
+  NameLookupCache<int> magicCodes(FindMagicCode);
+  NameLookupCache<int> bfAttackTypes(FindBFAttackType);
   int rowNumber = 0;
   while (!table.IsEnd() && table.ReadRow()) {
     ++rowNumber;
     const int weapon = types != nullptr ? types->FindWpnType(weaponType) : 0;
     const int escape = types != nullptr ? types->FindEscapeRate(escapeType) : 0;
     const int equip = types != nullptr ? types->FindEquipType(equipType) : 0;
-    const int job = FindJobKind(jobKind);
-    const std::uint64_t classMask = FindClassMask(className);
-    const int creatureType = FindCreatureType(creature);
+    const int job = jobKinds(jobKind);
+    const std::uint64_t classMask = classMasks(className);
+    const int creatureType = creatureTypes(creature);
 
     const int kind = FindKindByCode(code);
     const int linked = FindKindByCode(linkedCode);
@@ -586,7 +600,7 @@ void cltKindInfoSet::LoadCharAttackInfo(const std::string& path) {
     info->SetDisplayName(GetCharInfoText(v[3]));
     info->value4 = v[4];
 
-    const int type = FindAttackType(attackType);
+    const int type = attackTypes(attackType);
     if (type < 0) {
       ShowMessage(u"vc8vjd", u"vc8763n:[%s %s]", NarrowToWide(code).c_str(), attackType);
       continue;
@@ -626,7 +640,7 @@ void cltKindInfoSet::LoadCharAttackInfo(const std::string& path) {
       if (v[c] > 0) info->AddExtraValue(v[c]);
     }
 
-    const int magicKind = FindMagicCode(magic);
+    const int magicKind = magicCodes(magic);
     info->magic = magicKind < 1 ? 0 : magicKind;
     info->value12 = v[12];
     info->level = static_cast<std::int16_t>(v[32]);
@@ -659,7 +673,7 @@ void cltKindInfoSet::LoadCharAttackInfo(const std::string& path) {
     info->value58 = v[58] < 0 ? 5 : v[58];
     info->value59 = v[59] < 0 ? 5 : v[59];
 
-    const int bfType = FindBFAttackType(bfAttackType);
+    const int bfType = bfAttackTypes(bfAttackType);
     if (bfType >= 0) info->bfAttackType = bfType;
 
     info->value61 = ClampInt(v[61], 1, 10);
@@ -675,7 +689,7 @@ void cltKindInfoSet::ApplyCharacter3DSettings() {
   if (models_) {
     std::vector<int> indices;
     for (int kind = 2; kind < kKindSlots; ++kind) {
-      const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+      const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)];
       if (info == nullptr || info->Get3DKey()[0] == 0) continue;
       ApplyUIOffsets(false, kind);
       indices.clear();
@@ -827,7 +841,7 @@ void cltKindInfoSet::ApplyCharItemInfo(const std::uint8_t* data, std::size_t siz
   std::size_t records = size / kItemRecordSize;
   if (records > static_cast<std::size_t>(kKindSlots)) records = kKindSlots;
   for (std::size_t n = 1; n < records; ++n) {
-    cltKindInfo* info = kinds_[n].get();
+    cltKindInfo* info = kinds_[n];
     const std::uint8_t* record = data + n * kItemRecordSize;
     if (info == nullptr || ReadInt32(record) <= 0) continue;
     cltKindItemTable& table = info->GetItemTable();

@@ -13,6 +13,7 @@
 #include "game/kind/KindSolRecord.h"
 #include "game/kind/cltKindInfo.h"
 #include "game/kind/cltRidingInfo.h"
+#include "support/RecordBlock.h"
 
 // One row of the drop lists: a name, a count text and a chance text.
 struct KindDropRow {
@@ -98,7 +99,10 @@ class cltKindInfoSet {
   int Random() const;
 
   KindDataServices services_;
-  std::array<std::unique_ptr<cltKindInfo>, kKindSlots> kinds_;
+  // The built-in kinds, made in one block in list order; a slot without a
+  // kind is null.
+  RecordBlock<cltKindInfo> kindRecords_;
+  std::array<cltKindInfo*, kKindSlots> kinds_{};
   std::array<std::unique_ptr<cltRidingInfo>, kRidingSlots> ridings_;
   // Code name -> kind number: an open-addressed table (linear probing) of
   // the code names the kind records hold, filled in slot order so that the
@@ -106,9 +110,10 @@ class cltKindInfoSet {
   struct CodeEntry {
     const char* code = nullptr;  // null: a free place
     int kind = 0;
+    std::uint32_t hash = 0;  // of the code, compared before the code itself
   };
   static constexpr std::size_t kCodeIndexSize = 4096;  // a power of two, about twice the kinds
-  static std::size_t CodeHash(const char* code);
+  static std::uint32_t CodeHash(const char* code);
   void IndexCodes();
   std::array<CodeEntry, kCodeIndexSize> codeIndex_{};
   std::unique_ptr<KindModelSource> models_;

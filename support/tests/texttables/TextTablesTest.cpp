@@ -44,6 +44,7 @@ class TextTablesTest : public ::testing::Test {
       if (id == kTextCharDialog) {
         for (int key = 0; key <= 12; ++key) eng += Text(key) + u"\tline " + Text(key) + u"\r\n";
       }
+      if (id == kTextNotify) eng += u"2147483647\thighest\r\n-2147483648\tlowest\r\n7\tseven\r\n";
       if (id == kTextStoryBook) eng += u"Intro\tOnce upon a time\r\n";
       if (id == kTextTBSMission) eng += u"Mission1\tHold the gate\r\n";
       WriteTable(TextTablePath(id, u"ENG"), eng);
@@ -90,6 +91,14 @@ TEST_F(TextTablesTest, TablesLoadForTheLanguageWithTheFallback) {
   EXPECT_EQ(std::u16string(GetTextByName(u"1001", 25)), u"kor 25");
   EXPECT_EQ(std::u16string(GetText(1001, 30)), u"NULL");
   EXPECT_EQ(std::u16string(GetTextByName(nullptr, 3)), u"NULL");
+}
+
+TEST_F(TextTablesTest, NumberKeysAreTheNumbersInDecimal) {
+  EXPECT_EQ(std::u16string(GetNotifyText(2147483647)), u"highest");
+  EXPECT_EQ(std::u16string(GetNotifyText(-2147483647 - 1)), u"lowest");
+  EXPECT_EQ(std::u16string(GetNotifyText(7)), u"seven");
+  EXPECT_EQ(std::u16string(GetNotifyText(70)), u"NULL");
+  EXPECT_EQ(std::u16string(GetNotifyText(-7)), u"NULL");
 }
 
 TEST_F(TextTablesTest, EveryAccessorReadsItsOwnTable) {
