@@ -196,34 +196,21 @@ cltCommonLogic::~cltCommonLogic() {
 }
 
 void cltCommonLogic::DestroyManagers() {
-  // The order of the game's own shutdown (not the reverse of creation).
-  // Managers not listed here do not exist in the client yet; each joins
-  // this list at its place when it does: pclStrategyManager,
-  // pclIndunManagerOld, pclIndunManager, pclBattleManager, pclFatherManager,
-  // the client's slot-44 manager, pclQuestManager, pclSmokeManager,
-  // pclBulletManager, pclItemManager, pclVillageStructureSet,
-  // pclSofumManager, pclVillageManager, the structure managers, the 21 tool
-  // windows, then pclSkillManager.
+  // The order of the game's own shutdown (not the reverse of creation);
+  // client/README.md lists the managers the client does not have.
   DestroyMember(pclSkillManager);
-  // pclSystemNPCManager, pclPartyMgr.
   DestroyMember(pclAttackTypeInfoManager);
-  // pRPS, the path finder, pclMapManager, pclMapPosTypeManager,
-  // pclEventAreaManager, pclAuctionManager, pclBFBattleInfoManager,
-  // pclEventCharManager, pclPIF, pclCM.
   DestroyMember(pclKindInfoSet);
   DestroyMember(pclMagicAttribute);
-  // pclNPCItemInfo, pclMessage, pclOrderManager, pclGMManager.
   DestroyMember(pclLog);
-  // pclCursor and every later manager of the list.
 }
 
 void cltCommonLogic::Checkpoint(const char* label) { MemCheckpoint(label); }
 
 bool cltCommonLogic::CreateManagers() {
-  // Steps in the game's fixed order. A step whose manager does not exist in
-  // the client yet is marked "not built yet" at its place; its progress value
-  // is still handed on, and its checkpoint is taken once it creates
-  // something.
+  // Steps in the game's fixed order, numbered as in that order. A step whose
+  // manager the client does not have (client/README.md lists them) creates
+  // nothing; its progress value is still handed on.
   SetStartupProgress(0);
   Checkpoint("COMMONLOGIC_START");  // 1
 
@@ -234,35 +221,25 @@ bool cltCommonLogic::CreateManagers() {
   NTextManagerA::InitShared(10000, 45000, 32);  // 3
   Checkpoint("TEXTMGR_START");
   LoadTextTables(g_wszLanguageCode, g_wszFallbackLanguageCode);  // 4
-  // 4: not built yet - the 3D layer's registered texts through table 25.
 
-  // 5 "pclGMManager", 6 "pclMessage": not built yet.
   CreateGameTables();  // 7, 11, 12, 18 and the steps between them
 
   SetStartupProgress(20);  // 23
-  // 23 "pclEventAreaManager" to 39 "pclGuildHouseManager": not built yet.
   SetStartupProgress(21);  // 28
   SetStartupProgress(22);  // 30
   SetStartupProgress(23);  // 32
   SetStartupProgress(24);  // 34
-  // 40 "pclVillageManager": not built yet.
   SetStartupProgress(25);  // 41
-  // 41 "pclMapManager" to 49 "pRPS": not built yet.
-  SetStartupProgress(26);  // 50 "pclBulletManager": not built yet.
-  // 51 "pclSmokeManager": not built yet.
-  SetStartupProgress(27);  // 52 "pclQuestManager": not built yet.
-  SetStartupProgress(28);  // 53 "pclCursor": not built yet.
-  SetStartupProgress(29);  // 54 "pclFatherManager": not built yet.
-  SetStartupProgress(30);  // 55 "pclEventCharManager": not built yet.
-  SetStartupProgress(34);  // 56 "pclBoardManager": not built yet.
-  // 57 "pclVillageNPCManager": not built yet.
-  SetStartupProgress(35);  // 58 "pclMakeSkillMasterManager": not built yet.
-  // 59 "pclNewbieManager": not built yet.
-  SetStartupProgress(36);  // 60 "pclIndunManagerOld": not built yet.
-  // 61 "pclIndunManager", 62 "pclStrategyManager": not built yet.
-  SetStartupProgress(37);  // 63 "pclGuildIndunManager": not built yet.
-  // 64 "pclPersonIndunManager": not built yet.
-  SetStartupProgress(38);  // 65 "pclBattleManager": not built yet.
+  SetStartupProgress(26);  // 50
+  SetStartupProgress(27);  // 52
+  SetStartupProgress(28);  // 53
+  SetStartupProgress(29);  // 54
+  SetStartupProgress(30);  // 55
+  SetStartupProgress(34);  // 56
+  SetStartupProgress(35);  // 58
+  SetStartupProgress(36);  // 60
+  SetStartupProgress(37);  // 63
+  SetStartupProgress(38);  // 65
 
   LoadMagicData();  // 66
 
@@ -278,8 +255,7 @@ bool cltCommonLogic::CreateManagers() {
   LinkNetworkPersons();
   Checkpoint("AfterSetSessionChar");
 
-  SetStartupProgress(45);  // 70 "pclLeagueSolRentalManager": not built yet.
-  // 71 "pclSkillMasterManager" to 79 "pclBFObjKindInfoMgr": not built yet.
+  SetStartupProgress(45);  // 70
   return true;
 }
 
@@ -291,11 +267,11 @@ void cltCommonLogic::CreateGameTables() {
   pclAttackTypeInfoManager = new cltAttackTypeInfoManager();
   Checkpoint("pclAttackTypeInfoManager");
 
-  SetStartupProgress(5);  // 8 "pclPartyMgr": not built yet.
-  SetStartupProgress(10);  // 9 "pclSofumManager": not built yet.
+  SetStartupProgress(5);  // 8
+  SetStartupProgress(10);  // 9
   SetStartupProgress(11);
   SetStartupProgress(12);
-  SetStartupProgress(13);  // 10 "pclVillageStructureSet": not built yet.
+  SetStartupProgress(13);  // 10
 
   // 11: the magic tables, empty until step 66 loads them.
   pclMagicAttribute = new CMagicAttribute();
@@ -308,11 +284,10 @@ void cltCommonLogic::CreateGameTables() {
   pclSkillManager = new cltSkillManager();
   Checkpoint("pclSkillManager");
 
-  SetStartupProgress(14);  // 13 "pclCM": not built yet.
-  SetStartupProgress(15);  // 14 "pclPIF": not built yet.
-  SetStartupProgress(16);  // 15 "pclItemManager": not built yet.
-  SetStartupProgress(17);  // 16 "pclNPCItemInfo": not built yet.
-  // 17 "pclOrderManager": not built yet.
+  SetStartupProgress(14);  // 13
+  SetStartupProgress(15);  // 14
+  SetStartupProgress(16);  // 15
+  SetStartupProgress(17);  // 16
 
   // 18: the kind registry reads the three tables above.
   SetStartupProgress(18);
@@ -324,9 +299,7 @@ void cltCommonLogic::CreateGameTables() {
   pclKindInfoSet = new cltKindInfoSet();
   Checkpoint("pclKindInfoSet");
 
-  // 19 "pclSystemNPCManager", 20 "pclWeatherUnitManager", 21
-  // "pclEffectManager": not built yet.
-  SetStartupProgress(19);  // 22 "pclDevTool": the 21 tool windows, not built yet.
+  SetStartupProgress(19);  // 22
 }
 
 void cltCommonLogic::LoadMagicData() {
@@ -347,11 +320,8 @@ void cltCommonLogic::AfterInit() {
   m_bCommonTimer =
       startup_system::StartWindowTimer(m_hWnd, kCommonTimerId, kCommonTimerPeriodMs);
   OnAfterInitStarted();
-  // Not built yet: the nine experience tables (LoadLevelUpTables).
   startup_system::BeginTimerResolution(1);
   m_bTimerResolution = true;
-  // Not built yet: the troop table and the guild, personal and raid-group
-  // instance dungeons.
 }
 
 bool cltCommonLogic::PreTranslateToolMessage(const platform::WindowMessage& /*message*/) {

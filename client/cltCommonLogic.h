@@ -59,8 +59,8 @@ class cltCommonLogic {
   virtual void AfterInit();
 
   // True when one of the modeless tool windows took the message; the main
-  // loop then neither translates nor dispatches it. No tool window exists
-  // yet, so every message goes on to the window.
+  // loop then neither translates nor dispatches it. The client has no tool
+  // window: false, and every message goes on to the window.
   virtual bool PreTranslateToolMessage(const platform::WindowMessage& message);
 
   // Index 0..19 of the setup name (exact comparison), -1 for null or none.

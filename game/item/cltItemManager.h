@@ -20,8 +20,8 @@ class cltItemManager;
 class cltItemPriceTable;
 
 // One entry of the loader list: the table file (below the data root), the
-// item type it fills and the loader that reads it; a null loader is a
-// table whose reader is not part of this build and is passed over.
+// item type it fills and the loader that reads it; a table with a null
+// loader is passed over.
 struct cltItemTableEntry {
   const char16_t* file;
   int type;
