@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "support/NDataTable.h"
@@ -34,7 +35,12 @@ bool IsInstallationPath(std::u16string_view path) {
     std::size_t end = path.find_first_of(u"/\\", pos);
     if (end == std::u16string_view::npos) end = path.size();
     const std::u16string_view part = path.substr(pos, end - pos);
-    if (part == u"..") return false;
+    // "..", and names of dots and blanks alone, which Windows may resolve
+    // to a parent folder.
+    if (part != u"." && !part.empty() &&
+        part.find_first_not_of(u". ") == std::u16string_view::npos) {
+      return false;
+    }
     if (!part.empty() && part != u".") namesSomething = true;
     pos = end + 1;
   }
@@ -78,6 +84,9 @@ int ApplyDeleteList(std::string_view listPath) {
     if (action != kDeleteFile && action != kDeleteFolder) continue;
     const std::u16string_view rowPath(path, platform::WLength(path));
     if (!IsInstallationPath(rowPath)) {
+      // A row that reaches outside the installation is refused and traced.
+      platform::DebugOutput("DeleteFileList: refused path outside the installation: " +
+                            platform::Utf16ToUtf8(rowPath) + "\n");
       ++refused;
       continue;
     }

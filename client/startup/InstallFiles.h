@@ -9,7 +9,8 @@
 
 // True when `path` (backslashes or slashes) names a file or folder below
 // the current directory: not empty, not absolute, no drive or stream
-// colon, no ".." component, and not the current directory itself.
+// colon, no ".." component (nor one of dots and blanks alone), and not the
+// current directory itself.
 bool IsInstallationPath(std::u16string_view path);
 
 // Removes a folder with its whole content: read-only files are made
@@ -21,7 +22,8 @@ bool DeleteFolderTree(std::string_view folder);
 
 // Processes one delete list (an .ndt table of rows (action, path)): action
 // 1 deletes the file, action 2 the folder with its content; other actions
-// and paths outside the installation are passed over. A missing list is
+// and paths outside the installation are passed over (a refused path
+// leaves a line on the debugger output). A missing list is
 // skipped. Returns the number of rows whose path was refused.
 int ApplyDeleteList(std::string_view listPath);
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string_view>
+#include <unordered_map>
 
 #include "support/TextTables.h"
 
@@ -153,7 +154,19 @@ constexpr std::size_t kClassTextCapacity = 256;
 
 }  // namespace
 
-int FindAttackType(const char16_t* name) { return NumberOf(kAttackTypes, name, -1); }
+int FindAttackType(const char16_t* name) {
+  if (name == nullptr) return -1;
+  // Name -> number, filled in table order so that the first of equal names
+  // would win, as the search in order does.
+  static const std::unordered_map<std::u16string_view, int> index = [] {
+    std::unordered_map<std::u16string_view, int> names;
+    names.reserve(kAttackTypeCount);
+    for (const NameNumber& row : kAttackTypes) names.emplace(row.name, row.number);
+    return names;
+  }();
+  const auto found = index.find(std::u16string_view(name));
+  return found != index.end() ? found->second : -1;
+}
 int FindBFAttackType(const char16_t* name) { return NumberOf(kBFAttackTypes, name, -1); }
 int FindAttackCategory(const char16_t* name) { return NumberOf(kCategories, name, -1); }
 int FindCreatureType(const char16_t* name) { return NumberOf(kCreatures, name, -1); }

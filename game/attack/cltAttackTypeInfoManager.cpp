@@ -70,7 +70,7 @@ void cltAttackTypeInfoManager::SetEscapeRate() {
   table.SkipToData(1);
   while (!table.IsEnd() && table.ReadRow()) {
     if (index < 0 || index >= kEscapeRateSlots) {
-      ShowMessage(u"x3Vdssd", u"index out of range:%d", index);
+      ShowMessage(u"x3Vdssd", u"desqa:%d", index);  // no such slot: reported as a taken one
       continue;
     }
     if (escapeRates_[static_cast<std::size_t>(index)]) {
@@ -110,7 +110,7 @@ void cltAttackTypeInfoManager::SetWpnType() {
   table.SkipToData(1);
   while (!table.IsEnd() && table.ReadRow()) {
     if (index < 0 || index >= kWpnTypeSlots) {
-      ShowMessage(u"Vdssd", u"index out of range:%d", index);
+      ShowMessage(u"Vdssd", u"desqa:%d", index);  // no such slot: reported as a taken one
       continue;
     }
     if (wpnTypes_[static_cast<std::size_t>(index)]) {
@@ -144,7 +144,7 @@ void cltAttackTypeInfoManager::SetEquipType() {
   table.SkipToData(1);
   while (!table.IsEnd() && table.ReadRow()) {
     if (index < 0 || index >= kEquipTypeSlots) {
-      ShowMessage(u"Vdsset", u"index out of range:%d", index);
+      ShowMessage(u"Vdsset", u"desqet:%d", index);  // no such slot: reported as a taken one
       continue;
     }
     if (equipTypes_[static_cast<std::size_t>(index)]) {

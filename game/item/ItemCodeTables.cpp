@@ -1,6 +1,8 @@
 #include "game/item/ItemCodeTables.h"
 
 #include <cstddef>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -99,13 +101,31 @@ const ServiceKindEntry kServiceKinds[] = {
     {68, 18},  {69, 19},  {70, 20},  {71, 21},  {74, 22},  {75, 23},  {76, 24},  {100, 33}, {103, 35},
     {106, 36}, {107, 37}, {108, 38}, {109, 39}, {110, 40}, {111, 41}, {112, 42}};
 
+// The use-code and use-sub-code names are looked up by hash: a table row
+// reads them for every item. Names compare over at most 32 units, so the
+// key is the text cut there; the first entry of a name wins, as in the
+// table's order.
+template <std::size_t N>
+int HashedLookup(const NamedCode<char16_t> (&table)[N], const char16_t* name) {
+  static const auto* index = [&table] {
+    auto* map = new std::unordered_map<std::u16string_view, int>();
+    for (const auto& entry : table) map->emplace(std::u16string_view(entry.name).substr(0, kCompareLength), entry.code);
+    return map;
+  }();
+  if (IsNone(name)) return 0;
+  std::size_t length = 0;
+  while (length < kCompareLength && name[length] != 0) ++length;
+  const auto found = index->find(std::u16string_view(name, length));
+  return found != index->end() ? found->second : 0;
+}
+
 }  // namespace
 
 int GradeFromName(const char16_t* name) { return Lookup(kGrades, name); }
 int MapCodeFromName(const char* name) { return Lookup(kMapCodes, name); }
 const char* MapCodeName(int code) { return code == 1 ? "MAP01" : "MAP00"; }
-int UseCodeFromName(const char16_t* name) { return Lookup(kUseCodes, name); }
-int UseSubCodeFromName(const char16_t* name) { return Lookup(kUseSubCodes, name); }
+int UseCodeFromName(const char16_t* name) { return HashedLookup(kUseCodes, name); }
+int UseSubCodeFromName(const char16_t* name) { return HashedLookup(kUseSubCodes, name); }
 
 int ServiceKindOfUseCode(int useCode) {
   for (const auto& entry : kServiceKinds) {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-class cltGameTime;
+class cltGameDate;
 class cltSkillManager;
 
 struct ItemDataServices {
@@ -16,7 +16,9 @@ struct ItemDataServices {
   std::u16string language = u"ENG";
   std::u16string defaultLanguage = u"ENG";
   // The client's game clock; null when the client has none.
-  const cltGameTime* clock = nullptr;
+  const cltGameDate* clock = nullptr;
+  // The log that gets one line for every table row that cannot be kept.
+  std::string errorLog = "Config\\ErrorLog.txt";
   const cltSkillManager* skills = nullptr;
   // Effect number of a code name (without regard to case); -1 for "NULL"
   // or an unknown name.

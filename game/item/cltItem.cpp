@@ -4,10 +4,9 @@
 
 #include "game/common/GameText.h"
 #include "game/common/SafeFormat.h"
-#include "game/item/ItemPeriod.h"
 #include "game/item/cltItemInfo.h"
 #include "game/item/cltItemManager.h"
-#include "game/time/cltGameTime.h"
+#include "game/time/cltGameDate.h"
 #include "platform/LittleEndian.h"
 #include "support/TextTables.h"
 
@@ -92,10 +91,10 @@ void cltItem::SetEnchantLevel(int level) {
   enchant = static_cast<std::uint8_t>(stored);
 }
 
-bool cltItem::IsNotExpired(const cltGameTime* clock) const {
+bool cltItem::IsNotExpired(const cltGameDate* clock) const {
   if (clock == nullptr) return false;
   if (expiryHours > 0 &&
-      static_cast<std::int64_t>(expiryStart) + expiryHours < ItemHourNumber(*clock)) {
+      static_cast<std::int64_t>(expiryStart) + expiryHours < clock->GetHourNumber()) {
     return false;
   }
   return true;

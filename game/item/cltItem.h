@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class cltItemManager;
-class cltGameTime;
+class cltGameDate;
 
 struct cltItem {
   static constexpr int kRecordSize = 32;
@@ -56,7 +56,7 @@ struct cltItem {
   }
   // False without a clock, or when a positive period ended before the
   // clock's current hour.
-  bool IsNotExpired(const cltGameTime* clock) const;
+  bool IsNotExpired(const cltGameDate* clock) const;
 
   // Reading through the item manager.
   int GetTypeIndex(const cltItemManager& manager) const;

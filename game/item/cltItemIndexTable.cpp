@@ -26,9 +26,10 @@ void cltItemIndexTable::SetVariantIndex(int unique, int variant, std::int16_t in
 }
 
 int cltItemIndexTable::GetItemIndex(int unique, int variant) const {
-  if (!ValidUnique(unique)) return 0;
+  // A variant from a stored or received piece may be anything; only 0..19
+  // name a column of the variant row.
+  if (!ValidUnique(unique) || !ValidVariant(variant)) return 0;
   if (variant == 0 || hasVariants_[static_cast<std::size_t>(unique)] == 0) return indices_[static_cast<std::size_t>(unique)];
-  if (!ValidVariant(variant)) return 0;
   return variantIndices_[VariantSlot(unique, variant)];
 }
 

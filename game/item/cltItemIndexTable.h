@@ -25,7 +25,7 @@ class cltItemIndexTable {
   int GetUniqueEntry(int unique) const;
   int GetVariantEntry(int unique, int variant) const;
 
-  // 0 for a unique outside 1..29999 or a variant outside 0..19; the
+  // 0 for a unique outside 1..29999 or a variant outside 0..19; else the
   // unique's index for variant 0 or a unique without variants; otherwise the
   // variant's index.
   int GetItemIndex(int unique, int variant) const;

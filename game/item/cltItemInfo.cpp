@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <string_view>
 
 #include "game/common/SafeFormat.h"
 #include "game/item/ItemCodeTables.h"
@@ -14,7 +15,7 @@ namespace {
 // Decimal leading digits (after blanks and an optional sign), as the C
 // library's wide-to-integer conversion reads them; 0 when there are none.
 // Saturates instead of overflowing.
-int WideToInt(const std::u16string& text) {
+int WideToInt(std::u16string_view text) {
   std::size_t i = 0;
   while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
   bool negative = false;
@@ -85,37 +86,44 @@ void cltItemInfo::SetMaterialsText(const char16_t* text) {
 void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
   const char16_t* text = materialsText_.get();
   if (text == nullptr) return;
-  std::u16string uniqueText;
-  std::u16string countText;
+  // Two collectors and a switch: "+" switches to the unique, "(" ends the
+  // unique and switches to the count, ")" ends the count and keeps the
+  // switch where it is, so a term must follow a "+" to get its own unique.
+  // The collectors hold at most the whole text (511 units).
+  char16_t uniqueText[kMaterialTextMax + 1];
+  char16_t countText[kMaterialTextMax + 1];
+  std::size_t uniqueLength = 0;
+  std::size_t countLength = 0;
   bool collectingUnique = true;
+  int unique = 0;
+  bool uniqueIsNull = false;
   for (; *text != 0; ++text) {
     const char16_t c = *text;
     if (c == u' ') continue;
     if (c == u'+') {
       collectingUnique = true;
     } else if (c == u'(') {
+      const std::u16string_view ended(uniqueText, uniqueLength);
+      unique = WideToInt(ended);
+      uniqueIsNull = ended == u"NULL";
+      uniqueLength = 0;
       collectingUnique = false;
-      countText.clear();
     } else if (c == u')') {
-      if (uniqueText == u"NULL") return;
-      const int unique = WideToInt(uniqueText);
-      const int count = WideToInt(countText);
-      if (manager.GetItemIndex(unique, 0) != 0 && count >= 1 && count <= 9999) {
-        for (cltItemMaterial& slot : materials) {
-          if (slot.unique == 0) {
-            slot.unique = unique;
-            slot.count = count;
-            break;
-          }
+      if (uniqueIsNull) return;
+      const int count = WideToInt(std::u16string_view(countText, countLength));
+      countLength = 0;
+      if (manager.GetItemIndex(unique, 0) == 0 || count < 1 || count > 9999) continue;
+      for (cltItemMaterial& slot : materials) {
+        if (slot.unique == 0) {
+          slot.unique = unique;
+          slot.count = count;
+          break;
         }
       }
-      uniqueText.clear();
-      countText.clear();
-      collectingUnique = true;
     } else if (collectingUnique) {
-      uniqueText.push_back(c);
+      uniqueText[uniqueLength++] = c;
     } else {
-      countText.push_back(c);
+      countText[countLength++] = c;
     }
   }
 }

@@ -6,10 +6,14 @@
 #include "game/common/GameText.h"
 #include "game/common/SafeFormat.h"
 #include "game/item/ItemCodeTables.h"
-#include "game/item/ItemPeriod.h"
 #include "game/item/ItemPersonView.h"
+#include "game/item/ItemTableLayouts.h"
 #include "game/item/cltItemPriceTable.h"
+#include "game/item/cltSpecialStrengthenTable.h"
+#include "game/item/cltWeaponChangeTable.h"
+#include "game/item/cltItemTableLoader.h"
 #include "game/skill/cltSkillManager.h"
+#include "game/time/cltGameDate.h"
 #include "platform/Text.h"
 #include "support/FormatParamText.h"
 #include "support/TextTables.h"
@@ -36,7 +40,12 @@ void Append(char16_t* out, std::size_t capacity, const char16_t* text) {
 }  // namespace
 
 cltItemManager::cltItemManager(ItemDataServices services)
-    : services_(std::move(services)), stoneTable_(std::make_unique<ASInfoSet>()) {}
+    : services_(std::move(services)),
+      specialStrengthen_(std::make_unique<cltSpecialStrengthenTable>()),
+      weaponChange_(std::make_unique<cltWeaponChangeTable>()),
+      stoneTable_(std::make_unique<ASInfoSet>()) {
+  weaponChange_->Load(DataPath(cltWeaponChangeTable::kNeedStoneFile), DataPath(cltWeaponChangeTable::kRateFile));
+}
 
 cltItemManager::~cltItemManager() = default;
 
@@ -326,7 +335,7 @@ bool cltItemManager::MakeDefaultItem(int unique, int enchantByte, int period, cl
     return true;
   }
   if (services_.clock == nullptr) return true;
-  const std::int64_t now = ItemHourNumber(*services_.clock);
+  const std::int64_t now = services_.clock->GetHourNumber();
   if (period >= 1) {
     out->expiryStart = static_cast<std::int32_t>(now);
     out->expiryHours = period;
@@ -598,6 +607,30 @@ int cltItemManager::GetRepairUnits(const cltItem& item) const {
   if (GetItemIndex(item.unique, 0) != 0 && item.marker == cltItem::kMarkerSealed) return 10;
   if (item.durability < item.maxDurability) return (item.maxDurability - item.durability - 1) / 10 + 1;
   return 0;
+}
+
+int cltItemManager::TradeGroupOf(int unique) const {
+  const cltItemInfo* info = GetItemInfo(unique, 0);
+  if (info == nullptr) return 0;
+  const int type = info->typeIndex;
+  const bool traded = (type >= 1 && type <= 15) || (type >= kRing && type <= kSaw);
+  return traded ? info->tradeGroup : 0;
+}
+
+bool cltItemManager::GetTradeValueA(int unique, int* out) const {
+  const int group = TradeGroupOf(unique);
+  const int value = group > 0 ? specialStrengthen_->GetStone(group) : 0;
+  if (value <= 0 || out == nullptr) return false;
+  *out = value;
+  return true;
+}
+
+bool cltItemManager::GetTradeValueB(int unique, int* out) const {
+  const int group = TradeGroupOf(unique);
+  const int value = group > 0 ? weaponChange_->GetStone(group) : 0;
+  if (value <= 0 || out == nullptr) return false;
+  *out = value;
+  return true;
 }
 
 int cltItemManager::GetExpBookExchange(int unique) const {
@@ -922,76 +955,75 @@ const TypeRow kItemTypes[cltItemManager::kItemTypeCount] = {
     {65, u"EARRING", 0x00129101, 1, 6376},     {66, u"BRACELET", 0x00129101, 1, 6377},
 };
 
-// The loader list in reading order. Each per-type table brings its loader
-// with its own columns; until then its entry has no loader and is passed
-// over. The pack table's second file, the group item file, the house
+// The loader list in reading order. Each per-type table brings its column
+// layout; until then its entry has none and is passed over. The pack table's second file, the group item file, the house
 // tables and the per-language nation table keep their places here.
 const cltItemTableEntry kItemTables[] = {
-    {u"Item\\Data\\ItemTypeSword.ndt", 1, &cltItemManager::LoadSwordInfo},
-    {u"Item\\Data\\ItemTypeSpear.ndt", 2, &cltItemManager::LoadSpearInfo},
-    {u"Item\\Data\\ItemTypeStaff.ndt", 6, nullptr},
-    {u"Item\\Data\\ItemTypeAxe.ndt", 3, &cltItemManager::LoadAxeInfo},
-    {u"Item\\Data\\ItemTypeBow.ndt", 4, &cltItemManager::LoadBowInfo},
-    {u"Item\\Data\\ItemTypeGun.ndt", 5, nullptr},
-    {u"Item\\Data\\ItemTypeArmor.ndt", 10, nullptr},
-    {u"Item\\Data\\ItemTypeHelmet.ndt", 9, nullptr},
-    {u"Item\\Data\\ItemTypeNeck.ndt", 23, nullptr},
-    {u"Item\\Data\\ItemTypePants.ndt", 12, nullptr},
-    {u"Item\\Data\\ItemTypeBoots.ndt", 13, nullptr},
-    {u"Item\\Data\\ItemTypeGlove.ndt", 11, nullptr},
-    {u"Item\\Data\\ItemTypeHeal.ndt", 28, nullptr},
-    {u"Item\\Data\\ItemTypeFood.ndt", 27, &cltItemManager::LoadFoodInfo},
-    {u"Item\\Data\\ItemTypeCap.ndt", 20, nullptr},
-    {u"Item\\Data\\ItemTypeDecoration.ndt", 21, nullptr},
-    {u"Item\\Data\\ItemTypeDress.ndt", 22, nullptr},
-    {u"Item\\Data\\ItemTypeMineral.ndt", 29, nullptr},
-    {u"Item\\Data\\ItemTypeTree.ndt", 30, nullptr},
-    {u"Item\\Data\\ItemTypeCloth.ndt", 31, nullptr},
-    {u"Item\\Data\\ItemTypeRing.ndt", 24, nullptr},
-    {u"Item\\Data\\ItemTypeTitle.ndt", 53, nullptr},
-    {u"Item\\Data\\ItemTypeEtc.ndt", 54, nullptr},
-    {u"Item\\Data\\ItemTypeKey.ndt", 44, nullptr},
-    {u"Item\\Data\\ItemTypeJem.ndt", 37, nullptr},
-    {u"Item\\Data\\ItemTypeCrystal.ndt", 36, nullptr},
-    {u"Item\\Data\\ItemTypeStamp.ndt", 41, nullptr},
-    {u"Item\\Data\\ItemTypeMech.ndt", 8, nullptr},
-    {u"Item\\Data\\ItemTypeCannon.ndt", 7, nullptr},
-    {u"Item\\Data\\ItemTypeBook.ndt", 32, nullptr},
-    {u"Item\\Data\\ItemTypeScroll.ndt", 33, nullptr},
-    {u"Item\\Data\\ItemTypeActiveScroll.ndt", 34, nullptr},
-    {u"Item\\Data\\ItemTypeTreasureMap.ndt", 35, nullptr},
-    {u"Item\\Data\\ItemTypeArrow.ndt", 16, nullptr},
-    {u"Item\\Data\\ItemTypeBullet.ndt", 17, nullptr},
-    {u"Item\\Data\\ItemTypeBall.ndt", 18, nullptr},
-    {u"Item\\Data\\ItemTypeSummon.ndt", 19, nullptr},
-    {u"Item\\Data\\ItemTypePack.ndt", 42, nullptr},
-    {u"Item\\Data\\ItemTypePackCash.ndt", 42, nullptr},
-    {u"Item\\Data\\ItemTypeShield.ndt", 14, nullptr},
-    {u"Item\\Data\\ItemTypeOrb.ndt", 15, nullptr},
-    {u"Item\\Data\\ItemTypeStone.ndt", 38, nullptr},
-    {u"Item\\Data\\ItemTypeGuardStone.ndt", 39, nullptr},
-    {u"Item\\Data\\ItemTypeKit.ndt", 43, nullptr},
-    {u"Item\\Data\\ItemTypeQuest.ndt", 55, nullptr},
-    {u"Item\\Data\\ItemTypeElement.ndt", 40, nullptr},
-    {u"Item\\Data\\ItemTypeEmotion.ndt", 45, nullptr},
-    {u"Item\\Data\\ItemTypeBuilding.ndt", 46, nullptr},
-    {u"Item\\Data\\ItemTypeSoul.ndt", 47, nullptr},
-    {u"Item\\Data\\ItemTypeCharm.ndt", 48, nullptr},
-    {u"Item\\Data\\ItemTypeRide.ndt", 49, nullptr},
-    {u"Item\\Data\\ItemTypeMetal.ndt", 50, nullptr},
-    {u"Item\\Data\\ItemTypeFish.ndt", 51, nullptr},
-    {u"Item\\Data\\ItemTypeTool.ndt", 52, nullptr},
-    {u"Item\\Data\\ItemTypeArt.ndt", 56, nullptr},
-    {u"Item\\Data\\ItemTypeSpecial.ndt", 57, nullptr},
-    {u"Item\\Data\\ItemTypeExtra.ndt", 58, nullptr},
-    {u"Item\\Data\\ItemTypeEnergy.ndt", 59, nullptr},
-    {u"Item\\Data\\ItemTypeGuitar.ndt", 25, nullptr},
-    {u"Item\\Data\\ItemTypeSaw.ndt", 26, nullptr},
-    {u"Item\\Data\\ItemTypeEarRing.ndt", 65, nullptr},
-    {u"Item\\Data\\ItemTypeBracelet.ndt", 66, nullptr},
-    {u"Item/GroupItemInfo.dat", 0, nullptr},
-    {u"Item\\Data\\HouseItem", 60, nullptr},  // the 24 house tables, types 60..64
-    {u"LANG/%s/Item/ItemNationInfo_%s.ndt", 0, nullptr},
+    {u"Item\\Data\\ItemTypeSword.ndt", 1, &kSwordTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeSpear.ndt", 2, &kSpearTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeStaff.ndt", 6, &kStaffTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeAxe.ndt", 3, &kAxeTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeBow.ndt", 4, &kBowTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeGun.ndt", 5, &kGunTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeArmor.ndt", 10, &kArmorTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeHelmet.ndt", 9, &kHelmetTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeNeck.ndt", 23, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypePants.ndt", 12, &kPantsTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeBoots.ndt", 13, &kBootsTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeGlove.ndt", 11, &kGloveTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeHeal.ndt", 28, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeFood.ndt", 27, &kFoodTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeCap.ndt", 20, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeDecoration.ndt", 21, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeDress.ndt", 22, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeMineral.ndt", 29, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeTree.ndt", 30, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeCloth.ndt", 31, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeRing.ndt", 24, &kRingTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeTitle.ndt", 53, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeEtc.ndt", 54, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeKey.ndt", 44, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeJem.ndt", 37, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeCrystal.ndt", 36, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeStamp.ndt", 41, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeMech.ndt", 8, &kMechTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeCannon.ndt", 7, &kCannonTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeBook.ndt", 32, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeScroll.ndt", 33, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeActiveScroll.ndt", 34, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeTreasureMap.ndt", 35, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeArrow.ndt", 16, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBullet.ndt", 17, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBall.ndt", 18, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeSummon.ndt", 19, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypePack.ndt", 42, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypePackCash.ndt", 42, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeShield.ndt", 14, &kShieldTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeOrb.ndt", 15, &kOrbTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeStone.ndt", 38, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeGuardStone.ndt", 39, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeKit.ndt", 43, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeQuest.ndt", 55, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeElement.ndt", 40, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeEmotion.ndt", 45, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBuilding.ndt", 46, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeSoul.ndt", 47, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeCharm.ndt", 48, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeRide.ndt", 49, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeMetal.ndt", 50, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeFish.ndt", 51, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeTool.ndt", 52, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeArt.ndt", 56, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeSpecial.ndt", 57, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeExtra.ndt", 58, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeEnergy.ndt", 59, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeGuitar.ndt", 25, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeSaw.ndt", 26, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeEarRing.ndt", 65, &kEarRingTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeBracelet.ndt", 66, &kBraceletTableLayout, nullptr},
+    {u"Item/GroupItemInfo.dat", 0, nullptr, nullptr},
+    {u"Item\\Data\\HouseItem", 60, nullptr, nullptr},  // the 24 house tables, types 60..64
+    {u"LANG/%s/Item/ItemNationInfo_%s.ndt", 0, nullptr, nullptr},
 };
 
 }  // namespace
@@ -1007,7 +1039,11 @@ void cltItemManager::RegisterItemTypes() {
 
 void cltItemManager::LoadItemTables(std::uint8_t) {
   for (const cltItemTableEntry& entry : kItemTables) {
-    if (entry.loader == nullptr) continue;
-    (this->*entry.loader)(DataPath(entry.file, services_.language.c_str()), entry.type);
+    const std::string path = DataPath(entry.file, services_.language.c_str());
+    if (entry.layout != nullptr) {
+      cltItemTableLoader::Load(*this, path, entry.type, *entry.layout);
+    } else if (entry.loader != nullptr) {
+      (this->*entry.loader)(path, entry.type);
+    }
   }
 }

@@ -18,13 +18,19 @@
 
 class cltItemManager;
 class cltItemPriceTable;
+class cltSpecialStrengthenTable;
+class cltWeaponChangeTable;
+
+struct cltItemTableLayout;
 
 // One entry of the loader list: the table file (below the data root), the
-// item type it fills and the loader that reads it; a table with a null
-// loader is passed over.
+// item type it fills and what reads it: the column layout of a per-type
+// table for the common loading procedure, or a loader of its own for a
+// file of another shape. An entry with neither is passed over.
 struct cltItemTableEntry {
   const char16_t* file;
   int type;
+  const cltItemTableLayout* layout;
   void (cltItemManager::*loader)(const std::string& path, int type);
 };
 struct cltItemPriceEntry;
@@ -69,7 +75,7 @@ class cltItemManager {
   cltItemManager& operator=(const cltItemManager&) = delete;
 
   const ItemDataServices& GetServices() const { return services_; }
-  void SetGameClock(const cltGameTime* clock) { services_.clock = clock; }
+  void SetGameClock(const cltGameDate* clock) { services_.clock = clock; }
 
   // Registers the item types, reads the item tables, parses the material
   // lists, creates the price table and loads the stone table.
@@ -147,6 +153,11 @@ class cltItemManager {
   static int GetStrengthenNeedCount(const cltItem& item);
   int GetRepairUnits(const cltItem& item) const;
   static int GetDefaultEnchantByte(int) { return cltItem::kEnchantBias; }
+  // The stone of the item's trade group in the special-strengthening table
+  // (A) or the weapon-change table (B), for weapons, armour and rings with a
+  // trade group; false when there is none.
+  bool GetTradeValueA(int unique, int* out) const;
+  bool GetTradeValueB(int unique, int* out) const;
   int GetExpBookExchange(int unique) const;
   int GetCraftExpBookExchange(int unique) const;
   const char16_t* GetModelCodeIfType(int unique, std::uint32_t typeBits) const;
@@ -184,6 +195,9 @@ class cltItemManager {
   const cltItemPriceEntry* GetPriceEntry(int unique) const;
 
   ASInfoSet* GetStoneTable() const { return stoneTable_.get(); }
+  // The two tables keyed by trade group.
+  cltSpecialStrengthenTable* GetSpecialStrengthenTable() const { return specialStrengthen_.get(); }
+  cltWeaponChangeTable* GetWeaponChangeTable() const { return weaponChange_.get(); }
 
   // Loading of the item tables.
   void RegisterItemTypes();
@@ -197,6 +211,20 @@ class cltItemManager {
   void LoadSpearInfo(const std::string& path, int type);
   void LoadAxeInfo(const std::string& path, int type);
   void LoadBowInfo(const std::string& path, int type);
+  void LoadStaffInfo(const std::string& path, int type);
+  void LoadGunInfo(const std::string& path, int type);
+  void LoadCannonInfo(const std::string& path, int type);
+  void LoadMechInfo(const std::string& path, int type);
+  void LoadArmorInfo(const std::string& path, int type);
+  void LoadHelmetInfo(const std::string& path, int type);
+  void LoadGloveInfo(const std::string& path, int type);
+  void LoadPantsInfo(const std::string& path, int type);
+  void LoadShieldInfo(const std::string& path, int type);
+  void LoadOrbInfo(const std::string& path, int type);
+  void LoadBootsInfo(const std::string& path, int type);
+  void LoadRingInfo(const std::string& path, int type);
+  void LoadEarRingInfo(const std::string& path, int type);
+  void LoadBraceletInfo(const std::string& path, int type);
   void LoadFoodInfo(const std::string& path, int type);
   // The data path below the root; "%s" in a "LANG/%s/" path takes the
   // language code.
@@ -213,6 +241,8 @@ class cltItemManager {
 
  private:
   int FindHeldItem(const ItemPersonView* person, int unique) const;
+  // The trade group of a weapon, armour or ring item; 0 for other items.
+  int TradeGroupOf(int unique) const;
   int ListLevelBand(int unique, int base, bool acceptCloth, int capacity, int* out) const;
   template <typename Getter>
   int SumOver(const cltItem* items, const int* slots, int slotCount, Getter getter) const;
@@ -223,6 +253,8 @@ class cltItemManager {
   std::unique_ptr<cltItemPriceTable> priceTable_;
   cltItemIndexTable index_;
   int itemCount_ = 0;
+  std::unique_ptr<cltSpecialStrengthenTable> specialStrengthen_;
+  std::unique_ptr<cltWeaponChangeTable> weaponChange_;
   std::unique_ptr<ASInfoSet> stoneTable_;
   cltItemLink links_[kLinkSlots];
 };

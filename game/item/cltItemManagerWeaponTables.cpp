@@ -1,236 +1,155 @@
-// The table loaders of the melee and bow weapons: swords, spears, axes and
-// bows. The four tables share one shape (the common columns, the stat
-// bonuses, three flag columns, the hero column, the craft block, level,
-// trade group, durability and equipment values, materials and help key);
-// each loader binds its own column order into one row buffer, and one
-// routine stores a row into its record.
+// The tables of the weapons: swords, spears, axes, bows, staves, guns,
+// cannons and machines. Each is a column layout read by the common loading
+// procedure.
 #include <cstdint>
-#include <vector>
 
-#include "game/attack/AttackTypeTables.h"
+#include "game/item/ItemTableLayouts.h"
 #include "game/item/cltItemManager.h"
-#include "game/item/cltItemTableReader.h"
+#include "game/item/cltItemTableLoader.h"
 
 namespace {
 
-constexpr int kMaxDurability = 32767;     // durability is a 16-bit field of the item
-constexpr int kMaxCraftLevel = 32767;     // so is the craft-skill level of the recipe
-constexpr std::uint32_t kHeroRequirement = 0x2;
-constexpr std::uint32_t kSecondTrueRequirement = 0x8;
+using namespace itemcol;
+using K = cltItemColumn;
+using I = cltItemInfo;
+using R = cltItemRequirement;
 
-// Every column any of the four tables has; a table binds the ones it has.
-struct WeaponRow {
-  std::int32_t flag2 = 0;
-  char16_t classColumn[5][32] = {};
-  std::int32_t statBonus1 = 0;
-  std::int32_t statBonus2 = 0;
-  std::int32_t statBonus4 = 0;
-  std::int32_t statBonus3 = 0;
-  std::int32_t equipStat3 = 0;
-  char16_t magicSkill[60] = {};
-  std::int32_t magicLevelKey = 0;
-  std::int32_t magicBaseLevel = 0;
-  std::int32_t magicGain = 0;
-  std::int32_t flag4 = 0;
-  std::int32_t flag10 = 0;
-  std::int32_t flag400 = 0;
-  char16_t hero[32] = {};
-  char16_t secondTrue[32] = {};
-  std::int32_t craftWork = 0;
-  std::int32_t minLevel = 0;
-  std::int32_t tradeGroup = 0;
-  std::int32_t craftLevel = 0;
-  std::int32_t craftValue2 = 0;
-  std::int32_t durability = 0;
-  std::int32_t equipStat1 = 0;
-  std::int32_t equipStat2 = 0;
-  char16_t attackTypeName[60] = {};
-  std::int32_t weaponValue1 = 0;
-  std::int32_t weaponValue2 = 0;
-  std::int32_t periodDays = 0;
-  std::int32_t unusedNumber = 0;
-  std::int32_t equipPlainValue1 = 0;
-  std::int32_t equipPlainValue2 = 0;
-  std::int32_t craftUnit = 0;
-  char16_t materials[128] = {};
-  char16_t unusedText[128] = {};
-  std::int32_t helpKey = 0;
-};
+constexpr std::uint32_t kCraftable = 0x2 | 0x4000;  // set together by one column of every table
+constexpr std::uint32_t kSecondTrue = 0x8;          // requirement flag of the second "TRUE" column
 
-// What sets the four loaders apart.
-struct WeaponKind {
-  int categoryCode = 0;
-  int craftSkill = 0;
-  int weaponValue1 = 0;  // 0: from the table's column
-  int attackType = 0;    // 0: from the table's attack-type name column
-  const char16_t* heroClass = nullptr;
-  // The classes that may use the weapon when the hero column is not
-  // "TRUE"; empty: the table's own class columns decide.
-  std::vector<const char16_t*> classes;
-  // The class of each class column, in column order.
-  std::vector<const char16_t*> classColumns;
-  bool hasMagic = false;
-  bool hasSecondTrue = false;
-  bool hasPeriod = false;
-  bool hasWeaponValue2 = false;
-  bool hasEquipStat3 = false;
-  bool hasEquipPlainValue2 = false;
-};
+constexpr cltItemColumn kSwordColumns[] = {
+    Flag(kCraftable), Class(u"CLS_HEROSWD"), Class(u"CLS_FENCER"), Class(u"CLS_COUNTERMAGI"), Class(u"CLS_DAME"),
+    Class(u"CLS_PIRATE"), Field(&I::statBonus1), Field(&I::statBonus2), Field(&I::statBonus4),
+    Field(&I::statBonus3), Field(&I::equipStat3), Text(K::kMagicSkill, 120), Of(K::kMagicLevelKey),
+    Of(K::kMagicBaseLevel), Of(K::kMagicGain), FlagSetClear(0x4), Flag(0x10), Flag(0x400), Hero(),
+    TrueRequirement(kSecondTrue), Of(K::kCraftWork), Requirement(&R::minLevel), Of(K::kTradeGroup),
+    Of(K::kCraftLevel), Of(K::kCraftValue2), Of(K::kDurability), Field(&I::equipStat1), Field(&I::equipStat2),
+    Of(K::kPeriodDays), Field(&I::equipPlainValue1), Field(&I::equipPlainValue2), Of(K::kCraftUnit),
+    Text(K::kMaterials, 256), UnusedText(256), Field(&I::helpTextKey)};
 
-NDataColumn Int(std::int32_t& cell) { return {NDataColumn::kInt32, &cell, 4}; }
-template <std::size_t N>
-NDataColumn Text(char16_t (&cell)[N]) {
-  return {NDataColumn::kWString, cell, static_cast<int>(sizeof(cell))};
-}
+// Column 25 stands where the other tables keep the period; spears have none.
+constexpr cltItemColumn kSpearColumns[] = {
+    Flag(kCraftable), Field(&I::statBonus1), Field(&I::statBonus2), Field(&I::statBonus4), Field(&I::statBonus3),
+    FlagSetClear(0x4), Flag(0x10), Flag(0x400), Hero(), Of(K::kCraftWork), Requirement(&R::minLevel),
+    Of(K::kTradeGroup), Of(K::kCraftLevel), Of(K::kCraftValue2), Of(K::kDurability), Field(&I::equipStat1),
+    Field(&I::equipStat2), Unused(), Field(&I::equipPlainValue1), Of(K::kCraftUnit), Text(K::kMaterials, 256),
+    UnusedText(256), Field(&I::helpTextKey)};
 
-std::uint64_t ClassMask(const std::vector<const char16_t*>& classes) {
-  std::uint64_t mask = 0;
-  for (const char16_t* code : classes) mask |= FindClassMask(code);
-  return mask;
-}
+constexpr cltItemColumn kAxeColumns[] = {
+    Flag(kCraftable), Field(&I::statBonus1), Field(&I::statBonus2), Field(&I::statBonus4), Field(&I::statBonus3),
+    FlagSetClear(0x4), Flag(0x10), Flag(0x400), Hero(), TrueRequirement(kSecondTrue), Of(K::kCraftWork),
+    Requirement(&R::minLevel), Of(K::kTradeGroup), Of(K::kCraftLevel), Of(K::kCraftValue2), Of(K::kDurability),
+    Field(&I::equipStat1), Field(&I::equipStat2), Field(&I::weaponValue2), Of(K::kPeriodDays),
+    Field(&I::equipPlainValue1), Of(K::kCraftUnit), Text(K::kMaterials, 256), UnusedText(256),
+    Field(&I::helpTextKey)};
 
-void LoadWeaponTable(cltItemManager& manager, const std::string& path, int type, const WeaponKind& kind,
-                     WeaponRow& row, const std::vector<NDataColumn>& columns) {
-  cltItemTableReader reader(manager);
-  if (!reader.Open(path)) return;
-  reader.Bind(columns);
-  const std::uint64_t heroMask = FindClassMask(kind.heroClass);
-  const std::uint64_t fixedMask = ClassMask(kind.classes);
-  while (reader.NextRow()) {
-    if (!reader.CheckCell(u"durability", row.durability, 0, kMaxDurability) ||
-        !reader.CheckCell(u"craft level", row.craftLevel, 0, kMaxCraftLevel)) {
-      continue;
-    }
-    const bool hero = cltItemTableReader::IsTrue(row.hero);
-    std::uint32_t requirementFlags = hero ? kHeroRequirement : 0;
-    if (kind.hasSecondTrue && cltItemTableReader::IsTrue(row.secondTrue)) requirementFlags |= kSecondTrueRequirement;
+constexpr cltItemColumn kBowColumns[] = {
+    Flag(kCraftable), Field(&I::statBonus1), Field(&I::statBonus2), Field(&I::statBonus4), Field(&I::statBonus3),
+    FlagSetClear(0x4), Flag(0x10), Flag(0x400), Hero(), Of(K::kCraftWork), Requirement(&R::minLevel),
+    Of(K::kTradeGroup), Of(K::kCraftLevel), Of(K::kCraftValue2), Of(K::kDurability), Field(&I::equipStat1),
+    Field(&I::equipStat2), Text(K::kAttackTypeName, 120), Field(&I::weaponValue1), Field(&I::weaponValue2),
+    Text(K::kMagicSkill, 120), Of(K::kMagicLevelKey), Of(K::kMagicBaseLevel), Of(K::kMagicGain),
+    Of(K::kPeriodDays), Field(&I::equipPlainValue1), Of(K::kCraftUnit), Text(K::kMaterials, 256),
+    UnusedText(256), Field(&I::helpTextKey)};
 
-    cltItemTableReader::RowRecord record;
-    record.type = type;
-    record.categoryCode = kind.categoryCode;
-    record.craft.craftWork = static_cast<std::uint32_t>(row.craftWork);
-    record.craft.craftSkill = static_cast<std::int16_t>(kind.craftSkill);
-    record.craft.craftSkillLevel = static_cast<std::int16_t>(row.craftLevel);
-    record.craft.craftValue2 = static_cast<std::uint32_t>(row.craftValue2);
-    record.requirement = cltItemRequirement::Make(row.minLevel, 0, 0, 0, 1, 1, 0, 0, requirementFlags, 0, 0);
-    record.materials = row.materials;
-    record.craftUnit = row.craftUnit;
-    record.durability = row.durability;
-    record.tradeGroup = row.tradeGroup;
-    record.periodHours = kind.hasPeriod ? cltItemTableReader::DaysToHours(row.periodDays) : 0;
-    cltItemInfo* info = reader.AddRow(record);
-    if (info == nullptr) continue;
+constexpr cltItemColumn kStaffColumns[] = {
+    Flag(kCraftable), Class(u"CLS_HEROSTF"), Class(u"CLS_MONK"), Class(u"CLS_MIKO"), Class(u"CLS_WITCH"),
+    Class(u"CLS_PRINCESS"), Class(u"CLS_ORACLE"), Class(u"CLS_RAINMAKER"), Field(&I::statBonus1),
+    Field(&I::statBonus2), Field(&I::statBonus4), Field(&I::statBonus3), Field(&I::equipStat3),
+    Text(K::kMagicSkill, 120), Of(K::kMagicLevelKey), Of(K::kMagicBaseLevel), Of(K::kMagicGain), FlagSetClear(0x4),
+    Flag(0x10), Flag(0x400), Hero(), TrueRequirement(kSecondTrue), Of(K::kCraftWork), Requirement(&R::minLevel),
+    Of(K::kTradeGroup), Of(K::kCraftLevel), Of(K::kCraftValue2), Of(K::kDurability), Field(&I::equipStat1),
+    Field(&I::equipStat2), Text(K::kAttackTypeName, 120), Field(&I::weaponValue1), Of(K::kPeriodDays),
+    Field(&I::equipPlainValue1), Of(K::kCraftUnit), Text(K::kMaterials, 256), UnusedText(256),
+    Field(&I::helpTextKey)};
 
-    if (hero) {
-      info->AddUsableMask(heroMask);
-    } else if (!kind.classColumns.empty()) {
-      for (std::size_t i = 0; i < kind.classColumns.size(); ++i) {
-        if (cltItemTableReader::IsTrue(row.classColumn[i])) info->AddUsableMask(FindClassMask(kind.classColumns[i]));
-      }
-    } else {
-      info->AddUsableMask(fixedMask);
-    }
+// Guns and cannons: the same columns, with the granted magic in guns only.
+constexpr cltItemColumn kGunColumns[] = {
+    Flag(kCraftable), Field(&I::statBonus1), Field(&I::statBonus2), Field(&I::statBonus4), Field(&I::statBonus3),
+    EquipValue(8), EquipValue(9), EquipValue(10), EquipValue(11), EquipValue(12), EquipValue(13), EquipValue(14),
+    Text(K::kMagicSkill, 120), Of(K::kMagicLevelKey), Of(K::kMagicBaseLevel), Of(K::kMagicGain), FlagSetClear(0x4),
+    Flag(0x10), Flag(0x400), Hero(), Of(K::kCraftWork), Requirement(&R::minLevel), Of(K::kTradeGroup),
+    Of(K::kCraftLevel), Of(K::kCraftValue2), Of(K::kDurability), Field(&I::equipStat1), Field(&I::equipStat2),
+    Text(K::kAttackTypeName, 120), Field(&I::weaponValue1), Field(&I::weaponValue2), Of(K::kPeriodDays),
+    Field(&I::equipPlainValue1), Of(K::kCraftUnit), Text(K::kMaterials, 256), UnusedText(256),
+    Field(&I::helpTextKey)};
 
-    if (row.flag2 != 0) info->SetFlag(0x2 | 0x4000);
-    if (row.flag4 != 0) {
-      info->SetFlag(0x4);
-    } else {
-      info->ClearFlag(0x4);
-    }
-    if (row.flag10 != 0) info->SetFlag(0x10);
-    if (row.flag400 != 0) info->SetFlag(0x400);
+constexpr cltItemColumn kCannonColumns[] = {
+    Flag(kCraftable), Field(&I::statBonus1), Field(&I::statBonus2), Field(&I::statBonus4), Field(&I::statBonus3),
+    EquipValue(8), EquipValue(9), EquipValue(10), EquipValue(11), EquipValue(12), EquipValue(13), EquipValue(14),
+    FlagSetClear(0x4), Flag(0x10), Flag(0x400), Hero(), Of(K::kCraftWork), Requirement(&R::minLevel),
+    Of(K::kTradeGroup), Of(K::kCraftLevel), Of(K::kCraftValue2), Of(K::kDurability), Field(&I::equipStat1),
+    Field(&I::equipStat2), Text(K::kAttackTypeName, 120), Field(&I::weaponValue1), Field(&I::weaponValue2),
+    Of(K::kPeriodDays), Field(&I::equipPlainValue1), Of(K::kCraftUnit), Text(K::kMaterials, 256), UnusedText(256),
+    Field(&I::helpTextKey)};
 
-    info->statBonus1 = row.statBonus1;
-    info->statBonus2 = row.statBonus2;
-    info->statBonus3 = row.statBonus3;
-    info->statBonus4 = row.statBonus4;
-    if (kind.hasEquipStat3) info->equipStat3 = row.equipStat3;
-    info->equipStat1 = row.equipStat1;
-    info->equipStat2 = row.equipStat2;
-    info->equipPlainValue1 = row.equipPlainValue1;
-    if (kind.hasEquipPlainValue2) info->equipPlainValue2 = row.equipPlainValue2;
-    info->weaponValue1 = kind.weaponValue1 != 0 ? kind.weaponValue1 : row.weaponValue1;
-    if (kind.hasWeaponValue2) info->weaponValue2 = row.weaponValue2;
-    if (kind.attackType != 0) {
-      info->attackType = kind.attackType;
-    } else {
-      const int attackType = FindAttackType(row.attackTypeName);
-      if (attackType > 0) info->attackType = attackType;
-    }
-    if (kind.hasMagic) {
-      reader.SetGrantedMagic(*info, row.magicSkill, row.magicLevelKey, row.magicBaseLevel, row.magicGain);
-    }
-    info->helpTextKey = row.helpKey;
-  }
-}
+// Machines: no durability, period, trade group or class columns.
+constexpr cltItemColumn kMechColumns[] = {
+    Field(&I::summonKind), Flag(kCraftable), FlagSetClear(0x4), Flag(0x10), Of(K::kCraftWork),
+    Requirement(&R::minLevel), Text(K::kJobTypeName, 128), Field(&I::equipStat1), Field(&I::equipStat2),
+    Field(&I::miscValue2), Text(K::kMagicSkill, 120), Of(K::kMagicLevelKey), Of(K::kMagicBaseLevel),
+    Of(K::kMagicGain), Text(K::kRequirementSkill, 256), Requirement(&R::reqSkillLevel), Of(K::kCraftLevel),
+    Of(K::kCraftUnit), Text(K::kMaterials, 512), UnusedText(256), Field(&I::helpTextKey)};
+
+constexpr const char16_t* kSpearClasses[] = {u"CLS_LANCER", u"CLS_SPARTAN", u"CLS_HEROSPR"};
+constexpr const char16_t* kAxeClasses[] = {u"CLS_AXEMAN", u"CLS_BEASTMASTER", u"CLS_AXEEXPERT", u"CLS_DRUIDES",
+                                           u"CLS_HEROAXE"};
+constexpr const char16_t* kBowClasses[] = {u"CLS_ARCHER",  u"CLS_PROPHET", u"CLS_BOWEXPERT",
+                                           u"CLS_HWARANG", u"CLS_HIMIKO",  u"CLS_HEROBOW"};
+constexpr const char16_t* kGunClasses[] = {u"CLS_GUNNER", u"CLS_INVENTOR", u"CLS_JANISSARY", u"CLS_HEROGUN"};
+constexpr const char16_t* kCannonClasses[] = {u"CLS_ARTLY", u"CLS_BIGARTLY", u"CLS_HEROCAN"};
+constexpr const char16_t* kMechClasses[] = {u"CLS_INVENTOR"};
 
 }  // namespace
 
+const cltItemTableLayout kSwordTableLayout{
+    .categoryCode = 7, .craftSkill = 1, .heroClass = u"CLS_HEROSWD",
+    .constants = [](cltItemInfo& info) { info.weaponValue1 = 1; info.attackType = 1; },
+    .columns = kSwordColumns};
+const cltItemTableLayout kSpearTableLayout{
+    .categoryCode = 7, .craftSkill = 2, .heroClass = u"CLS_HEROSPR", .fixedClasses = kSpearClasses,
+    .constants = [](cltItemInfo& info) { info.weaponValue1 = 1; info.attackType = 2; },
+    .columns = kSpearColumns};
+const cltItemTableLayout kAxeTableLayout{
+    .categoryCode = 12, .craftSkill = 3, .heroClass = u"CLS_HEROAXE", .fixedClasses = kAxeClasses,
+    .constants = [](cltItemInfo& info) { info.weaponValue1 = 1; info.attackType = 3; },
+    .columns = kAxeColumns};
+const cltItemTableLayout kBowTableLayout{
+    .categoryCode = 2, .craftSkill = 4, .heroClass = u"CLS_HEROBOW", .fixedClasses = kBowClasses,
+    .columns = kBowColumns};
+
+const cltItemTableLayout kStaffTableLayout{
+    .categoryCode = 18, .craftSkill = 7, .heroClass = u"CLS_HEROSTF", .columns = kStaffColumns};
+const cltItemTableLayout kGunTableLayout{
+    .categoryCode = 15, .craftSkill = 5, .heroClass = u"CLS_HEROGUN", .fixedClasses = kGunClasses,
+    .columns = kGunColumns};
+const cltItemTableLayout kCannonTableLayout{
+    .categoryCode = 15, .craftSkill = 6, .heroClass = u"CLS_HEROCAN", .fixedClasses = kCannonClasses,
+    .columns = kCannonColumns};
+const cltItemTableLayout kMechTableLayout{
+    .categoryCode = 15, .craftSkill = 21, .fixedClasses = kMechClasses, .columns = kMechColumns};
+
 void cltItemManager::LoadSwordInfo(const std::string& path, int type) {
-  static const WeaponKind kind{
-      .categoryCode = 7, .craftSkill = 1, .weaponValue1 = 1, .attackType = 1, .heroClass = u"CLS_HEROSWD",
-      .classes = {}, .classColumns = {u"CLS_HEROSWD", u"CLS_FENCER", u"CLS_COUNTERMAGI", u"CLS_DAME", u"CLS_PIRATE"},
-      .hasMagic = true, .hasSecondTrue = true, .hasPeriod = true, .hasWeaponValue2 = false, .hasEquipStat3 = true,
-      .hasEquipPlainValue2 = true};
-  WeaponRow r;
-  LoadWeaponTable(*this, path, type, kind, r,
-                  {Int(r.flag2), Text(r.classColumn[0]), Text(r.classColumn[1]), Text(r.classColumn[2]),
-                   Text(r.classColumn[3]), Text(r.classColumn[4]), Int(r.statBonus1), Int(r.statBonus2),
-                   Int(r.statBonus4), Int(r.statBonus3), Int(r.equipStat3), Text(r.magicSkill),
-                   Int(r.magicLevelKey), Int(r.magicBaseLevel), Int(r.magicGain), Int(r.flag4), Int(r.flag10),
-                   Int(r.flag400), Text(r.hero), Text(r.secondTrue), Int(r.craftWork), Int(r.minLevel),
-                   Int(r.tradeGroup), Int(r.craftLevel), Int(r.craftValue2), Int(r.durability),
-                   Int(r.equipStat1), Int(r.equipStat2), Int(r.periodDays), Int(r.equipPlainValue1),
-                   Int(r.equipPlainValue2), Int(r.craftUnit), Text(r.materials), Text(r.unusedText),
-                   Int(r.helpKey)});
+  cltItemTableLoader::Load(*this, path, type, kSwordTableLayout);
 }
-
 void cltItemManager::LoadSpearInfo(const std::string& path, int type) {
-  static const WeaponKind kind{
-      .categoryCode = 7, .craftSkill = 2, .weaponValue1 = 1, .attackType = 2, .heroClass = u"CLS_HEROSPR",
-      .classes = {u"CLS_LANCER", u"CLS_SPARTAN", u"CLS_HEROSPR"}, .classColumns = {}, .hasMagic = false,
-      .hasSecondTrue = false, .hasPeriod = false, .hasWeaponValue2 = false, .hasEquipStat3 = false,
-      .hasEquipPlainValue2 = false};
-  WeaponRow r;
-  // Column 25 stands where the other tables keep the period; spears have
-  // none, the cell is read and not used.
-  LoadWeaponTable(*this, path, type, kind, r,
-                  {Int(r.flag2), Int(r.statBonus1), Int(r.statBonus2), Int(r.statBonus4), Int(r.statBonus3),
-                   Int(r.flag4), Int(r.flag10), Int(r.flag400), Text(r.hero), Int(r.craftWork), Int(r.minLevel),
-                   Int(r.tradeGroup), Int(r.craftLevel), Int(r.craftValue2), Int(r.durability), Int(r.equipStat1),
-                   Int(r.equipStat2), Int(r.unusedNumber), Int(r.equipPlainValue1), Int(r.craftUnit),
-                   Text(r.materials), Text(r.unusedText), Int(r.helpKey)});
+  cltItemTableLoader::Load(*this, path, type, kSpearTableLayout);
 }
-
 void cltItemManager::LoadAxeInfo(const std::string& path, int type) {
-  static const WeaponKind kind{
-      .categoryCode = 12, .craftSkill = 3, .weaponValue1 = 1, .attackType = 3, .heroClass = u"CLS_HEROAXE",
-      .classes = {u"CLS_AXEMAN", u"CLS_BEASTMASTER", u"CLS_AXEEXPERT", u"CLS_DRUIDES", u"CLS_HEROAXE"},
-      .classColumns = {}, .hasMagic = false, .hasSecondTrue = true, .hasPeriod = true, .hasWeaponValue2 = true,
-      .hasEquipStat3 = false, .hasEquipPlainValue2 = false};
-  WeaponRow r;
-  LoadWeaponTable(*this, path, type, kind, r,
-                  {Int(r.flag2), Int(r.statBonus1), Int(r.statBonus2), Int(r.statBonus4), Int(r.statBonus3),
-                   Int(r.flag4), Int(r.flag10), Int(r.flag400), Text(r.hero), Text(r.secondTrue), Int(r.craftWork),
-                   Int(r.minLevel), Int(r.tradeGroup), Int(r.craftLevel), Int(r.craftValue2), Int(r.durability),
-                   Int(r.equipStat1), Int(r.equipStat2), Int(r.weaponValue2), Int(r.periodDays),
-                   Int(r.equipPlainValue1), Int(r.craftUnit), Text(r.materials), Text(r.unusedText),
-                   Int(r.helpKey)});
+  cltItemTableLoader::Load(*this, path, type, kAxeTableLayout);
 }
-
 void cltItemManager::LoadBowInfo(const std::string& path, int type) {
-  static const WeaponKind kind{
-      .categoryCode = 2, .craftSkill = 4, .weaponValue1 = 0, .attackType = 0, .heroClass = u"CLS_HEROBOW",
-      .classes = {u"CLS_ARCHER", u"CLS_PROPHET", u"CLS_BOWEXPERT", u"CLS_HWARANG", u"CLS_HIMIKO", u"CLS_HEROBOW"},
-      .classColumns = {}, .hasMagic = true, .hasSecondTrue = false, .hasPeriod = true, .hasWeaponValue2 = true,
-      .hasEquipStat3 = false, .hasEquipPlainValue2 = false};
-  WeaponRow r;
-  LoadWeaponTable(*this, path, type, kind, r,
-                  {Int(r.flag2), Int(r.statBonus1), Int(r.statBonus2), Int(r.statBonus4), Int(r.statBonus3),
-                   Int(r.flag4), Int(r.flag10), Int(r.flag400), Text(r.hero), Int(r.craftWork), Int(r.minLevel),
-                   Int(r.tradeGroup), Int(r.craftLevel), Int(r.craftValue2), Int(r.durability), Int(r.equipStat1),
-                   Int(r.equipStat2), Text(r.attackTypeName), Int(r.weaponValue1), Int(r.weaponValue2),
-                   Text(r.magicSkill), Int(r.magicLevelKey), Int(r.magicBaseLevel), Int(r.magicGain),
-                   Int(r.periodDays), Int(r.equipPlainValue1), Int(r.craftUnit), Text(r.materials),
-                   Text(r.unusedText), Int(r.helpKey)});
+  cltItemTableLoader::Load(*this, path, type, kBowTableLayout);
+}
+void cltItemManager::LoadStaffInfo(const std::string& path, int type) {
+  cltItemTableLoader::Load(*this, path, type, kStaffTableLayout);
+}
+void cltItemManager::LoadGunInfo(const std::string& path, int type) {
+  cltItemTableLoader::Load(*this, path, type, kGunTableLayout);
+}
+void cltItemManager::LoadCannonInfo(const std::string& path, int type) {
+  cltItemTableLoader::Load(*this, path, type, kCannonTableLayout);
+}
+void cltItemManager::LoadMechInfo(const std::string& path, int type) {
+  cltItemTableLoader::Load(*this, path, type, kMechTableLayout);
 }

@@ -6,7 +6,7 @@
 #include "game/common/GameText.h"
 #include "game/item/ItemCodeTables.h"
 #include "game/item/cltItemManager.h"
-#include "game/time/cltGameTime.h"
+#include "game/time/cltGameDate.h"
 #include "support/NDataTable.h"
 
 namespace {
@@ -119,7 +119,7 @@ std::int64_t cltItemPriceTable::GetNPCBuyingPrice(int unique, int withInterest) 
   }
   std::int64_t price = info->etcValue;
   if (info->useSubCode == kUseSubNpcBuyingInterest) {
-    const cltGameTime* clock = manager_.GetServices().clock;
+    const cltGameDate* clock = manager_.GetServices().clock;
     const int years = clock != nullptr ? clock->GetYear() - kBaseYear : 0;
     price += CoinInterest(years, info->etcValue);
     price = std::min(price, kMaxBuyingPrice);

@@ -6,7 +6,7 @@
 #include "game/item/cltItemManager.h"
 #include "game/skill/cltSkillManager.h"
 #include "platform/Text.h"
-#include "support/ShowMessage.h"
+#include "support/cltLogWriter.h"
 #include "support/TextTables.h"
 
 cltItemTableReader::cltItemTableReader(cltItemManager& manager) : manager_(manager) {}
@@ -57,8 +57,9 @@ bool cltItemTableReader::NextRow() {
 cltItemInfo* cltItemTableReader::AddRow(const RowRecord& record) {
   if (row_.unique < 1 || row_.unique > cltItemManager::kMaxUnique) {
     // The catalogue indexes uniques 1..29999 only: such a row cannot be kept.
-    ShowMessage(u"Item table", u"%s: item unique %d is outside 1..29999; the row is skipped.", source_.c_str(),
-                row_.unique);
+    ProgramLogWriter().Print(manager_.GetServices().errorLog.c_str(),
+                             u"%s: item unique %d is outside 1..29999; the row is skipped.", source_.c_str(),
+                             row_.unique);
     return nullptr;
   }
   cltItem defaultItem;
@@ -75,8 +76,9 @@ cltItemInfo* cltItemTableReader::AddRow(const RowRecord& record) {
 
 bool cltItemTableReader::CheckCell(const char16_t* column, int value, int low, int high) const {
   if (value >= low && value <= high) return true;
-  ShowMessage(u"Item table", u"%s: item %d: %s %d is outside %d..%d; the row is skipped.", source_.c_str(),
-              row_.unique, column, value, low, high);
+  ProgramLogWriter().Print(manager_.GetServices().errorLog.c_str(),
+                           u"%s: item %d: %s %d is outside %d..%d; the row is skipped.", source_.c_str(), row_.unique,
+                           column, value, low, high);
   return false;
 }
 

@@ -59,13 +59,12 @@ class cltItemTableReader {
   const CommonRow& Row() const { return row_; }
 
   // Steps 5 to 8: builds the default item and registers the row; null when
-  // the unique lies outside 1..29999 (the row is skipped and reported) or
-  // the catalogue is full (skipped silently).
+  // the unique lies outside 1..29999 (the row is skipped with a line in the
+  // error log) or the catalogue is full (skipped silently).
   cltItemInfo* AddRow(const RowRecord& record);
 
-  // A cell whose value cannot be kept in its field: false, after the row
-  // has been reported the way AddRow reports a bad unique; the caller then
-  // skips the row.
+  // A cell whose value cannot be kept in its field: false, after a line in
+  // the error log, as for a bad unique; the caller then skips the row.
   bool CheckCell(const char16_t* column, int value, int low, int high) const;
 
   // Shared conversions.

@@ -1,6 +1,6 @@
 #include "game/item/cltTimedItemList.h"
 
-#include "game/item/ItemPeriod.h"
+#include "game/time/cltGameDate.h"
 
 void cltTimedItemEntry::SetEntry(int newUnique, int newCount) {
   unique = static_cast<std::int16_t>(newUnique);
@@ -21,15 +21,15 @@ bool cltTimedItemList::IsEmpty() const {
   return true;
 }
 
-bool cltTimedItemList::IsValid(const cltGameTime* clock) const {
+bool cltTimedItemList::IsValid(const cltGameDate* clock) const {
   if (clock == nullptr) return false;
   if (expiryHours < 0) return true;
-  return static_cast<std::int64_t>(expiryStart) + expiryHours >= ItemHourNumber(*clock);
+  return static_cast<std::int64_t>(expiryStart) + expiryHours >= clock->GetHourNumber();
 }
 
-std::int64_t cltTimedItemList::GetRemaining(const cltGameTime* clock) const {
+std::int64_t cltTimedItemList::GetRemaining(const cltGameDate* clock) const {
   if (clock == nullptr) return 0;
   if (expiryHours < 0) return -1;
-  const std::int64_t left = static_cast<std::int64_t>(expiryStart) + expiryHours - ItemHourNumber(*clock);
+  const std::int64_t left = static_cast<std::int64_t>(expiryStart) + expiryHours - clock->GetHourNumber();
   return left > 0 ? left : 0;
 }

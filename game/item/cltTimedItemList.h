@@ -3,7 +3,7 @@
 // hour number and length in hours, as in an item instance) and 15 entries.
 #include <cstdint>
 
-class cltGameTime;
+class cltGameDate;
 
 struct cltTimedItemEntry {
   std::int16_t unique = 0;
@@ -31,9 +31,9 @@ struct cltTimedItemList {
   // True while the period has not run out at the clock's current hour (a
   // negative length never runs out, a length of 0 runs out at its start);
   // false without a clock.
-  bool IsValid(const cltGameTime* clock) const;
+  bool IsValid(const cltGameDate* clock) const;
   // Hours left; 0 without a clock, -1 for a period that never runs out.
-  std::int64_t GetRemaining(const cltGameTime* clock) const;
+  std::int64_t GetRemaining(const cltGameDate* clock) const;
 };
 
 // The four lists of a person record.

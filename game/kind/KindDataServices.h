@@ -46,4 +46,7 @@ struct KindDataServices {
   std::function<bool(int unique, int enchant, int period, cltItem* out)> makeDefaultItem;
   // True when the item's type is not a counted one (or the item is empty).
   std::function<bool(const cltItem& item)> isPlainKind;
+  // The random numbers (0 and above) of the random kind choices, taken
+  // modulo the number of candidates; the standard library's rand when empty.
+  std::function<int()> random;
 };

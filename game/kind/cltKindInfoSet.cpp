@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 #include <vector>
@@ -137,8 +138,30 @@ const char* cltKindInfoSet::GetKindCode(int kind) const {
 
 int cltKindInfoSet::FindKindByCode(const char* code) const {
   if (code == nullptr) return 0;
-  const auto found = codeIndex_.find(code);
-  return found != codeIndex_.end() ? found->second : 0;
+  for (std::size_t place = CodeHash(code);; place = (place + 1) % kCodeIndexSize) {
+    const CodeEntry& entry = codeIndex_[place];
+    if (entry.code == nullptr) return 0;
+    if (std::strcmp(entry.code, code) == 0) return entry.kind;
+  }
+}
+
+std::size_t cltKindInfoSet::CodeHash(const char* code) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (; *code != 0; ++code) hash = (hash ^ static_cast<unsigned char>(*code)) * 16777619u;
+  return hash % kCodeIndexSize;
+}
+
+void cltKindInfoSet::IndexCodes() {
+  codeIndex_.fill(CodeEntry{});
+  for (int kind = 0; kind < kKindSlots; ++kind) {
+    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
+    if (info == nullptr) continue;
+    std::size_t place = CodeHash(info->GetCode());
+    while (codeIndex_[place].code != nullptr && std::strcmp(codeIndex_[place].code, info->GetCode()) != 0) {
+      place = (place + 1) % kCodeIndexSize;
+    }
+    if (codeIndex_[place].code == nullptr) codeIndex_[place] = CodeEntry{info->GetCode(), kind};
+  }
 }
 
 int cltKindInfoSet::FindKindByName(const char16_t* name) const {
@@ -166,6 +189,11 @@ int cltKindInfoSet::GetRidingGroup(int number) const {
   return info != nullptr ? info->GetGroup() : 0;
 }
 
+int cltKindInfoSet::Random() const {
+  const int value = services_.random ? services_.random() : std::rand();
+  return value < 0 ? 0 : value;
+}
+
 int cltKindInfoSet::PickRandomMonster(int group) const {
   std::vector<int> candidates;
   for (int kind = 0; kind < kKindSlots; ++kind) {
@@ -174,7 +202,7 @@ int cltKindInfoSet::PickRandomMonster(int group) const {
     if (group <= 0 || info->groupNumber == group) candidates.push_back(kind);
   }
   if (candidates.empty()) return 0;
-  return candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
+  return candidates[static_cast<std::size_t>(Random()) % candidates.size()];
 }
 
 int cltKindInfoSet::PickRandomMercenary() const {
@@ -184,7 +212,7 @@ int cltKindInfoSet::PickRandomMercenary() const {
     if (info != nullptr && info->HasAttribute(kAttrSol) && info->groupNumber != 0) candidates.push_back(kind);
   }
   if (candidates.empty()) return 0;
-  return candidates[static_cast<std::size_t>(std::rand()) % candidates.size()];
+  return candidates[static_cast<std::size_t>(Random()) % candidates.size()];
 }
 
 bool cltKindInfoSet::GetMakeSkillTeachers(std::uint8_t skill, std::uint8_t level, char16_t* out) const {
@@ -427,11 +455,7 @@ void cltKindInfoSet::RegisterKinds() {
         row.code, row.moveSpeed, row.footprint, defaultValue, static_cast<std::int32_t>(row.secondAttributes),
         static_cast<std::int32_t>(row.secondAttributes >> 32), 0, row.modelFlag));
   }
-  codeIndex_.clear();
-  for (int kind = 0; kind < kKindSlots; ++kind) {
-    const cltKindInfo* info = kinds_[static_cast<std::size_t>(kind)].get();
-    if (info != nullptr) codeIndex_.emplace(info->GetCode(), kind);  // the first slot wins
-  }
+  IndexCodes();
   for (const KindTeachRow& row : kKindTeachRows) {
     cltKindInfo* info = GetKindInfo(row.slot);
     if (info == nullptr) continue;

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "game/kind/KindComboTarget.h"
 #include "game/kind/KindDataServices.h"
@@ -96,14 +95,22 @@ class cltKindInfoSet {
   bool GetTeachers(bool life, std::uint8_t skill, std::uint8_t level, char16_t* out) const;
   void ChanceWord(int chance, char16_t* out, std::size_t capacity) const;
   int HeroGMLevel() const;
+  int Random() const;
 
   KindDataServices services_;
   std::array<std::unique_ptr<cltKindInfo>, kKindSlots> kinds_;
   std::array<std::unique_ptr<cltRidingInfo>, kRidingSlots> ridings_;
-  // Code name -> kind number. The code names of the built-in list are
-  // unique and never change, so this answers exactly as a search in slot
-  // order would.
-  std::unordered_map<std::string, int> codeIndex_;
+  // Code name -> kind number: an open-addressed table (linear probing) of
+  // the code names the kind records hold, filled in slot order so that the
+  // first of equal names would win, as a search in slot order does.
+  struct CodeEntry {
+    const char* code = nullptr;  // null: a free place
+    int kind = 0;
+  };
+  static constexpr std::size_t kCodeIndexSize = 4096;  // a power of two, about twice the kinds
+  static std::size_t CodeHash(const char* code);
+  void IndexCodes();
+  std::array<CodeEntry, kCodeIndexSize> codeIndex_{};
   std::unique_ptr<KindModelSource> models_;
   std::int16_t kindDefaultValue_ = 0;
 };

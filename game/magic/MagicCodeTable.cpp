@@ -1,6 +1,9 @@
 // The magic code names, kind 1 to 337 in order.
 #include "game/magic/MagicCodeTable.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "game/common/GameText.h"
 
 const char16_t* const kMagicCodeNames[kMagicKindCount] = {
@@ -347,10 +350,16 @@ const char16_t* const kMagicCodeNames[kMagicKindCount] = {
 
 int FindMagicCode(const char16_t* codeName) {
   if (codeName == nullptr) return -1;
-  for (int kind = 1; kind <= kMagicKindMax; ++kind) {
-    if (WideEquals(kMagicCodeNames[kind], codeName)) return kind;
-  }
-  return -1;
+  // Code name -> kind, filled in table order so that the first of equal
+  // names would win, as a search in order does.
+  static const std::unordered_map<std::u16string_view, int> index = [] {
+    std::unordered_map<std::u16string_view, int> names;
+    names.reserve(kMagicKindCount);
+    for (int kind = 1; kind <= kMagicKindMax; ++kind) names.emplace(kMagicCodeNames[kind], kind);
+    return names;
+  }();
+  const auto found = index.find(std::u16string_view(codeName));
+  return found != index.end() ? found->second : -1;
 }
 
 const char16_t* GetMagicCodeName(int kind) {

@@ -5,7 +5,7 @@
 
 #include "game/item/ReplaceWideChar.h"
 #include "game/item/cltItem.h"
-#include "game/time/cltGameTime.h"
+#include "game/time/cltGameDate.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST(ItemInstance, ClearResetAndCopy) {
 }
 
 TEST(GameTime, PacksEachFieldInItsBits) {
-  cltGameTime time;
+  cltGameDate time;
   time.Set(12, 7, 30, 23, 59);
   EXPECT_EQ(time.GetWord(), 12u | (7u << 8) | (30u << 12) | (23u << 18) | (59u << 23));
   EXPECT_EQ(time.GetYear(), 12);

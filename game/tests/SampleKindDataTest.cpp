@@ -8,6 +8,7 @@
 #include "game/kind/KindAttributes.h"
 #include "game/kind/cltKindInfoSet.h"
 #include "game/magic/CMagicAttribute.h"
+#include "game/magic/LoadMagicAttributeFiles.h"
 #include "game/skill/cltSkillManager.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
@@ -27,12 +28,7 @@ TEST(SampleKindData, LoadsWithoutReports) {
   environment.language = u"ENG";
   cltAttackTypeInfoManager attackTypes(environment);
   CMagicAttribute magic;
-  magic.ReadAttribute(root + "/Magic/Magic.ndt", 0, false);
-  magic.ReadAttribute(root + "/Magic/Magic.ndt", 1, false);
-  magic.ReadAttribute(root + "/Magic/MagicPVP.ndt", 1, true);
-  magic.ReadAttribute(root + "/Magic/BF_Magic.ndt", 2, false);
-  magic.ReadAnimation(root + "/Magic/MagicAnimation.ndt");
-  magic.ReadEtcInfo(root + "/Magic/MagicEtcInfo.ndt");
+  LoadMagicAttributeFiles(magic, root, false);
   cltSkillManager::Services skillServices;
   skillServices.magic = &magic;
   cltSkillManager skills(skillServices);

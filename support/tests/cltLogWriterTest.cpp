@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -67,6 +68,36 @@ TEST(cltLogWriterTest, CutsLongMessagesAndReportsFilesItCannotOpen) {
   testing::internal::CaptureStdout();
   log.Print(dir.File("NoSuchFolder/x.txt").c_str(), u"lost");
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "File : Log.txt Make Error\n");
+  EXPECT_FALSE(platform::FileExists(dir.File("NoSuchFolder")));
+  EXPECT_FALSE(platform::FileExists(dir.File("NoSuchFolder/x.txt")));
+}
+
+TEST(cltLogWriterTest, LinesFromFourThreadsStayWhole) {
+  testdata::TempDir dir;
+  const std::string file = dir.File("BattleLog.txt");
+  cltLogWriter log;
+  constexpr int kLines = 150;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&log, &file, t] {
+      const std::u16string body(700, static_cast<char16_t>(u'A' + t));
+      for (int i = 0; i < kLines; ++i) log.Print(file.c_str(), u"%d:%s", t, body.c_str());
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+
+  std::vector<std::string> messages = Messages(ReadText(file));
+  ASSERT_EQ(messages.size(), 4u * kLines);
+  messages[0] = messages[0].substr(3);  // the byte-order mark of the new file
+  int counts[4] = {};
+  for (const std::string& message : messages) {
+    ASSERT_GE(message.size(), 2u);
+    const int t = message[0] - '0';
+    ASSERT_TRUE(t >= 0 && t < 4) << message.substr(0, 40);
+    EXPECT_EQ(message, std::to_string(t) + ":" + std::string(700, static_cast<char>('A' + t)));
+    ++counts[t];
+  }
+  for (int count : counts) EXPECT_EQ(count, kLines);
 }
 
 TEST(MemCheckpointTest, WritesALineOnlyWhenTheTotalChanged) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
@@ -32,39 +33,20 @@ constexpr const char16_t* kKindKeywords[] = {
     u"outline>outline",       u"imeedit>imeedit",
 };
 
-// The texture rectangle's first field and the alpha field of each kind.
-struct RectFields {
-  int rect;
-  int alpha;
-};
-constexpr RectFields kRectFields[] = {
-    {19, 23},  // dialog
-    {22, 26},  // button
-    {22, 26},  // combo box
-    {23, 27},  // edit box
-    {21, 25},  // static text
-    {21, 25},  // colour static
-    {16, 20},  // slider
-    {20, 24},  // picture
-    {24, 28},  // list box
-    {31, 35},  // list view
-    {23, 27},  // check box
-    {22, 26},  // radio button
-    {21, 25},  // outline
-    {23, 27},  // IME edit box
-};
-
 // A decimal integer as the C run-time's wide atoi reads it: leading blanks
 // skipped, an optional sign, digits up to the first other character; a
-// value beyond the 32-bit range is held at its limit.
-std::int32_t ParseInt(const char16_t* text) {
+// value beyond the 32-bit range is held at its limit. The text ends at `end`
+// (a terminator also stops it). Bytes of the file are read as they stand:
+// every ANSI code page keeps the 7-bit characters.
+template <class Char>
+std::int32_t ParseInt(const Char* text, const Char* end) {
   if (text == nullptr) return 0;
-  while (*text == u' ' || (*text >= u'\t' && *text <= u'\r')) ++text;
+  while (text < end && (*text == ' ' || (*text >= '\t' && *text <= '\r'))) ++text;
   bool negative = false;
-  if (*text == u'+' || *text == u'-') negative = *text++ == u'-';
+  if (text < end && (*text == '+' || *text == '-')) negative = *text++ == '-';
   std::int64_t value = 0;
-  for (; *text >= u'0' && *text <= u'9'; ++text) {
-    value = value * 10 + (*text - u'0');
+  for (; text < end && *text >= '0' && *text <= '9'; ++text) {
+    value = value * 10 + (*text - '0');
     if (value > static_cast<std::int64_t>(INT_MAX) + 1) value = static_cast<std::int64_t>(INT_MAX) + 1;
   }
   if (negative) value = -value;
@@ -73,16 +55,162 @@ std::int32_t ParseInt(const char16_t* text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::uint8_t LowByte(const char16_t* text) { return static_cast<std::uint8_t>(ParseInt(text) & 0xFF); }
-std::uint8_t Flag(const char16_t* text) { return ParseInt(text) != 0 ? 1 : 0; }
+std::int32_t ParseInt(const char16_t* text) {
+  return ParseInt(text, text + (text != nullptr ? platform::WLength(text) : 0));
+}
+
+// Positions and sizes are held to what a screen can hold, so that a
+// position plus a size, or a rectangle's width times three, stays in range.
+constexpr std::int32_t kMaxCoordinate = 32767;
+std::int32_t ToCoordinate(std::int32_t value) {
+  if (value > kMaxCoordinate) return kMaxCoordinate;
+  if (value < -kMaxCoordinate - 1) return -kMaxCoordinate - 1;
+  return value;
+}
+
+// What a field of a record is read into, by kind and field number.
+enum class FieldOp : std::uint8_t {
+  kNone, kName, kX, kY, kWidth, kHeight, kTexture, kField7, kField8, kDrawMode, kSliceCount,
+  kField11, kField12, kSecondName, kFontHeight, kRectLeft, kRectTop, kRectRight, kRectBottom,
+  kAlpha, kField15, kTextId, kRed, kGreen, kBlue, kFontWeight, kDraggable, kCaptionButtons,
+  kFlagAByte, kFlagA, kFlagB, kFlagAInverted, kDropHeight, kComboField17, kRowHeight, kListFlag16,
+  kListFlag17, kListFlag19, kDirectSelect, kViewFlag17, kViewFlag18, kViewValue19, kViewValue20,
+  kCellLeft, kCellTop, kGapX, kGapY, kCellWidth, kCellHeight, kRadioGroup,
+};
+
+constexpr int kOpFields = 36;  // no kind reads a field beyond 35
+constexpr int kOpKinds = 15;   // the unknown kind, then 0..13
+using FieldOps = std::array<std::array<FieldOp, kOpFields>, kOpKinds>;
+
+FieldOps BuildFieldOps() {
+  // The texture rectangle's first field and the alpha field of each kind.
+  struct RectFields {
+    int rect;
+    int alpha;
+  };
+  constexpr RectFields kRectFields[] = {
+      {19, 23},  // dialog
+      {22, 26},  // button
+      {22, 26},  // combo box
+      {23, 27},  // edit box
+      {21, 25},  // static text
+      {21, 25},  // colour static
+      {16, 20},  // slider
+      {20, 24},  // picture
+      {24, 28},  // list box
+      {31, 35},  // list view
+      {23, 27},  // check box
+      {22, 26},  // radio button
+      {21, 25},  // outline
+      {23, 27},  // IME edit box
+  };
+  constexpr FieldOp kCommon[] = {
+      FieldOp::kNone,       FieldOp::kName,     FieldOp::kX,          FieldOp::kY,
+      FieldOp::kWidth,      FieldOp::kHeight,   FieldOp::kTexture,    FieldOp::kField7,
+      FieldOp::kField8,     FieldOp::kDrawMode, FieldOp::kSliceCount, FieldOp::kField11,
+      FieldOp::kField12,    FieldOp::kSecondName, FieldOp::kFontHeight,
+  };
+  FieldOps ops{};
+  for (int k = 0; k < kOpKinds; ++k) {
+    const int kind = k - 1;
+    auto& row = ops[k];
+    for (int f = 1; f < 15; ++f) row[f] = kCommon[f];
+    if (kind < 0) continue;
+    const RectFields& r = kRectFields[kind];
+    row[r.rect] = FieldOp::kRectLeft;
+    row[r.rect + 1] = FieldOp::kRectTop;
+    row[r.rect + 2] = FieldOp::kRectRight;
+    row[r.rect + 3] = FieldOp::kRectBottom;
+    row[r.alpha] = FieldOp::kAlpha;
+    if (kind != kDdfDialog) row[15] = FieldOp::kField15;
+    auto colour = [&row](int first) {
+      row[first] = FieldOp::kRed;
+      row[first + 1] = FieldOp::kGreen;
+      row[first + 2] = FieldOp::kBlue;
+    };
+    switch (kind) {
+      case kDdfDialog:
+        row[17] = FieldOp::kDraggable;
+        row[18] = FieldOp::kCaptionButtons;
+        break;
+      case kDdfButton:
+        row[16] = FieldOp::kTextId;
+        row[17] = FieldOp::kFlagAByte;
+        colour(18);
+        row[21] = FieldOp::kFontWeight;
+        break;
+      case kDdfComboBox:
+        row[16] = FieldOp::kDropHeight;
+        row[17] = FieldOp::kComboField17;
+        colour(18);
+        row[21] = FieldOp::kFontWeight;
+        break;
+      case kDdfEditBox:
+      case kDdfIMEEdit:
+        row[16] = FieldOp::kTextId;
+        row[17] = FieldOp::kFlagA;
+        row[18] = FieldOp::kFlagB;
+        colour(19);
+        row[22] = FieldOp::kFontWeight;
+        break;
+      case kDdfStaticText:
+      case kDdfOutline:
+      case kDdfCheckBox:
+      case kDdfColorStatic:
+        row[16] = FieldOp::kTextId;
+        colour(17);
+        row[20] = FieldOp::kFontWeight;
+        if (kind == kDdfColorStatic) row[26] = FieldOp::kFlagAInverted;
+        break;
+      case kDdfImageStatic:
+        colour(16);
+        row[19] = FieldOp::kFontWeight;
+        break;
+      case kDdfListBox:
+        row[16] = FieldOp::kListFlag16;
+        row[17] = FieldOp::kListFlag17;
+        row[18] = FieldOp::kRowHeight;
+        row[19] = FieldOp::kListFlag19;
+        colour(20);
+        row[23] = FieldOp::kFontWeight;
+        break;
+      case kDdfListView: {
+        constexpr FieldOp kView[] = {
+            FieldOp::kDirectSelect, FieldOp::kViewFlag17, FieldOp::kViewFlag18, FieldOp::kViewValue19,
+            FieldOp::kViewValue20,  FieldOp::kCellLeft,   FieldOp::kCellTop,    FieldOp::kGapX,
+            FieldOp::kGapY,         FieldOp::kCellWidth,  FieldOp::kCellHeight,
+        };
+        for (int i = 0; i < static_cast<int>(std::size(kView)); ++i) row[16 + i] = kView[i];
+        colour(27);
+        row[30] = FieldOp::kFontWeight;
+        break;
+      }
+      case kDdfRadioButton:
+        row[16] = FieldOp::kTextId;
+        row[17] = FieldOp::kRadioGroup;
+        colour(18);
+        row[21] = FieldOp::kFontWeight;
+        break;
+      default:
+        break;
+    }
+  }
+  return ops;
+}
+
+const FieldOps& TheFieldOps() {
+  static const FieldOps ops = BuildFieldOps();
+  return ops;
+}
 
 char16_t ToLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
 
-bool EqualsNoCase(const char16_t* a, const char16_t* b) {
-  for (;; ++a, ++b) {
-    if (ToLower(*a) != ToLower(*b)) return false;
-    if (*a == 0) return true;
-  }
+// FNV-1a over the name with ASCII letters lowered: names equal ignoring
+// case hash the same.
+std::uint32_t NameHash(const char16_t* name) {
+  std::uint32_t hash = 2166136261u;
+  for (; *name != 0; ++name) hash = (hash ^ ToLower(*name)) * 16777619u;
+  return hash;
 }
 
 // Each byte of the file becomes one UTF-16 character of the ANSI code page.
@@ -98,11 +226,91 @@ const std::array<char16_t, 256>& AnsiTable() {
   return table;
 }
 
+// Copies a field's bytes (none when the field reads as empty) into a record
+// text of `capacity` characters with its terminator, each byte converted by
+// itself from the ANSI code page.
+void CopyField(char16_t* destination, int capacity, const std::uint8_t* text, std::size_t length,
+               const std::array<char16_t, 256>& ansi) {
+  const std::size_t kept = length < static_cast<std::size_t>(capacity - 1) ? length : capacity - 1;
+  for (std::size_t i = 0; i < kept; ++i) destination[i] = ansi[text[i]];
+  destination[kept] = 0;
+}
+
+// Stores one field of a record; `text` and `length` are the field's bytes,
+// none when the field is empty or longer than 127 characters.
+void StoreField(CDUIDdfRecord& r, FieldOp op, const std::uint8_t* text, std::size_t length,
+                const std::array<char16_t, 256>& ansi) {
+  const std::uint8_t* end = text + length;
+  auto number = [&] { return ParseInt(text, end); };
+  auto coordinate = [&] { return ToCoordinate(ParseInt(text, end)); };
+  auto lowByte = [&] { return static_cast<std::uint8_t>(ParseInt(text, end) & 0xFF); };
+  auto flag = [&] { return static_cast<std::uint8_t>(ParseInt(text, end) != 0 ? 1 : 0); };
+  switch (op) {
+    case FieldOp::kNone: break;
+    case FieldOp::kName: CopyField(r.m_szName, 32, text, length, ansi); break;
+    case FieldOp::kX: r.m_x = coordinate(); break;
+    case FieldOp::kY: r.m_y = coordinate(); break;
+    case FieldOp::kWidth: r.m_width = coordinate(); break;
+    case FieldOp::kHeight: r.m_height = coordinate(); break;
+    case FieldOp::kTexture: CopyField(r.m_szTexture, 256, text, length, ansi); break;
+    case FieldOp::kField7: r.m_nField7 = number(); break;
+    case FieldOp::kField8: r.m_nField8 = number(); break;
+    case FieldOp::kDrawMode: r.m_byDrawMode = lowByte(); break;
+    case FieldOp::kSliceCount: r.m_nSliceCount = number(); break;
+    case FieldOp::kField11: r.m_nField11 = number(); break;
+    case FieldOp::kField12: r.m_nField12 = number(); break;
+    case FieldOp::kSecondName: CopyField(r.m_szSecondName, 32, text, length, ansi); break;
+    case FieldOp::kFontHeight: r.m_nFontHeight = coordinate(); break;
+    case FieldOp::kRectLeft: r.m_rcTexture.left = coordinate(); break;
+    case FieldOp::kRectTop: r.m_rcTexture.top = coordinate(); break;
+    case FieldOp::kRectRight: r.m_rcTexture.right = coordinate(); break;
+    case FieldOp::kRectBottom: r.m_rcTexture.bottom = coordinate(); break;
+    case FieldOp::kAlpha: r.m_nAlpha = CDUIDdfLoader::AlphaFromPercent(number()); break;
+    case FieldOp::kField15: r.m_nField15 = number(); break;
+    case FieldOp::kTextId: CopyField(r.m_szTextId, 33, text, length, ansi); break;
+    case FieldOp::kRed: r.m_byRed = lowByte(); break;
+    case FieldOp::kGreen: r.m_byGreen = lowByte(); break;
+    case FieldOp::kBlue: r.m_byBlue = lowByte(); break;
+    case FieldOp::kFontWeight: r.m_nFontWeight = number(); break;
+    case FieldOp::kDraggable: r.m_byDraggable = flag(); break;
+    case FieldOp::kCaptionButtons: r.m_byCaptionButtons = lowByte(); break;
+    case FieldOp::kFlagAByte: r.m_byFlagA = lowByte(); break;
+    case FieldOp::kFlagA: r.m_byFlagA = flag(); break;
+    case FieldOp::kFlagB: r.m_byFlagB = flag(); break;
+    case FieldOp::kFlagAInverted: r.m_byFlagA = number() == 0 ? 1 : 0; break;
+    case FieldOp::kDropHeight: r.m_nDropHeight = coordinate(); break;
+    case FieldOp::kComboField17: r.m_nComboField17 = number(); break;
+    case FieldOp::kRowHeight: r.m_nRowHeight = coordinate(); break;
+    case FieldOp::kListFlag16: r.m_byListFlag16 = flag(); break;
+    case FieldOp::kListFlag17: r.m_byListFlag17 = flag(); break;
+    case FieldOp::kListFlag19: r.m_byListFlag19 = flag(); break;
+    case FieldOp::kDirectSelect: r.m_byDirectSelect = flag(); break;
+    case FieldOp::kViewFlag17: r.m_byViewFlag17 = flag(); break;
+    case FieldOp::kViewFlag18: r.m_byViewFlag18 = flag(); break;
+    case FieldOp::kViewValue19: r.m_nViewValue19 = number(); break;
+    case FieldOp::kViewValue20: r.m_nViewValue20 = number(); break;
+    case FieldOp::kCellLeft: r.m_nCellLeft = coordinate(); break;
+    case FieldOp::kCellTop: r.m_nCellTop = coordinate(); break;
+    case FieldOp::kGapX: r.m_nGapX = coordinate(); break;
+    case FieldOp::kGapY: r.m_nGapY = coordinate(); break;
+    case FieldOp::kCellWidth: r.m_nCellWidth = coordinate(); break;
+    case FieldOp::kCellHeight: r.m_nCellHeight = coordinate(); break;
+    case FieldOp::kRadioGroup: r.m_nRadioGroup = number(); break;
+  }
+}
+
+bool EqualsNoCase(const char16_t* a, const char16_t* b) {
+  for (;; ++a, ++b) {
+    if (ToLower(*a) != ToLower(*b)) return false;
+    if (*a == 0) return true;
+  }
+}
+
 std::uint32_t TextColor(const CDUIDdfRecord& r) {
   return 0xFF000000u + r.m_byRed * 65536u + r.m_byGreen * 256u + r.m_byBlue;
 }
 
-bool CanOpenForReading(const std::u16string& path) {
+bool CanOpenForReading(const char16_t* path) {
   platform::File file;
   return file.Open(platform::Utf16ToUtf8(path), platform::OpenMode::Read);
 }
@@ -115,10 +323,10 @@ const CDUIDdfRecord* CDUIDdfLoader::GetRecord(int index) const {
 }
 
 int CDUIDdfLoader::GetKind(const char16_t* keyword) {
-  if (keyword == nullptr) return kDdfUnknown;
+  if (keyword == nullptr || keyword[0] == 0) return kDdfUnknown;
   const std::u16string_view word(keyword);
   for (int i = 0; i < static_cast<int>(std::size(kKindKeywords)); ++i)
-    if (word == kKindKeywords[i]) return i;
+    if (word[0] == kKindKeywords[i][0] && word == kKindKeywords[i]) return i;
   return kDdfUnknown;
 }
 
@@ -135,189 +343,84 @@ bool CDUIDdfLoader::Load(const char16_t* path) {
   platform::File file;
   if (!file.Open(platform::Utf16ToUtf8(path), platform::OpenMode::Read)) return false;
   std::vector<std::uint8_t> bytes;
-  std::uint8_t chunk[4096];
+  const std::int64_t expected = file.Size();
+  if (expected > 0) bytes.reserve(static_cast<std::size_t>(expected));
+  std::uint8_t chunk[16384];
   for (;;) {
     const std::int64_t got = file.Read(chunk, sizeof(chunk));
     if (got <= 0) break;
     bytes.insert(bytes.end(), chunk, chunk + got);
   }
   file.Close();
-  LoadBytes(bytes.data(), bytes.size());
-  return true;
+  return LoadBytes(bytes.data(), bytes.size());
 }
 
-void CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
-  if (data == nullptr) return;
-  const std::array<char16_t, 256>& ansi = AnsiTable();
-  std::u16string line;
-  line.reserve(256);
-  bool cut = false;
-  for (std::size_t i = 0; i < size; ++i) {
-    const std::uint8_t b = data[i];
-    if (b == '\r' || b == '\n') {
-      if (!line.empty()) ParseLine(line);
-      line.clear();
-      cut = false;
-      continue;
+bool CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
+  if (data == nullptr) return size == 0;
+  const int droppedBefore = m_nDroppedLines + m_nLongLines;
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t end = start;
+    while (end < size && data[end] != '\r' && data[end] != '\n') ++end;
+    // Characters after the last CR or LF are not read.
+    if (end >= size) break;
+    const std::size_t length = end - start;
+    if (length > static_cast<std::size_t>(kMaxLineLength)) {
+      // Outside the format: the line is dropped whole rather than read as a
+      // cut-off record.
+      ++m_nLongLines;
+    } else if (length > 0) {
+      ParseLine(data + start, length);
     }
-    if (static_cast<int>(line.size()) >= kMaxLineLength) {
-      // A line is at most 4095 characters; the rest of it is dropped.
-      if (!cut) ++m_nCutLines;
-      cut = true;
-      continue;
-    }
-    line.push_back(ansi[b]);
+    start = end + 1;
   }
+  return m_nDroppedLines + m_nLongLines == droppedBefore;
 }
 
-void CDUIDdfLoader::ParseLine(const std::u16string& line) {
+void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
   if (m_nRecordCount >= kMaxRecords) {
     ++m_nDroppedLines;
     return;
   }
+  // Where the separators stand, found without a branch per character.
+  std::uint16_t separators[kMaxLineLength];
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    separators[count] = static_cast<std::uint16_t>(i);
+    count += (line[i] == ',') | (line[i] == ';');
+  }
+
+  // Records are written once, in table order, into slots that start zeroed.
   CDUIDdfRecord& record = m_Records[m_nRecordCount];
-  record = CDUIDdfRecord{};
-  char16_t text[kMaxFieldLength + 1];
+  const std::array<char16_t, 256>& ansi = AnsiTable();
+  const FieldOps& ops = TheFieldOps();
   std::size_t start = 0;
-  int field = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != u',' && line[i] != u';') continue;
-    const std::size_t length = i - start;
-    if (length >= 1 && length <= static_cast<std::size_t>(kMaxFieldLength)) {
-      std::memcpy(text, line.data() + start, length * sizeof(char16_t));
-      text[length] = 0;
-    } else {
-      text[0] = 0;
-    }
+  for (std::size_t field = 0; field < count; ++field) {
+    const std::size_t end = separators[field];
+    const std::uint8_t* text = line + start;
+    std::size_t fieldLength = end - start;
+    start = end + 1;
+    // A field of 1..127 characters keeps its text; others read as empty.
+    if (fieldLength > static_cast<std::size_t>(kMaxFieldLength)) fieldLength = 0;
     if (field == 0) {
-      record.m_nKind = GetKind(text);
+      char16_t keyword[kMaxFieldLength + 1];
+      CopyField(keyword, kMaxFieldLength + 1, text, fieldLength, ansi);
+      record.m_nKind = GetKind(keyword);
+    } else if (field < static_cast<std::size_t>(kOpFields)) {
+      StoreField(record, ops[record.m_nKind + 1][field], text, fieldLength, ansi);
     } else {
-      ParseCommonField(record, field, text);
-      ParseKindField(record, field, text);
+      break;
     }
-    ++field;
-    start = i + 1;
   }
+  m_NameHashes[m_nRecordCount] = NameHash(record.m_szName);
   ++m_nRecordCount;
-}
-
-void CDUIDdfLoader::ParseCommonField(CDUIDdfRecord& r, int field, const char16_t* text) {
-  switch (field) {
-    case 1: DUICopyText(r.m_szName, 32, text); return;
-    case 2: r.m_x = ParseInt(text); return;
-    case 3: r.m_y = ParseInt(text); return;
-    case 4: r.m_width = ParseInt(text); return;
-    case 5: r.m_height = ParseInt(text); return;
-    case 6: DUICopyText(r.m_szTexture, 256, text); return;
-    case 7: r.m_nField7 = ParseInt(text); return;
-    case 8: r.m_nField8 = ParseInt(text); return;
-    case 9: r.m_byDrawMode = LowByte(text); return;
-    case 10: r.m_nSliceCount = ParseInt(text); return;
-    case 11: r.m_nField11 = ParseInt(text); return;
-    case 12: r.m_nField12 = ParseInt(text); return;
-    case 13: DUICopyText(r.m_szSecondName, 32, text); return;
-    case 14: r.m_nFontHeight = ParseInt(text); return;
-    default: break;
-  }
-  if (r.m_nKind < 0 || r.m_nKind >= static_cast<int>(std::size(kRectFields))) return;
-  const RectFields& f = kRectFields[r.m_nKind];
-  if (field == f.rect) r.m_rcTexture.left = ParseInt(text);
-  else if (field == f.rect + 1) r.m_rcTexture.top = ParseInt(text);
-  else if (field == f.rect + 2) r.m_rcTexture.right = ParseInt(text);
-  else if (field == f.rect + 3) r.m_rcTexture.bottom = ParseInt(text);
-  else if (field == f.alpha) r.m_nAlpha = AlphaFromPercent(ParseInt(text));
-}
-
-void CDUIDdfLoader::ParseKindField(CDUIDdfRecord& r, int field, const char16_t* text) {
-  if (field < 15) return;
-  auto colour = [&](int first) {
-    if (field == first) r.m_byRed = LowByte(text);
-    else if (field == first + 1) r.m_byGreen = LowByte(text);
-    else if (field == first + 2) r.m_byBlue = LowByte(text);
-  };
-  auto textId = [&] { DUICopyText(r.m_szTextId, 33, text); };
-  if (field == 15 && r.m_nKind != kDdfDialog && r.m_nKind != kDdfUnknown) {
-    r.m_nField15 = ParseInt(text);
-    return;
-  }
-  switch (r.m_nKind) {
-    case kDdfDialog:
-      if (field == 17) r.m_byDraggable = Flag(text);
-      else if (field == 18) r.m_byCaptionButtons = LowByte(text);
-      break;
-    case kDdfButton:
-      if (field == 16) textId();
-      else if (field == 17) r.m_byFlagA = LowByte(text);
-      else if (field == 21) r.m_nFontWeight = ParseInt(text);
-      else colour(18);
-      break;
-    case kDdfComboBox:
-      if (field == 16) r.m_nDropHeight = ParseInt(text);
-      else if (field == 17) r.m_nComboField17 = ParseInt(text);
-      else if (field == 21) r.m_nFontWeight = ParseInt(text);
-      else colour(18);
-      break;
-    case kDdfEditBox:
-    case kDdfIMEEdit:
-      if (field == 16) textId();
-      else if (field == 17) r.m_byFlagA = Flag(text);
-      else if (field == 18) r.m_byFlagB = Flag(text);
-      else if (field == 22) r.m_nFontWeight = ParseInt(text);
-      else colour(19);
-      break;
-    case kDdfStaticText:
-    case kDdfOutline:
-    case kDdfCheckBox:
-    case kDdfColorStatic:
-      if (field == 16) textId();
-      else if (field == 20) r.m_nFontWeight = ParseInt(text);
-      else if (field == 26 && r.m_nKind == kDdfColorStatic) r.m_byFlagA = ParseInt(text) == 0 ? 1 : 0;
-      else colour(17);
-      break;
-    case kDdfImageStatic:
-      if (field == 19) r.m_nFontWeight = ParseInt(text);
-      else colour(16);
-      break;
-    case kDdfListBox:
-      if (field == 16) r.m_byListFlag16 = Flag(text);
-      else if (field == 17) r.m_byListFlag17 = Flag(text);
-      else if (field == 18) r.m_nRowHeight = ParseInt(text);
-      else if (field == 19) r.m_byListFlag19 = Flag(text);
-      else if (field == 23) r.m_nFontWeight = ParseInt(text);
-      else colour(20);
-      break;
-    case kDdfListView:
-      switch (field) {
-        case 16: r.m_byDirectSelect = Flag(text); break;
-        case 17: r.m_byViewFlag17 = Flag(text); break;
-        case 18: r.m_byViewFlag18 = Flag(text); break;
-        case 19: r.m_nViewValue19 = ParseInt(text); break;
-        case 20: r.m_nViewValue20 = ParseInt(text); break;
-        case 21: r.m_nCellLeft = ParseInt(text); break;
-        case 22: r.m_nCellTop = ParseInt(text); break;
-        case 23: r.m_nGapX = ParseInt(text); break;
-        case 24: r.m_nGapY = ParseInt(text); break;
-        case 25: r.m_nCellWidth = ParseInt(text); break;
-        case 26: r.m_nCellHeight = ParseInt(text); break;
-        case 30: r.m_nFontWeight = ParseInt(text); break;
-        default: colour(27); break;
-      }
-      break;
-    case kDdfRadioButton:
-      if (field == 16) textId();
-      else if (field == 17) r.m_nRadioGroup = ParseInt(text);
-      else if (field == 21) r.m_nFontWeight = ParseInt(text);
-      else colour(18);
-      break;
-    default:
-      break;
-  }
 }
 
 int CDUIDdfLoader::FindRecord(const char16_t* name) const {
   if (name == nullptr) return -1;
+  const std::uint32_t hash = NameHash(name);
   for (int i = 0; i < m_nRecordCount; ++i)
-    if (EqualsNoCase(m_Records[i].m_szName, name)) return i;
+    if (m_NameHashes[i] == hash && EqualsNoCase(m_Records[i].m_szName, name)) return i;
   return -1;
 }
 
@@ -326,19 +429,30 @@ void CDUIDdfLoader::ApplyTextureRectDefault(CDUIDdfRecord& record) {
     record.m_rcTexture = {0, 0, record.m_width, record.m_height};
 }
 
-std::u16string CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* languageCode) {
+void CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* languageCode,
+                                       char16_t (&path)[kTexturePathLength]) {
+  path[0] = 0;
   const std::size_t length = platform::WLength(name);
-  if (length <= 8) return {};
-  std::u16string path(name, length);
+  if (length <= 8) return;
+  DUICopyText(path, kTexturePathLength, name);
   const bool langFolder = ToLower(path[0]) == u'l' && ToLower(path[1]) == u'a' &&
                           ToLower(path[2]) == u'n' && ToLower(path[3]) == u'g';
-  if (!langFolder || platform::WLength(languageCode) < 3) return path;
+  if (!langFolder || platform::WLength(languageCode) < 3) return;
   bool changed = false;
   for (int i = 0; i < 3; ++i) {
     if (path[5 + i] != languageCode[i]) changed = true;
     path[5 + i] = languageCode[i];
   }
-  if (changed && !CanOpenForReading(path)) path.replace(5, 3, u"kor");
+  if (changed && !CanOpenForReading(path)) {
+    path[5] = u'k';
+    path[6] = u'o';
+    path[7] = u'r';
+  }
+}
+
+std::u16string CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* languageCode) {
+  char16_t path[kTexturePathLength];
+  ResolveTexturePath(name, languageCode, path);
   return path;
 }
 
@@ -360,11 +474,12 @@ bool CDUIDdfLoader::CreateDialog(CDUIDialog* dialog, int dialogId, const char16_
   m_pDialog = dialog;
   CDUIDdfRecord& r = m_Records[index];
   ApplyTextureRectDefault(r);
-  const std::u16string path = ResolveTexturePath(r.m_szTexture, LanguageCode());
+  char16_t path[kTexturePathLength];
+  ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
   const int kind = unregistered == 0 ? kDUIDialogNormal : kDUIDialogPageHost;
   dialog->Init(ResourceManager(), unregistered == 0);
   const int buttons = r.m_byCaptionButtons;
-  dialog->Setup(dialogId, kind, nullptr, callback, path.c_str(), r.m_byDrawMode, r.m_x, r.m_y,
+  dialog->Setup(dialogId, kind, nullptr, callback, path, r.m_byDrawMode, r.m_x, r.m_y,
                 r.m_width, r.m_height, r.m_rcTexture.left, r.m_rcTexture.top, r.m_rcTexture.right,
                 r.m_rcTexture.bottom, r.m_byDraggable != 0, buttons == 1 || buttons == 3,
                 buttons == 2 || buttons == 3, static_cast<std::uint8_t>(r.m_nAlpha), batchLayer);
@@ -380,10 +495,11 @@ bool CDUIDdfLoader::CreateChildDialog(CDUIDialog* dialog, int dialogId, const ch
   m_pDialog = dialog;
   CDUIDdfRecord& r = m_Records[index];
   ApplyTextureRectDefault(r);
-  const std::u16string path = ResolveTexturePath(r.m_szTexture, LanguageCode());
+  char16_t path[kTexturePathLength];
+  ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
   dialog->Init(ResourceManager(), false);
   if (DUIServices::s_pManager != nullptr) DUIServices::s_pManager->SetDialog(dialogId, dialog);
-  dialog->Setup(dialogId, kDUIDialogChild, parent, callback, path.c_str(), r.m_byDrawMode, r.m_x,
+  dialog->Setup(dialogId, kDUIDialogChild, parent, callback, path, r.m_byDrawMode, r.m_x,
                 r.m_y, r.m_width, r.m_height, r.m_rcTexture.left, r.m_rcTexture.top,
                 r.m_rcTexture.right, r.m_rcTexture.bottom, r.m_byDraggable != 0,
                 r.m_byCaptionButtons == 1, false, static_cast<std::uint8_t>(r.m_nAlpha), batchLayer);
@@ -401,8 +517,8 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
   int mode = r.m_byDrawMode;
   if (mode == 1) mode = r.m_nSliceCount == 3 ? 3 : r.m_nSliceCount == 9 ? 5 : 0;
   const bool isDefault = m_pDialog->GetControlCount() == 0;
-  const std::u16string pathText = ResolveTexturePath(r.m_szTexture, LanguageCode());
-  const char16_t* path = pathText.c_str();
+  char16_t path[kTexturePathLength];
+  ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
   CDUIDialog& d = *m_pDialog;
   const DUIRect& rect = r.m_rcTexture;
   const int textNumber = ParseInt(r.m_szTextId);
@@ -426,7 +542,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
   switch (r.m_nKind) {
     case kDdfButton: {
       DUIRect narrowed = rect;
-      narrowed.right -= narrowed.Width() * 3 / 4;
+      narrowed.KeepFirstQuarter();
       CDUIButton* created = nullptr;
       d.AddButton(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, narrowed,
                   r.m_nFontHeight, r.m_nFontWeight, 0, isDefault, &created);

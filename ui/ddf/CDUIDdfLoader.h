@@ -28,10 +28,13 @@ class CDUIDdfLoader {
   CDUIDdfLoader(const CDUIDdfLoader&) = delete;
   CDUIDdfLoader& operator=(const CDUIDdfLoader&) = delete;
 
-  // Appends the file's records; false when it cannot be opened.
+  // Appends the file's records. False when the file cannot be opened, or
+  // when it holds more records than the table has room for or a line longer
+  // than 4095 characters: the records that fit are kept, those lines are
+  // dropped.
   bool Load(const char16_t* path);
   // The same over bytes already in memory.
-  void LoadBytes(const std::uint8_t* data, std::size_t size);
+  bool LoadBytes(const std::uint8_t* data, std::size_t size);
 
   int FindRecord(const char16_t* name) const;
   static int GetKind(const char16_t* keyword);
@@ -61,25 +64,29 @@ class CDUIDdfLoader {
   int GetRecordCount() const { return m_nRecordCount; }
   const CDUIDdfRecord* GetRecord(int index) const;
   CDUIDialog* GetDialog() const { return m_pDialog; }
-  // Lines the loader had to drop (beyond the 150 records) and lines cut at
-  // 4095 characters, for diagnostics.
+  // Lines the loader had to drop: beyond the 150 records, and longer than
+  // 4095 characters.
   int GetDroppedLines() const { return m_nDroppedLines; }
-  int GetCutLines() const { return m_nCutLines; }
+  int GetLongLines() const { return m_nLongLines; }
 
   // The texture path as the loader resolves it: names of 8 characters or
   // fewer are no texture; "lang" folders follow the client's language.
+  static constexpr int kTexturePathLength = 256;
   static std::u16string ResolveTexturePath(const char16_t* name, const char16_t* languageCode);
+  static void ResolveTexturePath(const char16_t* name, const char16_t* languageCode,
+                                 char16_t (&path)[kTexturePathLength]);
   static std::int32_t AlphaFromPercent(std::int32_t percent);
 
  private:
-  void ParseLine(const std::u16string& line);
-  void ParseCommonField(CDUIDdfRecord& record, int field, const char16_t* text);
-  void ParseKindField(CDUIDdfRecord& record, int field, const char16_t* text);
+  void ParseLine(const std::uint8_t* line, std::size_t length);
   static void ApplyTextureRectDefault(CDUIDdfRecord& record);
 
   CDUIDdfRecord m_Records[kMaxRecords];
+  // Per record, a hash of its name ignoring case, so that a look-up skips
+  // records of other names without reading them.
+  std::uint32_t m_NameHashes[kMaxRecords] = {};
   int m_nRecordCount = 0;
   CDUIDialog* m_pDialog = nullptr;
   int m_nDroppedLines = 0;
-  int m_nCutLines = 0;
+  int m_nLongLines = 0;
 };

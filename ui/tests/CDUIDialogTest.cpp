@@ -84,9 +84,15 @@ TEST_F(DialogTest, SetupMakesCaptionButtonsAndTheySitAtTheRightEdge) {
   EXPECT_EQ(renderer.textures[0], u"DUI/Common/Common_dxutcontrols.tga");
   EXPECT_EQ(renderer.textures[dialog.m_Textures.GetAt(2)], u"DUI/IMAGE/Chat_19X20_00_000_IMEBG.tga");
 
+  close->SetLocationAndSize(0, 0, 5, 5);
+  mini->SetLocationAndSize(0, 0, 5, 5);
   dialog.SetLocationAndSize(100, 50, 300, 200);
+  for (CDUIButton* button : {close, mini}) {
+    EXPECT_EQ(button->m_y, 3);
+    EXPECT_EQ(button->m_width, 21);
+    EXPECT_EQ(button->m_height, 21);
+  }
   EXPECT_EQ(close->m_x, 275);
-  EXPECT_EQ(close->m_y, 3);
   EXPECT_EQ(mini->m_x, 253);
   dialog.SetLocationAndSize(0, 0, 500, 100);
   EXPECT_EQ(close->m_x, 475);
@@ -103,6 +109,24 @@ TEST_F(DialogTest, BackgroundFrameModeBuildsParts) {
   EXPECT_EQ(look.builds[0].destination, (DUIRect{10, 20, 100, 80}));
   EXPECT_EQ(dialog.m_nBackgroundFrameMode, kDUIFrameGrid);
   EXPECT_TRUE(look.backgroundFile.empty());
+}
+
+TEST_F(DialogTest, AControlThatCannotBeAddedIsDeletedAndHandedBackAsNull) {
+  CDUIDialog dialog;
+  MakeDialog(dialog, 5, 0, 0, 300, 200);
+  // A default element at a negative index makes adding every static fail.
+  CDUIElement element;
+  ASSERT_EQ(dialog.SetDefaultElement(kDUIStatic, -1, &element), kDUI_OK);
+  auto* stale = reinterpret_cast<CDUIStatic*>(&dialog);
+  CDUIStatic* created = stale;
+  EXPECT_EQ(dialog.AddStatic(3, 0, 0, 10, 10, u"", 0, 13, 400, {}, false, &created), kDUI_E_INVALIDARG);
+  EXPECT_EQ(created, nullptr);
+  EXPECT_EQ(dialog.GetControlCount(), 0);
+  EXPECT_EQ(dialog.GetStatic(3), nullptr);
+  CDUIButton* button = nullptr;
+  EXPECT_EQ(dialog.AddButton(4, 0, 0, 10, 10, u"", 0, {}, 13, 400, 0, false, &button), kDUI_OK);
+  EXPECT_EQ(dialog.GetControlCount(), 1);
+  EXPECT_EQ(button->GetIndex(), 0);
 }
 
 TEST_F(DialogTest, AddedControlsTakeTheDefaultElementsOfTheirType) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "ui/controls/CDUIButton.h"
 #include "ui/controls/CDUICheckBox.h"
@@ -24,8 +25,8 @@ std::u16string DataPath(const char* name) {
   return platform::Utf8ToUtf16(std::string(VM_TEST_DATA_DIR) + "/ddf/" + name);
 }
 
-void LoadText(CDUIDdfLoader& loader, const std::string& text) {
-  loader.LoadBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+bool LoadText(CDUIDdfLoader& loader, const std::string& text) {
+  return loader.LoadBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 }  // namespace
 
@@ -48,6 +49,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_EQ(look.backgroundFile, u"DUI/Data/Sample/sample_back.tga");
   EXPECT_EQ(look.backgroundRect, (DUIRect{0, 0, 300, 200}));  // defaulted to the size
   EXPECT_EQ(dialog.m_nBackgroundFrameMode, 0);  // mode 1 stays 1 for a root: no frame
+  EXPECT_TRUE(look.builds.empty());
   EXPECT_NE(dialog.GetButton(kDUICloseButtonId), nullptr);
   EXPECT_NE(dialog.GetButton(kDUIMinimizeButtonId), nullptr);
   EXPECT_EQ(manager.GetDlgState(77), 1);
@@ -65,7 +67,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   CDUIListView* items = nullptr;
   CDUICheckBox* agree = nullptr;
   CDUIRadioButton* radio = nullptr;
-  EXPECT_TRUE(loader.BindControl(&ok, 10, u"button_ok"));
+  EXPECT_TRUE(loader.BindControl(&ok, 10, u"button_OK"));  // names match in any case
   EXPECT_TRUE(loader.BindControl(&title, 11, u"static_title"));
   EXPECT_TRUE(loader.BindControl(&name, 12, u"editbox_name"));
   EXPECT_TRUE(loader.BindControl(&chat, 13, u"imeedit_chat"));
@@ -174,7 +176,9 @@ TEST_F(DdfLoaderTest, ChildCloseButtonAndUnregisteredTopLevel) {
 
 TEST_F(DdfLoaderTest, FailuresChangeNothing) {
   CDUIDdfLoader loader;
+  platform::ClearMessageBoxLog();
   EXPECT_FALSE(loader.Load(DataPath("DLG_Missing.ddf").c_str()));
+  EXPECT_TRUE(platform::MessageBoxLog().empty());  // a missing file is not reported
   EXPECT_FALSE(loader.Load(nullptr));
   EXPECT_EQ(loader.GetRecordCount(), 0);
   CDUIDialog dialog;
@@ -246,9 +250,9 @@ TEST_F(DdfLoaderTest, NumbersAlphaAndRectangles) {
   CDUIDdfLoader loader;
   LoadText(loader,
            "dialog>dialog,d,0,0,300,200,,0,0,0,0,0,0,,12,0,0,0,0,0,0,0,0,100,\n"
-           "button>button,b1,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,0,0,400,30,100,\n"
-           "button>button,b2,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n"
-           "button>button,b3,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,0,0,0,0,100,\n"
+           "button>button,b1,0,0,50,20,DUI/b.tga,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,0,0,400,30,100,\n"
+           "button>button,b2,0,0,50,20,DUI/b.tga,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n"
+           "button>button,b3,0,0,50,20,DUI/b.tga,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,0,0,0,0,100,\n"
            "statictext>statictext,big,  42abc,-7,99999999999,x,,\n");
   CDUIDialog dialog;
   ASSERT_TRUE(loader.CreateDialog(&dialog, 5, u"d", nullptr, 0, 0));
@@ -262,16 +266,12 @@ TEST_F(DdfLoaderTest, NumbersAlphaAndRectangles) {
     CDUIButton* button = nullptr;
     ASSERT_TRUE(loader.BindControl(&button, id++, b.name));
     ASSERT_NE(button, nullptr);
-    // Without a texture file the rectangle is not applied; the record shows it.
-    const CDUIDdfRecord* r = loader.GetRecord(loader.FindRecord(b.name));
-    DUIRect narrowed = r->m_rcTexture;
-    narrowed.right -= narrowed.Width() * 3 / 4;
-    EXPECT_EQ(narrowed, b.expected) << platform::Utf16ToUtf8(b.name);
+    EXPECT_EQ(button->GetElement(0)->m_rcTexture, b.expected) << platform::Utf16ToUtf8(b.name);
   }
   const CDUIDdfRecord* big = loader.GetRecord(4);
   EXPECT_EQ(big->m_x, 42);
   EXPECT_EQ(big->m_y, -7);
-  EXPECT_EQ(big->m_width, 2147483647);
+  EXPECT_EQ(big->m_width, 32767);  // held to what a screen can hold
   EXPECT_EQ(big->m_height, 0);
 }
 
@@ -297,17 +297,99 @@ TEST_F(DdfLoaderTest, ButtonWithTextureGetsItsFirstQuarter) {
   EXPECT_EQ(std::u16string(plain->GetTextureName()), u"DUI/Button/some_button.tga");
 }
 
-TEST_F(DdfLoaderTest, MoreThanTheTableHoldsIsDroppedNotOverrun) {
-  std::string text;
-  for (int i = 0; i < 160; ++i) text += "statictext>statictext,s" + std::to_string(i) + ",1,1,1,1,,\n";
-  text += std::string(5000, 'x') + ",\n";
+TEST_F(DdfLoaderTest, LoadRefusesMoreRecordsThanTheTableHoldsOrOverlongLines) {
+  auto records = [](int first, int count) {
+    std::string text;
+    for (int i = first; i < first + count; ++i)
+      text += "statictext>statictext,s" + std::to_string(i) + ",1,1,1,1,,\n";
+    return text;
+  };
+  // A second load appends; the table is full at 150 and that still loads.
+  CDUIDdfLoader full;
+  EXPECT_TRUE(LoadText(full, records(0, 100)));
+  EXPECT_TRUE(LoadText(full, records(100, 50)));
+  EXPECT_EQ(full.GetRecordCount(), CDUIDdfLoader::kMaxRecords);
+  EXPECT_EQ(full.FindRecord(u"s149"), 149);
+  // The 151st record makes the load fail; nothing is written past the table.
+  EXPECT_FALSE(LoadText(full, records(150, 10)));
+  EXPECT_EQ(full.GetRecordCount(), CDUIDdfLoader::kMaxRecords);
+  EXPECT_EQ(full.GetDroppedLines(), 10);
+  EXPECT_EQ(full.FindRecord(u"s150"), -1);
+
+  // 4095 characters make a line; 4096 are refused and that line is dropped whole.
+  const std::string head = "statictext>statictext,long,7,";
+  CDUIDdfLoader lines;
+  EXPECT_TRUE(LoadText(lines, head + std::string(4095 - head.size(), 'x') + "\n"));
+  EXPECT_EQ(lines.GetRecord(0)->m_x, 7);
+  EXPECT_FALSE(LoadText(lines, head + std::string(4096 - head.size(), 'x') + "\n" + records(0, 1)));
+  EXPECT_EQ(lines.GetLongLines(), 1);
+  EXPECT_EQ(lines.GetRecordCount(), 2);
+  EXPECT_EQ(lines.FindRecord(u"s0"), 1);
+
+  // The same through a file.
+  const std::string path = platform::TempDirectory() + "/ui_ddf_full_" +
+                           std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ddf";
+  const std::string text = records(0, 151);
+  ASSERT_TRUE(platform::WriteWholeFile(path, text.data(), text.size()));
+  CDUIDdfLoader fromFile;
+  EXPECT_FALSE(fromFile.Load(platform::Utf8ToUtf16(path).c_str()));
+  EXPECT_EQ(fromFile.GetRecordCount(), CDUIDdfLoader::kMaxRecords);
+  platform::RemoveFile(path);
+}
+
+TEST_F(DdfLoaderTest, HugeCoordinatesAreHeldToTheScreenRange) {
   CDUIDdfLoader loader;
-  LoadText(loader, text);
-  EXPECT_EQ(loader.GetRecordCount(), CDUIDdfLoader::kMaxRecords);
-  EXPECT_EQ(loader.GetDroppedLines(), 11);
-  EXPECT_EQ(loader.GetCutLines(), 1);
-  EXPECT_EQ(loader.FindRecord(u"s149"), 149);
-  EXPECT_EQ(loader.FindRecord(u"s150"), -1);
+  LoadText(loader,
+           "dialog>dialog,d,99999999999,-99999999999,77777777777777,5,,\n"
+           "imagestatic>imagestatic,i,0,77777777777777,40,77777777777777,DUI/IMAGE/some_image.tga,"
+           "0,0,0,0,0,0,,12,0,0,0,0,0,-2147483648,0,2147483647,2147483647,100,\n"
+           "button>button,b,2147483647,0,2147483647,30,DUI/Button/some_button.tga,0,0,0,0,0,0,,12,"
+           "0,0,0,0,0,0,400,-2147483648,0,2147483647,30,100,\n");
+  const CDUIDdfRecord* root = loader.GetRecord(0);
+  EXPECT_EQ(root->m_x, 32767);
+  EXPECT_EQ(root->m_y, -32768);
+  EXPECT_EQ(root->m_width, 32767);
+  EXPECT_EQ(loader.GetRecord(1)->m_rcTexture, (DUIRect{-32768, 0, 32767, 32767}));
+
+  CDUIDialog dialog;
+  ASSERT_TRUE(loader.CreateDialog(&dialog, 5, u"d", nullptr, 0, 0));
+  EXPECT_FALSE(dialog.ContainsPoint({0, 0}));
+  CDUIImageStatic* image = nullptr;
+  CDUIButton* button = nullptr;
+  ASSERT_TRUE(loader.BindControl(&image, 1, u"i"));
+  ASSERT_TRUE(loader.BindControl(&button, 2, u"b"));
+  EXPECT_EQ(image->m_rcBoundingBox, (DUIRect{0, 32767, 40, 65534}));
+  EXPECT_EQ(button->m_rcBoundingBox, (DUIRect{32767, 0, 65534, 30}));
+  // (-32768 .. 32767) keeps its first quarter: 32767 - 65535 * 3 / 4.
+  EXPECT_EQ(button->GetElement(0)->m_rcTexture, (DUIRect{-32768, 0, -16384, 30}));
+  EXPECT_TRUE(image->ContainsPoint(0, 40000));
+  EXPECT_FALSE(image->HitTest(0, 40000));  // on the left edge
+}
+
+TEST(DUIRect, SumsAndWidthsStayInRangeForAnyValues) {
+  constexpr std::int32_t kMax = 2147483647;
+  constexpr std::int32_t kMin = -kMax - 1;
+  EXPECT_EQ(DUIClampedSum(kMax, 1), kMax);
+  EXPECT_EQ(DUIClampedSum(kMin, -1), kMin);
+  EXPECT_EQ(DUIClampedSum(-5, 3), -2);
+  EXPECT_EQ((DUIRect{kMin, kMin, kMax, kMax}).Width(), kMax);
+  EXPECT_EQ((DUIRect{kMax, 0, kMin, 0}).Width(), kMin);
+  DUIRect wide{kMin, 0, kMax, 0};
+  wide.KeepFirstQuarter();
+  EXPECT_EQ(wide.right, 536870912);  // kMax - kMax * 3 / 4
+  DUIRect plain{10, 0, 13, 20};
+  plain.KeepFirstQuarter();
+  EXPECT_EQ(plain, (DUIRect{10, 0, 11, 20}));
+
+  CDUIControl control(nullptr);
+  control.m_x = kMax - 5;
+  control.m_width = 100;
+  control.m_y = kMin + 1;
+  control.m_height = -100;
+  control.UpdateRects();
+  EXPECT_EQ(control.m_rcBoundingBox, (DUIRect{kMax - 5, kMin + 1, kMax, kMin}));
+  EXPECT_FALSE(control.ContainsPoint(kMax - 1, kMin + 1));  // empty vertically
+  EXPECT_FALSE(control.HitTest(kMax - 1, 0));
 }
 
 TEST_F(DdfLoaderTest, TexturePathsFollowTheLanguageFolder) {

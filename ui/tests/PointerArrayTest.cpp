@@ -71,3 +71,13 @@ TEST(PointerArray, SetSizeReservesWithoutChangingTheCount) {
   ASSERT_EQ(array.SetSize(0), kDUI_OK);
   EXPECT_EQ(array.GetSize(), 0);
 }
+
+TEST(PointerArray, SlotsHoldWholePointers) {
+  // A value above 4 GiB survives where a 32-bit slot would cut it.
+  PointerArray<void*> array;
+  int anchor = 0;
+  void* pointers[] = {&anchor, reinterpret_cast<void*>(~std::uintptr_t{0} - 15), nullptr};
+  for (void* p : pointers) ASSERT_EQ(array.Add(p), kDUI_OK);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(array.GetAt(i), pointers[i]);
+}
+

@@ -93,7 +93,7 @@ void CDUIControl::SetTextColor(std::uint32_t argb) {
 }
 
 void CDUIControl::UpdateRects() {
-  m_rcBoundingBox = {m_x, m_y, m_x + m_width, m_y + m_height};
+  m_rcBoundingBox = {m_x, m_y, DUIClampedSum(m_x, m_width), DUIClampedSum(m_y, m_height)};
   if (InFrameMode() && m_pDialog != nullptr && DUIServices::s_pLook != nullptr)
     DUIServices::s_pLook->LayoutFrameParts(*m_pDialog, &m_FrameParts, m_nFrameMode, m_rcBoundingBox);
 }
@@ -105,7 +105,8 @@ void CDUIControl::Show(bool show) {
 }
 
 bool CDUIControl::HitTest(int x, int y) {
-  return GetVisible() && m_x < x && x < m_x + m_width && m_y < y && y < m_y + m_height;
+  return GetVisible() && m_x < x && x < DUIClampedSum(m_x, m_width) && m_y < y &&
+         y < DUIClampedSum(m_y, m_height);
 }
 
 void CDUIControl::SetFocus(bool focus) {
@@ -152,7 +153,7 @@ DUIResult CDUIControl::SetElement(int index, const CDUIElement* element) {
 void CDUIControl::SetTextureRect(const DUIRect& rect) {
   DUIRect r = rect;
   if (InFrameMode()) {
-    if (m_nFrameMode == kDUIFrameColumns && m_Type == kDUIButton) r.right -= r.Width() * 3 / 4;
+    if (m_nFrameMode == kDUIFrameColumns && m_Type == kDUIButton) r.KeepFirstQuarter();
     CDUIFramePart* first = m_FrameParts.GetAt(0);
     if (m_FrameParts.GetSize() == 0 || first == nullptr) return;
     if (m_pDialog != nullptr && DUIServices::s_pLook != nullptr)
@@ -160,7 +161,7 @@ void CDUIControl::SetTextureRect(const DUIRect& rect) {
                                              first->m_Element.m_nTextureIndex, r, m_rcBoundingBox);
     return;
   }
-  if (m_Type == kDUIButton) r.right -= r.Width() * 3 / 4;
+  if (m_Type == kDUIButton) r.KeepFirstQuarter();
   if (CDUIElement* element = m_Elements.GetAt(0)) element->m_rcTexture = r;
 }
 

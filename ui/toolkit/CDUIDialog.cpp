@@ -117,7 +117,8 @@ DUIResult CDUIDialog::Setup(int id, int kind, CDUIDialog* parent, DUIEventCallba
       if (IsDUIFrameMode(backgroundFrameMode)) {
         m_nBackgroundFrameMode = backgroundFrameMode;
         Look()->BuildFrameParts(*this, backgroundFrameMode, &m_BackgroundParts, slot,
-                                {texLeft, texTop, texRight, texBottom}, {x, y, x + width, y + height});
+                                {texLeft, texTop, texRight, texBottom},
+                                {x, y, DUIClampedSum(x, width), DUIClampedSum(y, height)});
       } else {
         Look()->SetBackgroundTexture(*this, backgroundFile);
         Look()->SetBackgroundTextureRect(*this, texLeft, texTop, texRight, texBottom);
@@ -720,8 +721,8 @@ void CDUIDialog::SetLocation(int x, int y) {
 }
 
 void CDUIDialog::MoveBy(int dx, int dy) {
-  m_x += dx;
-  m_y += dy;
+  m_x = DUIClampedSum(m_x, dx);
+  m_y = DUIClampedSum(m_y, dy);
   if (Look() != nullptr) {
     Look()->UpdateBackground(*this);
     Look()->MoveSceneViewBy(*this, dx, dy);
@@ -735,7 +736,8 @@ void CDUIDialog::SetSize(int width, int height) {
 
 bool CDUIDialog::ContainsPoint(const DUIPoint& point) const {
   if (!m_bVisible || TestStyleFlags(kDUIStyleNoHit)) return false;
-  return point.x >= m_x && point.x < m_x + m_width && point.y >= m_y && point.y < m_y + m_height;
+  return point.x >= m_x && point.x < DUIClampedSum(m_x, m_width) && point.y >= m_y &&
+         point.y < DUIClampedSum(m_y, m_height);
 }
 
 bool CDUIDialog::ChildContainsPoint(const DUIPoint& point) const {

@@ -1,6 +1,8 @@
 // CDUIDialog: taking window messages and handing them on to child dialogs,
 // attached dialogs, the focus control and the control under the mouse;
 // dragging the dialog; the toolkit-wide keyboard focus and mouse-over.
+#include "support/profiler/ProfileLabel.h"
+#include "support/profiler/ProfileScope.h"
 #include "ui/controls/CDUIEditBox.h"
 #include "ui/manager/cltDUIManager.h"
 #include "ui/toolkit/CDUIDialog.h"
@@ -290,6 +292,8 @@ bool CDUIDialog::ActiveDialogContainsPoint(const DUIPoint& point) const {
 }
 
 void CDUIDialog::Refresh() {
+  static ProfileLabel label("CDUIDialog::Refresh");
+  ProfileScope scope(label);
   if (s_pControlFocus != nullptr) s_pControlFocus->OnFocusOut();
   if (m_pControlMouseOver != nullptr) m_pControlMouseOver->OnMouseLeave();
   s_pControlFocus = nullptr;

@@ -43,6 +43,9 @@ bool Exists(const wchar_t* name) {
   return GetFileAttributesW(InDir(name).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// How often the full-dump notice was found and answered.
+int g_noticesAnswered = 0;
+
 // Runs the program with one argument; its exit code.
 DWORD RunCrashProgram(const wchar_t* how) {
   const std::wstring exe = InDir(winetest::Widen(VM_CRASH_PROGRAM).c_str());
@@ -55,7 +58,17 @@ DWORD RunCrashProgram(const wchar_t* how) {
     ADD_FAILURE() << "CreateProcessW failed: " << GetLastError();
     return 0xFFFFFFFFu;
   }
-  const DWORD wait = WaitForSingleObject(pi.hProcess, 60000);
+  // The full-dump notice waits for its OK; it is pressed as a player would.
+  DWORD wait = WAIT_TIMEOUT;
+  // A full-memory dump may take a while under the emulator.
+  for (int i = 0; i < 1800 && wait == WAIT_TIMEOUT; ++i) {
+    wait = WaitForSingleObject(pi.hProcess, 100);
+    HWND notice = FindWindowW(nullptr, L"\uD480\uB364\uD504\uB9CC\uB4E4\uAE30");
+    if (notice != nullptr) {
+      ++g_noticesAnswered;
+      PostMessageW(notice, WM_COMMAND, IDOK, 0);
+    }
+  }
   EXPECT_EQ(wait, WAIT_OBJECT_0);
   if (wait != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
   DWORD code = 0;
@@ -72,6 +85,7 @@ struct CrashCase {
   const char* heroRecord;  // null: no config\pd.dat
   bool normalDump;
   bool pureDump;
+  bool fullDump = false;
 };
 
 // Under Wine an unhandled exception ends in Wine's debugger, which would
@@ -134,6 +148,7 @@ TEST_P(CrashDumpTest, LeavesTheDumpsOfItsKind) {
   const CrashCase& c = GetParam();
   if (c.gameMode != nullptr) WriteText(InDir(L"GameMode.txt"), c.gameMode);
   if (c.heroRecord != nullptr) WriteText(InDir(L"config\\pd.dat"), c.heroRecord);
+  g_noticesAnswered = 0;
   const DWORD code = RunCrashProgram(c.how);
   if (c.normalDump || c.pureDump) {
     EXPECT_NE(code, 0u) << "the program should have ended by its failure";
@@ -143,7 +158,9 @@ TEST_P(CrashDumpTest, LeavesTheDumpsOfItsKind) {
   // A minidump begins with its signature "MDMP".
   EXPECT_EQ(Head(L"Verimonde.log", 4), c.normalDump ? "MDMP" : "");
   EXPECT_EQ(Head(L"Verimonde_Pure.log", 4), c.pureDump ? "MDMP" : "");
-  EXPECT_FALSE(Exists(L"Verimonde_FULL.dmp"));
+  EXPECT_EQ(Head(L"Verimonde_FULL.dmp", 4), c.fullDump ? "MDMP" : "");
+  // The notice comes only with the full dump.
+  EXPECT_EQ(g_noticesAnswered > 0, c.fullDump);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +169,14 @@ INSTANTIATE_TEST_SUITE_P(
         CrashCase{"AccessViolation", L"access", "2 0 0 0", nullptr, true, false},
         CrashCase{"NoGameModeFile", L"access", nullptr, nullptr, true, false},
         // The dump switch is on, but the hero is no developer: no full dump.
-        CrashCase{"DumpSwitchGrade99", L"access", "2 0 1 0", "a\nb\nc\nd\n99\n", true, false},
+        CrashCase{"DumpSwitchGrade99", L"access", "2 0 1 0", "a\nb\nc\nd\n\n99\n", true, false},
+        // A developer (grade on the sixth line, after a blank fifth): the
+        // notice, then the full dump.
+        CrashCase{"DumpSwitchGrade100", L"access", "2 0 1 0", "a\nb\nc\nd\n\n100\n", true, false,
+                  true},
+        // The same hero without the dump switch: no full dump.
+        CrashCase{"NoDumpSwitchGrade100", L"access", "2 0 0 0", "a\nb\nc\nd\n\n100\n", true,
+                  false},
         CrashCase{"PureVirtualCall", L"pure", "2 0 0 0", nullptr, false, true},
         CrashCase{"NoCrash", L"none", "2 0 0 0", nullptr, false, false}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.title); });

@@ -8,6 +8,7 @@
 #include "client/ProcessGlobals.h"
 #include "client/startup/LanguageCodes.h"
 #include "client/startup/StartupSystem.h"
+#include "client/common/cltVillageManager.h"
 #include "client/startup/tests/StartupFixture.h"
 #include "game/kind/cltKindInfoSet.h"
 #include "game/skill/cltSkillManager.h"
@@ -216,19 +217,45 @@ TEST_F(CommonLogicTest, ManagersAreCreatedInTheirOrderAndFedToEachOther) {
   platform::MakeDirectory("Config");
   RecordingLogic logic;
   ASSERT_TRUE(logic.CreateManagers());
+  // Every labelled step of the game's table in its order.
   const std::vector<std::string> expected = {
-      "COMMONLOGIC_START", "pclLog",           "TEXTMGR_START",        "pclAttackTypeInfoManager",
-      "pclMagicManager",   "pclSkillManager",  "pclKindInfoSet",       "pclMagicManager",
-      "BeforeInitNetwork", "(network)",        "AfterInitsNetwork",    "BeforeSetSessionchar",
-      "(persons)",         "AfterSetSessionChar",
+      "COMMONLOGIC_START", "pclLog", "TEXTMGR_START", "pclGMManager", "pclMessage",
+      "pclAttackTypeInfoManager", "pclPartyMgr", "pclSofumManager", "pclVillageStructureSet",
+      "pclMagicManager", "pclSkillManager", "Before pclCM", "pclCM", "Before pclPIF", "pclPIF",
+      "pclItemManager", "pclNPCItemInfo", "pclOrderManager", "pclKindInfoSet",
+      "pclSystemNPCManager", "pclWeatherUnitManager", "pclEffectManager", "pclDevTool",
+      "pclEventAreaManager", "pclAuctionManager", "pclBFBattleInfoManager",
+      "pclMapPosTypeManager", "pclBankManager", "pclCityHallManager", "pclMarketManager",
+      "pclPostOfficeManager", "pclFightManager", "pclGuildManager", "pclHospitalManager",
+      "pclWarpStationManager", "pclTrainingSchoolManager", "pclWareHouseManager",
+      "pclTradingPostManager", "pclBaterPostManager", "pclGuildHouseManager",
+      "pclVillageManager", "pclMapManager", "pclEmoManager", "pclLGClassMgr", "pclFishManager",
+      "pclIndependenceSolData", "m_pQuizBankInfoManager", "pclLimitManager", "pRPS",
+      "pclBulletManager", "pclSmokeManager", "pclQuestManager", "pclCursor", "pclFatherManager",
+      "pclEventCharManager", "pclBoardManager", "pclVillageNPCManager",
+      "pclMakeSkillMasterManager", "pclNewbieManager", "pclIndunManagerOld", "pclIndunManager",
+      "pclStrategyManager", "pclGuildIndunManager", "pclPersonIndunManager", "pclBattleManager",
+      "pclMagicManager", "BeforeInitNetwork", "(network)", "AfterInitsNetwork",
+      "BeforeSetSessionchar", "(persons)", "AfterSetSessionChar", "pclLeagueSolRentalManager",
+      "pclSkillMasterManager", "ItemRepairManager", "pclHousingManagerClient",
+      "pclHousingSupperDataMgr", "pclHousingSofumManager", "pclHousingFacilityManager",
+      "pclHousingSolLevelUpNeedItemMgr", "pclPCRoomManager", "pclBFObjKindInfoMgr",
   };
   EXPECT_EQ(logic.checkpoints, expected);
-  ASSERT_FALSE(logic.progress.empty());
-  EXPECT_EQ(logic.progress.front(), 0);
-  EXPECT_EQ(logic.progress.back(), 45);
-  for (std::size_t i = 1; i < logic.progress.size(); ++i) {
-    EXPECT_LE(logic.progress[i - 1], logic.progress[i]) << i;
+  // The progress values of the table, in order.
+  const std::vector<int> progress = {0,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
+                                     22, 23, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38,
+                                     40, 41, 43, 45};
+  EXPECT_EQ(logic.progress, progress);
+  for (int slot = 0; slot < cltCommonLogic::kToolWindowSlots; ++slot) {
+    EXPECT_NE(logic.m_pToolWindows[slot], nullptr) << slot;
   }
+  // The village manager borrows the structure managers in its own order.
+  ASSERT_NE(logic.pclVillageManager, nullptr);
+  EXPECT_EQ(logic.pclVillageManager->GetStructureManager(0), logic.GetStructureManager(2));
+  EXPECT_EQ(logic.pclVillageManager->GetStructureManager(3), logic.GetStructureManager(15));
+  EXPECT_EQ(logic.pclVillageManager->GetStructureManager(11), logic.GetStructureManager(32));
+  EXPECT_EQ(logic.pclVillageManager->GetRunMode(), 2);
 
   ASSERT_NE(logic.pclLog, nullptr);
   ASSERT_NE(logic.pclAttackTypeInfoManager, nullptr);
@@ -283,11 +310,22 @@ TEST_F(CommonLogicTest, TheSampleInstallationsVersionsAgreeInEveryLanguage) {
     InstallFolder::Write("PatchInfo/Patch.dat", std::string(patch.begin(), patch.end()));
     InstallFolder::Write(std::string("LANG/") + folder + "/VersionInfo.ndt",
                          std::string(version.begin(), version.end()));
+    const std::vector<std::string> tables = {"LANG/ALL/SetupInfo.ndt", "LANG/ALL/DeleteFileList.ndt",
+                                             std::string("LANG/") + folder + "/DeleteFileList.ndt"};
+    for (const std::string& table : tables) {
+      std::vector<std::uint8_t> bytes;
+      ASSERT_TRUE(platform::ReadWholeFile(runtime + "/" + table, bytes)) << table;
+      InstallFolder::Write(table, std::string(bytes.begin(), bytes.end()));
+    }
     platform::ClearMessageBoxLog();
     language_ = number;
     RecordingLogic logic;
     EXPECT_TRUE(platform::MessageBoxLog().empty()) << folder;
     EXPECT_EQ(g_dwQuitRequestTime, 0u) << folder;
     EXPECT_GT(logic.GetDataVersion(), 0) << folder;
+    // The current setup is the first one listed; the delete lists retire nothing.
+    EXPECT_EQ(logic.GetSetupNameIndex(), 0) << folder;
+    EXPECT_EQ(std::u16string(logic.GetSetupName(1)), u"VerimondeLite");
+    EXPECT_TRUE(platform::FileExists("PatchInfo/Patch.dat"));
   }
 }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "client/startup/tests/StartupFixture.h"
+#include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
 
 TEST(InstallFiles, OnlyPathsBelowTheInstallationAreTaken) {
@@ -27,6 +32,9 @@ TEST(InstallFiles, OnlyPathsBelowTheInstallationAreTaken) {
       {u"Data\\..\\..\\Other", false},
       {u"Data/../Other", false},
       {u"Data\\file.txt:stream", false},
+      {u"Data\\...\\x", false},
+      {u"Data\\.. \\x", false},
+      {u".hidden\\a.txt", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(IsInstallationPath(c.path), c.taken)
@@ -80,7 +88,14 @@ TEST(InstallFiles, TheDeleteListRemovesFilesAndFoldersInsideTheInstallationOnly)
                             "2\t" + outside.Path() + "\n"
                             "\tData\\Keep.ndt\n"
                             "<end>\n");
+  std::vector<std::string> trace;
+  platform::SetDebugOutputHook([&](std::string_view text) { trace.emplace_back(text); });
   EXPECT_EQ(ApplyDeleteList("LANG/ALL/DeleteFileList.ndt"), 4);
+  platform::SetDebugOutputHook(nullptr);
+  // One trace line for each refused row, naming its path.
+  ASSERT_EQ(trace.size(), 4u);
+  EXPECT_NE(trace[0].find("C:\\"), std::string::npos);
+  EXPECT_NE(trace[2].find("..\\" + outsideName), std::string::npos);
   EXPECT_FALSE(platform::PathExists("Data/Old.ndt"));
   EXPECT_FALSE(platform::PathExists("Movies/Intro"));
   EXPECT_TRUE(platform::DirectoryExists("Movies"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/attack/AttackTypeTables.h"
 #include "game/attack/cltAttackTypeInfoManager.h"
@@ -119,12 +121,15 @@ class AttackTypeManagerTest : public ::testing::Test {
 
   void WriteGoodTables() {
     folder_.WriteTable("CharInfo/EscapeRate.ndt", {Row({u"0", u"NONE", u"0", u"none"}),
-                                                   Row({u"1", u"ESC_LOW", u"10", u"low"})});
+                                                   Row({u"1", u"ESC_LOW", u"10", u"low"}),
+                                                   Row({u"10", u"ESC_TOO_FAR", u"1", u"x"}),
+                                                   Row({u"-1", u"ESC_BELOW", u"1", u"x"})});
     folder_.WriteTable("LANG/ENG/CharInfo/WpnType.ndt",
                        {Row({u"0", u"NULLWPN", u"none", u"1", u"2", u"3", u"4"}),
                         Row({u"1", u"WPN_SWORD", u"Sword", u"110", u"120", u"130", u"140"}),
                         Row({u"2", u"WPN_BOW", u"Bow", u"90", u"95", u"", u""}),
-                        Row({u"1", u"WPN_AGAIN", u"Again", u"1", u"1", u"1", u"1"})});
+                        Row({u"1", u"WPN_AGAIN", u"Again", u"1", u"1", u"1", u"1"}),
+                        Row({u"10", u"WPN_TOO_FAR", u"Far", u"1", u"1", u"1", u"1"})});
     folder_.WriteTable("CharInfo/EquipType.ndt",
                        {Row({u"3", u"EQ_HEAVY", u"Heavy armour", u"Plate", u"Mail"}),
                         Row({u"23", u"EQ_TOO_FAR", u"x", u"y", u"z"})});
@@ -213,19 +218,32 @@ TEST_F(AttackTypeManagerTest, LoadsTheFiveTablesAndReportsBadRows) {
   EXPECT_EQ(bfBow->weaponType, 2);
   EXPECT_EQ(bfBow->projectileKind, 5);
 
-  const std::vector<std::u16string> expected = {
-      u"Vdssd",      // duplicate weapon type 1
-      u"Vdsset",     // equipment index 23 outside the array
-      u"Vd3fdf",     // AT_RANGE_FAR
-      u"F2efdds",    // gun: weapon "NULL"
-      u"Vd3fsdf",    // gun: AT_REACH_9
-      u"Fdwf3dsf",   // gun: AT_GRID_NOPE
-      u"Fdsf3fdfd",  // gun: BK_NONE
-      u"Fd3ff",      // ATTACKTYPE_LASERBEAM
-      u"fd08724",    // second ATTACKTYPE_SWORD
-      u"BF_AttackType Error",
+  // Rows whose index lies outside the array are reported like a taken index
+  // and skipped.
+  EXPECT_EQ(manager.FindEscapeRate(u"ESC_TOO_FAR"), 0);
+  EXPECT_EQ(manager.FindEscapeRate(u"ESC_BELOW"), 0);
+  EXPECT_EQ(manager.FindWpnType(u"WPN_TOO_FAR"), 0);
+  EXPECT_EQ(manager.FindEquipType(u"EQ_TOO_FAR"), 0);
+
+  using Message = std::pair<std::u16string, std::u16string>;
+  const std::vector<Message> expected = {
+      {u"x3Vdssd", u"desqa:10"},           // escape-rate index 10 outside the array
+      {u"x3Vdssd", u"desqa:-1"},           // escape-rate index -1
+      {u"Vdssd", u"desqa:1"},              // duplicate weapon type 1
+      {u"Vdssd", u"desqa:10"},             // weapon-type index 10 outside the array
+      {u"Vdsset", u"desqet:23"},           // equipment index 23 outside the array
+      {u"Vd3fdf", u"dsefdf:AT_RANGE_FAR"},
+      {u"F2efdds", u"Few:NULL"},           // gun: weapon "NULL"
+      {u"Vd3fsdf", u"Fsd3df:AT_REACH_9"},
+      {u"Fdwf3dsf", u"fds3ff:AT_GRID_NOPE"},
+      {u"Fdsf3fdfd", u"FSdfsd:BK_NONE"},
+      {u"Fd3ff", u"Fdf:ATTACKTYPE_LASERBEAM"},
+      {u"fd08724", u"D983:1"},             // second ATTACKTYPE_SWORD
+      {u"BF_AttackType Error", u"AttackType Error :BF_ATTACKTYPE_LASER"},
   };
-  EXPECT_EQ(gametest::TakeMessageTitles(), expected);
+  std::vector<Message> shown;
+  for (const auto& message : gametest::TakeMessages()) shown.emplace_back(message.caption, message.text);
+  EXPECT_EQ(shown, expected);
 }
 
 TEST_F(AttackTypeManagerTest, MissingFilesAreReportedAndLeaveEmptyTables) {
@@ -235,6 +253,7 @@ TEST_F(AttackTypeManagerTest, MissingFilesAreReportedAndLeaveEmptyTables) {
   EXPECT_EQ(messages[0].text, u"LoadFail EscapeRate.ndt");
   EXPECT_EQ(messages[0].caption, u"cltAttackTypeInfoManager::SetEscapeRate");
   EXPECT_EQ(messages[1].text, u"LoadFail WpnType.ndt");
+  EXPECT_EQ(messages[1].caption, u"cltAttackTypeInfoManager::SetWpnType");
   EXPECT_EQ(messages[2].caption, u"cltAttackTypeInfoManager::SetEquipType");
   EXPECT_EQ(messages[3].caption, u"SetWpnType()");
   EXPECT_EQ(messages[3].text, u"cltAttackTypeInfoManager::SetAttackType");

@@ -1,64 +1,169 @@
 // The item catalogue: a full-size item table (5499 rows, the catalogue's
-// capacity) read through the loaders' common frame with the material pass,
-// and lookups by unique.
+// capacity) registered through the common loading procedure with the
+// material pass, next to a bare table-reader load of the same file with
+// the same column binding; the resident memory of a loaded catalogue; and
+// lookups by unique.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/item/tests/ItemTableFixture.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/Process.h"
+#include "support/NDataTable.h"
 
 namespace {
 
-std::vector<std::uint8_t> MakeTable() {
-  std::u16string text = u"\xFEFF<data>\r\nheading\r\n";
-  for (int unique = 1; unique <= 5499; ++unique) {
-    const std::u16string u = std::u16string(std::to_string(unique).begin(), std::to_string(unique).end());
-    const std::u16string material = unique > 2 ? std::u16string(std::to_string(unique - 1).begin(),
-                                                                 std::to_string(unique - 1).end()) +
-                                                      u"(2)+1(3)"
-                                                : u"NULL";
-    text += u + u"\tnote\t" + u + u"\tMDL\t1\t2\tRARE\t" + material +
-            u"\t1\tUSE_CLEARPOISON\t1\tTRUE\t1\t100\t3\tNULL\t0\r\n";
-  }
-  text += u"<end>\r\n";
-  std::vector<std::uint8_t> bytes;
-  for (char16_t c : text) {
-    bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(c >> 8));
-  }
-  return bytes;
+std::u16string Wide(int value) {
+  const std::string text = std::to_string(value);
+  return std::u16string(text.begin(), text.end());
 }
 
-void BM_LoadItemTable(benchmark::State& state) {
-  const std::vector<std::uint8_t> bytes = MakeTable();
-  for (auto _ : state) {
-    cltItemManager manager;
-    manager.RegisterItemTypes();
-    const int added = itemtest::LoadFixtureTable(
-        manager, [&](cltItemTableReader& r) { return r.OpenMemory(bytes.data(), bytes.size()); });
-    manager.ParseMaterialLists();
-    benchmark::DoNotOptimize(added);
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(bytes.size()));
-  platform::ClearMessageBoxLog();
+// The generated table file, written once per run.
+const std::string& TablePath() {
+  static const std::string path = [] {
+    std::u16string text = u"\xFEFF<data>\r\nheading\r\n";
+    for (int unique = 1; unique <= 5499; ++unique) {
+      const std::u16string material = unique > 2 ? Wide(unique - 1) + u"(2)+1(3)" : u"NULL";
+      text += Wide(unique) + u"\tnote\t" + Wide(unique) + u"\tMDL\t1\t2\tRARE\t" + material +
+              u"\t1\tUSE_CLEARPOISON\t1\tTRUE\t1\t100\t3\tNULL\t0\r\n";
+    }
+    text += u"<end>\r\n";
+    std::vector<char> bytes;
+    for (char16_t c : text) {
+      bytes.push_back(static_cast<char>(c & 0xFF));
+      bytes.push_back(static_cast<char>(c >> 8));
+    }
+    const std::string file = platform::TempDirectory() + "/vm_item_bench_" +
+                             std::to_string(platform::CurrentProcessId()) + ".ndt";
+    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return file;
+  }();
+  return path;
 }
-BENCHMARK(BM_LoadItemTable)->Unit(benchmark::kMillisecond);
+
+std::unique_ptr<cltItemManager> LoadCatalogue() {
+  ItemDataServices services;
+  services.errorLog = "/dev/null";
+  auto manager = std::make_unique<cltItemManager>(services);
+  manager->RegisterItemTypes();
+  cltItemTableLoader::Load(*manager, TablePath(), itemtest::kFixtureType, itemtest::kFixtureLayout);
+  manager->ParseMaterialLists();
+  return manager;
+}
+
+// Registering the rows: the loading procedure, the records and the
+// material pass.
+void BM_RegisterRowsThroughTheLoader(benchmark::State& state) {
+  for (auto _ : state) {
+    auto manager = LoadCatalogue();
+    benchmark::DoNotOptimize(manager->GetItemCount());
+    if (manager->GetItemCount() != 5499) state.SkipWithError("not every row was registered");
+    state.PauseTiming();  // the catalogue's release is not part of the load
+    manager.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5499);
+}
+BENCHMARK(BM_RegisterRowsThroughTheLoader)->Unit(benchmark::kMillisecond);
+
+// The baseline: the same file read by the table reader alone, every row
+// converted into the same 17 cells.
+void BM_BareTableLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    std::int32_t numbers[10] = {};
+    char16_t texts[7][128] = {};
+    const NDataColumn columns[] = {
+        {NDataColumn::kInt32, &numbers[0], 4},  {NDataColumn::kWString, texts[0], 120},
+        {NDataColumn::kInt32, &numbers[1], 4},  {NDataColumn::kWString, texts[1], 64},
+        {NDataColumn::kInt32, &numbers[2], 4},  {NDataColumn::kInt32, &numbers[3], 4},
+        {NDataColumn::kWString, texts[2], 64},  {NDataColumn::kWString, texts[3], 256},
+        {NDataColumn::kInt32, &numbers[4], 4},  {NDataColumn::kWString, texts[4], 64},
+        {NDataColumn::kInt32, &numbers[5], 4},  {NDataColumn::kWString, texts[5], 64},
+        {NDataColumn::kInt32, &numbers[6], 4},  {NDataColumn::kInt32, &numbers[7], 4},
+        {NDataColumn::kInt32, &numbers[8], 4},  {NDataColumn::kWString, texts[6], 256},
+        {NDataColumn::kInt32, &numbers[9], 4},  {NDataColumn::kEnd, nullptr, 0}};
+    NDataTable table;
+    if (!table.Open(std::string_view(TablePath()))) state.SkipWithError("the table cannot be read");
+    table.BindColumns(columns);
+    table.SkipToData(1);
+    int rows = 0;
+    while (!table.IsEnd() && table.ReadRow()) ++rows;
+    benchmark::DoNotOptimize(rows);
+    benchmark::DoNotOptimize(numbers);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5499);
+}
+BENCHMARK(BM_BareTableLoad)->Unit(benchmark::kMillisecond);
+
+// Resident set size of the process in KiB.
+long ResidentKiB() {
+  std::FILE* file = std::fopen("/proc/self/statm", "r");
+  if (file == nullptr) return 0;
+  long pages = 0;
+  long resident = 0;
+  if (std::fscanf(file, "%ld %ld", &pages, &resident) != 2) resident = 0;
+  std::fclose(file);
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The memory a loaded full catalogue keeps, measured once at start in the
+// fresh process: heap bytes in use and resident growth while it is built
+// (the table file is made first, so neither counts it).
+struct CatalogueMemory {
+  double heapKiB = 0;
+  double residentKiB = 0;
+};
+
+CatalogueMemory MeasureCatalogue() {
+  TablePath();
+  const std::size_t heapBefore = mallinfo2().uordblks;
+  const long residentBefore = ResidentKiB();
+  auto manager = LoadCatalogue();
+  CatalogueMemory memory;
+  memory.heapKiB = static_cast<double>(mallinfo2().uordblks - heapBefore) / 1024.0;
+  memory.residentKiB = static_cast<double>(ResidentKiB() - residentBefore);
+  return memory;
+}
+
+CatalogueMemory g_memory;
+
+void BM_CatalogueMemory(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(g_memory);
+  state.counters["heap_KiB"] = g_memory.heapKiB;
+  state.counters["resident_KiB"] = g_memory.residentKiB;
+  state.counters["record_bytes"] = static_cast<double>(sizeof(cltItemInfo));
+}
+BENCHMARK(BM_CatalogueMemory)->Iterations(1);
 
 void BM_LookupByUnique(benchmark::State& state) {
-  const std::vector<std::uint8_t> bytes = MakeTable();
-  cltItemManager manager;
-  manager.RegisterItemTypes();
-  itemtest::LoadFixtureTable(manager, [&](cltItemTableReader& r) { return r.OpenMemory(bytes.data(), bytes.size()); });
+  auto manager = LoadCatalogue();
   int unique = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(manager.GetItemInfo(unique, 0));
-    benchmark::DoNotOptimize(manager.IsCountableItem(unique));
+    benchmark::DoNotOptimize(manager->GetItemInfo(unique, 0));
+    benchmark::DoNotOptimize(manager->IsCountableItem(unique));
     unique = unique % 5499 + 1;
   }
 }
 BENCHMARK(BM_LookupByUnique);
 
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  g_memory = MeasureCatalogue();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::filesystem::remove(TablePath());
+  platform::ClearMessageBoxLog();
+  return 0;
+}

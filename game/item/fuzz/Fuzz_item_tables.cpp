@@ -1,24 +1,65 @@
 // Fuzz target: the item tables. The first byte chooses what reads the rest:
-// a table of the common item-table shape through the loaders' common frame
-// (followed by the material pass), or the coin-interest table. A fresh
-// catalogue with the item types is made for each input.
+// 255 the coin-interest table, 254 the weapon-change stone table, 253 the
+// weapon-change rate table; any other value the common loading procedure
+// with the column layout of the common test shape (0) or of one of the
+// tables of the loader list, followed by the material pass. A fresh catalogue with the item types
+// is made for each input.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "game/item/cltItemPriceTable.h"
+#include "game/item/cltWeaponChangeTable.h"
 #include "game/item/tests/ItemTableFixture.h"
 #include "platform/MessageBox.h"
+#include "support/NDataTable.h"
+
+namespace {
+
+struct Layout {
+  int type;
+  const cltItemTableLayout* layout;
+};
+
+// The common test shape, then every table layout of the loader list.
+std::vector<Layout> Layouts() {
+  std::vector<Layout> layouts = {{itemtest::kFixtureType, &itemtest::kFixtureLayout}};
+  int count = 0;
+  const cltItemTableEntry* list = cltItemManager::GetItemTableList(&count);
+  for (int i = 0; i < count; ++i) {
+    if (list[i].layout != nullptr) layouts.push_back({list[i].type, list[i].layout});
+  }
+  return layouts;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
+  static const std::vector<Layout> layouts = Layouts();
   ItemDataServices services;
   services.findEffectKind = [](const char16_t* name) { return name != nullptr && name[0] == u'F' ? 3 : -1; };
+  services.errorLog = "/dev/null";
   cltItemManager manager(services);
   manager.RegisterItemTypes();
   const std::uint8_t* body = data + 1;
   const std::size_t bodySize = size - 1;
-  if (data[0] % 2 == 0) {
-    itemtest::LoadFixtureTable(manager, [&](cltItemTableReader& r) { return r.OpenMemory(body, bodySize); });
+  if (data[0] == 254 || data[0] == 253) {
+    cltWeaponChangeTable table;
+    NDataTable file;
+    if (file.OpenMemory(body, bodySize)) {
+      if (data[0] == 254) {
+        table.ReadStones(file);
+      } else {
+        table.ReadRates(file);
+      }
+    }
+    if (table.GetPairCount() < 0 || table.GetPairCount() > cltWeaponChangeTable::kPairs) __builtin_trap();
+    for (int level = -1; level <= 11; ++level) table.GetNeedCount(level, table.GetStoneEntry(0).key);
+  } else if (data[0] != 255) {
+    const Layout& layout = layouts[data[0] % layouts.size()];
+    cltItemTableLoader loader(manager, layout.type, *layout.layout);
+    if (loader.OpenMemory(body, bodySize)) loader.Run();
     manager.ParseMaterialLists();
     // Every registered record must be reachable through its own unique.
     for (int i = 1; i <= manager.GetItemCount(); ++i) {

@@ -5,7 +5,7 @@
 #include "game/item/cltItemArray.h"
 #include "game/item/cltTimedItemList.h"
 #include "game/item/tests/ItemTestData.h"
-#include "game/time/cltGameTime.h"
+#include "game/time/cltGameDate.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ TEST(TimedItemLists, PeriodsAndEntries) {
   EXPECT_TRUE(lists.IsTimedListEmpty(0));
   lists.GetTimedEntry(0, 3)->SetEntry(77, 2);
   EXPECT_FALSE(lists.IsTimedListEmpty(0));
-  cltGameTime clock;
+  cltGameDate clock;
   clock.Set(0, 1, 1, 0, 0);  // hour number 0
   clock.Set(0, 1, 5, 4, 0);  // day 4: hour number 100
   cltTimedItemList& list = *lists.GetTimedList(1);

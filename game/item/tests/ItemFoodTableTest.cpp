@@ -105,6 +105,7 @@ TEST_F(ItemFoodTable, GoodRow) {
   EXPECT_EQ(info->tradeGroup, 0);
   EXPECT_EQ(info->defaultItem.maxDurability, 0);
   EXPECT_TRUE(platform::MessageBoxLog().empty());
+  EXPECT_TRUE(itemtest::ErrorLog(*manager).empty());
 }
 
 TEST_F(ItemFoodTable, CellConversions) {
@@ -168,12 +169,11 @@ TEST_F(ItemFoodTable, RowErrorsAreReportedAndSkipped) {
     EXPECT_EQ(manager->GetItemCount(), 1);
     EXPECT_EQ(manager->GetItemInfo(320), nullptr);
     EXPECT_NE(manager->GetItemInfo(321), nullptr);
-    const auto reports = platform::MessageBoxLog();
+    const auto reports = itemtest::ErrorLog(*manager);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].caption, u"Item table");
     const std::u16string expected =
         e.report != nullptr ? u": item 320: " + std::u16string(e.report) : u"item unique " + std::u16string(e.cell);
-    EXPECT_NE(reports[0].text.find(expected), std::u16string::npos) << platform::Utf16ToUtf8(reports[0].text);
+    EXPECT_NE(reports[0].find(expected), std::u16string::npos) << platform::Utf16ToUtf8(reports[0]);
   }
 }
 

@@ -39,6 +39,8 @@ TEST_F(ItemInfoTest, MaterialTexts) {
   const Case cases[] = {
       {u"100(3)+101(2)", {{100, 3}, {101, 2}}},
       {u" 100 ( 3 ) + 101 (2) ", {{100, 3}, {101, 2}}},
+      {u"100(3)101(2)", {{100, 3}}},  // only "+" starts a new unique
+      {u"100(3)+101(2)+", {{100, 3}, {101, 2}}},
       {u"100(0)+101(10000)+102(9999)", {{102, 9999}}},
       {u"NULL(1)+100(3)", {}},
       {u"100(3)+NULL(1)+101(2)", {{100, 3}}},
@@ -99,7 +101,9 @@ TEST_F(ItemInfoTest, CraftCheck) {
     int maximum = 0, reason = 0, detail = 0;
     EXPECT_EQ(recipe->CanCraft(nullptr, static_cast<int>(c.items.size()), c.items.data(), &maximum, &reason, &detail),
               c.ok);
-    if (c.ok) EXPECT_EQ(maximum, c.maximum);
+    if (c.ok) {
+      EXPECT_EQ(maximum, c.maximum);
+    }
     EXPECT_EQ(reason, c.reason);
     EXPECT_EQ(detail, c.detail);
   }

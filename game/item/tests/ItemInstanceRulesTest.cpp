@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/item/tests/ItemTestData.h"
-#include "game/time/cltGameTime.h"
+#include "game/time/cltGameDate.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ TEST_F(ItemInstanceRules, EnchantScaledValues) {
 }
 
 TEST_F(ItemInstanceRules, Expiry) {
-  cltGameTime clock;
+  cltGameDate clock;
   clock.Set(50, 1, 1, 0, 0);  // hour number 24 x 360 x 50
   const int now = 24 * 360 * 50;
   cltItem item;
@@ -217,7 +217,7 @@ TEST_F(ItemInstanceRules, Expiry) {
 }
 
 TEST_F(ItemInstanceRules, MakeDefaultItemPeriods) {
-  cltGameTime clock;
+  cltGameDate clock;
   clock.Set(50, 1, 1, 5, 0);
   const int now = 24 * 360 * 50 + 5;
   cltItem out;

@@ -54,7 +54,14 @@ TEST_F(ItemManagerTest, VariantsHaveTheirOwnRecordsAndTheUniqueNamesTheLast) {
   EXPECT_EQ(std::u16string(manager->GetItemName(600, 2)), u"Blue bed");
   EXPECT_EQ(std::u16string(manager->GetItemName(600, 0)), u"Blue bed");
   EXPECT_EQ(manager->GetItemIndex(600, 3), 0);  // a variant never registered
-  EXPECT_EQ(manager->GetItemCount(), 2);
+  // A variant outside 0..19 from a stored or received piece names no record,
+  // with or without variants.
+  ASSERT_GT(Register(*manager, 700, 0, 0, u"Chair"), 0);
+  for (int variant : {-1, 20, 32767}) {
+    EXPECT_EQ(manager->GetItemIndex(600, variant), 0) << variant;
+    EXPECT_EQ(manager->GetItemIndex(700, variant), 0) << variant;
+  }
+  EXPECT_EQ(manager->GetItemCount(), 3);
 }
 
 TEST_F(ItemManagerTest, RegisteringTheSameItemAgainRefillsItsRecord) {

@@ -1,9 +1,14 @@
 // Name tables, equipment slots and the level-band item predicates.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/item/ItemCodeTables.h"
+#include "game/item/cltSpecialStrengthenTable.h"
+#include "game/item/cltWeaponChangeTable.h"
 #include "game/item/tests/ItemTestData.h"
-#include "game/time/cltGameTime.h"
+#include "game/time/cltGameDate.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -68,7 +73,7 @@ class ItemPredicates : public ::testing::Test {
 };
 
 TEST_F(ItemPredicates, SlotsItemsFit) {
-  cltGameTime clock;
+  cltGameDate clock;
   clock.Set(50, 1, 1, 0, 0);
   manager->SetGameClock(&clock);
   struct Case {
@@ -197,6 +202,91 @@ TEST_F(ItemPredicates, ExchangesAuctionAndModels) {
   EXPECT_FALSE(manager->IsAuctionItem(sword));
   EXPECT_EQ(std::u16string(manager->GetModelCodeIfType(33, 0x10)), u"SWD01");
   EXPECT_EQ(manager->GetModelCodeIfType(33, 0x100000), nullptr);
+}
+
+TEST_F(ItemPredicates, TradeValuesComeFromTheTwoTradeGroupTables) {
+  // Special strengthening: empty until the server's table replaces it.
+  int value = -7;
+  AddItem(*manager, 40, 1, [](cltItemInfo& i) { i.tradeGroup = 6; });   // sword
+  AddItem(*manager, 41, 24, [](cltItemInfo& i) { i.tradeGroup = 6; });  // ring
+  AddItem(*manager, 42, 23, [](cltItemInfo& i) { i.tradeGroup = 6; });  // neck: not a traded type
+  AddItem(*manager, 43, 2);                                              // no trade group
+  EXPECT_FALSE(manager->GetTradeValueA(40, &value));
+  EXPECT_EQ(value, -7);
+  std::int32_t special[52 * 22] = {};
+  special[0] = 3;            // an entry of another group first
+  special[1] = 21999;
+  special[22] = 6;           // the group's entry
+  special[23] = 21600;
+  special[22 + 12 + 4] = 5;  // need count at level 4
+  special[44] = 6;           // a later entry of the same group is never found
+  special[45] = 21700;
+  manager->GetSpecialStrengthenTable()->Replace(special);
+  const struct {
+    int unique;
+    bool found;
+  } cases[] = {{40, true}, {41, true}, {42, false}, {43, false}, {9999, false}};
+  for (const auto& c : cases) {
+    value = 0;
+    EXPECT_EQ(manager->GetTradeValueA(c.unique, &value), c.found) << c.unique;
+    EXPECT_EQ(value, c.found ? 21600 : 0) << c.unique;
+  }
+  const cltSpecialStrengthenTable& table = *manager->GetSpecialStrengthenTable();
+  EXPECT_EQ(table.GetNeedCount(4, 6), 5);
+  EXPECT_EQ(table.GetNeedCount(10, 6), -1);
+  EXPECT_EQ(table.GetNeedCount(0, 8), -1);
+  EXPECT_EQ(table.GetStone(8), -1);
+
+  // Weapon change: the stone table read with the manager, replaced later.
+  EXPECT_FALSE(manager->GetTradeValueB(40, &value));
+  std::int32_t stones[52 * 13] = {};
+  stones[13] = 6;
+  stones[14] = 21650;
+  stones[13 + 2 + 10] = 9;  // need count at level 10
+  manager->GetWeaponChangeTable()->ReplaceStones(stones);
+  EXPECT_TRUE(manager->GetTradeValueB(41, &value));
+  EXPECT_EQ(value, 21650);
+  EXPECT_EQ(manager->GetWeaponChangeTable()->GetNeedCount(10, 6), 9);
+  EXPECT_EQ(manager->GetWeaponChangeTable()->GetNeedCount(11, 6), -1);
+}
+
+TEST(WeaponChangeTable, FilesAreReadWithTheManager) {
+  itemtest::LoadTexts();
+  ItemDataServices services;
+  services.root = itemtest::TempFolder("weaponchange");
+  std::vector<std::u16string> stones = {u"<DATA>", u"key\tstone\tneeds"};
+  for (int key = 1; key <= 53; ++key) {  // one row more than the table holds
+    std::u16string row = platform::Utf8ToUtf16(std::to_string(key) + "\t" + std::to_string(21000 + key));
+    for (int level = 0; level <= 10; ++level) row += platform::Utf8ToUtf16("\t" + std::to_string(key * 100 + level));
+    stones.push_back(row);
+  }
+  stones.push_back(u"<END>");
+  itemtest::WriteFile(services.root + "/Serverinfo/ALL/WeaponChangeNeedStoneInfo.ndt", itemtest::Table(stones));
+  std::vector<std::u16string> rates = {u"<DATA>", u"key\tA1\tB1\tA2\tB2\tA3\tB3\tA4\tB4"};
+  for (int key = 0; key < 11; ++key) {
+    rates.push_back(platform::Utf8ToUtf16(std::to_string(key) + "\t1\t2\t3\t4\t5\t6\t7\t8"));
+  }
+  rates.push_back(u"99\t0\t0\t0\t0\t0\t0\t0\t0");  // passed over
+  rates.push_back(u"Value\tName\tValue");             // passed over
+  for (int i = 0; i < 302; ++i) {
+    rates.push_back(platform::Utf8ToUtf16(std::to_string(i) + "\tname\t" + std::to_string(i * 2)));
+  }
+  rates.push_back(u"<END>");
+  itemtest::WriteFile(services.root + "/Serverinfo/ALL/WeaponChangeRateInfo.ndt", itemtest::Table(rates));
+  cltItemManager manager(services);
+  const cltWeaponChangeTable& table = *manager.GetWeaponChangeTable();
+  EXPECT_EQ(table.GetStone(52), 21052);
+  EXPECT_EQ(table.GetStone(53), -1);  // the 53rd row is not read
+  EXPECT_EQ(table.GetNeedCount(7, 3), 307);
+  EXPECT_EQ(table.GetRateEntry(10).key, 10);
+  EXPECT_EQ(table.GetRateEntry(10).a[0], 1);
+  EXPECT_EQ(table.GetRateEntry(10).b[0], 2);
+  EXPECT_EQ(table.GetRateEntry(10).a[3], 7);
+  EXPECT_EQ(table.GetRateEntry(10).b[3], 8);
+  EXPECT_EQ(table.GetPairCount(), 300);
+  EXPECT_EQ(table.GetPair(0).first, 0);
+  EXPECT_EQ(table.GetPair(299).second, 598);
+  std::filesystem::remove_all(services.root);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "game/item/cltItemPriceTable.h"
 #include "game/item/tests/ItemTestData.h"
-#include "game/time/cltGameTime.h"
+#include "game/time/cltGameDate.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST_F(ItemPrices, NpcBuyingPrice) {
   EXPECT_EQ(prices->GetNPCBuyingPrice(5, 1), 10);
   EXPECT_EQ(prices->GetNPCBuyingPrice(999, 1), 10);
   EXPECT_EQ(prices->GetNPCBuyingPrice(kInterestCoin, 1), 1024);  // no clock: no years
-  cltGameTime clock;
+  cltGameDate clock;
   clock.Set(52, 1, 1, 0, 0);
   manager->SetGameClock(&clock);
   EXPECT_EQ(prices->GetNPCBuyingPrice(kInterestCoin, 1), 1024 + 30);

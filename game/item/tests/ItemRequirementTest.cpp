@@ -97,7 +97,9 @@ TEST_F(ItemRequirements, FirstFailedRequirementIsReported) {
     cltItemUseReason reason;
     const bool ok = manager->CheckRequirements(block, c.itemType, p, 0, &reason);
     EXPECT_EQ(ok, c.reason == 0) << c.what;
-    if (!ok) EXPECT_EQ(reason.code, c.reason) << c.what;
+    if (!ok) {
+      EXPECT_EQ(reason.code, c.reason) << c.what;
+    }
   }
 }
 

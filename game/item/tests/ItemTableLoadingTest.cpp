@@ -35,7 +35,7 @@ class ItemTableLoading : public ::testing::Test {
   }
   int LoadRows(const std::vector<std::u16string>& rows) {
     const auto bytes = FixtureTable(rows);
-    return itemtest::LoadFixtureTable(*manager, [&](cltItemTableReader& r) {
+    return itemtest::LoadFixtureTable(*manager, [&](cltItemTableLoader& r) {
       return r.OpenMemory(bytes.data(), bytes.size());
     });
   }
@@ -172,21 +172,20 @@ TEST_F(ItemTableLoading, OutOfRangeValues) {
   ASSERT_EQ(LoadRows({u"0\tzero\t1\t\t0\t0\t\t\t0\t\t0\t\t0\t0\t0\t\t0",
                       u"30000\ttoo big\t1\t\t0\t0\t\t\t0\t\t0\t\t0\t0\t0\t\t0",
                       u"-5\tnegative\t1\t\t0\t0\t\t\t0\t\t0\t\t0\t0\t0\t\t0",
-                      u"29999\tlast\t1\t" + longModel + u"\t0\t0\t\t\t0\t\t0\t\t0\t70000\t999999999\t\t0",
+                      u"29999\tlast\t1\t" + longModel + u"\t0\t0\t\t\t0\t\t0\t\t0\t32767\t999999999\t\t0",
                       u"5",
                       u"6\tshort row\t2"}),
             3);
   EXPECT_EQ(manager->GetItemCount(), 3);
-  const auto reports = platform::MessageBoxLog();
+  const auto reports = itemtest::ErrorLog(*manager);
   ASSERT_EQ(reports.size(), 3u);  // unique 0, 30000 and -5
-  EXPECT_EQ(reports[1].caption, u"Item table");
-  EXPECT_EQ(reports[1].text, u"(memory): item unique 30000 is outside 1..29999; the row is skipped.");
+  EXPECT_EQ(reports[1], u"(memory): item unique 30000 is outside 1..29999; the row is skipped.");
   platform::ClearMessageBoxLog();
   const cltItemInfo* last = manager->GetItemInfo(29999);
   ASSERT_NE(last, nullptr);
   EXPECT_EQ(std::u16string(last->modelCode).size(), 31u);
   EXPECT_EQ(last->periodHours, 2147483647);  // saturated, not wrapped
-  EXPECT_EQ(last->defaultItem.durability, static_cast<std::int16_t>(70000));
+  EXPECT_EQ(last->defaultItem.durability, 32767);
   const cltItemInfo* bare = manager->GetItemInfo(5);  // cells missing at the end read as empty
   ASSERT_NE(bare, nullptr);
   EXPECT_EQ(bare->iconSet, 0);
@@ -206,9 +205,66 @@ TEST_F(ItemTableLoading, RowsOfAKnownUniqueRefillItsRecord) {
   EXPECT_EQ(info->usableMask, 0u);
 }
 
+TEST_F(ItemTableLoading, LegendGradeAndTheRowGivenTwice) {
+  ASSERT_EQ(LoadRows({u"8\ta\t1\t\t1\t1\tLEGEND\t\t0\tUSE_VISION\t1\tTRUE\t1\t10\t0\t\t5",
+                      u"9\tb\t1\t\t1\t1\tLegend\t\t0\t\t0\t\t0\t0\t0\t\t0",
+                      u"8\tc\t2\tM2\t6\t7\tHIGH\t\t3\tUSE_AUTOMOVE\t0\t\t-1\t20\t1\tFX_GLOW\t6"}),
+            3);
+  EXPECT_EQ(manager->GetItemCount(), 2);
+  EXPECT_EQ(manager->GetItemIndex(8, 0), 1);  // the first row's record, filled by the second
+  const cltItemInfo* twice = manager->GetItemInfo(8);
+  EXPECT_EQ(std::u16string(twice->modelCode), u"M2");
+  EXPECT_EQ(twice->iconSet, 6);
+  EXPECT_EQ(twice->iconIndex, 7);
+  EXPECT_EQ(twice->baseGrade, 1);
+  EXPECT_EQ(twice->craftUnit, 3);
+  EXPECT_EQ(twice->useCode, 20);
+  EXPECT_EQ(twice->flags, 4u);
+  EXPECT_EQ(twice->usableMask, 0u);
+  EXPECT_EQ(twice->foodFlag1, 0);
+  EXPECT_EQ(twice->defaultItem.durability, 20);
+  EXPECT_EQ(twice->periodHours, 24);
+  EXPECT_EQ(twice->effectIndex, 12);
+  EXPECT_EQ(twice->helpTextKey, 6);
+  ItemDataServices services;
+  cltItemManager fresh(services);
+  fresh.RegisterItemTypes();
+  ASSERT_EQ(itemtest::LoadFixtureTable(fresh, [&](cltItemTableLoader& r) {
+              const auto bytes = FixtureTable({u"8\ta\t1\t\t1\t1\tLEGEND"});
+              return r.OpenMemory(bytes.data(), bytes.size());
+            }),
+            1);
+  EXPECT_EQ(fresh.GetItemInfo(8)->baseGrade, 4);
+  EXPECT_EQ(manager->GetItemInfo(9)->baseGrade, 0);  // the grade words are case-sensitive
+}
+
+TEST_F(ItemTableLoading, ALayoutOf101ColumnsIsCutAt100WithAMessage) {
+  // 7 common columns and 94 of the table's own.
+  std::vector<cltItemColumn> columns(93, itemcol::Unused());
+  columns.push_back(itemcol::Field(&cltItemInfo::helpTextKey));
+  const cltItemTableLayout layout{.columns = columns};
+  std::u16string row = u"11\tnote\t1\tM\t1\t2\tRARE";
+  for (int i = 0; i < 93; ++i) row += u"\t0";
+  row += u"\t55";
+  const auto bytes = FixtureTable({row});
+  platform::ClearMessageBoxLog();
+  cltItemTableLoader loader(*manager, itemtest::kFixtureType, layout);
+  ASSERT_TRUE(loader.OpenMemory(bytes.data(), bytes.size()));
+  EXPECT_EQ(loader.Run(), 1);
+  const auto boxes = platform::MessageBoxLog();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, u"DATA TYPE COLUMN OVER");
+  EXPECT_EQ(boxes[0].caption, u"ERROR");
+  platform::ClearMessageBoxLog();
+  const cltItemInfo* info = manager->GetItemInfo(11);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->baseGrade, 3);
+  EXPECT_EQ(info->helpTextKey, 0);  // the 101st column is not bound
+}
+
 TEST_F(ItemTableLoading, MissingFileAddsNothing) {
   const std::string folder = itemtest::TempFolder("missing");
-  const int added = itemtest::LoadFixtureTable(*manager, [&](cltItemTableReader& r) {
+  const int added = itemtest::LoadFixtureTable(*manager, [&](cltItemTableLoader& r) {
     return r.Open(folder + "/Item/Data/ItemTypeFood.ndt");
   });
   EXPECT_EQ(added, 0);
@@ -219,7 +275,7 @@ TEST_F(ItemTableLoading, MissingFileAddsNothing) {
 
 TEST_F(ItemTableLoading, AFileWithoutDataSectionAddsNothing) {
   const auto bytes = itemtest::Table({u"1\tno data marker\t1"});
-  EXPECT_EQ(itemtest::LoadFixtureTable(*manager, [&](cltItemTableReader& r) {
+  EXPECT_EQ(itemtest::LoadFixtureTable(*manager, [&](cltItemTableLoader& r) {
               return r.OpenMemory(bytes.data(), bytes.size());
             }),
             0);

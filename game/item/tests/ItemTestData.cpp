@@ -1,6 +1,7 @@
 #include "game/item/tests/ItemTestData.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
@@ -58,10 +59,32 @@ void LoadTexts() {
 }
 
 std::unique_ptr<cltItemManager> MakeManager(ItemDataServices services) {
+  if (services.errorLog == ItemDataServices{}.errorLog) {
+    services.errorLog =
+        platform::TempDirectory() + "/vm_items_" + std::to_string(platform::CurrentProcessId()) + "_ErrorLog.txt";
+    std::filesystem::remove(services.errorLog);
+  }
   auto manager = std::make_unique<cltItemManager>(std::move(services));
   manager->RegisterItemTypes();
   return manager;
 }
+
+std::vector<std::u16string> ErrorLog(const cltItemManager& manager) {
+  std::ifstream in(manager.GetServices().errorLog, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+  std::vector<std::u16string> lines;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    lines.push_back(platform::Utf8ToUtf16(line.substr(0, line.find(" \t "))));
+    at = end + 2;
+  }
+  return lines;
+}
+
+void ClearErrorLog(const cltItemManager& manager) { std::filesystem::remove(manager.GetServices().errorLog); }
 
 cltItemInfo* AddItem(cltItemManager& manager, int unique, int type, const std::function<void(cltItemInfo&)>& fill) {
   cltItem item;

@@ -26,7 +26,12 @@ std::string U8(const char16_t* text);
 std::vector<std::uint8_t> Table(const std::vector<std::u16string>& lines);
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-// A catalogue with the 66 item types registered.
+// The messages of the catalogue's error log, one a line (without the date
+// and time), and its removal.
+std::vector<std::u16string> ErrorLog(const cltItemManager& manager);
+void ClearErrorLog(const cltItemManager& manager);
+// A catalogue with the 66 item types registered. Unless the services name
+// another one, its error log is a fresh file of the test program's own.
 std::unique_ptr<cltItemManager> MakeManager(ItemDataServices services = {});
 // Registers an item of a type (no variants); `fill` sets further fields.
 cltItemInfo* AddItem(cltItemManager& manager, int unique, int type,

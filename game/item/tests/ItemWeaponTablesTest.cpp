@@ -157,6 +157,7 @@ TEST_F(ItemWeaponTables, GoodRowOfEveryLoader) {
       EXPECT_EQ(info->weaponValue1, 1);
     }
     EXPECT_TRUE(platform::MessageBoxLog().empty());
+    EXPECT_TRUE(itemtest::ErrorLog(*manager).empty());
   }
 }
 
@@ -186,11 +187,10 @@ TEST_F(ItemWeaponTables, RowErrorsOfEveryLoaderAreReportedAndSkipped) {
       EXPECT_EQ(manager->GetItemCount(), 1);  // the good row after it still loads
       EXPECT_NE(manager->GetItemInfo(501), nullptr);
       EXPECT_EQ(manager->GetItemInfo(500), nullptr);
-      const auto reports = platform::MessageBoxLog();
+      const auto reports = itemtest::ErrorLog(*manager);
       ASSERT_EQ(reports.size(), 1u);
-      EXPECT_EQ(reports[0].caption, u"Item table");
       if (e.report != nullptr) {
-        const std::u16string text = reports[0].text;
+        const std::u16string text = reports[0];
         EXPECT_NE(text.find(u": item 500: " + std::u16string(e.report) + u"; the row is skipped."),
                   std::u16string::npos)
             << platform::Utf16ToUtf8(text);
@@ -344,6 +344,7 @@ TEST_F(ItemWeaponTables, LoadItemTablesReadsTheWeaponFilesFromTheDataRoot) {
   EXPECT_EQ(bare->periodHours, 0);
   EXPECT_EQ(std::u16string(bare->name), u"NULL");
   EXPECT_TRUE(platform::MessageBoxLog().empty());
+  EXPECT_TRUE(itemtest::ErrorLog(*manager).empty());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Fuzz target: the tab-separated tables of the kind registry, the magic
-// tables and the attack-type tables. The first byte chooses the loader, the
-// rest is the file it reads.
+// Fuzz target: the tab-separated tables of the kind registry and the ten
+// combat tables (the five attack tables and the five magic tables). The
+// first byte chooses the loader (modulo 15), the rest is the file it reads.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -49,6 +49,17 @@ State& Shared() {
   return state;
 }
 
+// The attack table of a choice, at the path its loader opens.
+const char* AttackTablePath(int choice) {
+  switch (choice) {
+    case 8: return "CharInfo/AttackType.ndt";
+    case 11: return "CharInfo/EscapeRate.ndt";
+    case 12: return "LANG/KOR/CharInfo/WpnType.ndt";
+    case 13: return "CharInfo/EquipType.ndt";
+    default: return "CharInfo/BF_AttackType.ndt";
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,22 +67,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   State& state = Shared();
   const std::string path = state.folder + "/table.ndt";
   platform::WriteWholeFile(path, data + 1, size - 1);
-  switch (data[0] % 9) {
+  const int choice = data[0] % 15;
+  switch (choice) {
     case 0: state.kinds->LoadCharAttackInfo(path); break;
     case 1: state.kinds->LoadCharSoundEffectInfo(path); break;
     case 2: state.kinds->SetCharEtcInfo(path); break;
     case 3: state.kinds->SetOneLevelSolInfoData(path); break;
     case 4: state.kinds->LoadCharMonsterInfo(path); break;
-    case 5: state.magic->ReadAttribute(path, data[0] / 9 % 3, (data[0] & 0x80) != 0); break;
+    // The three attribute files: Magic.ndt first, MagicPVP.ndt overlaid on
+    // the PvP slot, BF_Magic.ndt into the battle-field slot.
+    case 5: state.magic->Reset(); state.magic->ReadAttribute(path, 0, false); break;
+    case 9: state.magic->Reset(); state.magic->ReadAttribute(path, 1, true); break;
+    case 10: state.magic->Reset(); state.magic->ReadAttribute(path, 2, false); break;
     case 6: state.magic->ReadAnimation(path); break;
     case 7: state.magic->ReadEtcInfo(path); break;
     default: {
-      // The attack-type tables are read by the manager's constructor.
-      platform::CopyFileTo(path, state.folder + "/CharInfo/AttackType.ndt", true);
-      platform::CopyFileTo(path, state.folder + "/CharInfo/EquipType.ndt", true);
+      // The five attack tables are read by the manager's constructor; only
+      // the chosen one exists.
+      const std::string table = state.folder + "/" + AttackTablePath(choice);
+      platform::MakeDirectories(std::filesystem::path(table).parent_path().string());
+      platform::CopyFileTo(path, table, true);
       cltAttackTypeInfoManager::Environment environment;
       environment.root = state.folder;
+      environment.findProjectileKind = [](const char16_t* name) { return name[0] == u'B' ? 4 : 0; };
       cltAttackTypeInfoManager manager(environment);
+      std::filesystem::remove(table);
       break;
     }
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -28,6 +30,7 @@ struct Installation {
   std::unique_ptr<cltSkillManager> skills;
   cltItemGroup wolfGroup;
   int gmLevel = 0;
+  std::function<int()> nextRandom;  // the registry's random numbers; rand when empty
   std::string modelPath;
   std::string firstModelPath;
   std::vector<platform::MessageBoxRecord> loadMessages;
@@ -65,6 +68,7 @@ struct Installation {
       }
     };
     services.getHeroGMLevel = [this] { return gmLevel; };
+    services.random = [this] { return nextRandom ? nextRandom() : std::rand(); };
     return services;
   }
 
@@ -255,6 +259,13 @@ TEST(KindDefaults, RegistryWithoutFilesKeepsDefaults) {
   EXPECT_EQ(messages[1].caption, u"aa8vnv");
   EXPECT_EQ(messages[1].text, u"dfj983jf");
   EXPECT_EQ(messages[2].text, u"cltKindInfoSet::SetOneLevelSolInfoData");
+
+  int unnamed = 0;
+  for (int slot = 1; slot < cltKindInfoSet::kKindSlots; ++slot) {
+    const cltKindInfo* kind = Shared().empty->GetKindInfo(slot);
+    if (kind != nullptr && std::u16string(kind->GetDisplayName()) == u"NONAME" && kind->level == 1) ++unnamed;
+  }
+  EXPECT_EQ(unnamed, 2051);
 
   const cltKindInfo* info = Shared().empty->GetKindInfo(101);
   EXPECT_EQ(std::u16string(info->GetDisplayName()), u"NONAME");
@@ -492,6 +503,21 @@ TEST(KindSmallTables, RandomChoices) {
   std::set<int> mercenaries;
   for (int i = 0; i < 50; ++i) mercenaries.insert(kinds.PickRandomMercenary());
   EXPECT_EQ(mercenaries, (std::set<int>{101, 105}));  // SOL with a group number
+
+  // The injected generator decides: its number modulo the candidates, which
+  // are taken in ascending kind order.
+  struct Case {
+    int random;
+    int monster;
+    int mercenary;
+  };
+  for (const Case c : {Case{0, 245, 101}, Case{1, 256, 105}, Case{7, 256, 105}, Case{10, 245, 101}}) {
+    Shared().nextRandom = [&c] { return c.random; };
+    EXPECT_EQ(kinds.PickRandomMonster(2), c.monster) << c.random;
+    EXPECT_EQ(kinds.PickRandomMonster(0), c.monster) << c.random;
+    EXPECT_EQ(kinds.PickRandomMercenary(), c.mercenary) << c.random;
+  }
+  Shared().nextRandom = nullptr;
 }
 
 TEST(KindSmallTables, SkillTeachers) {

@@ -6,6 +6,7 @@
 
 #include "game/common/tests/GameDataFixture.h"
 #include "game/magic/CMagicAttribute.h"
+#include "game/magic/LoadMagicAttributeFiles.h"
 #include "game/magic/MagicCodeTable.h"
 
 using gametest::N;
@@ -211,6 +212,30 @@ TEST_F(MagicAttributeTest, OverlayKeepsTheFlagBitAndOverwritesWithoutMessage) {
   const MagicAttributeRecord* r = magic_.GetAttribute(10, 0, 1, 0);
   EXPECT_EQ(r->value3, 2);
   EXPECT_EQ(r->flags & 1u, 1u);
+}
+
+TEST_F(MagicAttributeTest, LoadOfAllFilesStartsThePvPSlotFromTheNormalRules) {
+  Write("Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"1"}}), AttributeRow(u"MAGIC_BLIZZARD", 0, {{3, u"2"}})});
+  Write("MagicPVP.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"11"}})});
+  Write("BF_Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"21"}, {12, u"BF_AT_GRID_ONE"}})});
+  Write("MagicAnimation.ndt", {});
+  Write("MagicEtcInfo.ndt", {});
+  LoadMagicAttributeFiles(magic_, folder_.Path(), false);
+  EXPECT_TRUE(platform::MessageBoxLog().empty());
+  EXPECT_EQ(magic_.GetAttribute(10, 0, 0, 0)->value3, 1);
+  EXPECT_EQ(magic_.GetAttribute(10, 0, 1, 0)->value3, 11);  // PvP row replaces the copy
+  EXPECT_EQ(magic_.GetAttribute(15, 0, 1, 0)->value3, 2);   // no PvP row: the normal rules
+  EXPECT_EQ(magic_.GetAttribute(10, 0, 0, 1)->value3, 21);
+  EXPECT_EQ(magic_.GetAttribute(15, 0, 0, 1)->magicKind, 0);
+
+  // A reload resets and reads again without duplicate reports.
+  magic_.GetMagicInfo(10)->skill = 4;
+  Write("Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"5"}})});
+  LoadMagicAttributeFiles(magic_, folder_.Path(), true);
+  EXPECT_TRUE(platform::MessageBoxLog().empty());
+  EXPECT_EQ(magic_.GetAttribute(10, 0, 0, 0)->value3, 5);
+  EXPECT_EQ(magic_.GetAttribute(15, 0, 0, 0)->magicKind, 0);
+  EXPECT_EQ(magic_.GetMagicInfo(10)->skill, 4);
 }
 
 TEST_F(MagicAttributeTest, MissingFilesShowTheirMessageOnce) {

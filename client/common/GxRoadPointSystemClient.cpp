@@ -1,0 +1,5 @@
+#include "client/common/GxRoadPointSystemClient.h"
+
+GxRoadPointSystemClient::GxRoadPointSystemClient() : m_names(kNameBuckets) {}
+
+GxRoadPointSystemClient::~GxRoadPointSystemClient() = default;

@@ -1,0 +1,5 @@
+#include "client/common/cltDevToolValues.h"
+
+cltDevToolValues::cltDevToolValues() = default;
+
+cltDevToolValues::~cltDevToolValues() = default;

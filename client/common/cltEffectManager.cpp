@@ -1,0 +1,5 @@
+#include "client/common/cltEffectManager.h"
+
+cltEffectManager::cltEffectManager() = default;
+
+cltEffectManager::~cltEffectManager() = default;

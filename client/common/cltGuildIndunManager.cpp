@@ -1,0 +1,5 @@
+#include "client/common/cltGuildIndunManager.h"
+
+cltGuildIndunManager::cltGuildIndunManager() = default;
+
+cltGuildIndunManager::~cltGuildIndunManager() = default;

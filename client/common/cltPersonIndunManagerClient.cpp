@@ -1,0 +1,5 @@
+#include "client/common/cltPersonIndunManagerClient.h"
+
+cltPersonIndunManagerClient::cltPersonIndunManagerClient() = default;
+
+cltPersonIndunManagerClient::~cltPersonIndunManagerClient() = default;

@@ -1,0 +1,5 @@
+#include "client/common/cltQuizBankInfoManager.h"
+
+cltQuizBankInfoManager::cltQuizBankInfoManager() = default;
+
+cltQuizBankInfoManager::~cltQuizBankInfoManager() = default;

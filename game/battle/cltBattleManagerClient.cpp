@@ -1,0 +1,5 @@
+#include "game/battle/cltBattleManagerClient.h"
+
+cltBattleManagerClient::cltBattleManagerClient() = default;
+
+cltBattleManagerClient::~cltBattleManagerClient() = default;

@@ -1,0 +1,5 @@
+#include "game/battle/cltBulletManager.h"
+
+cltBulletManager::cltBulletManager() = default;
+
+cltBulletManager::~cltBulletManager() = default;

@@ -1,0 +1,5 @@
+#include "game/battle/cltSmokeManager.h"
+
+cltSmokeManager::cltSmokeManager() = default;
+
+cltSmokeManager::~cltSmokeManager() = default;

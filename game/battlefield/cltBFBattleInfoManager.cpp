@@ -1,0 +1,5 @@
+#include "game/battlefield/cltBFBattleInfoManager.h"
+
+cltBFBattleInfoManager::cltBFBattleInfoManager() = default;
+
+cltBFBattleInfoManager::~cltBFBattleInfoManager() = default;

@@ -1,0 +1,5 @@
+#include "game/battlefield/cltBFObjKindInfoMgr.h"
+
+cltBFObjKindInfoMgr::cltBFObjKindInfoMgr() = default;
+
+cltBFObjKindInfoMgr::~cltBFObjKindInfoMgr() = default;

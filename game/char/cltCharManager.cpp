@@ -1,0 +1,5 @@
+#include "game/char/cltCharManager.h"
+
+cltCharManager::cltCharManager() = default;
+
+cltCharManager::~cltCharManager() = default;

@@ -1,0 +1,5 @@
+#include "game/char/cltOrderManager.h"
+
+cltOrderManager::cltOrderManager() = default;
+
+cltOrderManager::~cltOrderManager() = default;

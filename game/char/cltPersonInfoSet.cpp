@@ -1,0 +1,5 @@
+#include "game/char/cltPersonInfoSet.h"
+
+cltPersonInfoSet::cltPersonInfoSet() = default;
+
+cltPersonInfoSet::~cltPersonInfoSet() = default;

@@ -1,0 +1,5 @@
+#include "game/housing/cltHousingFacilityManager.h"
+
+cltHousingFacilityManager::cltHousingFacilityManager() = default;
+
+cltHousingFacilityManager::~cltHousingFacilityManager() = default;

@@ -1,0 +1,5 @@
+#include "game/housing/cltHousingManagerClient.h"
+
+cltHousingManagerClient::cltHousingManagerClient() = default;
+
+cltHousingManagerClient::~cltHousingManagerClient() = default;

@@ -1,0 +1,5 @@
+#include "game/housing/cltHousingSofumManager.h"
+
+cltHousingSofumManager::cltHousingSofumManager() = default;
+
+cltHousingSofumManager::~cltHousingSofumManager() = default;

@@ -1,0 +1,5 @@
+#include "game/housing/cltHousingSolLevelUpNeedItemMgr.h"
+
+cltHousingSolLevelUpNeedItemMgr::cltHousingSolLevelUpNeedItemMgr() = default;
+
+cltHousingSolLevelUpNeedItemMgr::~cltHousingSolLevelUpNeedItemMgr() = default;

@@ -1,0 +1,5 @@
+#include "game/housing/cltHousingSupperDataMgr.h"
+
+cltHousingSupperDataMgr::cltHousingSupperDataMgr() = default;
+
+cltHousingSupperDataMgr::~cltHousingSupperDataMgr() = default;

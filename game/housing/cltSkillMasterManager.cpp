@@ -1,0 +1,5 @@
+#include "game/housing/cltSkillMasterManager.h"
+
+cltSkillMasterManager::cltSkillMasterManager() = default;
+
+cltSkillMasterManager::~cltSkillMasterManager() = default;

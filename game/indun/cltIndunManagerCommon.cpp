@@ -1,0 +1,5 @@
+#include "game/indun/cltIndunManagerCommon.h"
+
+cltIndunManagerCommon::cltIndunManagerCommon() = default;
+
+cltIndunManagerCommon::~cltIndunManagerCommon() = default;

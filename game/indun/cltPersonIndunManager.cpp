@@ -1,0 +1,5 @@
+#include "game/indun/cltPersonIndunManager.h"
+
+cltPersonIndunManager::cltPersonIndunManager() = default;
+
+cltPersonIndunManager::~cltPersonIndunManager() = default;

@@ -1,0 +1,5 @@
+#include "game/indun/cltRaidGroupIndunTable.h"
+
+cltRaidGroupIndunTable::cltRaidGroupIndunTable() = default;
+
+cltRaidGroupIndunTable::~cltRaidGroupIndunTable() = default;

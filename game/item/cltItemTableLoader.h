@@ -1,0 +1,47 @@
+#pragma once
+// The common loading procedure of the per-type item tables, driven by a
+// table layout: opens the table, binds the common columns and the layout's
+// own, and turns every data row into one catalogue record (default item,
+// craft block, requirement block, registration, usable classes, the
+// remaining columns, the constant flags).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/item/cltItemTableLayout.h"
+#include "game/item/cltItemTableReader.h"
+
+class cltItemManager;
+
+class cltItemTableLoader {
+ public:
+  cltItemTableLoader(cltItemManager& manager, int type, const cltItemTableLayout& layout);
+
+  // False (nothing read, no message) when the table cannot be read whole.
+  bool Open(const std::string& path) { return reader_.Open(path); }
+  bool OpenMemory(const void* data, std::size_t size) { return reader_.OpenMemory(data, size); }
+  // Reads every row; the number of records registered.
+  int Run();
+
+  // Opens the file and reads it; a missing file adds nothing.
+  static int Load(cltItemManager& manager, const std::string& path, int type, const cltItemTableLayout& layout);
+
+ private:
+  // One cell's buffer: a number, or `textSize` bytes of text.
+  struct Cell {
+    std::int32_t number = 0;
+    std::vector<char16_t> text;
+    std::vector<char> narrow;
+  };
+  const char16_t* TextOf(std::size_t column) const { return cells_[column].text.data(); }
+  bool RowInRange() const;
+  void ApplyColumns(cltItemInfo& info) const;
+
+  cltItemManager& manager_;
+  int type_;
+  const cltItemTableLayout& layout_;
+  cltItemTableReader reader_;
+  std::vector<Cell> cells_;
+  std::uint64_t heroMask_ = 0;
+  std::uint64_t fixedMask_ = 0;
+};

@@ -1,0 +1,5 @@
+#include "game/map/cltAStar.h"
+
+cltAStar::cltAStar() = default;
+
+cltAStar::~cltAStar() = default;

@@ -1,0 +1,5 @@
+#include "game/map/cltBoardManager.h"
+
+cltBoardManager::cltBoardManager() = default;
+
+cltBoardManager::~cltBoardManager() = default;

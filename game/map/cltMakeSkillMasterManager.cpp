@@ -1,0 +1,5 @@
+#include "game/map/cltMakeSkillMasterManager.h"
+
+cltMakeSkillMasterManager::cltMakeSkillMasterManager() = default;
+
+cltMakeSkillMasterManager::~cltMakeSkillMasterManager() = default;

@@ -1,0 +1,5 @@
+#include "game/map/cltMapManager.h"
+
+cltMapManager::cltMapManager() = default;
+
+cltMapManager::~cltMapManager() = default;

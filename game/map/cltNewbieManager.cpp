@@ -1,0 +1,5 @@
+#include "game/map/cltNewbieManager.h"
+
+cltNewbieManager::cltNewbieManager() = default;
+
+cltNewbieManager::~cltNewbieManager() = default;

@@ -1,0 +1,5 @@
+#include "game/map/cltWeatherUnitManager.h"
+
+cltWeatherUnitManager::cltWeatherUnitManager() = default;
+
+cltWeatherUnitManager::~cltWeatherUnitManager() = default;

@@ -1,0 +1,5 @@
+#include "game/quest/cltItemRepairManager.h"
+
+cltItemRepairManager::cltItemRepairManager() = default;
+
+cltItemRepairManager::~cltItemRepairManager() = default;

@@ -1,0 +1,5 @@
+#include "game/quest/cltLGClassMgr.h"
+
+cltLGClassMgr::cltLGClassMgr() = default;
+
+cltLGClassMgr::~cltLGClassMgr() = default;

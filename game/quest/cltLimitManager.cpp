@@ -1,0 +1,5 @@
+#include "game/quest/cltLimitManager.h"
+
+cltLimitManager::cltLimitManager() = default;
+
+cltLimitManager::~cltLimitManager() = default;

@@ -1,0 +1,5 @@
+#include "game/quest/cltMapPosTypeManager.h"
+
+cltMapPosTypeManager::cltMapPosTypeManager() = default;
+
+cltMapPosTypeManager::~cltMapPosTypeManager() = default;

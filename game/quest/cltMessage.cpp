@@ -1,0 +1,5 @@
+#include "game/quest/cltMessage.h"
+
+cltMessage::cltMessage() = default;
+
+cltMessage::~cltMessage() = default;

@@ -1,0 +1,5 @@
+#include "game/quest/cltQuestManager.h"
+
+cltQuestManager::cltQuestManager() = default;
+
+cltQuestManager::~cltQuestManager() = default;

@@ -1,0 +1,5 @@
+#include "game/quest/cltStrategyManager.h"
+
+cltStrategyManager::cltStrategyManager() = default;
+
+cltStrategyManager::~cltStrategyManager() = default;

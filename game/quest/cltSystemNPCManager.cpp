@@ -1,0 +1,5 @@
+#include "game/quest/cltSystemNPCManager.h"
+
+cltSystemNPCManager::cltSystemNPCManager() = default;
+
+cltSystemNPCManager::~cltSystemNPCManager() = default;

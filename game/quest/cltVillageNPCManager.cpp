@@ -1,0 +1,5 @@
+#include "game/quest/cltVillageNPCManager.h"
+
+cltVillageNPCManager::cltVillageNPCManager() = default;
+
+cltVillageNPCManager::~cltVillageNPCManager() = default;

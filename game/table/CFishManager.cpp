@@ -1,0 +1,5 @@
+#include "game/table/CFishManager.h"
+
+CFishManager::CFishManager() = default;
+
+CFishManager::~CFishManager() = default;

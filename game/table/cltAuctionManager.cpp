@@ -1,0 +1,5 @@
+#include "game/table/cltAuctionManager.h"
+
+cltAuctionManager::cltAuctionManager() = default;
+
+cltAuctionManager::~cltAuctionManager() = default;

@@ -1,0 +1,5 @@
+#include "game/table/cltEmoManager.h"
+
+cltEmoManager::cltEmoManager() = default;
+
+cltEmoManager::~cltEmoManager() = default;

@@ -1,0 +1,5 @@
+#include "game/table/cltEventAreaManager.h"
+
+cltEventAreaManager::cltEventAreaManager() = default;
+
+cltEventAreaManager::~cltEventAreaManager() = default;

@@ -1,0 +1,5 @@
+#include "game/table/cltFatherManager.h"
+
+cltFatherManager::cltFatherManager() = default;
+
+cltFatherManager::~cltFatherManager() = default;

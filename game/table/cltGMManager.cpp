@@ -1,0 +1,5 @@
+#include "game/table/cltGMManager.h"
+
+cltGMManager::cltGMManager() = default;
+
+cltGMManager::~cltGMManager() = default;

@@ -1,0 +1,5 @@
+#include "game/table/cltIndependenceSolData.h"
+
+cltIndependenceSolData::cltIndependenceSolData() = default;
+
+cltIndependenceSolData::~cltIndependenceSolData() = default;

@@ -1,0 +1,5 @@
+#include "game/table/cltLeagueSolRentalManager.h"
+
+cltLeagueSolRentalManager::cltLeagueSolRentalManager() = default;
+
+cltLeagueSolRentalManager::~cltLeagueSolRentalManager() = default;

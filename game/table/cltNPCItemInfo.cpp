@@ -1,0 +1,5 @@
+#include "game/table/cltNPCItemInfo.h"
+
+cltNPCItemInfo::cltNPCItemInfo() = default;
+
+cltNPCItemInfo::~cltNPCItemInfo() = default;

@@ -1,0 +1,5 @@
+#include "game/table/cltPartyMgr.h"
+
+cltPartyMgr::cltPartyMgr() = default;
+
+cltPartyMgr::~cltPartyMgr() = default;

@@ -1,0 +1,5 @@
+#include "game/villages/cltPostOfficeManager.h"
+
+cltPostOfficeManager::cltPostOfficeManager() = default;
+
+cltPostOfficeManager::~cltPostOfficeManager() = default;

@@ -1,0 +1,5 @@
+#include "game/villages/cltSofumManager.h"
+
+cltSofumManager::cltSofumManager() = default;
+
+cltSofumManager::~cltSofumManager() = default;

@@ -1,0 +1,5 @@
+#include "game/villages/cltVillageStructureSet.h"
+
+cltVillageStructureSet::cltVillageStructureSet() = default;
+
+cltVillageStructureSet::~cltVillageStructureSet() = default;
