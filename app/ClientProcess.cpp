@@ -21,7 +21,7 @@
 
 namespace {
 
-// Stands in for the steps of parts of the client that do not exist yet.
+// The steps used when the process is given none: each does nothing.
 ClientProcessSteps& NoSteps() {
   static ClientProcessSteps steps;
   return steps;

@@ -1,8 +1,8 @@
 #pragma once
 // The steps of the process start-up and of the main loop that belong to the
 // world layer, the presentation and the system description. Each does
-// nothing until the part of the client it belongs to exists; those parts
-// fill them in by deriving from this class.
+// nothing here; the parts of the client they belong to fill them in by
+// deriving from this class.
 #include <cstdint>
 
 #include "platform/Window.h"

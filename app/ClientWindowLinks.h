@@ -1,9 +1,7 @@
 #pragma once
-// The main window's links as the client stands: the client object's game
-// state and frame stamps through the process's client pointer, and the
-// client's mouse-event record. The dialog manager, the cursor object, the
-// input devices, the sound and the world's camera join these links as they
-// join the client.
+// The main window's links to the client object's game state and frame
+// stamps, through the process's client pointer, and to the client's
+// mouse-event record. Every other link answers as MainWindowLinks does.
 #include "app/MainWindowLinks.h"
 
 class ClientWindowLinks : public MainWindowLinks {

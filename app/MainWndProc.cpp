@@ -34,7 +34,6 @@ constexpr std::uintptr_t kKeyMenu = 0xF100;
 constexpr std::uintptr_t kRestore = 0xF120;
 
 constexpr std::int32_t kInGame = 10;
-constexpr std::int32_t kExitMenuDialog = 9;
 
 int ButtonOfPress(std::uint32_t message) {
   switch (message) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "client/ProcessGlobals.h"
+#include "client/login/LoginResults.h"
 #include "client/login/cltLoginFrontEnd.h"
 #include "client/login/cltLoginProcedure.h"
 #include "client/net/HostNetworkInfo.h"
@@ -16,6 +17,7 @@
 #include "net/ITZSocketApi.h"
 #include "net/ReadServerIPTable.h"
 #include "net/cltMsg.h"
+#include "platform/LittleEndian.h"
 #include "platform/Sync.h"
 #include "platform/Text.h"
 #include "platform/Thread.h"
@@ -26,8 +28,6 @@
 
 namespace {
 
-constexpr int kShowWindow = 5;      // SW_SHOW
-constexpr int kMinimiseWindow = 6;  // SW_MINIMIZE
 constexpr std::int32_t kClientRunMode = 2;
 constexpr std::uint16_t kSocketVersion = 0x0202;
 
@@ -122,24 +122,11 @@ std::u16string FormatWithText(const char16_t* templ, const char16_t* value, std:
   return out;
 }
 
-void PutU16(std::uint8_t* p, std::uint16_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void PutI32(std::uint8_t* p, std::int32_t value) {
-  const auto v = static_cast<std::uint32_t>(value);
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-  p[2] = static_cast<std::uint8_t>(v >> 16);
-  p[3] = static_cast<std::uint8_t>(v >> 24);
-}
-
 // A text into a fixed field of `chars` UTF-16 characters (zero-filled; a
 // text that fills the field has no terminator, as the server reads it).
 void PutText(std::uint8_t* p, const std::u16string& text, std::size_t chars) {
   const std::size_t n = std::min(text.size(), chars);
-  for (std::size_t i = 0; i < n; ++i) PutU16(p + 2 * i, static_cast<std::uint16_t>(text[i]));
+  for (std::size_t i = 0; i < n; ++i) platform::le::WriteU16(p + 2 * i, static_cast<std::uint16_t>(text[i]));
 }
 
 }  // namespace
@@ -182,16 +169,16 @@ bool cltClient::Init() {
     return false;
   }
   StartNetwork();
-  platform::ShowAppWindow(m_hWnd, kShowWindow);
+  platform::ShowAppWindow(m_hWnd, platform::sw::Show);
   return true;
 }
 
 void cltClient::RegisterUpdaters() {
-  // The game-logic updaters join the main list with the per-frame game state.
+  // The main list holds no game-logic updaters.
 }
 
 void cltClient::RegisterAfterRenderUpdater() {
-  // The world's updaters join the after-render list with the world system.
+  // The after-render list holds no world updaters.
 }
 
 // ---------------------------------------------------------------------------
@@ -286,8 +273,8 @@ bool cltClient::IsGameServerId(std::int32_t unique) const {
 
 void cltClient::RegisterClientMsgMap() {
   m_MsgTable.Clear();
-  // The handlers of the game-server messages bind their numbers here as
-  // they join the client.
+  // The table binds no game-server message handlers: every game-server
+  // message goes to the table's default.
 }
 
 int cltClient::DispatchMsg(const std::uint8_t* message, std::int32_t source) {
@@ -361,7 +348,7 @@ bool cltClient::LoginConnect() {
       } else if (!pclLoginMgr->GetQueueReportFlag()) {
         if (m_pLoginFrontEnd != nullptr && m_pLoginFrontEnd->HasWorldList()) {
           std::uint8_t world[2];
-          PutU16(world, static_cast<std::uint16_t>(m_pLoginFrontEnd->ChosenWorldNumber()));
+          platform::le::WriteU16(world, static_cast<std::uint16_t>(m_pLoginFrontEnd->ChosenWorldNumber()));
           SendLoginMsg(cltMsg(kMsgLoginQueueWorld, 2, world));
           pclLoginMgr->SetQueueReportFlag(true);
         } else {
@@ -417,7 +404,7 @@ void cltClient::SetLoginStatus(const std::u16string& text) {
 
 void cltClient::MinimiseAndQuitWhenLaunched() {
   if (g_bWebLaunch == 0) return;
-  platform::ShowAppWindow(m_hWnd, kMinimiseWindow);
+  platform::ShowAppWindow(m_hWnd, platform::sw::Minimize);
   // A frame time of 0 would read as "no quit requested".
   g_dwQuitRequestTime = m_dwFrameTime != 0 ? m_dwFrameTime : 1;
 }
@@ -490,9 +477,9 @@ void cltClient::DoFrontMsg(const std::uint8_t* message) {
       std::uint8_t second = 0;
       if (!reader.ReadI32(0, result) || !reader.ReadU8(4, first) || !reader.ReadU8(5, second)) break;
       m_QueueRecord = QueueRecord{1, first, second, m_dwFrameTime};
-      if (result == -101 && second != 0) {
+      if (result == login_result::kQueueEnterNow && second != 0) {
         if (front != nullptr) front->EnterChosenWorldNow();
-      } else if (result == -102) {
+      } else if (result == login_result::kQueueNotice) {
         if (front != nullptr) {
           front->ShowNotifyMsg(Text(GetInterfaceText(2710)), Text(GetInterfaceText(2996)));
         }
@@ -534,12 +521,14 @@ void cltClient::DoFrontMsg(const std::uint8_t* message) {
     case kMsgSecondPassRegist: {
       std::int32_t result = 0;
       if (!reader.ReadI32(0, result)) break;
-      if (result == -1 || result == -2) {
+      if (result == login_result::kSecondPassRefused || result == login_result::kSecondPassRefusedQuit) {
         if (front != nullptr) {
           front->ShowNotifyMsg(Text(GetMessageBoxText(333)), Text(GetMessageBoxText(334)));
         }
-        if (result == -2) g_dwQuitRequestTime = m_dwFrameTime != 0 ? m_dwFrameTime : 1;
-      } else if (result == 1) {
+        if (result == login_result::kSecondPassRefusedQuit) {
+          g_dwQuitRequestTime = m_dwFrameTime != 0 ? m_dwFrameTime : 1;
+        }
+      } else if (result == login_result::kSecondPassRegistered) {
         if (!reader.Has(4, 2 * kLoginKeyChars)) break;
         reader.ReadText(4, kLoginKeyChars, m_LoginKey);
         LeaveLoginForWorldList();
@@ -552,12 +541,12 @@ void cltClient::DoFrontMsg(const std::uint8_t* message) {
       if (!reader.ReadI32(40, result)) break;
       const std::u16string title = Text(GetMessageBoxText(335));
       int textKey = 0;
-      if (result == -1) textKey = 337;
-      if (result == -2) textKey = 338;
-      if (result == -10) textKey = 339;
+      if (result == login_result::kSecondPassWrong) textKey = 337;
+      if (result == login_result::kSecondPassWrongAgain) textKey = 338;
+      if (result == login_result::kSecondPassLocked) textKey = 339;
       if (textKey != 0) {
         if (front != nullptr) front->ShowNotifyMsg(title, Text(GetMessageBoxText(textKey)));
-      } else if (result == 1) {
+      } else if (result == login_result::kSecondPassConfirmed) {
         if (!reader.Has(44, 2 * kLoginKeyChars)) break;
         reader.ReadText(44, kLoginKeyChars, m_LoginKey);
         LeaveLoginForWorldList();
@@ -568,7 +557,7 @@ void cltClient::DoFrontMsg(const std::uint8_t* message) {
     case kMsgAccountAnswer: {
       std::int32_t result = 0;
       if (!reader.ReadI32(0, result)) break;
-      if (result == 1) {
+      if (result == login_result::kAccountAccepted) {
         if (!reader.Has(4, 2 * kLoginKeyChars)) break;
         reader.ReadText(4, kLoginKeyChars, m_LoginKey);
         if (front != nullptr) {
@@ -578,10 +567,10 @@ void cltClient::DoFrontMsg(const std::uint8_t* message) {
         break;
       }
       int key = 1155;
-      if (result == -99) key = 576;
-      if (result == -1 || result == -3) key = 575;
-      if (result == -2) key = 578;
-      if (result == -4) key = 1154;
+      if (result == login_result::kAccountServerError) key = 576;
+      if (result == login_result::kAccountRefused || result == login_result::kAccountRefusedOther) key = 575;
+      if (result == login_result::kAccountRefusedSecond) key = 578;
+      if (result == login_result::kAccountRefusedFourth) key = 1154;
       if (front != nullptr) {
         front->AddNoticeLine(Text(GetMessageBoxText(key)), 1);
         front->PlaySound(3);
@@ -592,12 +581,12 @@ void cltClient::DoFrontMsg(const std::uint8_t* message) {
     case kMsgSecurityCard: {
       std::int32_t result = 0;
       if (!reader.ReadI32(0, result)) break;
-      if (result == 1) {
+      if (result == login_result::kCardAccepted) {
         if (!reader.Has(4, 2 * kLoginKeyChars)) break;
         if (front != nullptr) front->CloseSecurityCard();
         reader.ReadText(4, kLoginKeyChars, m_LoginKey);
         LeaveLoginForWorldList();
-      } else if (result == -1) {
+      } else if (result == login_result::kCardAskCells) {
         std::int32_t cells[3] = {0, 0, 0};
         if (!reader.ReadI32(24, cells[0]) || !reader.ReadI32(28, cells[1]) || !reader.ReadI32(32, cells[2])) {
           break;
@@ -607,7 +596,7 @@ void cltClient::DoFrontMsg(const std::uint8_t* message) {
           front->PlaySound(3);
           front->ShowSecurityCardCells(cells[0], cells[1], cells[2]);
         }
-      } else if (result == -2) {
+      } else if (result == login_result::kCardBackToLogin) {
         if (front != nullptr) {
           front->AddNoticeLine(Text(GetInterfaceText(2700)), 1);
           front->PlaySound(3);
@@ -664,7 +653,7 @@ void cltClient::HandleLoginResult(const cltMsgReader& reader) {
     m_uLoginKind = kind;
   }
 
-  if (result != 1 && pclLoginMgr->GetReturnStep() != 0 && pclLoginMgr->CheckReturnTimeout()) {
+  if (result != login_result::kAccepted && pclLoginMgr->GetReturnStep() != 0 && pclLoginMgr->CheckReturnTimeout()) {
     // An automatic re-login that the server refused ends at the login screen.
     pclLoginMgr->SetReturnStep(0);
     ReturnToLogin(0);
@@ -673,17 +662,17 @@ void cltClient::HandleLoginResult(const cltMsgReader& reader) {
 
   cltLoginFrontEnd* const front = m_pLoginFrontEnd;
   switch (result) {
-    case 1:
+    case login_result::kAccepted:
       reader.ReadText(kResultLoginKey, kLoginKeyChars, m_LoginKey);
       LeaveLoginForWorldList();
       return;
-    case 2:
+    case login_result::kRegisterSecondPass:
       if (front != nullptr) {
         front->HideLoginWindow();
         front->OpenSecondPassRegist();
       }
       break;
-    case 3:
+    case login_result::kConfirmSecondPass:
       if (front != nullptr) {
         std::u16string hint;
         reader.ReadText(kResultHint, kResultHintChars, hint);
@@ -691,61 +680,63 @@ void cltClient::HandleLoginResult(const cltMsgReader& reader) {
         front->OpenSecondPassConfirm(hint);
       }
       break;
-    case 4:
-    case -16:
-    case -30:
+    case login_result::kNoAnswer:
+    case login_result::kNoAnswerRefusal:
+    case login_result::kNoAnswerClosed:
       break;
-    case -1: {
+    case login_result::kRefused: {
       const std::u16string text = Text(GetInterfaceText(977));
       if (m_iServiceCode == 2) {
-        platform::ShowAppWindow(m_hWnd, kMinimiseWindow);
+        platform::ShowAppWindow(m_hWnd, platform::sw::Minimize);
         if (front != nullptr) front->OpenServiceWebPage(0);
       }
       if (g_bWebLaunch != 0) g_dwQuitRequestTime = m_dwFrameTime != 0 ? m_dwFrameTime : 1;
       SetLoginStatus(text);
       break;
     }
-    case -2:
+    case login_result::kRefusedAndClosed:
       MinimiseAndQuitWhenLaunched();
       SetLoginStatus(Text(GetInterfaceText(977)));
       if (front != nullptr) front->ClearLoginPending();
       m_iReloginGuard = 0;
       CloseLoginSession();
       break;
-    case -3:
+    case login_result::kRefusedNotice:
       MinimiseAndQuitWhenLaunched();
       SetLoginStatus(Text(GetMessageBoxText(206)));
       break;
-    case -4:
+    case login_result::kAccountBlocked:
       HandleAccountBlocked(reader);
       break;
-    case -5:
+    case login_result::kRefusedWithBox:
       MinimiseAndQuitWhenLaunched();
       SetLoginStatus(Text(GetMessageBoxText(212)));
       if (front != nullptr) front->ShowMsgBox(Text(GetMessageBoxText(726)), Text(GetMessageBoxText(727)), 6);
       break;
-    case -6:
+    case login_result::kRefusedWithSecondBox:
       MinimiseAndQuitWhenLaunched();
       SetLoginStatus(Text(GetMessageBoxText(1151)));
       if (front != nullptr) front->ShowMsgBox(Text(GetMessageBoxText(1152)), Text(GetMessageBoxText(1153)), 6);
       break;
-    case -10:
+    case login_result::kWrongVersion:
       MinimiseAndQuitWhenLaunched();
       SetLoginStatus(FormatWithInt(GetNotifyText(9), m_iGameVersion, 512));
       break;
-    case -11:
+    case login_result::kRefusedNotify:
       MinimiseAndQuitWhenLaunched();
       SetLoginStatus(Text(GetNotifyText(675)));
       break;
-    case -12:
-    case -13:
-    case -14:
-      SetLoginStatus(Text(GetMessageBoxText(result == -12 ? 706 : result == -13 ? 705 : 704)));
+    case login_result::kClosedText706:
+    case login_result::kClosedText705:
+    case login_result::kClosedText704:
+      SetLoginStatus(Text(GetMessageBoxText(result == login_result::kClosedText706   ? 706
+                                            : result == login_result::kClosedText705 ? 705
+                                                                                     : 704)));
       if (front != nullptr) front->ClearLoginPending();
       m_iReloginGuard = 0;
       CloseLoginSession();
       break;
-    case -15:
+    case login_result::kAskWithBox:
       if (front != nullptr) front->ShowMsgBox(Text(GetMessageBoxText(728)), Text(GetMessageBoxText(729)), 7);
       break;
     default:
@@ -832,15 +823,15 @@ int cltClient::SendGameLogin() {
     if (m_AdapterText.size() > kAdapterChars) m_AdapterText.resize(kAdapterChars);
   }
   std::uint8_t payload[kGameLoginPayloadSize] = {};
-  PutI32(payload + 0, m_iAccountNumber);
+  platform::le::WriteI32(payload + 0, m_iAccountNumber);
   PutText(payload + 4, m_WebLoginName, 64);
   PutText(payload + 132, m_WebLoginText, 40);
   payload[212] = m_uLiteCheck;
   payload[213] = m_uLoginKind;
   PutText(payload + 214, m_AdapterText, kAdapterChars);
   PutText(payload + 262, m_LoginKey, kLoginKeyChars);
-  PutU16(payload + 282, static_cast<std::uint16_t>(GetSystemDefaultLanguageId()));
-  PutI32(payload + 284, m_iSetupCode);
+  platform::le::WriteU16(payload + 282, static_cast<std::uint16_t>(GetSystemDefaultLanguageId()));
+  platform::le::WriteI32(payload + 284, m_iSetupCode);
   SendMsg(cltMsg(kMsgGameLogin, kGameLoginPayloadSize, payload));
   return 1;
 }
@@ -899,8 +890,8 @@ void cltClient::ResetToLoginScreen() {
 void cltClient::AddChatText(const char16_t* speaker, std::int32_t /*value*/,
                             const char16_t* text, std::int32_t /*chatKind*/) {
   if (speaker == nullptr || text == nullptr) return;
-  // The chat window (dialog 4) belongs to the dialog manager, which the
-  // client does not hold yet: there is no window to add the line to.
+  // The client holds no dialog manager, so there is no chat window
+  // (dialog 4) to add the line to: the line is dropped.
 }
 
 std::int32_t cltClient::GetGameState() const { return m_iGameState; }

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "client/cltCommonLogic.h"
+#include "game/common/MessageNumbers.h"
 #include "net/ITZNetOverlapped.h"
 #include "net/ITZSessionPool.h"
 #include "net/ITZSessionTable.h"
@@ -43,27 +44,27 @@ class cltClient : public cltCommonLogic {
   static constexpr std::size_t kSendBufferSize = 65000;
 
   // Login-server messages.
-  static constexpr std::uint16_t kMsgLoginKeepAliveSecond = 2;
-  static constexpr std::uint16_t kMsgLoginKeepAliveFirst = 3;
-  static constexpr std::uint16_t kMsgLoginQueueWorld = 12;
-  static constexpr std::uint16_t kMsgLoginResult = 1000;
-  static constexpr std::uint16_t kMsgLoginNotice = 1001;
-  static constexpr std::uint16_t kMsgLoginWorldList = 1002;
-  static constexpr std::uint16_t kMsgLoginBusy = 1006;
-  static constexpr std::uint16_t kMsgLoginWorldStatus = 1007;
-  static constexpr std::uint16_t kMsgLoginQueue = 1009;
-  static constexpr std::uint16_t kMsgLoginQueueUpdate = 1010;
-  static constexpr std::uint16_t kMsgLoginQueueEnd = 1011;
-  static constexpr std::uint16_t kMsgLoginWorldStates = 9002;
-  static constexpr std::uint16_t kMsgSecondPassRegist = 20001;
-  static constexpr std::uint16_t kMsgSecondPassConfirm = 20003;
-  static constexpr std::uint16_t kMsgAccountAnswer = 20005;
-  static constexpr std::uint16_t kMsgSecurityCard = 20007;
-  static constexpr std::uint16_t kMsgLoginSeeds = 30000;
+  static constexpr std::uint16_t kMsgLoginKeepAliveSecond = msg_number::kLoginKeepAliveSecond;
+  static constexpr std::uint16_t kMsgLoginKeepAliveFirst = msg_number::kLoginKeepAliveFirst;
+  static constexpr std::uint16_t kMsgLoginQueueWorld = msg_number::kLoginQueueWorld;
+  static constexpr std::uint16_t kMsgLoginResult = msg_number::kLoginResult;
+  static constexpr std::uint16_t kMsgLoginNotice = msg_number::kLoginNotice;
+  static constexpr std::uint16_t kMsgLoginWorldList = msg_number::kLoginWorldList;
+  static constexpr std::uint16_t kMsgLoginBusy = msg_number::kLoginBusy;
+  static constexpr std::uint16_t kMsgLoginWorldStatus = msg_number::kLoginWorldStatus;
+  static constexpr std::uint16_t kMsgLoginQueue = msg_number::kLoginQueue;
+  static constexpr std::uint16_t kMsgLoginQueueUpdate = msg_number::kLoginQueueUpdate;
+  static constexpr std::uint16_t kMsgLoginQueueEnd = msg_number::kLoginQueueEnd;
+  static constexpr std::uint16_t kMsgLoginWorldStates = msg_number::kLoginWorldStates;
+  static constexpr std::uint16_t kMsgSecondPassRegist = msg_number::kSecondPassRegist;
+  static constexpr std::uint16_t kMsgSecondPassConfirm = msg_number::kSecondPassConfirm;
+  static constexpr std::uint16_t kMsgAccountAnswer = msg_number::kAccountAnswer;
+  static constexpr std::uint16_t kMsgSecurityCard = msg_number::kSecurityCard;
+  static constexpr std::uint16_t kMsgLoginSeeds = msg_number::kLoginSeeds;
   // Game-server messages.
-  static constexpr std::uint16_t kMsgGameLeave = 333;
-  static constexpr std::uint16_t kMsgGameHello = 406;
-  static constexpr std::uint16_t kMsgGameLogin = 409;
+  static constexpr std::uint16_t kMsgGameLeave = msg_number::kGameLeave;
+  static constexpr std::uint16_t kMsgGameHello = msg_number::kGameHello;
+  static constexpr std::uint16_t kMsgGameLogin = msg_number::kGameLogin;
   static constexpr std::int32_t kGameLoginPayloadSize = 288;
 
   static constexpr std::uint32_t kLoginRetryMs = 1000;

@@ -7,16 +7,25 @@
 #       posix/ on Windows).
 #
 #   vm_tests(NAME <target> [DIR <dir>] [DEPS <targets>...] [WINDOWS] [WINDOWS_ONLY]
-#            [DISPLAY] [TIMEOUT <s>])
+#            [DISPLAY] [THREADS] [TIMEOUT <s>])
 #       One GoogleTest program from the .cpp files in DIR (default: tests/),
 #       plus DIR/win32 or DIR/posix. It runs in the native build; WINDOWS also
 #       runs it in the Windows builds (under Wine), WINDOWS_ONLY only there.
 #       DISPLAY marks tests that open real windows (Wine needs an X display).
+#       THREADS labels it `threads`: the linux-tsan preset runs these tests.
+#
+#   vm_thread_tests(NAME <test> PROGRAM <test target> FILTER <gtest filter>)
+#       In the ThreadSanitizer build only: a test running the cases of PROGRAM
+#       that FILTER selects, labelled `threads`. For test programs that hold
+#       threaded and single-threaded cases together.
 #
 #   vm_fuzz(NAME <target> SOURCES <files> [DEPS <targets>...] [CORPUS <dir>])
 #       A fuzz target. With VM_LIBFUZZER it links libFuzzer; otherwise it links
 #       a replay driver and runs as a test over its corpus plus a fixed number of
 #       generated inputs, so every native test run exercises it.
+#
+#       In the fuzz preset every target also joins vm_fuzz_all and the list
+#       that scripts/fuzz runs.
 #
 #   vm_benchmark(NAME <target> SOURCES <files> [DEPS <targets>...])
 #       A Google Benchmark program (native builds only; built, not run by tests).
@@ -36,11 +45,15 @@ if(VM_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(vm_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VM_TSAN)
+  target_compile_options(vm_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(vm_options INTERFACE -fsanitize=thread)
+endif()
 if(VM_LIBFUZZER)
   # Coverage for every library the fuzz targets reach, not only their own files.
   target_compile_options(vm_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
-if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND VM_SANITIZE)
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND (VM_SANITIZE OR VM_TSAN))
   target_compile_options(vm_options INTERFACE -O1)
 endif()
 
@@ -82,7 +95,7 @@ function(vm_module)
 endfunction()
 
 function(vm_tests)
-  cmake_parse_arguments(T "WINDOWS;WINDOWS_ONLY;DISPLAY" "NAME;DIR;TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS;WINDOWS_ONLY;DISPLAY;THREADS" "NAME;DIR;TIMEOUT" "DEPS" ${ARGN})
   if(NOT VM_BUILD_TESTS)
     return()
   endif()
@@ -118,6 +131,22 @@ function(vm_tests)
   if(T_DISPLAY)
     set_property(TEST ${T_NAME} APPEND PROPERTY LABELS display)
   endif()
+  if(T_THREADS)
+    set_property(TEST ${T_NAME} APPEND PROPERTY LABELS threads)
+  endif()
+endfunction()
+
+function(vm_thread_tests)
+  cmake_parse_arguments(T "" "NAME;PROGRAM;FILTER" "" ${ARGN})
+  if(NOT VM_TSAN OR NOT VM_BUILD_TESTS)
+    return()
+  endif()
+  if(NOT TARGET ${T_PROGRAM})
+    message(FATAL_ERROR "vm_thread_tests: no test program ${T_PROGRAM}")
+  endif()
+  add_test(NAME ${T_NAME} COMMAND ${T_PROGRAM} --gtest_brief=1 --gtest_filter=${T_FILTER})
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 600 LABELS threads
+    WORKING_DIRECTORY ${VM_TEST_OUTPUT_DIR})
 endfunction()
 
 function(vm_fuzz)
@@ -131,6 +160,14 @@ function(vm_fuzz)
   if(VM_LIBFUZZER)
     target_compile_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
     target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+    # scripts/fuzz builds vm_fuzz_all and reads the list of targets and their
+    # corpus folders that vm_fuzz_write_list writes.
+    add_dependencies(vm_fuzz_all ${F_NAME})
+    set(corpus "")
+    if(F_CORPUS)
+      get_filename_component(corpus "${F_CORPUS}" ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    set_property(GLOBAL APPEND PROPERTY VM_FUZZ_TARGETS "${F_NAME}\t${corpus}")
   else()
     target_sources(${F_NAME} PRIVATE ${VM_SOURCE_ROOT}/cmake/FuzzReplayMain.cpp)
     set(args)
@@ -140,6 +177,21 @@ function(vm_fuzz)
     add_test(NAME ${F_NAME} COMMAND ${F_NAME} -runs=3000 ${args})
     set_tests_properties(${F_NAME} PROPERTIES TIMEOUT 600 LABELS fuzz)
   endif()
+endfunction()
+
+if(VM_LIBFUZZER)
+  add_custom_target(vm_fuzz_all)
+endif()
+
+# Writes build/<preset>/fuzz/targets.txt: one line per fuzz target, its name
+# and its corpus folder separated by a tab. Called once, after every area.
+function(vm_fuzz_write_list)
+  if(NOT VM_LIBFUZZER)
+    return()
+  endif()
+  get_property(targets GLOBAL PROPERTY VM_FUZZ_TARGETS)
+  string(REPLACE ";" "\n" text "${targets}")
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzz/targets.txt "${text}\n")
 endfunction()
 
 function(vm_benchmark)

@@ -57,11 +57,15 @@ bool CApp::InitInstance() {
   const std::string folder = FolderOf(ModuleFileName());
   MailerSettings settings;
   std::string problem;
-  if (!settings.Load(folder + "/" + std::string(MailerSettings::kFileName), problem)) {
+  const bool loaded = settings.Load(folder + "/" + std::string(MailerSettings::kFileName), problem);
+  // The start code is compared before anything else is looked at: a wrong
+  // one ends the run in silence, whatever else the settings lack. Only a file
+  // without a start code leaves nothing to compare, and is reported.
+  if (!settings.startCode.empty() && !EqualsIgnoringCase(startCode, settings.startCode)) return false;
+  if (!loaded) {
     ReportSettingsProblem(problem);
     return false;
   }
-  if (!EqualsIgnoringCase(startCode, settings.startCode)) return false;
 
   // Every file the mailer uses is named relative to its own folder.
   if (!platform::ChangeDirectory(folder)) return false;

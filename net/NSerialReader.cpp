@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "net/NSerialBuffer.h"
+#include "platform/LittleEndian.h"
 #include "platform/Text.h"
 
 std::uint32_t NSerialReader::Limit() const { return buffer_ != nullptr ? buffer_->End() : 0; }
@@ -36,7 +37,7 @@ bool NSerialReader::PeekCount(std::uint32_t offset, std::uint32_t& value, std::u
       const std::uint8_t* p = Take(offset + 2);
       if (p == nullptr) return false;
       p += offset;
-      value = static_cast<std::uint32_t>(p[0] | (p[1] << 8)) >> 2;
+      value = static_cast<std::uint32_t>(platform::le::ReadU16(p)) >> 2;
       size = 2;
       return true;
     }
@@ -44,9 +45,7 @@ bool NSerialReader::PeekCount(std::uint32_t offset, std::uint32_t& value, std::u
       const std::uint8_t* p = Take(offset + 4);
       if (p == nullptr) return false;
       p += offset;
-      std::uint32_t v = 0;
-      for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(p[i]) << (8 * i);
-      value = v >> 2;
+      value = platform::le::ReadU32(p) >> 2;
       size = 4;
       return true;
     }
@@ -54,9 +53,7 @@ bool NSerialReader::PeekCount(std::uint32_t offset, std::uint32_t& value, std::u
       const std::uint8_t* p = Take(offset + 5);
       if (p == nullptr) return false;
       p += offset;
-      std::uint32_t v = 0;
-      for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(p[1 + i]) << (8 * i);
-      value = v;
+      value = platform::le::ReadU32(p + 1);
       size = 5;
       return true;
     }
@@ -97,7 +94,7 @@ const char16_t* NSerialReader::ReadText() {
   const std::uint8_t* units = Take(countSize) + countSize;
   wideScratch_.resize(count);
   for (std::uint32_t i = 0; i < count; ++i) {
-    wideScratch_[i] = static_cast<char16_t>(units[2 * i] | (units[2 * i + 1] << 8));
+    wideScratch_[i] = static_cast<char16_t>(platform::le::ReadU16(units + 2 * i));
   }
   Advance(countSize + count * 2);
   return wideScratch_.c_str();
@@ -110,7 +107,7 @@ int NSerialReader::ReadTextInto(char16_t* destination, std::int32_t capacity) {
   if (destination != nullptr && capacity > 0) {
     const std::uint32_t copied = count < static_cast<std::uint32_t>(capacity - 1) ? count : static_cast<std::uint32_t>(capacity - 1);
     for (std::uint32_t i = 0; i < copied; ++i) {
-      destination[i] = static_cast<char16_t>(units[2 * i] | (units[2 * i + 1] << 8));
+      destination[i] = static_cast<char16_t>(platform::le::ReadU16(units + 2 * i));
     }
     destination[copied] = u'\0';
   }

@@ -4,6 +4,7 @@
 
 #include "net/NSerialBuffer.h"
 #include "net/NSerializable.h"
+#include "platform/LittleEndian.h"
 
 bool NSerialWriter::WriteBytes(const void* bytes, std::uint32_t n) {
   if (buffer_ == nullptr || !buffer_->IsValid() || buffer_->IsForeign()) return false;
@@ -22,16 +23,15 @@ void NSerialWriter::WriteCount(std::uint32_t n) {
     size = 1;
   } else if (n <= 0x3FFF) {
     const std::uint32_t v = (n << 2) | 1;
-    bytes[0] = static_cast<std::uint8_t>(v);
-    bytes[1] = static_cast<std::uint8_t>(v >> 8);
+    platform::le::WriteU16(bytes, static_cast<std::uint16_t>(v));
     size = 2;
   } else if (n <= 0x3FFFFFFF) {
     const std::uint32_t v = (n << 2) | 2;
-    for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    platform::le::WriteU32(bytes, v);
     size = 4;
   } else {
     bytes[0] = 3;
-    for (int i = 0; i < 4; ++i) bytes[1 + i] = static_cast<std::uint8_t>(n >> (8 * i));
+    platform::le::WriteU32(bytes + 1, n);
     size = 5;
   }
   WriteBytes(bytes, size);
@@ -39,7 +39,7 @@ void NSerialWriter::WriteCount(std::uint32_t n) {
 
 void NSerialWriter::WriteU32(std::uint32_t value) {
   std::uint8_t bytes[4];
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
+  platform::le::WriteU32(bytes, value);
   WriteBytes(bytes, 4);
 }
 
@@ -50,8 +50,8 @@ void NSerialWriter::WriteText(const char16_t* text) {
   }
   WriteCount(units);
   for (std::uint32_t i = 0; i < units; ++i) {
-    const std::uint8_t bytes[2] = {static_cast<std::uint8_t>(text[i]),
-                                   static_cast<std::uint8_t>(text[i] >> 8)};
+    std::uint8_t bytes[2];
+    platform::le::WriteU16(bytes, static_cast<std::uint16_t>(text[i]));
     WriteBytes(bytes, 2);
   }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/LittleEndian.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 
@@ -42,20 +43,14 @@ cltMsg::cltMsg(std::uint16_t number, std::int32_t payloadSize, const void* paylo
 void cltMsg::InitWithInt(std::uint16_t number, std::int32_t value) {
   WriteLength(kHeaderSize + 4);
   WriteNumber(number);
-  const auto v = static_cast<std::uint32_t>(value);
-  bytes_[5] = static_cast<std::uint8_t>(v);
-  bytes_[6] = static_cast<std::uint8_t>(v >> 8);
-  bytes_[7] = static_cast<std::uint8_t>(v >> 16);
-  bytes_[8] = static_cast<std::uint8_t>(v >> 24);
+  platform::le::WriteI32(bytes_ + 5, value);
   valid_ = true;
 }
 
 void cltMsg::WriteNumber(std::uint16_t number) {
-  bytes_[3] = static_cast<std::uint8_t>(number);
-  bytes_[4] = static_cast<std::uint8_t>(number >> 8);
+  platform::le::WriteU16(bytes_ + 3, number);
 }
 
 void cltMsg::WriteLength(std::uint16_t length) {
-  bytes_[0] = static_cast<std::uint8_t>(length);
-  bytes_[1] = static_cast<std::uint8_t>(length >> 8);
+  platform::le::WriteU16(bytes_, length);
 }

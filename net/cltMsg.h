@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/LittleEndian.h"
+
 class cltMsg {
  public:
   static constexpr std::size_t kHeaderSize = 5;
@@ -37,10 +39,10 @@ class cltMsg {
 
   // Fields of a framed message in memory (the caller guarantees the bytes).
   static std::uint16_t LengthOf(const std::uint8_t* message) {
-    return static_cast<std::uint16_t>(message[0] | (message[1] << 8));
+    return platform::le::ReadU16(message);
   }
   static std::uint16_t NumberOf(const std::uint8_t* message) {
-    return static_cast<std::uint16_t>(message[3] | (message[4] << 8));
+    return platform::le::ReadU16(message + 3);
   }
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 // Millisecond and high-resolution clocks, and the local date and time.
 #include <cstdint>
+#include <ctime>
 
 namespace platform {
 
@@ -14,5 +15,8 @@ struct DateTime {
   int year, month, day, dayOfWeek, hour, minute, second, milliseconds;
 };
 DateTime LocalDateTime();
+// The local calendar time of a time_t (seconds since 1970 UTC); false when
+// the system cannot convert it.
+bool LocalTimeOf(std::time_t when, std::tm& local);
 
 }  // namespace platform

@@ -14,7 +14,10 @@ namespace platform {
 namespace mb {
 constexpr std::uint32_t Ok = 0x0;
 constexpr std::uint32_t OkCancel = 0x1;
+constexpr std::uint32_t AbortRetryIgnore = 0x2;
+constexpr std::uint32_t YesNoCancel = 0x3;
 constexpr std::uint32_t YesNo = 0x4;
+constexpr std::uint32_t RetryCancel = 0x5;
 constexpr std::uint32_t IconError = 0x10;
 constexpr std::uint32_t IconQuestion = 0x20;
 constexpr std::uint32_t IconWarning = 0x30;
@@ -22,6 +25,9 @@ constexpr std::uint32_t IconInformation = 0x40;
 constexpr std::uint32_t TopMost = 0x40000;
 constexpr int IdOk = 1;
 constexpr int IdCancel = 2;
+constexpr int IdAbort = 3;
+constexpr int IdRetry = 4;
+constexpr int IdIgnore = 5;
 constexpr int IdYes = 6;
 constexpr int IdNo = 7;
 }  // namespace mb

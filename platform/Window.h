@@ -55,6 +55,17 @@ constexpr std::uint32_t ExAppWindow = 0x00040000u;
 constexpr int UseDefault = static_cast<int>(0x80000000u);
 }  // namespace ws
 
+// Show commands of ShowAppWindow.
+namespace sw {
+constexpr int Hide = 0;
+constexpr int ShowNormal = 1;
+constexpr int ShowMinimized = 2;
+constexpr int ShowMaximized = 3;
+constexpr int Show = 5;
+constexpr int Minimize = 6;
+constexpr int Restore = 9;
+}  // namespace sw
+
 namespace cs {
 constexpr std::uint32_t VRedraw = 0x0001;
 constexpr std::uint32_t HRedraw = 0x0002;

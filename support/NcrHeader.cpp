@@ -2,25 +2,11 @@
 
 #include <cstring>
 
-namespace {
+#include "platform/LittleEndian.h"
 
-std::uint32_t ReadU32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-         static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-
-std::uint16_t ReadU16(const std::uint8_t* p) {
-  return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-
-void WriteU32(std::uint8_t* p, std::uint32_t v) {
-  p[0] = static_cast<std::uint8_t>(v);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-  p[2] = static_cast<std::uint8_t>(v >> 16);
-  p[3] = static_cast<std::uint8_t>(v >> 24);
-}
-
-}  // namespace
+using platform::le::ReadU16;
+using platform::le::ReadU32;
+using platform::le::WriteU32;
 
 bool NcrHeader::Test(const std::uint8_t* data, std::size_t size, NcrHeader* header) {
   if (data == nullptr || size < kSize) return false;

@@ -1,7 +1,6 @@
 #pragma once
-// The hotkeys' links as the client stands: the client object and its game
-// state through the process's client pointer. The hero, the dialogs, the
-// panel, the battle and the tools join these links as they join the client.
+// The hotkeys' links to the client object and its game state, through the
+// process's client pointer. Every other link answers as HotkeyLinks does.
 #include "app/hotkeys/HotkeyLinks.h"
 
 class ClientHotkeyLinks : public HotkeyLinks {

@@ -1,6 +1,7 @@
 #include "app/hotkeys/GameHotkeys.h"
 
 #include "app/hotkeys/HotkeyCommands.h"
+#include "ui/manager/DialogIds.h"
 
 std::uint8_t g_bHideInterface = 0;
 std::uint8_t g_bShowStats = 0;
@@ -15,14 +16,7 @@ constexpr std::uint32_t F1 = 0x70, F5 = 0x74, F8 = 0x77, NumLock = 0x90, Oem3 = 
 constexpr std::uint32_t kNumLockMoveFlag = 0x100000;
 constexpr std::uint32_t kRaidBlockedFlag = 0x8000;
 
-namespace dlg {
-constexpr int Chat = 4, ExitMenu = 9, Dialog17 = 17, Death = 30, PersonalShop = 43, Help = 49;
-constexpr int QuickSlots = 121, Bookmarks = 134, SkillInfo = 137, Dialog141 = 141, WorldMap = 157;
-constexpr int Dialog161 = 161, PostOffice = 162, Bulletin = 163, Dialog169 = 169, Dialog254 = 254;
-constexpr int Dialog269 = 269, QuestCondition = 281, Question = 380, GameInfo = 392;
-constexpr int Emotes = 417, Dialog514 = 514, Dialog517 = 517, BattleField538 = 538;
-constexpr int Raid = 588, Diary = 596;
-}  // namespace dlg
+namespace dlg = dialog_id;
 
 constexpr int kFullScreenNotice = 235;
 
@@ -72,7 +66,7 @@ void GameHotkeys::HandleSlotCommand(std::uint32_t command) {
 
 void GameHotkeys::HandleQuickSlotKey(std::uint32_t keyOrCommand) {
   if (!Client() || keyOrCommand < vk::F1 || keyOrCommand > vk::F5) return;
-  if (links_->DialogExists(dlg::QuickSlots)) {
+  if (links_->DialogExists(dlg::kPanelFrame)) {
     links_->UseQuickSlot(static_cast<int>(keyOrCommand - vk::F1));
   }
 }
@@ -99,7 +93,7 @@ void GameHotkeys::HandleGMCommand(std::uint32_t command) {
       }
       if (command == hotkey_command::kCharInfo) links_->ToggleToolWindow(0);
       else if (command == hotkey_command::kBattleRoom) links_->ToggleToolWindow(1);
-      else links_->CreateDialog(dlg::Dialog161);
+      else links_->CreateDialog(dlg::kDialog161);
       return;
     case hotkey_command::kGMHelp:
       if (!InWorld()) return;
@@ -135,10 +129,10 @@ void GameHotkeys::HandleMenuCommand(std::uint32_t command) {
   if (!InWorld()) return;
   switch (command) {
     case kGameInfo:
-      if (!links_->DialogExists(dlg::GameInfo)) links_->CreateDialog(dlg::GameInfo);
-      if (!links_->DialogExists(dlg::GameInfo)) return;
-      if (links_->DialogVisible(dlg::GameInfo)) {
-        links_->HideDialog(dlg::GameInfo);
+      if (!links_->DialogExists(dlg::kGameInfo)) links_->CreateDialog(dlg::kGameInfo);
+      if (!links_->DialogExists(dlg::kGameInfo)) return;
+      if (links_->DialogVisible(dlg::kGameInfo)) {
+        links_->HideDialog(dlg::kGameInfo);
       } else {
         links_->SetGameInfoPage(1);
         links_->PlaySound(kOpenSound);
@@ -146,48 +140,48 @@ void GameHotkeys::HandleMenuCommand(std::uint32_t command) {
       return;
     case kPostOffice:
     case kBulletin: {
-      const int id = command == kPostOffice ? dlg::PostOffice : dlg::Bulletin;
+      const int id = command == kPostOffice ? dlg::kPostOffice : dlg::kBulletin;
       if (!links_->DialogExists(id)) links_->CreateDialog(id);
       if (!links_->DialogExists(id)) return;
       if (links_->DialogVisible(id)) {
         links_->HideDialog(id);
         return;
       }
-      if (id == dlg::PostOffice) links_->PostOfficeFirstList();
+      if (id == dlg::kPostOffice) links_->PostOfficeFirstList();
       else links_->SendValueMsg(768, links_->BulletinPage());
       OpenWithSound(id);
       return;
     }
     case kAltF: {
       if (links_->HeroInBattle()) return;
-      const bool shown = links_->DialogExists(dlg::Dialog141) && links_->DialogVisible(dlg::Dialog141);
-      links_->CreateDialog(dlg::Dialog141);
-      if (!shown) links_->ShowDialog(dlg::Dialog141);
+      const bool shown = links_->DialogExists(dlg::kDialog141) && links_->DialogVisible(dlg::kDialog141);
+      links_->CreateDialog(dlg::kDialog141);
+      if (!shown) links_->ShowDialog(dlg::kDialog141);
       links_->PlaySound(kOpenSound);
       return;
     }
     case kAltE:
-      if (!links_->DialogExists(dlg::Dialog269)) links_->CreateDialog(dlg::Dialog269);
-      if (!links_->DialogExists(dlg::Dialog269)) return;
-      if (links_->DialogVisible(dlg::Dialog269)) {
-        links_->HideDialog(dlg::Dialog269);
+      if (!links_->DialogExists(dlg::kDialog269)) links_->CreateDialog(dlg::kDialog269);
+      if (!links_->DialogExists(dlg::kDialog269)) return;
+      if (links_->DialogVisible(dlg::kDialog269)) {
+        links_->HideDialog(dlg::kDialog269);
       } else {
         links_->ShowExtraSubWindows();
-        OpenWithSound(dlg::Dialog269);
+        OpenWithSound(dlg::kDialog269);
       }
       return;
     case kAltH:
       links_->ShowNotice(592, 0, 1);
-      if (links_->HeroHasGauge(100)) ToggleDialog(dlg::Question);
+      if (links_->HeroHasGauge(100)) ToggleDialog(dlg::kHelperQuestion);
       return;
     case kDiary:
-      ToggleDialog(dlg::Diary);
+      ToggleDialog(dlg::kDiary);
       return;
     case kAltG:
-      if (!links_->HeroInBattle()) ToggleDialog(dlg::Dialog169);
+      if (!links_->HeroInBattle()) ToggleDialog(dlg::kDialog169);
       return;
     case kAltO:
-      ToggleDialog(dlg::Dialog17);
+      ToggleDialog(dlg::kDialog17);
       return;
     default:
       return;
@@ -198,17 +192,17 @@ void GameHotkeys::HandleGameKeyDown(std::uint32_t key) {
   if (!Client() || !links_->HasCharManager()) return;
   switch (key) {
     case 'H':
-      if (InWorld()) ToggleDialog(dlg::Help);
+      if (InWorld()) ToggleDialog(dlg::kHelp);
       return;
     case 'Y':
       if (!InWorld() || !links_->HasHero() || (links_->HeroStateFlags() & kRaidBlockedFlag) != 0) return;
-      if (links_->DialogExists(dlg::Raid) && links_->DialogCreated(dlg::Raid) &&
-          links_->DialogVisible(dlg::Raid)) {
-        links_->CloseDialog(dlg::Raid);
+      if (links_->DialogExists(dlg::kRaid) && links_->DialogCreated(dlg::kRaid) &&
+          links_->DialogVisible(dlg::kRaid)) {
+        links_->CloseDialog(dlg::kRaid);
         return;
       }
-      OpenDialog(dlg::Raid);
-      if (links_->DialogExists(dlg::Raid)) links_->RaidListRefresh();
+      OpenDialog(dlg::kRaid);
+      if (links_->DialogExists(dlg::kRaid)) links_->RaidListRefresh();
       return;
     case vk::Space:
     case 'I':
@@ -220,16 +214,16 @@ void GameHotkeys::HandleGameKeyDown(std::uint32_t key) {
     case 'M':
       if (links_->InGame()) links_->SendQuestProgress(78);
       if (links_->HeroInBattleField() && links_->BattleFieldState3()) {
-        if (links_->DialogExists(dlg::BattleField538)) {
-          if (links_->DialogVisible(dlg::BattleField538)) links_->HideDialog(dlg::BattleField538);
-          else OpenWithSound(dlg::BattleField538);
+        if (links_->DialogExists(dlg::kBattleField538)) {
+          if (links_->DialogVisible(dlg::kBattleField538)) links_->HideDialog(dlg::kBattleField538);
+          else OpenWithSound(dlg::kBattleField538);
         }
         return;
       }
-      if (!links_->DialogExists(dlg::WorldMap)) links_->CreateDialog(dlg::WorldMap);
-      if (!links_->DialogExists(dlg::WorldMap)) return;
-      if (links_->DialogVisible(dlg::WorldMap)) links_->CloseDialog(dlg::WorldMap);
-      else OpenWithSound(dlg::WorldMap);
+      if (!links_->DialogExists(dlg::kWorldMap)) links_->CreateDialog(dlg::kWorldMap);
+      if (!links_->DialogExists(dlg::kWorldMap)) return;
+      if (links_->DialogVisible(dlg::kWorldMap)) links_->CloseDialog(dlg::kWorldMap);
+      else OpenWithSound(dlg::kWorldMap);
       return;
     case vk::Escape:
       if (links_->HasDialogManager() && InWorld() && links_->ChatLatch()) {
@@ -241,7 +235,7 @@ void GameHotkeys::HandleGameKeyDown(std::uint32_t key) {
         links_->ShowNotice(482, 1, 0);
       }
       if (links_->IsHeroValid() && links_->BattleFieldBlocksMenu()) return;
-      links_->CreateDialog(dlg::ExitMenu);
+      links_->CreateDialog(dlg::kExitMenu);
       return;
     case vk::NumLock:
       if (!links_->HasHero() || !InWorld() || links_->HeroInBattle() || links_->HeroSpecialState()) return;
@@ -272,7 +266,7 @@ void GameHotkeys::HandleGameKeyDown(std::uint32_t key) {
       return;
     case vk::Return:
       if (links_->HasDialogManager() && InWorld() && !links_->ChatLatch()) links_->SetChatLatch(true);
-      if (links_->DialogExists(dlg::Chat) && !links_->WhisperTakingInput()) links_->StartChatInput();
+      if (links_->DialogExists(dlg::kChat) && !links_->WhisperTakingInput()) links_->StartChatInput();
       return;
     case vk::Control:
       if (!links_->IsHeroValid() || !links_->HeroInBattle() || !links_->InGame()) return;
@@ -320,10 +314,10 @@ void GameHotkeys::HandleBattleKey(std::uint32_t key) {
 }
 
 void GameHotkeys::ToggleEmoteWindow() {
-  if (links_->DialogExists(dlg::Emotes) && links_->DialogVisible(dlg::Emotes)) {
-    links_->CloseDialog(dlg::Emotes);
+  if (links_->DialogExists(dlg::kEmotes) && links_->DialogVisible(dlg::kEmotes)) {
+    links_->CloseDialog(dlg::kEmotes);
   } else {
-    OpenDialog(dlg::Emotes);
+    OpenDialog(dlg::kEmotes);
   }
 }
 
@@ -347,8 +341,8 @@ void GameHotkeys::HandleGameKeyUp(std::uint32_t key) {
         links_->ShowNotice(842, 0, 1);
       } else if (links_->HeroMapIndex() == 169) {
         ToggleEmoteWindow();
-      } else if (links_->DialogExists(dlg::Emotes) && links_->DialogVisible(dlg::Emotes)) {
-        links_->CloseDialog(dlg::Emotes);
+      } else if (links_->DialogExists(dlg::kEmotes) && links_->DialogVisible(dlg::kEmotes)) {
+        links_->CloseDialog(dlg::kEmotes);
       } else {
         links_->ShowNotice(1594, 0, 1);
       }
@@ -377,25 +371,25 @@ void GameHotkeys::HandleAltKeyUp(std::uint32_t key) {
   if (!Client() || !links_->HasCharManager() || links_->IsModal()) return;
   switch (key) {
     case 'A':
-      if (IsGM()) OpenDialog(dlg::Dialog514);
+      if (IsGM()) OpenDialog(dlg::kDialog514);
       return;
     case 'S':
-      if (IsGM()) OpenDialog(dlg::Dialog517);
+      if (IsGM()) OpenDialog(dlg::kDialog517);
       return;
     case 'U':
-      if (InWorld() && IsGM()) OpenDialog(dlg::Death);
+      if (InWorld() && IsGM()) OpenDialog(dlg::kDeath);
       return;
     case 'B':
     case 'N': {
       if (!InWorld()) return;
-      if (!links_->DialogExists(dlg::Bookmarks)) links_->CreateDialog(dlg::Bookmarks);
-      if (!links_->DialogExists(dlg::Bookmarks)) return;
-      const bool shown = links_->DialogVisible(dlg::Bookmarks);
+      if (!links_->DialogExists(dlg::kBookmarks)) links_->CreateDialog(dlg::kBookmarks);
+      if (!links_->DialogExists(dlg::kBookmarks)) return;
+      const bool shown = links_->DialogVisible(dlg::kBookmarks);
       if (key == 'B' ? shown && links_->BookmarkMode() == 4 : shown) {
-        links_->CloseDialog(dlg::Bookmarks);
+        links_->CloseDialog(dlg::kBookmarks);
       } else {
         if (key == 'B') links_->OpenBookmarks(4);
-        else links_->OpenDialog(dlg::Bookmarks);
+        else links_->OpenDialog(dlg::kBookmarks);
         links_->PlaySound(kOpenSound);
       }
       return;
@@ -404,9 +398,9 @@ void GameHotkeys::HandleAltKeyUp(std::uint32_t key) {
     case 'L': {
       if (!InWorld()) return;
       const int page = key == 'J' ? 0 : 6;
-      if (!links_->DialogExists(dlg::GameInfo)) {
-        links_->CreateDialog(dlg::GameInfo);
-        if (!links_->DialogExists(dlg::GameInfo)) return;
+      if (!links_->DialogExists(dlg::kGameInfo)) {
+        links_->CreateDialog(dlg::kGameInfo);
+        if (!links_->DialogExists(dlg::kGameInfo)) return;
         links_->PlaySound(kOpenSound);
         if (key == 'J') {
           links_->SetGameInfoPage(0);
@@ -415,10 +409,10 @@ void GameHotkeys::HandleAltKeyUp(std::uint32_t key) {
         }
       }
       if (links_->GameInfoPage() == page) {
-        links_->CloseDialog(dlg::GameInfo);
+        links_->CloseDialog(dlg::kGameInfo);
         return;
       }
-      if (key == 'L' && links_->DialogExists(dlg::QuestCondition) &&
+      if (key == 'L' && links_->DialogExists(dlg::kQuestCondition) &&
           links_->QuestConditionShowsInGameInfo()) {
         return;
       }
@@ -429,29 +423,29 @@ void GameHotkeys::HandleAltKeyUp(std::uint32_t key) {
     case 'R':
       if (!InWorld()) return;
       if (links_->HeroSpecialState()) links_->AskLeaveSpecialState();
-      else if (links_->DialogExists(dlg::QuestCondition)) links_->QuestConditionReapply();
+      else if (links_->DialogExists(dlg::kQuestCondition)) links_->QuestConditionReapply();
       return;
     case 'K':
       if (!InWorld()) return;
-      if (!links_->DialogExists(dlg::SkillInfo)) links_->CreateDialog(dlg::SkillInfo);
-      if (!links_->DialogExists(dlg::SkillInfo)) return;
-      if (links_->DialogVisible(dlg::SkillInfo)) {
-        links_->HideDialog(dlg::SkillInfo);
+      if (!links_->DialogExists(dlg::kSkillInfo)) links_->CreateDialog(dlg::kSkillInfo);
+      if (!links_->DialogExists(dlg::kSkillInfo)) return;
+      if (links_->DialogVisible(dlg::kSkillInfo)) {
+        links_->HideDialog(dlg::kSkillInfo);
       } else {
-        links_->OpenDialog(dlg::SkillInfo);
+        links_->OpenDialog(dlg::kSkillInfo);
         links_->PushIndiEvent(1, 2, 4);
         links_->PlaySound(kOpenSound);
       }
       return;
     case 'P':
       if (!InWorld() || !links_->HasHero()) return;
-      if (!links_->DialogExists(dlg::PersonalShop)) links_->CreateDialog(dlg::PersonalShop);
-      if (!links_->DialogExists(dlg::PersonalShop)) return;
-      if (links_->DialogVisible(dlg::PersonalShop)) links_->CloseDialog(dlg::PersonalShop);
-      else OpenWithSound(dlg::PersonalShop);
+      if (!links_->DialogExists(dlg::kPersonalShop)) links_->CreateDialog(dlg::kPersonalShop);
+      if (!links_->DialogExists(dlg::kPersonalShop)) return;
+      if (links_->DialogVisible(dlg::kPersonalShop)) links_->CloseDialog(dlg::kPersonalShop);
+      else OpenWithSound(dlg::kPersonalShop);
       return;
     case 'Z':
-      if (InWorld()) ToggleDialog(dlg::Dialog254);
+      if (InWorld()) ToggleDialog(dlg::kDialog254);
       return;
     default:
       return;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "client/bookmarks/BookmarkWorld.h"
+#include "ui/manager/DialogIds.h"
 
 // One bookmark in the layout the server messages and the window use.
 struct BookmarkSlot {
@@ -23,7 +24,7 @@ class BookmarkList {
  public:
   static constexpr int kSlots = 5;
   static constexpr std::size_t kTextCapacity = BookmarkSlot::kNameCapacity;
-  static constexpr int kBookmarkDialog = 134;
+  static constexpr int kBookmarkDialog = dialog_id::kBookmarks;
 
   explicit BookmarkList(BookmarkWorld* world = nullptr) : world_(world) {}
 

@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/LittleEndian.h"
 #include "platform/Sync.h"
 
 namespace {
 
-std::uint16_t U16At(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-
-std::int32_t I32At(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                   (static_cast<std::uint32_t>(p[2]) << 16) |
-                                   (static_cast<std::uint32_t>(p[3]) << 24));
-}
-
 std::u16string TextAt(const std::uint8_t* p, std::size_t maxChars) {
   std::u16string text;
   for (std::size_t i = 0; i < maxChars; ++i) {
-    const char16_t c = static_cast<char16_t>(U16At(p + 2 * i));
+    const char16_t c = static_cast<char16_t>(platform::le::ReadU16(p + 2 * i));
     if (c == u'\0') break;
     text.push_back(c);
   }
@@ -55,7 +48,7 @@ void cltLoginProcedure::SetReturnStep(std::int32_t step) {
 
 bool cltLoginProcedure::StoreWorldList(const std::uint8_t* payload, std::size_t size) {
   if (payload == nullptr || size < 2) return false;
-  const std::size_t count = U16At(payload);
+  const std::size_t count = platform::le::ReadU16(payload);
   if (count > kMaxWorlds || count * kWorldRecordSize > size - 2) return false;
   std::vector<WorldRecord> worlds(count);
   for (std::size_t i = 0; i < count; ++i) {
@@ -68,7 +61,7 @@ bool cltLoginProcedure::StoreWorldList(const std::uint8_t* payload, std::size_t 
 bool cltLoginProcedure::UpdateWorldStates(const std::uint8_t* payload, std::size_t size) {
   if (GetLoginState() != kWorldListReceived) return false;
   if (payload == nullptr || size < 2) return false;
-  const std::size_t count = U16At(payload);
+  const std::size_t count = platform::le::ReadU16(payload);
   if (count * kWorldStatusSize > size - 2) return false;
   // Items beyond the records held have no world to update.
   const std::size_t n = std::min(count, m_Worlds.size());
@@ -103,15 +96,15 @@ std::u16string cltLoginProcedure::GetSelectedWorldAddress() const {
 }
 
 std::uint16_t cltLoginProcedure::GetSelectedWorldPort() const {
-  return U16At(m_Selected.data() + kWorldPortOffset);
+  return platform::le::ReadU16(m_Selected.data() + kWorldPortOffset);
 }
 
 std::int32_t cltLoginProcedure::GetSelectedWorldKind() const {
-  return U16At(m_Selected.data() + kWorldKindOffset);
+  return platform::le::ReadU16(m_Selected.data() + kWorldKindOffset);
 }
 
 std::int32_t cltLoginProcedure::WorldId(const WorldRecord& record) {
-  return I32At(record.data() + kWorldIdOffset);
+  return platform::le::ReadI32(record.data() + kWorldIdOffset);
 }
 
 std::u16string cltLoginProcedure::WorldKey(const WorldRecord& record) {

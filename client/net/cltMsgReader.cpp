@@ -1,11 +1,13 @@
 #include "client/net/cltMsgReader.h"
 
+#include "platform/LittleEndian.h"
+
 cltMsgReader::cltMsgReader(const std::uint8_t* message) {
   if (message == nullptr) return;
-  const std::size_t length = static_cast<std::size_t>(message[0] | (message[1] << 8));
+  const std::size_t length = platform::le::ReadU16(message);
   if (length < kHeaderSize) return;
   m_bHeader = true;
-  m_uNumber = static_cast<std::uint16_t>(message[3] | (message[4] << 8));
+  m_uNumber = platform::le::ReadU16(message + 3);
   m_pPayload = message + kHeaderSize;
   m_uPayloadSize = length - kHeaderSize;
 }
@@ -29,16 +31,13 @@ bool cltMsgReader::ReadI16(std::size_t offset, std::int16_t& out) const {
 
 bool cltMsgReader::ReadU16(std::size_t offset, std::uint16_t& out) const {
   if (!Has(offset, 2)) return false;
-  out = static_cast<std::uint16_t>(m_pPayload[offset] | (m_pPayload[offset + 1] << 8));
+  out = platform::le::ReadU16(m_pPayload + offset);
   return true;
 }
 
 bool cltMsgReader::ReadI32(std::size_t offset, std::int32_t& out) const {
   if (!Has(offset, 4)) return false;
-  const std::uint8_t* p = m_pPayload + offset;
-  out = static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                  (static_cast<std::uint32_t>(p[2]) << 16) |
-                                  (static_cast<std::uint32_t>(p[3]) << 24));
+  out = platform::le::ReadI32(m_pPayload + offset);
   return true;
 }
 
@@ -46,8 +45,7 @@ bool cltMsgReader::ReadText(std::size_t offset, std::size_t maxChars, std::u16st
   if (!Has(offset, 0)) return false;
   std::u16string text;
   for (std::size_t i = 0; i < maxChars && Has(offset + 2 * i, 2); ++i) {
-    const std::uint8_t* p = m_pPayload + offset + 2 * i;
-    const char16_t c = static_cast<char16_t>(p[0] | (p[1] << 8));
+    const auto c = static_cast<char16_t>(platform::le::ReadU16(m_pPayload + offset + 2 * i));
     if (c == u'\0') break;
     text.push_back(c);
   }

@@ -6,15 +6,17 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/manager/DialogIds.h"
+
 class CDUIDialog;
 class IPanelDialogHost;
 
 class TPannelManager {
  public:
-  static constexpr int kFirstPanelId = 103;
-  static constexpr int kLastPanelId = 111;
+  static constexpr int kFirstPanelId = dialog_id::kFirstPanel;
+  static constexpr int kLastPanelId = dialog_id::kLastPanel;
   static constexpr int kPanelCount = kLastPanelId - kFirstPanelId + 1;
-  static constexpr int kFrameDialogId = 121;
+  static constexpr int kFrameDialogId = dialog_id::kPanelFrame;
 
   explicit TPannelManager(IPanelDialogHost* host);
 

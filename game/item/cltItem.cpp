@@ -7,22 +7,10 @@
 #include "game/item/cltItemInfo.h"
 #include "game/item/cltItemManager.h"
 #include "game/time/cltGameDate.h"
+#include "platform/LittleEndian.h"
 #include "support/TextTables.h"
 
 namespace {
-
-void Put16(std::uint8_t* p, std::uint16_t v) {
-  p[0] = static_cast<std::uint8_t>(v & 0xFF);
-  p[1] = static_cast<std::uint8_t>(v >> 8);
-}
-void Put32(std::uint8_t* p, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
-}
-std::uint16_t Get16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
-std::uint32_t Get32(const std::uint8_t* p) {
-  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-}
 
 constexpr int kNormalPercent[10] = {120, 140, 160, 180, 210, 240, 280, 320, 360, 400};
 constexpr int kReducedPercent[10] = {105, 110, 115, 120, 125, 130, 135, 140, 145, 150};
@@ -273,17 +261,17 @@ int cltItem::GetWeaponValue1(const cltItemManager& m) const {
 }
 
 void cltItem::Write(std::uint8_t out[kRecordSize]) const {
-  Put16(out + 0, static_cast<std::uint16_t>(unique));
-  Put16(out + 2, static_cast<std::uint16_t>(count));
-  Put32(out + 4, instanceData);
-  Put16(out + 8, static_cast<std::uint16_t>(variant));
-  Put16(out + 10, static_cast<std::uint16_t>(subValue));
-  Put32(out + 12, static_cast<std::uint32_t>(expiryStart));
-  Put32(out + 16, static_cast<std::uint32_t>(expiryHours));
+  platform::le::WriteU16(out + 0, static_cast<std::uint16_t>(unique));
+  platform::le::WriteU16(out + 2, static_cast<std::uint16_t>(count));
+  platform::le::WriteU32(out + 4, instanceData);
+  platform::le::WriteU16(out + 8, static_cast<std::uint16_t>(variant));
+  platform::le::WriteU16(out + 10, static_cast<std::uint16_t>(subValue));
+  platform::le::WriteU32(out + 12, static_cast<std::uint32_t>(expiryStart));
+  platform::le::WriteU32(out + 16, static_cast<std::uint32_t>(expiryHours));
   out[20] = grade;
   out[21] = enchant;
-  Put16(out + 22, static_cast<std::uint16_t>(durability));
-  Put16(out + 24, static_cast<std::uint16_t>(maxDurability));
+  platform::le::WriteU16(out + 22, static_cast<std::uint16_t>(durability));
+  platform::le::WriteU16(out + 24, static_cast<std::uint16_t>(maxDurability));
   out[26] = marker;
   out[27] = reserved27[0];
   out[28] = reserved27[1];
@@ -293,17 +281,17 @@ void cltItem::Write(std::uint8_t out[kRecordSize]) const {
 }
 
 void cltItem::Read(const std::uint8_t in[kRecordSize]) {
-  unique = static_cast<std::int16_t>(Get16(in + 0));
-  count = static_cast<std::int16_t>(Get16(in + 2));
-  instanceData = Get32(in + 4);
-  variant = static_cast<std::int16_t>(Get16(in + 8));
-  subValue = static_cast<std::int16_t>(Get16(in + 10));
-  expiryStart = static_cast<std::int32_t>(Get32(in + 12));
-  expiryHours = static_cast<std::int32_t>(Get32(in + 16));
+  unique = static_cast<std::int16_t>(platform::le::ReadU16(in + 0));
+  count = static_cast<std::int16_t>(platform::le::ReadU16(in + 2));
+  instanceData = platform::le::ReadU32(in + 4);
+  variant = static_cast<std::int16_t>(platform::le::ReadU16(in + 8));
+  subValue = static_cast<std::int16_t>(platform::le::ReadU16(in + 10));
+  expiryStart = static_cast<std::int32_t>(platform::le::ReadU32(in + 12));
+  expiryHours = static_cast<std::int32_t>(platform::le::ReadU32(in + 16));
   grade = in[20];
   enchant = in[21];
-  durability = static_cast<std::int16_t>(Get16(in + 22));
-  maxDurability = static_cast<std::int16_t>(Get16(in + 24));
+  durability = static_cast<std::int16_t>(platform::le::ReadU16(in + 22));
+  maxDurability = static_cast<std::int16_t>(platform::le::ReadU16(in + 24));
   marker = in[26];
   reserved27[0] = in[27];
   reserved27[1] = in[28];

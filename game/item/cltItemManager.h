@@ -28,8 +28,7 @@ struct cltItemTableLayout;
 // One entry of the loader list: the table file (below the data root), the
 // item type it fills and what reads it: the column layout of a per-type
 // table for the common loading procedure, or a loader of its own for a
-// file of another shape. An entry with neither is a table whose reader is
-// not part of this build and is passed over.
+// file of another shape. An entry with neither is passed over.
 struct cltItemTableEntry {
   const char16_t* file;
   int type;

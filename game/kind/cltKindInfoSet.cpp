@@ -19,6 +19,7 @@
 #include "game/magic/MagicCodeTable.h"
 #include "game/skill/cltSkillManager.h"
 #include "platform/FileSystem.h"
+#include "platform/LittleEndian.h"
 #include "support/FormatParamText.h"
 #include "support/NDataTable.h"
 #include "support/NameLookupCache.h"
@@ -53,12 +54,6 @@ float PropertyHundredths(const char* text, float fallback) {
   if (text == nullptr) return fallback;
   const long long value = std::strtoll(text, nullptr, 10);
   return static_cast<float>(static_cast<double>(value) / 100.0);
-}
-
-std::int32_t ReadInt32(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                   (static_cast<std::uint32_t>(p[2]) << 16) |
-                                   (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
 struct RidingRow {
@@ -843,29 +838,29 @@ void cltKindInfoSet::ApplyCharItemInfo(const std::uint8_t* data, std::size_t siz
   for (std::size_t n = 1; n < records; ++n) {
     cltKindInfo* info = kinds_[n];
     const std::uint8_t* record = data + n * kItemRecordSize;
-    if (info == nullptr || ReadInt32(record) <= 0) continue;
+    if (info == nullptr || platform::le::ReadI32(record) <= 0) continue;
     cltKindItemTable& table = info->GetItemTable();
     table.Reset();
     for (int i = 0; i < cltKindItemTable::kDropCount; ++i) {
       const std::uint8_t* e = record + 4 + i * 16;
-      const int unique = ReadInt32(e);
-      if (unique > 0) table.AddDrop(unique, ReadInt32(e + 4), ReadInt32(e + 8), ReadInt32(e + 12));
+      const int unique = platform::le::ReadI32(e);
+      if (unique > 0) table.AddDrop(unique, platform::le::ReadI32(e + 4), platform::le::ReadI32(e + 8), platform::le::ReadI32(e + 12));
     }
     for (int i = 0; i < cltKindItemTable::kQuestDropCount; ++i) {
       const std::uint8_t* e = record + 116 + i * 24;
-      const int unique = ReadInt32(e + 8);
+      const int unique = platform::le::ReadI32(e + 8);
       if (unique > 0) {
-        table.AddQuestDrop(unique, ReadInt32(e + 12), ReadInt32(e + 16), ReadInt32(e + 20), ReadInt32(e),
-                           ReadInt32(e + 4));
+        table.AddQuestDrop(unique, platform::le::ReadI32(e + 12), platform::le::ReadI32(e + 16), platform::le::ReadI32(e + 20), platform::le::ReadI32(e),
+                           platform::le::ReadI32(e + 4));
       }
     }
     for (int i = 0; i < cltKindItemTable::kGroupDropCount; ++i) {
       const std::uint8_t* e = record + 284 + i * 8;
-      table.AddGroupDrop(ReadInt32(e), ReadInt32(e + 4));
+      table.AddGroupDrop(platform::le::ReadI32(e), platform::le::ReadI32(e + 4));
     }
     for (int i = 0; i < cltKindItemTable::kEquipCount; ++i) {
       const std::uint8_t* e = record + 340 + i * 12;
-      table.AddDefaultEquip(ReadInt32(e), ReadInt32(e + 4), ReadInt32(e + 8));
+      table.AddDefaultEquip(platform::le::ReadI32(e), platform::le::ReadI32(e + 4), platform::le::ReadI32(e + 8));
     }
   }
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "launcher/app/LauncherWindowPort.h"
+#include "platform/MessageBox.h"
 
 class CPatchLauncherApp;
 struct NPatchProgressInfo;
@@ -23,7 +24,7 @@ class CPatchLauncherDlg {
   static constexpr int kMaxServerButtons = 18;  // commands 206..223
   static constexpr int kVersionTimer = 0, kConsiderationTimer = 1, kRestartTimer = 2;
   static constexpr std::size_t kStatusCapacity = 1024;
-  static constexpr int kIdOk = 1, kIdCancel = 2;
+  static constexpr int kIdOk = platform::mb::IdOk, kIdCancel = platform::mb::IdCancel;
 
   enum class Layout { kOrdinary, kChn, kTwn };
 
@@ -34,8 +35,8 @@ class CPatchLauncherDlg {
     bool percentText = false;
   };
 
-  // The background progress dialog as this window drives it; its window is
-  // a later step of the launcher.
+  // The state of the background progress dialog as this window drives it
+  // (no window shows it).
   struct Background {
     bool active = false;
     std::u16string caption;
@@ -85,8 +86,7 @@ class CPatchLauncherDlg {
   void OnExtraDownloadDone();
   void OnExtraInstallDone();
   void CheckLauncherRestart();
-  // The runtime installer after an install (environment checks are a later
-  // step of the launcher).
+  // The runtime installer after an install: does nothing.
   void InstallRuntimeRedist() {}
 
   // Status line and bars for the handlers.

@@ -3,13 +3,14 @@
 // "./PatchInfo/PatchInfo.ndt" names none yet ("NUL"). A confirmed choice is
 // written back to that file and the launcher restarts in that language.
 #include "launcher/app/LanguageDialogPort.h"
+#include "platform/MessageBox.h"
 
 class CPatchLauncherApp;
 
 class CSelectLanguageDlg {
  public:
   static constexpr int kDialogId = 145;
-  static constexpr int kOk = 1;
+  static constexpr int kOk = platform::mb::IdOk;
   static constexpr int kLanguageList = 1029;
   static constexpr const char16_t* kCaption = u"Language Setting";
   static constexpr const char16_t* kRestartQuestion = u"Will you restart the launcher in selected language?";

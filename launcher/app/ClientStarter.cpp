@@ -59,8 +59,7 @@ bool ClientStarter::StartGame(const Request& request) {
   std::u16string path = ClientPathFor(request.launcherFolder, request.installPath, request.fileName);
   if (ClientRunning()) {
     platform::ShowMessageBox(request.owner, request.runningText, u"", platform::mb::IconInformation);
-    // Bringing the running client's window to the front belongs to the
-    // launcher's process functions, which are not part of this program yet.
+    // The running client's window stays where it is.
     return false;
   }
   std::u16string line = CommandLineFor(request.arguments);

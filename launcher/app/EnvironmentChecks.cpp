@@ -12,11 +12,6 @@ namespace {
 constexpr const char16_t* kLauncherOptionsPath = u"./Config/PatchLauncher.conf";
 constexpr const char16_t* kGameOptionsPath = u"./Config/SoundConfig.dat";
 
-// Message-box styles and answers beyond the common ones.
-constexpr std::uint32_t kYesNoCancel = 0x3;
-constexpr std::uint32_t kRetryCancel = 0x5;
-constexpr int kIdRetry = 4;
-
 constexpr std::uint32_t High(std::uint32_t a, std::uint32_t b) { return (a << 16) | b; }
 constexpr std::uint32_t Low(std::uint32_t c, std::uint32_t d) { return (c << 16) | d; }
 
@@ -101,7 +96,7 @@ void EnvironmentChecks::AskMultiCore(const char16_t* textKey, const char* silenc
                                app_.GetTextFromTextMngr(u"MB_IGNORE"));
   const platform::WindowHandle owner = window_ != nullptr ? window_->Port().Handle() : nullptr;
   const int answer = platform::ShowMessageBox(owner, app_.GetTextFromTextMngr(textKey), caption,
-                                              kYesNoCancel | platform::mb::IconInformation);
+                                              platform::mb::YesNoCancel | platform::mb::IconInformation);
   if (answer == platform::mb::IdYes) {
     probe_.OpenAddress(address);
   } else if (answer == platform::mb::IdCancel) {
@@ -182,7 +177,7 @@ bool EnvironmentChecks::InstallRuntimeRedist() {
     }
     char16_t text[256];
     WFormat(text, 256, u"Failed to vcredist setup(code:%d). After a while, Please try to [Retry].", code);
-    if (platform::ShowMessageBox(owner, text, u"Warning", kRetryCancel | platform::mb::IconWarning) != kIdRetry) break;
+    if (platform::ShowMessageBox(owner, text, u"Warning", platform::mb::RetryCancel | platform::mb::IconWarning) != platform::mb::IdRetry) break;
   }
   if (installed) {
     probe_.Sleep(1000);
@@ -195,7 +190,7 @@ bool EnvironmentChecks::InstallRuntimeRedist() {
               u"If not deleted the setup file will re-install on the next execution.\n"
               u"Please try to delete by pressing [Retry].",
               static_cast<int>(error));
-      if (platform::ShowMessageBox(owner, text, u"Warning", kRetryCancel | platform::mb::IconWarning) != kIdRetry) {
+      if (platform::ShowMessageBox(owner, text, u"Warning", platform::mb::RetryCancel | platform::mb::IconWarning) != platform::mb::IdRetry) {
         break;
       }
       probe_.Sleep(1000);

@@ -19,12 +19,6 @@
 
 namespace {
 
-// Message-box styles and answers beyond the platform's common ones (Win32
-// values).
-constexpr std::uint32_t kAbortRetryIgnore = 0x2;
-constexpr std::uint32_t kRetryCancel = 0x5;
-constexpr int kIdAbort = 3, kIdRetry = 4, kIdIgnore = 5;
-
 // The file's last-write time in the local "%c" form; empty when unknown.
 std::u16string WriteTimeText(const std::string& path) {
   std::uint32_t low = 0, high = 0;
@@ -33,11 +27,7 @@ std::u16string WriteTimeText(const std::string& path) {
   const std::int64_t seconds = static_cast<std::int64_t>(ticks / 10000000ull) - 11644473600ll;
   const std::time_t when = static_cast<std::time_t>(seconds);
   std::tm local{};
-#if defined(_WIN32)
-  if (localtime_s(&local, &when) != 0) return {};
-#else
-  if (localtime_r(&when, &local) == nullptr) return {};
-#endif
+  if (!platform::LocalTimeOf(when, local)) return {};
   char text[128];
   if (std::strftime(text, sizeof text, "%c", &local) == 0) return {};
   return platform::Utf8ToUtf16(text);
@@ -205,9 +195,9 @@ std::int32_t PatchCoreHandler_Impl::CheckFreeSpace(std::uint64_t total, std::uin
     WFormat(text, 4096, templ, drive, FormatByteSize(freeBytes).c_str(), FormatByteSize(needed).c_str());
     CPatchLauncherDlg* window = app_.MainWindow();
     const int answer = platform::ShowMessageBox(window != nullptr ? window->Port().Handle() : nullptr, text, caption,
-                                                kAbortRetryIgnore | platform::mb::IconWarning);
-    if (answer == kIdAbort) return 0;
-    if (answer == kIdIgnore && freeBytes >= total) return 1;
+                                                platform::mb::AbortRetryIgnore | platform::mb::IconWarning);
+    if (answer == platform::mb::IdAbort) return 0;
+    if (answer == platform::mb::IdIgnore && freeBytes >= total) return 1;
     // Retry, or an Ignore the free space cannot cover: look again.
   }
 }
@@ -297,7 +287,7 @@ std::int32_t PatchCoreHandler_Impl::OnError(std::int32_t code) {
     case 6: {
       NPatchCore* core = NPatchCore::GetInstance();
       const char16_t* name = core != nullptr ? core->Progress().pszCurrentName : nullptr;
-      if (ReportInstallError(name != nullptr ? name : u"") == kIdRetry) return kIdRetry;
+      if (ReportInstallError(name != nullptr ? name : u"") == platform::mb::IdRetry) return platform::mb::IdRetry;
       box(app_.GetTextByNumber(136));
       return 0;
     }
@@ -338,7 +328,7 @@ std::int32_t PatchCoreHandler_Impl::ReportInstallError(const char16_t* failedPat
   char16_t text[4096];
   if (blocking.empty()) {
     WFormat(text, 4096, app_.GetTextByNumber(128), failed.c_str());
-    return platform::ShowMessageBox(owner, text, caption, kRetryCancel | platform::mb::IconWarning);
+    return platform::ShowMessageBox(owner, text, caption, platform::mb::RetryCancel | platform::mb::IconWarning);
   }
   const std::string native = NativePathOf(blocking);
   NLogFileW log;
@@ -359,7 +349,7 @@ std::int32_t PatchCoreHandler_Impl::ReportInstallError(const char16_t* failedPat
     log.Close();
   }
   WFormat(text, 4096, app_.GetTextByNumber(130), failed.c_str(), blocking.c_str());
-  const int answer = platform::ShowMessageBox(owner, text, caption, kRetryCancel | platform::mb::IconWarning);
-  if (answer == kIdRetry) platform::RemoveFile(native);
+  const int answer = platform::ShowMessageBox(owner, text, caption, platform::mb::RetryCancel | platform::mb::IconWarning);
+  if (answer == platform::mb::IdRetry) platform::RemoveFile(native);
   return answer;
 }

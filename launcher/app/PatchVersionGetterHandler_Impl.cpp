@@ -8,17 +8,12 @@
 #include "net/ITZSendScrambler.h"
 #include "net/ITZSession.h"
 #include "net/cltMsg.h"
+#include "platform/LittleEndian.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "support/WideFormat.h"
 
 namespace {
-
-std::int32_t ReadInt(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
-                                   (static_cast<std::uint32_t>(p[2]) << 16) |
-                                   (static_cast<std::uint32_t>(p[3]) << 24));
-}
 
 // An 8-bit text field of at most `size` bytes inside the message (empty when
 // the message ends before it).
@@ -36,9 +31,9 @@ std::string TextField(const std::uint8_t* message, std::size_t offset, std::size
 std::int32_t ReadVersions(const std::uint8_t* message, std::int32_t* out, std::int32_t room) {
   const std::size_t length = cltMsg::LengthOf(message);
   if (length < 9) return -1;
-  const std::int32_t count = ReadInt(message + 5);
+  const std::int32_t count = platform::le::ReadI32(message + 5);
   if (count < 0 || count > room || 9 + 4 * static_cast<std::size_t>(count) > length) return -1;
-  for (std::int32_t i = 0; i < count; ++i) out[i] = ReadInt(message + 9 + 4 * i);
+  for (std::int32_t i = 0; i < count; ++i) out[i] = platform::le::ReadI32(message + 9 + 4 * i);
   return count;
 }
 
@@ -77,7 +72,7 @@ std::int32_t PatchVersionGetterHandler_Impl::OnVersionAnswer(const std::uint8_t*
     std::memcpy(config.currentWebAddresses[kind], config.webAddresses[kind][set],
                 sizeof config.currentWebAddresses[kind]);
   }
-  // Placing and navigating the web panes is a later step of the window.
+  // The addresses are stored; the window shows no web panes.
   const std::int32_t count = ReadVersions(message, info->anListVersion, kMaxVersions);
   if (count < 0) {
     // A malformed answer starts nothing: no pending versions.
@@ -88,7 +83,7 @@ std::int32_t PatchVersionGetterHandler_Impl::OnVersionAnswer(const std::uint8_t*
   app_.CompletePatchInfo(BaseUrl(message), info, app_.State().downloadFolder, app_.State().path);
   const std::size_t next = 9 + 4 * static_cast<std::size_t>(count);
   if (next + 4 > length) return 0;
-  return ReadInt(message + next);
+  return platform::le::ReadI32(message + next);
 }
 
 void PatchVersionGetterHandler_Impl::OnReserveAnswer(const std::uint8_t* message, NPatchInfo* info) {

@@ -18,10 +18,6 @@
 
 namespace {
 
-// Win32 message-box values not in the platform's short list.
-constexpr std::uint32_t kRetryCancel = 0x5;
-constexpr int kIdRetry = 4;
-
 constexpr char16_t kCannotConnect[] = u"ERROR_INTERNET_CANNOT_CONNECT\r\n";
 
 std::u16string Format(std::size_t capacity, const char16_t* format, ...) {
@@ -456,8 +452,8 @@ bool NPatchCore::DownloadList(std::int32_t version) {
         downloader_.LastStatus() != 0 ? downloader_.LastStatus() : downloader_.LastError(), version,
         version, target.c_str());
     const int answer =
-        platform::ShowMessageBox(parentWindow_, text, u"ERROR", kRetryCancel | platform::mb::IconError);
-    if (answer == kIdRetry && Running()) continue;
+        platform::ShowMessageBox(parentWindow_, text, u"ERROR", platform::mb::RetryCancel | platform::mb::IconError);
+    if (answer == platform::mb::IdRetry && Running()) continue;
     SetError(kErrDownload, u"%s", text.c_str());
     return false;
   }

@@ -24,9 +24,8 @@ struct ControlSpec {
   const wchar_t* caption;
 };
 
-// The buttons, check boxes, bars and labels. The skin's pictures and the
-// web panes are later steps of the launcher; these are plain controls in
-// the skin's places.
+// The buttons, check boxes, bars and labels: plain controls in the skin's
+// places, without the skin's pictures or web panes.
 const ControlSpec kControls[] = {
     {CPatchLauncherDlg::kClose, L"BUTTON", BS_PUSHBUTTON, 726, 8, 40, 22, nullptr, L"Close"},
     {CPatchLauncherDlg::kGameRun, L"BUTTON", BS_PUSHBUTTON, 565, 449, 100, 30, nullptr, L"GameRun"},
@@ -181,7 +180,7 @@ LRESULT LauncherMainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
       } else if (id >= CPatchLauncherDlg::kWindowMode && id <= CPatchLauncherDlg::kTwnAgreement) {
         logic_->OnOptionCheck(id, ::SendMessageW(Control(id), BM_GETCHECK, 0, 0) == BST_CHECKED);
       }
-      // GameConfig opens the options dialog, a later step of the launcher.
+      // GameConfig does nothing: the window has no options dialog.
       return 0;
     }
     default:

@@ -39,8 +39,7 @@ class LauncherMainWindow : public LauncherWindowPort {
   void Flash() override;
   void MinimiseToTray() override;
   void SetTrayTip(const std::u16string& tip) override { trayTip_ = tip; }
-  // The tray icon is a later step of the launcher: its balloon and
-  // animation are not shown yet.
+  // The tray tip is kept; no balloon or icon animation is shown.
   void ShowBalloon(const std::u16string&, const std::u16string&) override {}
   void StartIconCycle(std::uint32_t) override {}
   void StopIconCycle() override {}

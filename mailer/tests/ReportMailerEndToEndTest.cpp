@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MailerRun.h"
@@ -201,6 +202,33 @@ TEST(ReportMailerEndToEnd, WrongStartCodeDoesNothing) {
   }
   EXPECT_TRUE(server.Mails().empty());
   EXPECT_TRUE(server.Journal().empty()) << "the server was never contacted";
+}
+
+// A wrong start code shows nothing, not even when the rest of the settings
+// is broken: the caller learns nothing about the installation.
+TEST(ReportMailerEndToEnd, WrongStartCodeWithBrokenSettingsShowsNothing) {
+  SmtpTestServer server;
+  ASSERT_TRUE(server.Running());
+  const std::pair<std::string, std::string> breaks[] = {
+      {"login_password=", "no_password="},
+      {"smtp_port=", "smtp_port=x"},
+      {"smtp_server=", "smtp_server"},
+  };
+  for (const auto& [from, to] : breaks) {
+    SCOPED_TRACE(to);
+    Installation install(server.Port());
+    install.WriteCrashFiles();
+    std::string text = install.SettingsText();
+    text.replace(text.find(from), from.size(), to);
+    install.WriteSettings(text);
+    platform::ClearMessageBoxLog();
+    install.Run(u" 000000");
+    EXPECT_TRUE(platform::MessageBoxLog().empty());
+    EXPECT_TRUE(install.Folder().Has("Verimonde.log"));
+    EXPECT_TRUE(install.Folder().Has("Config/pd.dat"));
+  }
+  EXPECT_TRUE(server.Journal().empty());
+  platform::ClearMessageBoxLog();
 }
 
 TEST(ReportMailerEndToEnd, StartCodeIsTheLastWordOfTheWholeCommandLine) {

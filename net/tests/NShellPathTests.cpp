@@ -1,5 +1,5 @@
 // The same expectations hold for the shell's functions (Windows) and for
-// their stand-ins elsewhere.
+// the portable functions of the other builds.
 #include "net/NShellPath.h"
 
 #include <gtest/gtest.h>

@@ -45,4 +45,6 @@ DateTime LocalDateTime() {
   return result;
 }
 
+bool LocalTimeOf(std::time_t when, std::tm& local) { return localtime_r(&when, &local) != nullptr; }
+
 }  // namespace platform

@@ -177,7 +177,7 @@ bool ShowAppWindow(WindowHandle window, int showCommand) {
   std::lock_guard<std::mutex> guard(system.lock);
   const auto it = system.windows.find(Id(window));
   if (it == system.windows.end()) return false;
-  it->second.visible = showCommand != 0;  // SW_HIDE is 0
+  it->second.visible = showCommand != sw::Hide;
   return true;
 }
 

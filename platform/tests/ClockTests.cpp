@@ -37,11 +37,7 @@ TEST(Clock, LocalDateTimeMatchesTheCalendar) {
   const std::time_t before = std::time(nullptr);
   const DateTime now = LocalDateTime();
   std::tm expected{};
-#ifdef _WIN32
-  localtime_s(&expected, &before);
-#else
-  localtime_r(&before, &expected);
-#endif
+  ASSERT_TRUE(LocalTimeOf(before, expected));
   EXPECT_EQ(now.year, expected.tm_year + 1900);
   EXPECT_GE(now.month, 1);
   EXPECT_LE(now.month, 12);
@@ -63,6 +59,17 @@ TEST(Clock, LocalDateTimeMatchesTheCalendar) {
     EXPECT_EQ(now.day, expected.tm_mday);
     EXPECT_EQ(now.dayOfWeek, expected.tm_wday);
   }
+}
+
+// A fixed instant, 2024-06-15 12:00 UTC: the 15th or (east of +12:00) the
+// 16th of June in every time zone.
+TEST(Clock, LocalTimeOfAFixedInstant) {
+  std::tm local{};
+  ASSERT_TRUE(LocalTimeOf(static_cast<std::time_t>(1718452800), local));
+  EXPECT_EQ(local.tm_year + 1900, 2024);
+  EXPECT_EQ(local.tm_mon + 1, 6);
+  EXPECT_TRUE(local.tm_mday == 15 || local.tm_mday == 16);
+  EXPECT_EQ(local.tm_min % 15, 0);  // zones are whole quarter hours
 }
 
 }  // namespace

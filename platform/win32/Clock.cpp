@@ -27,4 +27,6 @@ DateTime LocalDateTime() {
                   local.wHour, local.wMinute, local.wSecond, local.wMilliseconds};
 }
 
+bool LocalTimeOf(std::time_t when, std::tm& local) { return localtime_s(&local, &when) == 0; }
+
 }  // namespace platform

@@ -5,13 +5,14 @@
 // host (kind 1), drawn, fed unhandled mouse input and dragged by its page.
 #include <cstdint>
 
+#include "ui/manager/DialogIds.h"
 #include "ui/manager/cltDialogBase.h"
 
 class cltPageHostDialog : public cltDialogBase {
  public:
   static constexpr int kMaxPages = 10;
   // The dialog that is told of the shown page as well.
-  static constexpr int kPageMirrorDialogId = 469;
+  static constexpr int kPageMirrorDialogId = dialog_id::kPageMirror;
 
   cltPageHostDialog();
   ~cltPageHostDialog() override;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/LittleEndian.h"
 #include "support/profiler/ProfileLabel.h"
 #include "support/profiler/ProfileScope.h"
 #include "ui/services/IHelperHost.h"
@@ -26,9 +27,7 @@ class PayloadWriter {
  public:
   explicit PayloadWriter(std::size_t size) : m_Bytes(size, 0) {}
   void PutI32(std::size_t messageOffset, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-      m_Bytes[messageOffset - kHeaderSize + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    platform::le::WriteI32(m_Bytes.data() + messageOffset - kHeaderSize, value);
   }
   void PutU8(std::size_t messageOffset, std::uint8_t value) {
     m_Bytes[messageOffset - kHeaderSize] = value;
@@ -37,8 +36,8 @@ class PayloadWriter {
   void PutText(std::size_t messageOffset, const char16_t* text, std::size_t chars) {
     std::size_t i = 0;
     for (; text != nullptr && i + 1 < chars && text[i] != 0; ++i) {
-      m_Bytes[messageOffset - kHeaderSize + 2 * i] = static_cast<std::uint8_t>(text[i] & 0xFF);
-      m_Bytes[messageOffset - kHeaderSize + 2 * i + 1] = static_cast<std::uint8_t>(text[i] >> 8);
+      platform::le::WriteU16(m_Bytes.data() + messageOffset - kHeaderSize + 2 * i,
+                             static_cast<std::uint16_t>(text[i]));
     }
   }
   void Send(IHelperHost* host, std::uint16_t number) const {
@@ -50,9 +49,7 @@ class PayloadWriter {
 };
 
 std::int32_t ReadI32(const std::uint8_t* message, std::size_t offset) {
-  std::uint32_t v = 0;
-  for (std::size_t i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(message[offset + i]) << (8 * i);
-  return static_cast<std::int32_t>(v);
+  return platform::le::ReadI32(message + offset);
 }
 
 // A text field of the message, cut at its terminator or at the field's end.
@@ -60,7 +57,7 @@ template <std::size_t N>
 void ReadText(char16_t (&target)[N], const std::uint8_t* message, std::size_t offset) {
   std::size_t i = 0;
   for (; i + 1 < N; ++i) {
-    const auto c = static_cast<char16_t>(message[offset + 2 * i] | (message[offset + 2 * i + 1] << 8));
+    const auto c = static_cast<char16_t>(platform::le::ReadU16(message + offset + 2 * i));
     if (c == 0) break;
     target[i] = c;
   }

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/common/MessageNumbers.h"
+#include "ui/manager/DialogIds.h"
+
 class IHelperHost;
 
 class cltHelperManager {
@@ -18,17 +21,17 @@ class cltHelperManager {
   static constexpr int kHelperCount = 3;
   static constexpr std::uint32_t kWaitMs = 30000;
 
-  static constexpr int kQuestionDialogId = 380;
-  static constexpr int kAnswerDialogId = 381;
-  static constexpr int kHelperDialogId = 382;
+  static constexpr int kQuestionDialogId = dialog_id::kHelperQuestion;
+  static constexpr int kAnswerDialogId = dialog_id::kHelperAnswer;
+  static constexpr int kHelperDialogId = dialog_id::kHelperList;
 
-  static constexpr std::uint16_t kMsgHelpersFound = 1039;
-  static constexpr std::uint16_t kMsgRequest = 1040;
-  static constexpr std::uint16_t kMsgQuestion = 1041;
-  static constexpr std::uint16_t kMsgGiveUp = 1043;
-  static constexpr std::uint16_t kMsgAnswerRequest = 1044;
-  static constexpr std::uint16_t kMsgAnswer = 1045;
-  static constexpr std::uint16_t kMsgRateAnswer = 1046;
+  static constexpr std::uint16_t kMsgHelpersFound = msg_number::kHelpersFound;
+  static constexpr std::uint16_t kMsgRequest = msg_number::kHelperRequest;
+  static constexpr std::uint16_t kMsgQuestion = msg_number::kHelperQuestion;
+  static constexpr std::uint16_t kMsgGiveUp = msg_number::kHelperGiveUp;
+  static constexpr std::uint16_t kMsgAnswerRequest = msg_number::kHelperAnswerRequest;
+  static constexpr std::uint16_t kMsgAnswer = msg_number::kHelperAnswer;
+  static constexpr std::uint16_t kMsgRateAnswer = msg_number::kHelperRateAnswer;
 
   static constexpr int kNoticeNoHelpers = 592;
   static constexpr int kNoticeGaveUp = 615;
