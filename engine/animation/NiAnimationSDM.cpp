@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiAnimationSDM.h"
+#include "engine/animation/NiAnimationSDM.h"
 
 NiImplementSDM(NiAnimation, "NiMesh NiFloodgate NiMain")
 

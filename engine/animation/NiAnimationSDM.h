@@ -1,10 +1,10 @@
 #pragma once
 // The animation library. Its scene-file loaders join its set-up when the
 // animation classes are built.
-#include "engine/core/libraries/NiMeshSDM.h"
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiSDMMacros.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
 
 NiDeclareSDM(NiAnimation);
 static NiAnimationSDM NiAnimationSDMObject;

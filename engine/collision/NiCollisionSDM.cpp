@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiCollisionSDM.h"
+#include "engine/collision/NiCollisionSDM.h"
 
 NiImplementSDM(NiCollision, "NiMesh NiFloodgate NiMain")
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <new>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 class NiFloodgateAlignedObject {
  public:

@@ -1,8 +1,8 @@
-#include "engine/core/floodgate/NiFloodgateBatch.h"
+#include "engine/floodgate/NiFloodgateBatch.h"
 
-#include "engine/core/floodgate/NiFloodgateManager.h"
-#include "engine/core/floodgate/NiFloodgateTask.h"
-#include "engine/core/floodgate/NiFloodgateWorkflow.h"
+#include "engine/floodgate/NiFloodgateManager.h"
+#include "engine/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiFloodgateWorkflow.h"
 
 NiFloodgateBatch::NiFloodgateBatch(std::uint32_t priority, std::uint16_t threshold)
     : m_kFull(0), m_uiPriority(priority), m_usThreshold(threshold) {}

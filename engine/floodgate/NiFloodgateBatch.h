@@ -7,9 +7,9 @@
 // workflow until it submits or drops it.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiTPrimitiveArray.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiFloodgateManager;
 class NiFloodgateTask;

@@ -1,10 +1,10 @@
-#include "engine/core/floodgate/NiFloodgateBatchMap.h"
+#include "engine/floodgate/NiFloodgateBatchMap.h"
 
 #include <cstring>
 
-#include "engine/core/floodgate/NiFloodgateBatch.h"
-#include "engine/core/floodgate/NiFloodgateManager.h"
-#include "engine/core/floodgate/NiFloodgateWorkflow.h"
+#include "engine/floodgate/NiFloodgateBatch.h"
+#include "engine/floodgate/NiFloodgateManager.h"
+#include "engine/floodgate/NiFloodgateWorkflow.h"
 
 NiFloodgateBatchMap::NiFloodgateBatchMap(std::uint16_t threshold, std::uint32_t priority,
                                          std::uint32_t bucketCount)

@@ -7,8 +7,8 @@
 // NiFloodgateBatch.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPointer.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPointer.h"
 
 class NiFloodgateBatch;
 class NiFloodgateTask;

@@ -1,9 +1,9 @@
-#include "engine/core/floodgate/NiFloodgateBlock.h"
+#include "engine/floodgate/NiFloodgateBlock.h"
 
 #include <algorithm>
 
-#include "engine/core/floodgate/NiFloodgateStream.h"
-#include "engine/core/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiFloodgateStream.h"
+#include "engine/floodgate/NiFloodgateTask.h"
 
 NiTFloodgatePool<NiFloodgateBlock>* NiFloodgateBlock::ms_pkPool = nullptr;
 

@@ -5,9 +5,9 @@
 // array when it goes back to the pool.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/floodgate/NiFloodgateRange.h"
-#include "engine/core/floodgate/NiTFloodgatePool.h"
+#include "engine/floodgate/NiFloodgateRange.h"
+#include "engine/floodgate/NiTFloodgatePool.h"
+#include "engine/system/NiMemObject.h"
 
 class NiFloodgateKernel;
 class NiFloodgateStream;

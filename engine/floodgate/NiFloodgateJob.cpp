@@ -1,10 +1,10 @@
-#include "engine/core/floodgate/NiFloodgateJob.h"
+#include "engine/floodgate/NiFloodgateJob.h"
 
-#include "engine/core/floodgate/NiFloodgateBlock.h"
-#include "engine/core/floodgate/NiFloodgateKernel.h"
-#include "engine/core/floodgate/NiFloodgatePartitioner.h"
-#include "engine/core/floodgate/NiFloodgateTask.h"
-#include "engine/core/floodgate/NiNopKernel.h"
+#include "engine/floodgate/NiFloodgateBlock.h"
+#include "engine/floodgate/NiFloodgateKernel.h"
+#include "engine/floodgate/NiFloodgatePartitioner.h"
+#include "engine/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiNopKernel.h"
 
 NiTFloodgatePool<NiFloodgateJob>* NiFloodgateJob::ms_pkPool = nullptr;
 

@@ -6,9 +6,9 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/floodgate/NiTFloodgatePool.h"
+#include "engine/floodgate/NiTFloodgatePool.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiFloodgateBlock;
 class NiFloodgatePartitioner;

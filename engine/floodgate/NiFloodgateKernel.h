@@ -4,7 +4,7 @@
 // threads at once, so Execute must touch only the ranges of its block (and
 // read-only shared state). The kernel belongs to its creator and must
 // outlive every task that names it.
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 class NiFloodgateBlock;
 

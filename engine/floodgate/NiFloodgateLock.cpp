@@ -1,4 +1,4 @@
-#include "engine/core/floodgate/NiFloodgateLock.h"
+#include "engine/floodgate/NiFloodgateLock.h"
 
 #include "platform/Thread.h"
 

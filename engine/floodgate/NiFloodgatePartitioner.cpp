@@ -1,9 +1,9 @@
-#include "engine/core/floodgate/NiFloodgatePartitioner.h"
+#include "engine/floodgate/NiFloodgatePartitioner.h"
 
 #include <algorithm>
 
-#include "engine/core/floodgate/NiFloodgateStream.h"
-#include "engine/core/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiFloodgateStream.h"
+#include "engine/floodgate/NiFloodgateTask.h"
 
 NiTFloodgatePool<NiFloodgatePartitioner>* NiFloodgatePartitioner::ms_pkPool = nullptr;
 

@@ -6,8 +6,8 @@
 // output stream; 0 without streams. Pooled.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/floodgate/NiTFloodgatePool.h"
+#include "engine/floodgate/NiTFloodgatePool.h"
+#include "engine/system/NiMemObject.h"
 
 class NiFloodgateTask;
 

@@ -1,7 +1,7 @@
-#include "engine/core/NiFloodgateSDM.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
 
-#include "engine/core/NiStaticDataManager.h"
-#include "engine/core/floodgate/NiFloodgateManager.h"
+#include "engine/floodgate/NiFloodgateManager.h"
+#include "engine/main/init/NiStaticDataManager.h"
 
 NiImplementSDM(NiFloodgate, "NiMain")
 

@@ -1,6 +1,6 @@
 #pragma once
 // Holds a task-system lock for a scope.
-#include "engine/core/floodgate/NiFloodgateLock.h"
+#include "engine/floodgate/NiFloodgateLock.h"
 
 class NiFloodgateScopedLock {
  public:

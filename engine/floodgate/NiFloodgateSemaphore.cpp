@@ -1,4 +1,4 @@
-#include "engine/core/floodgate/NiFloodgateSemaphore.h"
+#include "engine/floodgate/NiFloodgateSemaphore.h"
 
 NiFloodgateSemaphore::NiFloodgateSemaphore(std::int32_t initialCount, std::int32_t maximumCount)
     : m_kSemaphore(initialCount, maximumCount),

@@ -1,7 +1,7 @@
-#include "engine/core/floodgate/NiFloodgateStream.h"
+#include "engine/floodgate/NiFloodgateStream.h"
 
-#include "engine/core/floodgate/NiFloodgateStreamOwner.h"
-#include "engine/core/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiFloodgateStreamOwner.h"
+#include "engine/floodgate/NiFloodgateTask.h"
 
 NiFloodgateStream::NiFloodgateStream(void* data, std::uint16_t elementSize,
                                      std::uint32_t elementCount, bool uniform)

@@ -8,8 +8,8 @@
 // those tasks to cut their work anew at the next run.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiTPrimitiveArray.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiFloodgateStreamOwner;
 class NiFloodgateTask;

@@ -1,11 +1,11 @@
-#include "engine/core/floodgate/NiFloodgateSubmitLoop.h"
+#include "engine/floodgate/NiFloodgateSubmitLoop.h"
 
-#include "engine/core/floodgate/NiFloodgateCompletion.h"
-#include "engine/core/floodgate/NiFloodgateJob.h"
-#include "engine/core/floodgate/NiFloodgateManager.h"
-#include "engine/core/floodgate/NiFloodgateScopedLock.h"
-#include "engine/core/floodgate/NiFloodgateWorkerPool.h"
-#include "engine/core/floodgate/NiFloodgateWorkflow.h"
+#include "engine/floodgate/NiFloodgateCompletion.h"
+#include "engine/floodgate/NiFloodgateJob.h"
+#include "engine/floodgate/NiFloodgateManager.h"
+#include "engine/floodgate/NiFloodgateScopedLock.h"
+#include "engine/floodgate/NiFloodgateWorkerPool.h"
+#include "engine/floodgate/NiFloodgateWorkflow.h"
 #include "platform/Thread.h"
 
 NiFloodgateSubmitLoop::NiFloodgateSubmitLoop(NiFloodgateManager* manager) : m_pkManager(manager) {

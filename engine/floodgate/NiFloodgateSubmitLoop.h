@@ -9,9 +9,9 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiThreadProcedure.h"
-#include "engine/core/floodgate/NiTFloodgateRing.h"
+#include "engine/floodgate/NiTFloodgateRing.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiThreadProcedure.h"
 
 class NiFloodgateManager;
 class NiFloodgateWorkflow;

@@ -1,9 +1,9 @@
-#include "engine/core/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiFloodgateTask.h"
 
-#include "engine/core/floodgate/NiFloodgateJob.h"
-#include "engine/core/floodgate/NiFloodgatePartitioner.h"
-#include "engine/core/floodgate/NiFloodgateScopedLock.h"
-#include "engine/core/floodgate/NiFloodgateStream.h"
+#include "engine/floodgate/NiFloodgateJob.h"
+#include "engine/floodgate/NiFloodgatePartitioner.h"
+#include "engine/floodgate/NiFloodgateScopedLock.h"
+#include "engine/floodgate/NiFloodgateStream.h"
 #include "platform/DebugOutput.h"
 
 NiTFloodgatePool<NiFloodgateTask>* NiFloodgateTask::ms_pkPool = nullptr;

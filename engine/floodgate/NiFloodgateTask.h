@@ -12,11 +12,11 @@
 // stream lists cannot change during a run: changing them then waits.
 #include <cstdint>
 
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/floodgate/NiFloodgateLock.h"
-#include "engine/core/floodgate/NiTFloodgatePool.h"
+#include "engine/floodgate/NiFloodgateLock.h"
+#include "engine/floodgate/NiTFloodgatePool.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiFloodgateJob;
 class NiFloodgateKernel;

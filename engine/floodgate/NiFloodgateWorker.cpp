@@ -1,8 +1,8 @@
-#include "engine/core/floodgate/NiFloodgateWorker.h"
+#include "engine/floodgate/NiFloodgateWorker.h"
 
-#include "engine/core/floodgate/NiFloodgateJob.h"
-#include "engine/core/floodgate/NiFloodgateManager.h"
-#include "engine/core/floodgate/NiFloodgateWorkerPool.h"
+#include "engine/floodgate/NiFloodgateJob.h"
+#include "engine/floodgate/NiFloodgateManager.h"
+#include "engine/floodgate/NiFloodgateWorkerPool.h"
 
 NiFloodgateWorker::NiFloodgateWorker(NiFloodgateWorkerPool* pool, std::uint32_t index)
     : m_pkPool(pool), m_uiIndex(index) {}

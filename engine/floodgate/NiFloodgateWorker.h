@@ -7,8 +7,8 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiThreadProcedure.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiThreadProcedure.h"
 
 class NiFloodgateJob;
 class NiFloodgateWorkerPool;

@@ -1,9 +1,9 @@
-#include "engine/core/floodgate/NiFloodgateWorkerPool.h"
+#include "engine/floodgate/NiFloodgateWorkerPool.h"
 
-#include "engine/core/NiOSThread.h"
-#include "engine/core/floodgate/NiFloodgateJob.h"
-#include "engine/core/floodgate/NiFloodgateScopedLock.h"
-#include "engine/core/floodgate/NiFloodgateWorker.h"
+#include "engine/floodgate/NiFloodgateJob.h"
+#include "engine/floodgate/NiFloodgateScopedLock.h"
+#include "engine/floodgate/NiFloodgateWorker.h"
+#include "engine/system/NiOSThread.h"
 #include "platform/Thread.h"
 
 NiFloodgateWorkerPool::NiFloodgateWorkerPool(NiFloodgateManager* manager,

@@ -8,12 +8,12 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/core/NiInitOptions.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/floodgate/NiFloodgateAlignedObject.h"
-#include "engine/core/floodgate/NiFloodgateLock.h"
-#include "engine/core/floodgate/NiFloodgateSemaphore.h"
-#include "engine/core/floodgate/NiTFloodgateRing.h"
+#include "engine/floodgate/NiFloodgateAlignedObject.h"
+#include "engine/floodgate/NiFloodgateLock.h"
+#include "engine/floodgate/NiFloodgateSemaphore.h"
+#include "engine/floodgate/NiTFloodgateRing.h"
+#include "engine/main/init/NiInitOptions.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiFloodgateJob;
 class NiFloodgateManager;

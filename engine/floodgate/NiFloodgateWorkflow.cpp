@@ -1,13 +1,13 @@
-#include "engine/core/floodgate/NiFloodgateWorkflow.h"
+#include "engine/floodgate/NiFloodgateWorkflow.h"
 
 #include <algorithm>
 
-#include "engine/core/floodgate/NiFloodgateJob.h"
-#include "engine/core/floodgate/NiFloodgateScopedLock.h"
-#include "engine/core/floodgate/NiFloodgateStream.h"
-#include "engine/core/floodgate/NiFloodgateTask.h"
-#include "engine/core/floodgate/NiFloodgateWorkerPool.h"
-#include "engine/core/floodgate/NiNopKernel.h"
+#include "engine/floodgate/NiFloodgateJob.h"
+#include "engine/floodgate/NiFloodgateScopedLock.h"
+#include "engine/floodgate/NiFloodgateStream.h"
+#include "engine/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiFloodgateWorkerPool.h"
+#include "engine/floodgate/NiNopKernel.h"
 #include "platform/DebugOutput.h"
 
 NiTFloodgatePool<NiFloodgateWorkflow>* NiFloodgateWorkflow::ms_pkPool = nullptr;

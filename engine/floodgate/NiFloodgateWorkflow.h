@@ -8,10 +8,10 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/floodgate/NiTFloodgatePool.h"
+#include "engine/floodgate/NiTFloodgatePool.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiFloodgateJob;
 class NiFloodgateTask;

@@ -1,4 +1,4 @@
-#include "engine/core/floodgate/NiNopKernel.h"
+#include "engine/floodgate/NiNopKernel.h"
 
 NiNopKernel* NiNopKernel::ms_pkKernel = nullptr;
 

@@ -2,7 +2,7 @@
 // The task system's own kernel, "NiNopKernel", which does nothing. The sync
 // task that closes every workflow runs it. One instance exists while the
 // task-system library is started.
-#include "engine/core/floodgate/NiFloodgateKernel.h"
+#include "engine/floodgate/NiFloodgateKernel.h"
 
 class NiNopKernel : public NiFloodgateKernel {
  public:

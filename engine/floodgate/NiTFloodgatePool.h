@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <new>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/floodgate/NiFloodgateAlignedObject.h"
-#include "engine/core/floodgate/NiFloodgateLock.h"
-#include "engine/core/floodgate/NiFloodgateScopedLock.h"
+#include "engine/floodgate/NiFloodgateAlignedObject.h"
+#include "engine/floodgate/NiFloodgateLock.h"
+#include "engine/floodgate/NiFloodgateScopedLock.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 template <typename T>
 class NiTFloodgatePool : public NiFloodgateAlignedObject {

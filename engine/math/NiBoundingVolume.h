@@ -2,7 +2,7 @@
 // The base of the collision library's bounding volumes (sphere, box and the
 // other kinds). Volumes are not reference counted: a volume has one owner,
 // which destroys it through the virtual destructor.
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 class NiBoundingVolume : public NiMemObject {
  public:

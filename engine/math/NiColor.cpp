@@ -1,10 +1,10 @@
-#include "engine/core/NiColor.h"
+#include "engine/math/NiColor.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiMemObject.h"
 
 const NiColor NiColor::WHITE(1.0f, 1.0f, 1.0f);
 const NiColor NiColor::BLACK(0.0f, 0.0f, 0.0f);

@@ -1,10 +1,10 @@
-#include "engine/core/NiColorA.h"
+#include "engine/math/NiColorA.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiMemObject.h"
 
 const NiColorA NiColorA::WHITE(1.0f, 1.0f, 1.0f, 1.0f);
 const NiColorA NiColorA::BLACK(0.0f, 0.0f, 0.0f, 1.0f);

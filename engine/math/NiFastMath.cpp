@@ -1,4 +1,4 @@
-#include "engine/core/NiFastMath.h"
+#include "engine/math/NiFastMath.h"
 
 #include <cmath>
 

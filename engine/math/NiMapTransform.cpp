@@ -1,8 +1,8 @@
-#include "engine/core/NiMapTransform.h"
+#include "engine/math/NiMapTransform.h"
 
 #include <cmath>
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiMapTransform::NiMapTransform(const NiPoint2& translation, float rotation, const NiPoint2& scale,
                                const NiPoint2& center, std::uint32_t method)

@@ -4,8 +4,8 @@
 // a cached 3 by 3 matrix that is rebuilt when the values change.
 #include <cstdint>
 
-#include "engine/core/NiMatrix3.h"
-#include "engine/core/NiPoint2.h"
+#include "engine/math/NiMatrix3.h"
+#include "engine/math/NiPoint2.h"
 
 class NiObjectStream;
 

@@ -1,11 +1,11 @@
-#include "engine/core/NiMatrix3.h"
+#include "engine/math/NiMatrix3.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiMemObject.h"
 
 const NiMatrix3 NiMatrix3::IDENTITY;
 const NiMatrix3 NiMatrix3::ZERO(NiPoint3::ZERO, NiPoint3::ZERO, NiPoint3::ZERO);

@@ -3,7 +3,7 @@
 // rotation maps a column vector v to M·v, so its columns are the rotated
 // axes. Streamed as nine 32-bit floats, row by row, cleaned of tiny values
 // first.
-#include "engine/core/NiPoint3.h"
+#include "engine/math/NiPoint3.h"
 
 class NiObjectStream;
 

@@ -1,6 +1,6 @@
-#include "engine/core/NiPlacement.h"
+#include "engine/math/NiPlacement.h"
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiPlacement NiPlacement::operator*(const NiPlacement& other) const {
   NiPlacement result;

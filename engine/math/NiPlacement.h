@@ -3,8 +3,8 @@
 // of every scene object. A point p maps to scale · (rotation · p) +
 // translation. Streamed as the nine rotation floats (cleaned first), the
 // translation and the scale.
-#include "engine/core/NiMatrix3.h"
-#include "engine/core/NiPoint3.h"
+#include "engine/math/NiMatrix3.h"
+#include "engine/math/NiPoint3.h"
 
 class NiObjectStream;
 

@@ -1,10 +1,10 @@
-#include "engine/core/NiPlane.h"
+#include "engine/math/NiPlane.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiMemObject.h"
 
 void NiPlane::LoadBinary(NiObjectStream& stream) {
   m_kNormal.LoadBinary(stream);

@@ -1,7 +1,7 @@
 #pragma once
 // A plane: a point p lies on it when normal · p equals the constant.
 // Streamed as the normal's three floats, then the constant.
-#include "engine/core/NiPoint3.h"
+#include "engine/math/NiPoint3.h"
 
 class NiObjectStream;
 

@@ -1,6 +1,6 @@
-#include "engine/core/NiPoint2.h"
+#include "engine/math/NiPoint2.h"
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 void NiPoint2::LoadBinary(NiObjectStream& stream) { stream.ReadFloats(&x, 2); }
 

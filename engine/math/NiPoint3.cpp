@@ -1,10 +1,10 @@
-#include "engine/core/NiPoint3.h"
+#include "engine/math/NiPoint3.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiMemObject.h"
 
 const NiPoint3 NiPoint3::ZERO(0.0f, 0.0f, 0.0f);
 const NiPoint3 NiPoint3::UNIT_X(1.0f, 0.0f, 0.0f);

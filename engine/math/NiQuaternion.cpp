@@ -1,12 +1,12 @@
-#include "engine/core/NiQuaternion.h"
+#include "engine/math/NiQuaternion.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiStaticValues.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/math/NiStaticValues.h"
+#include "engine/system/NiMemObject.h"
 
 const NiQuaternion NiQuaternion::IDENTITY(1.0f, 0.0f, 0.0f, 0.0f);
 

@@ -1,8 +1,8 @@
 #pragma once
 // A rotation quaternion (w, x, y, z) with the interpolation routines that
 // animation uses. All arithmetic is on 32-bit floats.
-#include "engine/core/NiMatrix3.h"
-#include "engine/core/NiPoint3.h"
+#include "engine/math/NiMatrix3.h"
+#include "engine/math/NiPoint3.h"
 
 class NiObjectStream;
 

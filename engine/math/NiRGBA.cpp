@@ -1,10 +1,10 @@
-#include "engine/core/NiRGBA.h"
+#include "engine/math/NiRGBA.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiMemObject.h"
 
 void NiRGBA::LoadBinary(NiObjectStream& stream) {
   if (stream.GetFileVersion() <= NiObjectStream::MakeVersion(20, 4, 0, 10)) {

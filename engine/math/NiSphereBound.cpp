@@ -1,12 +1,12 @@
-#include "engine/core/NiSphereBound.h"
+#include "engine/math/NiSphereBound.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiPlacement.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/math/NiPlacement.h"
+#include "engine/system/NiMemObject.h"
 
 float NiSphereBound::HalfToFloat(std::uint16_t half) {
   if (half == 0) return 0.0f;

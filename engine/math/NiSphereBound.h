@@ -6,7 +6,7 @@
 // radius.
 #include <cstdint>
 
-#include "engine/core/NiPoint3.h"
+#include "engine/math/NiPoint3.h"
 
 class NiObjectStream;
 class NiPlacement;

@@ -1,4 +1,4 @@
-#include "engine/core/NiStaticValues.h"
+#include "engine/math/NiStaticValues.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "engine/core/NiViewFrustum.h"
+#include "engine/math/NiViewFrustum.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 char* NiViewFrustum::GetViewerString(const char* label) const {
   const char* name = label != nullptr ? label : "";

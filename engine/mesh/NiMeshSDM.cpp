@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiMeshSDM.h"
+#include "engine/mesh/NiMeshSDM.h"
 
 NiImplementSDM(NiMesh, "NiFloodgate NiMain")
 

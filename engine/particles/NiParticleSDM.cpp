@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiParticleSDM.h"
+#include "engine/particles/NiParticleSDM.h"
 
 NiImplementSDM(NiParticle, "NiAnimation NiMesh NiFloodgate NiMain")
 

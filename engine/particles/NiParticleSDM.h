@@ -1,11 +1,11 @@
 #pragma once
 // The particle library. Its loaders join its set-up when the particle
 // classes are built.
-#include "engine/core/libraries/NiAnimationSDM.h"
-#include "engine/core/libraries/NiMeshSDM.h"
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiSDMMacros.h"
+#include "engine/animation/NiAnimationSDM.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
 
 NiDeclareSDM(NiParticle);
 static NiParticleSDM NiParticleSDMObject;

@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiPortalSDM.h"
+#include "engine/portal/NiPortalSDM.h"
 
 NiImplementSDM(NiPortal, "NiMesh NiFloodgate NiMain")
 

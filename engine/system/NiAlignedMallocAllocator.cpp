@@ -1,4 +1,4 @@
-#include "engine/core/NiAlignedMallocAllocator.h"
+#include "engine/system/NiAlignedMallocAllocator.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 // The backing allocator of the pooled allocator: aligned blocks on the C
 // runtime's heap. Event, hint and debugging arguments are ignored.
-#include "engine/core/NiMemAllocator.h"
+#include "engine/system/NiMemAllocator.h"
 
 class NiAlignedMallocAllocator : public NiMemAllocator {
  public:

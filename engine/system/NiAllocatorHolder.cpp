@@ -1,4 +1,4 @@
-#include "engine/core/NiAllocatorHolder.h"
+#include "engine/system/NiAllocatorHolder.h"
 
 #include <new>
 

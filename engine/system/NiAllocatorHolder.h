@@ -5,7 +5,7 @@
 // through it at the time of the call.
 #include <atomic>
 
-#include "engine/core/NiMemAllocator.h"
+#include "engine/system/NiMemAllocator.h"
 
 class NiAllocatorHolder {
  public:

@@ -1,9 +1,9 @@
-#include "engine/core/NiByteStream.h"
+#include "engine/system/NiByteStream.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 void NiByteStream::SwapComponents(void* data, std::uint32_t bytes, const std::uint32_t* sizes,
                                   std::uint32_t sizeCount) {

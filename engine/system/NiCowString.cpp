@@ -1,4 +1,4 @@
-#include "engine/core/NiCowString.h"
+#include "engine/system/NiCowString.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiMemObject.h"
 
 namespace {
 

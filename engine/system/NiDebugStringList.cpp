@@ -1,10 +1,10 @@
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 NiDebugStringList::~NiDebugStringList() { RemoveAll(); }
 

@@ -1,4 +1,4 @@
-#include "engine/core/NiFileSearchPath.h"
+#include "engine/system/NiFileSearchPath.h"
 
 #include <cstring>
 

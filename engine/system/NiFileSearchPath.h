@@ -5,7 +5,7 @@
 // name in the default search directory when one is set.
 #include <cstdint>
 
-#include "engine/core/NiPath.h"
+#include "engine/system/NiPath.h"
 
 class NiFileSearchPath {
  public:

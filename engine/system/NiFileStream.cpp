@@ -1,10 +1,10 @@
-#include "engine/core/NiFileStream.h"
+#include "engine/system/NiFileStream.h"
 
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 void NiFileStream::ExpandEnvironment(const char* path, char* out) {
   constexpr std::size_t kMaxName = 127;

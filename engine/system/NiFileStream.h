@@ -3,7 +3,7 @@
 // environment references (%NAME%), which are expanded when the file opens.
 #include <cstdint>
 
-#include "engine/core/NiByteStream.h"
+#include "engine/system/NiByteStream.h"
 #include "platform/FileSystem.h"
 
 class NiFileStream : public NiByteStream {

@@ -1,9 +1,9 @@
-#include "engine/core/NiFileSystem.h"
+#include "engine/system/NiFileSystem.h"
 
 #include <cstring>
 #include <memory>
 
-#include "engine/core/NiPath.h"
+#include "engine/system/NiPath.h"
 #include "platform/FileSystem.h"
 
 namespace {

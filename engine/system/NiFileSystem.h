@@ -3,7 +3,7 @@
 // function; passing null to a setter restores the default.
 #include <cstdint>
 
-#include "engine/core/NiFileStream.h"
+#include "engine/system/NiFileStream.h"
 
 using NiOpenFileFunction = NiFileStream* (*)(const char* path, std::uint32_t mode,
                                              std::uint32_t bufferSize);

@@ -1,8 +1,8 @@
-#include "engine/core/NiFixedAllocator.h"
+#include "engine/system/NiFixedAllocator.h"
 
 #include <utility>
 
-#include "engine/core/NiScopedSpinLock.h"
+#include "engine/system/NiScopedSpinLock.h"
 
 namespace {
 constexpr const char* kSourceName = "NiFixedAllocator.cpp";

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/NiMemAllocator.h"
+#include "engine/system/NiMemAllocator.h"
 #include "platform/Sync.h"
 
 class NiFixedAllocator {

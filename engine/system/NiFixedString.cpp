@@ -1,9 +1,9 @@
-#include "engine/core/NiFixedString.h"
+#include "engine/system/NiFixedString.h"
 
 #include <atomic>
 #include <cstring>
 
-#include "engine/core/NiFixedStringTable.h"
+#include "engine/system/NiFixedStringTable.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "engine/core/NiFixedStringTable.h"
+#include "engine/system/NiFixedStringTable.h"
 
 #include <cstring>
 
-#include "engine/core/NiScopedSpinLock.h"
+#include "engine/system/NiScopedSpinLock.h"
 
 std::atomic<NiFixedStringTable*> NiFixedStringTable::ms_pkTable{nullptr};
 

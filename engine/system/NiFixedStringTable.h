@@ -13,7 +13,7 @@
 #include <atomic>
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 #include "platform/Sync.h"
 
 class NiFixedStringTable : public NiMemObject {

@@ -1,6 +1,6 @@
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
-#include "engine/core/NiAllocatorHolder.h"
+#include "engine/system/NiAllocatorHolder.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <new>
 
-#include "engine/core/NiAllocatorHolder.h"
-#include "engine/core/NiMemAllocator.h"
+#include "engine/system/NiAllocatorHolder.h"
+#include "engine/system/NiMemAllocator.h"
 
 // A caller's hint word for `new (NiMemHint{...}) Class`.
 struct NiMemHint {

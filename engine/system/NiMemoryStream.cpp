@@ -1,9 +1,9 @@
-#include "engine/core/NiMemoryStream.h"
+#include "engine/system/NiMemoryStream.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 NiMemoryStream::NiMemoryStream()
     : m_pucBuffer(static_cast<unsigned char*>(NiRawAlloc(kInitialSize))) {

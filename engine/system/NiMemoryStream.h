@@ -3,7 +3,7 @@
 // into a buffer that grows and can be handed to the caller.
 #include <cstdint>
 
-#include "engine/core/NiByteStream.h"
+#include "engine/system/NiByteStream.h"
 
 class NiMemoryStream : public NiByteStream {
  public:

@@ -1,4 +1,4 @@
-#include "engine/core/NiOSThread.h"
+#include "engine/system/NiOSThread.h"
 
 #include <cstring>
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/core/NiInitOptions.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiThreadProcedure.h"
+#include "engine/main/init/NiInitOptions.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiThreadProcedure.h"
 
 namespace platform {
 class Thread;

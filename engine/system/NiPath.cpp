@@ -1,4 +1,4 @@
-#include "engine/core/NiPath.h"
+#include "engine/system/NiPath.h"
 
 #include <cstring>
 #include <string>

@@ -1,6 +1,6 @@
-#include "engine/core/NiPointerMapNodePool.h"
+#include "engine/system/NiPointerMapNodePool.h"
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 #include "platform/Sync.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/NiPooledAllocator.h"
+#include "engine/system/NiPooledAllocator.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,8 +8,8 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/NiScopedSpinLock.h"
-#include "engine/core/NiThreadExitHook.h"
+#include "engine/system/NiScopedSpinLock.h"
+#include "engine/system/NiThreadExitHook.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/NiAlignedMallocAllocator.h"
-#include "engine/core/NiFixedAllocator.h"
-#include "engine/core/NiMemAllocator.h"
+#include "engine/system/NiAlignedMallocAllocator.h"
+#include "engine/system/NiFixedAllocator.h"
+#include "engine/system/NiMemAllocator.h"
 
 class NiPooledAllocator : public NiMemAllocator {
  public:

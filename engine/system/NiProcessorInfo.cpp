@@ -1,4 +1,4 @@
-#include "engine/core/NiProcessorInfo.h"
+#include "engine/system/NiProcessorInfo.h"
 
 #include <algorithm>
 #include <cstring>

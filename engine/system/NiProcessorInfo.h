@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 // True when the platform stores numbers big-endian; scene files compare it
 // with their byte-order mark.

@@ -1,3 +1,3 @@
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiRefObject.h"
 
 constinit std::atomic<std::int32_t> NiRefObject::ms_iObjects{0};

@@ -1,4 +1,4 @@
-#include "engine/core/NiReportHooks.h"
+#include "engine/system/NiReportHooks.h"
 
 #include <cstdio>
 #include <cstdlib>

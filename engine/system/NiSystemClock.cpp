@@ -1,4 +1,4 @@
-#include "engine/core/NiSystemClock.h"
+#include "engine/system/NiSystemClock.h"
 
 #include "platform/Clock.h"
 

@@ -5,7 +5,7 @@
 // is a list node; null ends a walk.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 template <typename T>
 class NiTPointerList {

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPointerMapNodePool.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPointerMapNodePool.h"
 
 template <typename TKey, typename TValue>
 class NiTPointerMap {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 template <typename T>
 class NiTPrimitiveArray {

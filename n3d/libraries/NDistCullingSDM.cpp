@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NDistCullingSDM.h"
+#include "n3d/libraries/NDistCullingSDM.h"
 
 NiImplementSDM(NDistCulling, "NiMain NiMesh")
 

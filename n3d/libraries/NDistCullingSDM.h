@@ -1,10 +1,10 @@
 #pragma once
 // The 3D layer's distance-culling library. While it is initialised it holds
 // the name of the culling-distance extra data.
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/libraries/NiMeshSDM.h"
-#include "engine/core/NiSDMMacros.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
+#include "engine/system/NiFixedString.h"
 
 NiDeclareSDM(NDistCulling);
 static NDistCullingSDM NDistCullingSDMObject;

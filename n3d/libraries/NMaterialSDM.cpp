@@ -1,6 +1,6 @@
-#include "engine/core/libraries/NMaterialSDM.h"
+#include "n3d/libraries/NMaterialSDM.h"
 
-#include "engine/core/shader/NiShaderSystem.h"
+#include "engine/main/shader/NiShaderSystem.h"
 
 NiImplementSDM(NMaterial, "NiMesh NiMain NiFloodgate")
 

@@ -1,11 +1,11 @@
 #pragma once
 // The 3D layer's material library. While it is initialised it holds the
 // names of the shader constants the 3D layer's materials set.
-#include "engine/core/NiFixedString.h"
-#include "engine/core/libraries/NiMeshSDM.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/NiSDMMacros.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
+#include "engine/system/NiFixedString.h"
 
 NiDeclareSDM(NMaterial);
 static NMaterialSDM NMaterialSDMObject;

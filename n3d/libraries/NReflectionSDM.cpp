@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NReflectionSDM.h"
+#include "n3d/libraries/NReflectionSDM.h"
 
 NiImplementSDM(NReflection, "NiMain NiFloodgate NiMesh NiParticle NiAnimation")
 

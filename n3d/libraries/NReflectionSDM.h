@@ -1,13 +1,13 @@
 #pragma once
 // The 3D layer's reflection library. While it is initialised it holds the
 // names of the reflection target's extra data and plane constant.
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/libraries/NiMeshSDM.h"
-#include "engine/core/libraries/NiParticleSDM.h"
-#include "engine/core/libraries/NiAnimationSDM.h"
-#include "engine/core/NiSDMMacros.h"
+#include "engine/animation/NiAnimationSDM.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
+#include "engine/particles/NiParticleSDM.h"
+#include "engine/system/NiFixedString.h"
 
 NiDeclareSDM(NReflection);
 static NReflectionSDM NReflectionSDMObject;

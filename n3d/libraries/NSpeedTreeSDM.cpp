@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NSpeedTreeSDM.h"
+#include "n3d/libraries/NSpeedTreeSDM.h"
 
 #include "platform/vegetation/VegetationKit.h"
 

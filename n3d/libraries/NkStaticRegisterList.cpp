@@ -1,4 +1,4 @@
-#include "engine/core/NkStaticRegisterList.h"
+#include "n3d/libraries/NkStaticRegisterList.h"
 
 namespace CodeUtil {
 

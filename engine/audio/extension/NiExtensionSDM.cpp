@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiExtensionSDM.h"
+#include "engine/audio/extension/NiExtensionSDM.h"
 
 NiImplementSDM(NiExtension, "NiFmodAudio")
 

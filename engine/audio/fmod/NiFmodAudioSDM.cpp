@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiFmodAudioSDM.h"
+#include "engine/audio/fmod/NiFmodAudioSDM.h"
 
 #include "platform/sound/SoundKit.h"
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 // The library registers itself through the object its header holds.
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/floodgate/NiFloodgateBlock.h"
-#include "engine/core/floodgate/NiFloodgateKernel.h"
-#include "engine/core/floodgate/NiFloodgateManager.h"
-#include "engine/core/floodgate/NiFloodgateStream.h"
-#include "engine/core/floodgate/NiFloodgateTask.h"
-#include "engine/core/floodgate/NiFloodgateWorkflow.h"
+#include "engine/floodgate/NiFloodgateBlock.h"
+#include "engine/floodgate/NiFloodgateKernel.h"
+#include "engine/floodgate/NiFloodgateManager.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/floodgate/NiFloodgateStream.h"
+#include "engine/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiFloodgateWorkflow.h"
 
 namespace {
 

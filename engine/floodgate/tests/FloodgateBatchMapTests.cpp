@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FloodgateTestSupport.h"
-#include "engine/core/floodgate/NiFloodgateBatch.h"
-#include "engine/core/floodgate/NiFloodgateBatchMap.h"
+#include "engine/floodgate/NiFloodgateBatch.h"
+#include "engine/floodgate/NiFloodgateBatchMap.h"
 
 namespace enginetest {
 namespace {

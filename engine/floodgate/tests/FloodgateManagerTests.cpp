@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "EngineTestEnvironment.h"
 #include "FloodgateTestSupport.h"
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/NiInit.h"
-#include "engine/core/NiOSThread.h"
-#include "engine/core/NiStaticDataManager.h"
-#include "engine/core/floodgate/NiFloodgateWorkerPool.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/floodgate/NiFloodgateWorkerPool.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/main/init/NiStaticDataManager.h"
+#include "engine/main/tests/EngineTestEnvironment.h"
+#include "engine/system/NiOSThread.h"
 #include "platform/Thread.h"
 
 namespace enginetest {

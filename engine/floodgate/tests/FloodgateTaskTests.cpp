@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "FloodgateTestSupport.h"
-#include "engine/core/floodgate/NiFloodgateJob.h"
-#include "engine/core/floodgate/NiFloodgatePartitioner.h"
-#include "engine/core/floodgate/NiFloodgateStreamOwner.h"
-#include "engine/core/floodgate/NiNopKernel.h"
+#include "engine/floodgate/NiFloodgateJob.h"
+#include "engine/floodgate/NiFloodgatePartitioner.h"
+#include "engine/floodgate/NiFloodgateStreamOwner.h"
+#include "engine/floodgate/NiNopKernel.h"
 #include "platform/DebugOutput.h"
 
 namespace enginetest {

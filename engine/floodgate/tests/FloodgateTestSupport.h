@@ -8,12 +8,12 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/floodgate/NiFloodgateBlock.h"
-#include "engine/core/floodgate/NiFloodgateKernel.h"
-#include "engine/core/floodgate/NiFloodgateManager.h"
-#include "engine/core/floodgate/NiFloodgateStream.h"
-#include "engine/core/floodgate/NiFloodgateTask.h"
-#include "engine/core/floodgate/NiFloodgateWorkflow.h"
+#include "engine/floodgate/NiFloodgateBlock.h"
+#include "engine/floodgate/NiFloodgateKernel.h"
+#include "engine/floodgate/NiFloodgateManager.h"
+#include "engine/floodgate/NiFloodgateStream.h"
+#include "engine/floodgate/NiFloodgateTask.h"
+#include "engine/floodgate/NiFloodgateWorkflow.h"
 #include "platform/Sync.h"
 
 namespace enginetest {

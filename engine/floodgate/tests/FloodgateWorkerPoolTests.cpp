@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "FloodgateTestSupport.h"
-#include "engine/core/NiOSThread.h"
-#include "engine/core/floodgate/NiFloodgateJob.h"
-#include "engine/core/floodgate/NiFloodgateWorker.h"
-#include "engine/core/floodgate/NiFloodgateWorkerPool.h"
+#include "engine/floodgate/NiFloodgateJob.h"
+#include "engine/floodgate/NiFloodgateWorker.h"
+#include "engine/floodgate/NiFloodgateWorkerPool.h"
+#include "engine/system/NiOSThread.h"
 #include "platform/Thread.h"
 
 namespace enginetest {

@@ -2,8 +2,8 @@
 // allocator is installed and the main library (interned strings) is up.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/NiInit.h"
-#include "engine/core/NiMainSDM.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/main/init/NiMainSDM.h"
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);

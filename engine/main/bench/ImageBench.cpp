@@ -7,12 +7,12 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/DxtBlockExpander.h"
-#include "engine/core/NiDevImageConverter.h"
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/NiPixelData.h"
-#include "engine/core/TgaImageFileReader.h"
-#include "engine/core/tools/ImageFileBuilder.h"
+#include "engine/main/texture/DxtBlockExpander.h"
+#include "engine/main/texture/NiDevImageConverter.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/main/texture/TgaImageFileReader.h"
+#include "engine/main/tools/ImageFileBuilder.h"
+#include "engine/system/NiMemoryStream.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/core/NiInit.h"
-#include "engine/core/NiInitOptions.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiPooledAllocator.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/main/init/NiInitOptions.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPooledAllocator.h"
 
 namespace {
 

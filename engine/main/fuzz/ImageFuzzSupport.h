@@ -7,15 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/ImageFileReader.h"
-#include "engine/core/NiAlignedMallocAllocator.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiDevImageConverter.h"
-#include "engine/core/NiInit.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiMainTextureClasses.h"
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/NiPixelData.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiMainTextureClasses.h"
+#include "engine/main/texture/ImageFileReader.h"
+#include "engine/main/texture/NiDevImageConverter.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/system/NiAlignedMallocAllocator.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemoryStream.h"
 
 namespace imagefuzz {
 

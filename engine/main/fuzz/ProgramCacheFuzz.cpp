@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/NiInit.h"
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/shader/NiGPUProgramCache.h"
-#include "engine/core/shader/NiShaderNameList.h"
-#include "engine/core/shader/OutputStreamDescriptor.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/main/shader/NiGPUProgramCache.h"
+#include "engine/main/shader/NiShaderNameList.h"
+#include "engine/main/shader/OutputStreamDescriptor.h"
+#include "engine/system/NiMemoryStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 

@@ -4,19 +4,19 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiAlphaAccumulator.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiInit.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiTimeController.h"
-#include "engine/core/NiUpdateProcess.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiAlphaAccumulator.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiTimeController.h"
+#include "engine/main/scene/NiUpdateProcess.h"
+#include "engine/main/scene/NiVisibleArray.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 namespace {
 

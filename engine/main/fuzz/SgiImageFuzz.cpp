@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "ImageFuzzSupport.h"
-#include "engine/core/SgiImageFileReader.h"
+#include "engine/main/texture/SgiImageFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (imagefuzz::Converter() == nullptr) return 0;

@@ -1,14 +1,14 @@
-#include "engine/core/NiAdditionalGeometryData.h"
+#include "engine/main/geometry/NiAdditionalGeometryData.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiAdditionalGeometryData, NiObject);
 

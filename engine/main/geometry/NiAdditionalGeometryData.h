@@ -5,7 +5,7 @@
 // may treat them (keep, and mutable, volatile or static).
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 class NiAdditionalGeometryData : public NiObject {
   NiDeclareType

@@ -1,4 +1,4 @@
-#include "engine/core/NiCommonSemantics.h"
+#include "engine/main/geometry/NiCommonSemantics.h"
 
 NiFixedString NiCommonSemantics::ms_akSemantics[E__EnumerationCount];
 

@@ -5,7 +5,7 @@
 // and emptied when it shuts down; entries 0 and 19 hold no name.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
+#include "engine/system/NiFixedString.h"
 
 class NiCommonSemantics {
  public:

@@ -1,7 +1,7 @@
-#include "engine/core/geometry/NiGeometry.h"
+#include "engine/main/geometry/NiGeometry.h"
 
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/shader/NiMaterial.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/shader/NiMaterial.h"
 
 NiImplementType(NiGeometry, NiAVObject);
 

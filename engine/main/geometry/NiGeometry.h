@@ -7,12 +7,12 @@
 // derive from it.
 #include <cstdint>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiDynamicEffectState.h"
-#include "engine/core/NiGeometryData.h"
-#include "engine/core/NiPropertySet.h"
-#include "engine/core/geometry/NiMaterialList.h"
-#include "engine/core/scene/NiSkinInstance.h"
+#include "engine/main/geometry/NiGeometryData.h"
+#include "engine/main/geometry/NiMaterialList.h"
+#include "engine/main/property/NiPropertySet.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiDynamicEffectState.h"
+#include "engine/main/scene/NiSkinInstance.h"
 
 class NiGeometry : public NiAVObject {
   NiDeclareType

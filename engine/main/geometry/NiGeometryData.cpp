@@ -1,11 +1,11 @@
-#include "engine/core/NiGeometryData.h"
+#include "engine/main/geometry/NiGeometryData.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectGroup.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRawArrays.h"
+#include "engine/main/geometry/NiRawArrays.h"
+#include "engine/main/object/NiObjectGroup.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 #include "platform/Sync.h"
 
 NiImplementType(NiGeometryData, NiObject);

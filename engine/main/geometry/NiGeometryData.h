@@ -5,12 +5,12 @@
 // of the stream instead of being allocated one by one.
 #include <cstdint>
 
-#include "engine/core/NiAdditionalGeometryData.h"
-#include "engine/core/NiColorA.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiPoint2.h"
-#include "engine/core/NiPoint3.h"
-#include "engine/core/NiSphereBound.h"
+#include "engine/main/geometry/NiAdditionalGeometryData.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/math/NiColorA.h"
+#include "engine/math/NiPoint2.h"
+#include "engine/math/NiPoint3.h"
+#include "engine/math/NiSphereBound.h"
 
 class NiObjectGroup;
 

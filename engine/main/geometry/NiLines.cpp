@@ -1,4 +1,4 @@
-#include "engine/core/geometry/NiLines.h"
+#include "engine/main/geometry/NiLines.h"
 
 NiImplementType(NiLines, NiGeometry);
 

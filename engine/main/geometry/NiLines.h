@@ -3,7 +3,7 @@
 // NiLinesData, which says per vertex whether it joins the next one.
 #include <cstdint>
 
-#include "engine/core/geometry/NiGeometry.h"
+#include "engine/main/geometry/NiGeometry.h"
 
 class NiLines : public NiGeometry {
   NiDeclareType

@@ -1,8 +1,8 @@
-#include "engine/core/geometry/NiLinesData.h"
+#include "engine/main/geometry/NiLinesData.h"
 
 #include <cstring>
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiLinesData, NiGeometryData);
 

@@ -3,7 +3,7 @@
 // renderer joins the vertices the flags say are connected.
 #include <cstdint>
 
-#include "engine/core/NiGeometryData.h"
+#include "engine/main/geometry/NiGeometryData.h"
 
 class NiLinesData : public NiGeometryData {
   NiDeclareType

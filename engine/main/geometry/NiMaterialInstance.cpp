@@ -1,4 +1,4 @@
-#include "engine/core/geometry/NiMaterialInstance.h"
+#include "engine/main/geometry/NiMaterialInstance.h"
 
 NiMaterialInstance::NiMaterialInstance(NiMaterial* material, std::uint32_t extraData)
     : m_spMaterial(material), m_uiMaterialExtraData(extraData) {}

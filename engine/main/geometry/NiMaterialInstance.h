@@ -7,12 +7,12 @@
 // re-examined before it is used again.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/shader/NiMaterial.h"
-#include "engine/core/shader/NiSemanticAdapterTable.h"
-#include "engine/core/shader/NiShader.h"
+#include "engine/main/shader/NiMaterial.h"
+#include "engine/main/shader/NiSemanticAdapterTable.h"
+#include "engine/main/shader/NiShader.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiDynamicEffectState;
 class NiPropertySet;

@@ -1,7 +1,7 @@
-#include "engine/core/geometry/NiMaterialList.h"
+#include "engine/main/geometry/NiMaterialList.h"
 
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/shader/NiMaterialLibrary.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/shader/NiMaterialLibrary.h"
 
 NiMaterialList::~NiMaterialList() { RemoveAll(); }
 

@@ -6,7 +6,7 @@
 // of it checks it against the count.
 #include <cstdint>
 
-#include "engine/core/geometry/NiMaterialInstance.h"
+#include "engine/main/geometry/NiMaterialInstance.h"
 
 class NiObjectStream;
 

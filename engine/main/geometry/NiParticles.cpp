@@ -1,4 +1,4 @@
-#include "engine/core/geometry/NiParticles.h"
+#include "engine/main/geometry/NiParticles.h"
 
 NiImplementType(NiParticles, NiGeometry);
 

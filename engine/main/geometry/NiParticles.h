@@ -3,7 +3,7 @@
 // is an NiParticlesData. Files also name it "NiAutoNormalParticles".
 #include <cstdint>
 
-#include "engine/core/geometry/NiGeometry.h"
+#include "engine/main/geometry/NiGeometry.h"
 
 class NiParticles : public NiGeometry {
   NiDeclareType

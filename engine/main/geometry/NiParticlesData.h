@@ -3,8 +3,8 @@
 // quaternions in older files, as angles and axes in newer ones).
 #include <cstdint>
 
-#include "engine/core/NiGeometryData.h"
-#include "engine/core/NiQuaternion.h"
+#include "engine/main/geometry/NiGeometryData.h"
+#include "engine/math/NiQuaternion.h"
 
 class NiParticlesData : public NiGeometryData {
   NiDeclareType

@@ -1,6 +1,6 @@
-#include "engine/core/geometry/NiScreenElements.h"
+#include "engine/main/geometry/NiScreenElements.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiScreenElements, NiTriShape);
 

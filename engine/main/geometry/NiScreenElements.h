@@ -3,7 +3,7 @@
 // polygon records and their indices.
 #include <cstdint>
 
-#include "engine/core/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShape.h"
 
 class NiScreenElements : public NiTriShape {
   NiDeclareType

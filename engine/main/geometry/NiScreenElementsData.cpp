@@ -1,8 +1,8 @@
-#include "engine/core/geometry/NiScreenElementsData.h"
+#include "engine/main/geometry/NiScreenElementsData.h"
 
 #include <cstring>
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiScreenElementsData, NiTriShapeData);
 

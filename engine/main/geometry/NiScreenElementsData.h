@@ -6,7 +6,7 @@
 // are, streamed, compared and freed.
 #include <cstdint>
 
-#include "engine/core/geometry/NiTriShapeData.h"
+#include "engine/main/geometry/NiTriShapeData.h"
 
 class NiScreenElementsData : public NiTriShapeData {
   NiDeclareType

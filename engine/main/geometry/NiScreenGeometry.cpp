@@ -1,6 +1,6 @@
-#include "engine/core/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/NiScreenGeometry.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiScreenGeometry, NiTriShape);
 

@@ -3,7 +3,7 @@
 // a list of 2D screen elements.
 #include <cstdint>
 
-#include "engine/core/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShape.h"
 
 class NiScreenGeometry : public NiTriShape {
   NiDeclareType

@@ -1,10 +1,10 @@
-#include "engine/core/geometry/NiScreenGeometryData.h"
+#include "engine/main/geometry/NiScreenGeometryData.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRawArrays.h"
+#include "engine/main/geometry/NiRawArrays.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiScreenGeometryData, NiTriShapeData);
 

@@ -5,9 +5,9 @@
 // process-wide ScreenElementPool.
 #include <cstdint>
 
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/geometry/NiTriShapeData.h"
-#include "engine/core/geometry/ScreenElementPool.h"
+#include "engine/main/geometry/NiTriShapeData.h"
+#include "engine/main/geometry/ScreenElementPool.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiScreenGeometryData : public NiTriShapeData {
   NiDeclareType

@@ -4,11 +4,11 @@
 // property state with one slot per property type code.
 #include <cstdint>
 
-#include "engine/core/NiColorA.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiPoint2.h"
-#include "engine/core/NiPoint3.h"
-#include "engine/core/NiPropertySet.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/property/NiPropertySet.h"
+#include "engine/math/NiColorA.h"
+#include "engine/math/NiPoint2.h"
+#include "engine/math/NiPoint3.h"
 
 class NiScreenPolygon : public NiObject {
   NiDeclareType

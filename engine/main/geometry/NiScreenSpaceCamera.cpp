@@ -1,8 +1,8 @@
-#include "engine/core/geometry/NiScreenSpaceCamera.h"
+#include "engine/main/geometry/NiScreenSpaceCamera.h"
 
 #include <cstring>
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiScreenSpaceCamera, NiCamera);
 

@@ -4,10 +4,10 @@
 // itself is streamed; the lists are filled by code.
 #include <cstdint>
 
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/geometry/NiScreenPolygon.h"
-#include "engine/core/geometry/NiScreenTexture.h"
+#include "engine/main/geometry/NiScreenPolygon.h"
+#include "engine/main/geometry/NiScreenTexture.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiScreenSpaceCamera : public NiCamera {
   NiDeclareType

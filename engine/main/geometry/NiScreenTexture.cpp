@@ -1,9 +1,9 @@
-#include "engine/core/geometry/NiScreenTexture.h"
+#include "engine/main/geometry/NiScreenTexture.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiScreenTexture, NiObject);
 

@@ -4,9 +4,9 @@
 // renderer that draws screen textures fixes) with a colour.
 #include <cstdint>
 
-#include "engine/core/NiColorA.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiTexture.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/texture/NiTexture.h"
+#include "engine/math/NiColorA.h"
 
 class NiScreenTexture : public NiObject {
   NiDeclareType

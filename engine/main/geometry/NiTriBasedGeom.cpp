@@ -1,4 +1,4 @@
-#include "engine/core/geometry/NiTriBasedGeom.h"
+#include "engine/main/geometry/NiTriBasedGeom.h"
 
 NiImplementType(NiTriBasedGeom, NiGeometry);
 

@@ -4,9 +4,9 @@
 // triangle uses.
 #include <cstdint>
 
-#include "engine/core/NiPoint3.h"
-#include "engine/core/NiTriBasedGeomData.h"
-#include "engine/core/geometry/NiGeometry.h"
+#include "engine/main/geometry/NiGeometry.h"
+#include "engine/main/geometry/NiTriBasedGeomData.h"
+#include "engine/math/NiPoint3.h"
 
 class NiTriBasedGeom : public NiGeometry {
   NiDeclareType

@@ -1,6 +1,6 @@
-#include "engine/core/NiTriBasedGeomData.h"
+#include "engine/main/geometry/NiTriBasedGeomData.h"
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiTriBasedGeomData, NiGeometryData);
 

@@ -2,7 +2,7 @@
 // Legacy geometry data of triangle-based shapes: adds the triangle count.
 #include <cstdint>
 
-#include "engine/core/NiGeometryData.h"
+#include "engine/main/geometry/NiGeometryData.h"
 
 class NiTriBasedGeomData : public NiGeometryData {
   NiDeclareType

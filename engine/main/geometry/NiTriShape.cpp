@@ -1,4 +1,4 @@
-#include "engine/core/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShape.h"
 
 NiImplementType(NiTriShape, NiTriBasedGeom);
 

@@ -3,7 +3,7 @@
 // NiTriShapeData with the vertices and three vertex indices per triangle.
 #include <cstdint>
 
-#include "engine/core/geometry/NiTriBasedGeom.h"
+#include "engine/main/geometry/NiTriBasedGeom.h"
 
 class NiTriShapeData;
 

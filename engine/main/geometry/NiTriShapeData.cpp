@@ -1,8 +1,8 @@
-#include "engine/core/geometry/NiTriShapeData.h"
+#include "engine/main/geometry/NiTriShapeData.h"
 
 #include <cstring>
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiTriShapeData, NiTriBasedGeomData);
 

@@ -5,7 +5,7 @@
 // freed with the data.
 #include <cstdint>
 
-#include "engine/core/NiTriBasedGeomData.h"
+#include "engine/main/geometry/NiTriBasedGeomData.h"
 
 class NiTriShapeData : public NiTriBasedGeomData {
   NiDeclareType

@@ -1,6 +1,6 @@
-#include "engine/core/geometry/NiTriShapeDynamicData.h"
+#include "engine/main/geometry/NiTriShapeDynamicData.h"
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiTriShapeDynamicData, NiTriShapeData);
 

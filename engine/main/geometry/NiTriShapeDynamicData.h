@@ -4,7 +4,7 @@
 // in use, and the numbers in use are streamed after the triangle data.
 #include <cstdint>
 
-#include "engine/core/geometry/NiTriShapeData.h"
+#include "engine/main/geometry/NiTriShapeData.h"
 
 class NiTriShapeDynamicData : public NiTriShapeData {
   NiDeclareType

@@ -1,6 +1,6 @@
-#include "engine/core/geometry/NiTriStrips.h"
+#include "engine/main/geometry/NiTriStrips.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiTriStrips, NiTriBasedGeom);
 

@@ -3,7 +3,7 @@
 // NiTriStripsData.
 #include <cstdint>
 
-#include "engine/core/geometry/NiTriBasedGeom.h"
+#include "engine/main/geometry/NiTriBasedGeom.h"
 
 class NiTriStrips : public NiTriBasedGeom {
   NiDeclareType

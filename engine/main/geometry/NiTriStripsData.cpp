@@ -1,8 +1,8 @@
-#include "engine/core/geometry/NiTriStripsData.h"
+#include "engine/main/geometry/NiTriStripsData.h"
 
 #include <cstring>
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiTriStripsData, NiTriBasedGeomData);
 

@@ -6,7 +6,7 @@
 // from the file's memory group when the data has one.
 #include <cstdint>
 
-#include "engine/core/NiTriBasedGeomData.h"
+#include "engine/main/geometry/NiTriBasedGeomData.h"
 
 class NiTriStripsData : public NiTriBasedGeomData {
   NiDeclareType

@@ -1,8 +1,8 @@
-#include "engine/core/geometry/ScreenElementPool.h"
+#include "engine/main/geometry/ScreenElementPool.h"
 
 #include <new>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 ScreenElementPool* ScreenElementPool::ms_pkPool = nullptr;
 

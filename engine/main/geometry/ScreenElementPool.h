@@ -6,8 +6,8 @@
 // screen geometry data is loaded and destroyed on one thread.
 #include <cstdint>
 
-#include "engine/core/NiColorA.h"
-#include "engine/core/NiPoint2.h"
+#include "engine/math/NiColorA.h"
+#include "engine/math/NiPoint2.h"
 
 class ScreenElementPool {
  public:

@@ -1,11 +1,11 @@
-#include "engine/core/NiInit.h"
+#include "engine/main/init/NiInit.h"
 
 #include <new>
 
-#include "engine/core/NiAllocatorHolder.h"
-#include "engine/core/NiMemAllocator.h"
-#include "engine/core/NiProcessorInfo.h"
-#include "engine/core/NiStaticDataManager.h"
+#include "engine/main/init/NiStaticDataManager.h"
+#include "engine/system/NiAllocatorHolder.h"
+#include "engine/system/NiMemAllocator.h"
+#include "engine/system/NiProcessorInfo.h"
 #include "platform/DebugOutput.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // Engine start-up and shutdown.
-#include "engine/core/NiInitOptions.h"
+#include "engine/main/init/NiInitOptions.h"
 
 // Installs the options' allocator as the engine allocator, creates the
 // processor description and initialises every registered engine library in

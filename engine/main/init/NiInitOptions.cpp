@@ -1,8 +1,8 @@
-#include "engine/core/NiInitOptions.h"
+#include "engine/main/init/NiInitOptions.h"
 
 #include <new>
 
-#include "engine/core/NiPooledAllocator.h"
+#include "engine/system/NiPooledAllocator.h"
 
 NiInitOptions::NiInitOptions()
     : m_pkAllocator(new (std::nothrow) NiPooledAllocator(kDefaultChunkSize)),

@@ -1,13 +1,13 @@
-#include "engine/core/NiMainSDM.h"
+#include "engine/main/init/NiMainSDM.h"
 
-#include "engine/core/NiCommonSemantics.h"
-#include "engine/core/NiFixedStringTable.h"
-#include "engine/core/NiMainLoaders.h"
-#include "engine/core/NiMainTextureClasses.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiPointerMapNodePool.h"
-#include "engine/core/geometry/ScreenElementPool.h"
-#include "engine/core/render/NiTextureEffect.h"
+#include "engine/main/geometry/NiCommonSemantics.h"
+#include "engine/main/geometry/ScreenElementPool.h"
+#include "engine/main/init/NiMainLoaders.h"
+#include "engine/main/init/NiMainTextureClasses.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiTextureEffect.h"
+#include "engine/system/NiFixedStringTable.h"
+#include "engine/system/NiPointerMapNodePool.h"
 
 NiImplementSDM(NiMain, "")
 

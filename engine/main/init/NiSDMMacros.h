@@ -8,7 +8,7 @@
 // guarded by its initialised flag, so calling either twice changes nothing.
 #include <cstdint>
 
-#include "engine/core/NiStaticDataManager.h"
+#include "engine/main/init/NiStaticDataManager.h"
 
 #define NiDeclareSDM(library)                                                  \
   class library##SDM {                                                         \

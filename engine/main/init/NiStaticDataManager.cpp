@@ -1,11 +1,11 @@
-#include "engine/core/NiStaticDataManager.h"
+#include "engine/main/init/NiStaticDataManager.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
-#include "engine/core/NiInitOptions.h"
+#include "engine/main/init/NiInitOptions.h"
 #include "platform/DebugOutput.h"
 
 constinit NiStaticDataManager::Library NiStaticDataManager::ms_akLibraries[kMaxLibraries] = {};

@@ -2,7 +2,7 @@
 // Extra data holding an opaque block of bytes.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiBinaryExtraData : public NiExtraData {
   NiDeclareType

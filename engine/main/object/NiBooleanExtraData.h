@@ -2,7 +2,7 @@
 // Extra data holding one flag.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiBooleanExtraData : public NiExtraData {
   NiDeclareType

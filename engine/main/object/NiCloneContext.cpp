@@ -1,4 +1,4 @@
-#include "engine/core/NiCloneContext.h"
+#include "engine/main/object/NiCloneContext.h"
 
 std::uint32_t NiCloneContext::ms_eDefaultNameMode = NiCloneContext::NAME_NONE;
 char NiCloneContext::ms_cDefaultAppendChar = '$';

@@ -5,7 +5,7 @@
 // thread.
 #include <cstdint>
 
-#include "engine/core/NiTPointerMap.h"
+#include "engine/system/NiTPointerMap.h"
 
 class NiObject;
 

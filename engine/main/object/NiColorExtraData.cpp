@@ -1,11 +1,11 @@
-#include "engine/core/NiColorExtraData.h"
+#include "engine/main/object/NiColorExtraData.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiColorExtraData, NiExtraData);
 

@@ -2,7 +2,7 @@
 // Extra data holding a colour of four floats (red, green, blue, alpha).
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiColorExtraData : public NiExtraData {
   NiDeclareType

@@ -8,8 +8,8 @@
 //
 // A class that does not override CreateCopy is shared, not duplicated,
 // when its owner is copied.
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/system/NiFixedString.h"
 
 class NiExtraData : public NiObject {
   NiDeclareType

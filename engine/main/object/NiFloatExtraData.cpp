@@ -1,7 +1,7 @@
-#include "engine/core/NiFloatExtraData.h"
+#include "engine/main/object/NiFloatExtraData.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiFloatExtraData, NiExtraData);
 

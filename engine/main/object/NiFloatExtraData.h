@@ -2,7 +2,7 @@
 // Extra data holding one float.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiFloatExtraData : public NiExtraData {
   NiDeclareType

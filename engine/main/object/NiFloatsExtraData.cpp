@@ -1,10 +1,10 @@
-#include "engine/core/NiFloatsExtraData.h"
+#include "engine/main/object/NiFloatsExtraData.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiFloatsExtraData, NiExtraData);
 

@@ -2,7 +2,7 @@
 // Extra data holding one signed 32-bit number.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiIntegerExtraData : public NiExtraData {
   NiDeclareType

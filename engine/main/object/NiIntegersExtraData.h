@@ -3,7 +3,7 @@
 // the count is 0.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiIntegersExtraData : public NiExtraData {
   NiDeclareType

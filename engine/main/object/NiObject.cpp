@@ -1,9 +1,9 @@
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementRootType(NiObject);
 

@@ -13,10 +13,10 @@
 // GetGroup, SetGroup. Derived classes add theirs after these.
 #include <cstdint>
 
-#include "engine/core/NiCloneContext.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTypeRecord.h"
+#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiTypeRecord.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiDebugStringList;
 class NiObjectGroup;

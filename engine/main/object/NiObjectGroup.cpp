@@ -1,4 +1,4 @@
-#include "engine/core/NiObjectGroup.h"
+#include "engine/main/object/NiObjectGroup.h"
 
 NiObjectGroup::NiObjectGroup(std::uint32_t size) : m_uiSize(size) {
   if (size != 0) m_pvBlock = NiRawAlloc(size);

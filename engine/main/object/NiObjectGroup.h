@@ -6,7 +6,7 @@
 // them frees it.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 class NiObjectGroup : public NiMemObject {
  public:

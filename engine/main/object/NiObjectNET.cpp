@@ -1,12 +1,12 @@
-#include "engine/core/NiObjectNET.h"
+#include "engine/main/object/NiObjectNET.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiExtraData.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiTimeController.h"
+#include "engine/main/object/NiExtraData.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiTimeController.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiObjectNET, NiObject);
 

@@ -6,8 +6,8 @@
 // search. No two entries share a name.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/system/NiFixedString.h"
 
 class NiExtraData;
 class NiTimeController;

@@ -1,14 +1,14 @@
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/NiFileStream.h"
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiObjectGroup.h"
-#include "engine/core/NiPath.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/object/NiObjectGroup.h"
+#include "engine/system/NiFileStream.h"
+#include "engine/system/NiMemoryStream.h"
+#include "engine/system/NiPath.h"
 #include "platform/Sync.h"
 
 bool NiObjectStream::ms_bForbidByteSwap = false;

@@ -20,16 +20,16 @@
 // damaged or hostile file is refused with an error instead of being trusted.
 #include <cstdint>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiFileSearchPath.h"
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiPointerIndexMap.h"
-#include "engine/core/NiTPointerMap.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/NiTextureNameTable.h"
-#include "engine/core/NiTypeRecord.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/object/NiTextureNameTable.h"
+#include "engine/main/object/NiTypeRecord.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiFileSearchPath.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiPointerIndexMap.h"
+#include "engine/system/NiTPointerMap.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiObject;
 class NiObjectGroup;

@@ -1,6 +1,6 @@
-#include "engine/core/NiSCMExtraData.h"
+#include "engine/main/object/NiSCMExtraData.h"
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiSCMExtraData, NiExtraData);
 

@@ -4,7 +4,7 @@
 // count. It is neither saved nor copied with its owner.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiSCMExtraData : public NiExtraData {
   NiDeclareType

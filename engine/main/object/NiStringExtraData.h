@@ -1,6 +1,6 @@
 #pragma once
 // Extra data holding one shared (interned) text.
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiStringExtraData : public NiExtraData {
   NiDeclareType

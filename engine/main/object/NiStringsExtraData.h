@@ -2,7 +2,7 @@
 // Extra data holding a list of 8-bit texts; an entry may be null.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiStringsExtraData : public NiExtraData {
   NiDeclareType

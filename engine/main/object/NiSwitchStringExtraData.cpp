@@ -1,10 +1,10 @@
-#include "engine/core/NiSwitchStringExtraData.h"
+#include "engine/main/object/NiSwitchStringExtraData.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiSwitchStringExtraData, NiExtraData);
 

@@ -3,7 +3,7 @@
 // entry may be none) and the selected index (-1 for none).
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiSwitchStringExtraData : public NiExtraData {
   NiDeclareType

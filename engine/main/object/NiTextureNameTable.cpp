@@ -1,9 +1,9 @@
-#include "engine/core/NiTextureNameTable.h"
+#include "engine/main/object/NiTextureNameTable.h"
 
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/system/NiMemObject.h"
 
 NiTextureNameTable::GlobalFinder NiTextureNameTable::ms_pfnGlobalFinder = nullptr;
 

@@ -5,7 +5,7 @@
 // every texture (through the finder the texture library installs).
 #include <cstdint>
 
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiRefObject.h"
 
 class NiObject;
 

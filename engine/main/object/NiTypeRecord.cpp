@@ -1,4 +1,4 @@
-#include "engine/core/NiTypeRecord.h"
+#include "engine/main/object/NiTypeRecord.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
-#include "engine/core/NiVectorExtraData.h"
+#include "engine/main/object/NiVectorExtraData.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiVectorExtraData, NiExtraData);
 

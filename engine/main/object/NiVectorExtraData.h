@@ -2,7 +2,7 @@
 // Extra data holding a vector of four floats.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiVectorExtraData : public NiExtraData {
   NiDeclareType

@@ -1,6 +1,6 @@
-#include "engine/core/NiVertWeightsExtraData.h"
+#include "engine/main/object/NiVertWeightsExtraData.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiVertWeightsExtraData, NiExtraData);
 

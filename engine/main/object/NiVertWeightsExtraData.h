@@ -4,7 +4,7 @@
 // once a load is complete.
 #include <cstdint>
 
-#include "engine/core/NiExtraData.h"
+#include "engine/main/object/NiExtraData.h"
 
 class NiVertWeightsExtraData : public NiExtraData {
   NiDeclareType

@@ -1,7 +1,7 @@
-#include "engine/core/NiAlphaProperty.h"
+#include "engine/main/property/NiAlphaProperty.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiAlphaProperty, NiProperty);
 

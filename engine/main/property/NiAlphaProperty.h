@@ -6,7 +6,7 @@
 // reference is a byte after the word.
 #include <cstdint>
 
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
 
 class NiAlphaProperty : public NiProperty {
   NiDeclareType

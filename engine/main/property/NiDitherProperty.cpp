@@ -1,7 +1,7 @@
-#include "engine/core/NiDitherProperty.h"
+#include "engine/main/property/NiDitherProperty.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiDitherProperty, NiProperty);
 

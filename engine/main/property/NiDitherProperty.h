@@ -4,7 +4,7 @@
 // streamed and copied unchanged but take no part in comparisons.
 #include <cstdint>
 
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
 
 class NiDitherProperty : public NiProperty {
   NiDeclareType

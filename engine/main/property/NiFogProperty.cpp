@@ -1,10 +1,10 @@
-#include "engine/core/NiFogProperty.h"
+#include "engine/main/property/NiFogProperty.h"
 
 #include <cstdio>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiFogProperty, NiProperty);
 

@@ -4,8 +4,8 @@
 // colour.
 #include <cstdint>
 
-#include "engine/core/NiColor.h"
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/math/NiColor.h"
 
 class NiFogProperty : public NiProperty {
   NiDeclareType

@@ -1,10 +1,10 @@
-#include "engine/core/NiMaterialProperty.h"
+#include "engine/main/property/NiMaterialProperty.h"
 
 #include <atomic>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderer.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiMaterialProperty, NiProperty);
 

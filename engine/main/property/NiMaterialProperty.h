@@ -6,8 +6,8 @@
 // word.
 #include <cstdint>
 
-#include "engine/core/NiColor.h"
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/math/NiColor.h"
 
 class NiMaterialProperty : public NiProperty {
   NiDeclareType

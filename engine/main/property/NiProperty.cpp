@@ -1,6 +1,6 @@
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
 
-#include "engine/core/NiTimeController.h"
+#include "engine/main/scene/NiTimeController.h"
 
 NiImplementType(NiProperty, NiObjectNET);
 

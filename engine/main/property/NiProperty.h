@@ -6,7 +6,7 @@
 // properties down from parents to children.
 #include <cstdint>
 
-#include "engine/core/NiObjectNET.h"
+#include "engine/main/object/NiObjectNET.h"
 
 class NiProperty : public NiObjectNET {
   NiDeclareType

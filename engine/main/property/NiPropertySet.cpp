@@ -1,6 +1,6 @@
-#include "engine/core/NiPropertySet.h"
+#include "engine/main/property/NiPropertySet.h"
 
-#include "engine/core/NiDefaultProperties.h"
+#include "engine/main/property/NiDefaultProperties.h"
 
 NiPropertySet::NiPropertySet(const NiPropertySet& other) : NiRefObject() {
   for (std::int32_t i = 0; i < NiProperty::MAX_TYPES; ++i) m_aspProperties[i] = other.m_aspProperties[i];

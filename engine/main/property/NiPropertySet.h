@@ -4,8 +4,8 @@
 // each object's own properties replace the slots of their type codes.
 #include <cstdint>
 
-#include "engine/core/NiProperty.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/system/NiRefObject.h"
 
 class NiPropertySet : public NiRefObject {
  public:

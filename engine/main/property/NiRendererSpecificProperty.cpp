@@ -1,6 +1,6 @@
-#include "engine/core/NiRendererSpecificProperty.h"
+#include "engine/main/property/NiRendererSpecificProperty.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiRendererSpecificProperty, NiProperty);
 

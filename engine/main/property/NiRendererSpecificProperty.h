@@ -3,7 +3,7 @@
 // code 4). It streams, copies and compares only its named-object part.
 #include <cstdint>
 
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
 
 class NiRendererSpecificProperty : public NiProperty {
   NiDeclareType

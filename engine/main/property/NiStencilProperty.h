@@ -5,7 +5,7 @@
 // 12-15) in one flags word, then the reference and the mask.
 #include <cstdint>
 
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
 
 class NiStencilProperty : public NiProperty {
   NiDeclareType

@@ -1,10 +1,10 @@
-#include "engine/core/NiTexturingProperty.h"
+#include "engine/main/property/NiTexturingProperty.h"
 
 #include <cstdio>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiSourceTexture.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/texture/NiSourceTexture.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiTexturingProperty, NiProperty);
 

@@ -9,12 +9,12 @@
 // mode (bits 1-3) and the number of decal slots that hold a map (bits 4-11).
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiMapTransform.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiProperty.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/NiTexture.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/main/texture/NiTexture.h"
+#include "engine/math/NiMapTransform.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiTexturingProperty : public NiProperty {
   NiDeclareType

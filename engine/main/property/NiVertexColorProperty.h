@@ -4,7 +4,7 @@
 // mode, bits 4-5).
 #include <cstdint>
 
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
 
 class NiVertexColorProperty : public NiProperty {
   NiDeclareType

@@ -1,7 +1,7 @@
-#include "engine/core/NiWireframeProperty.h"
+#include "engine/main/property/NiWireframeProperty.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiWireframeProperty, NiProperty);
 

@@ -4,7 +4,7 @@
 // the test enumeration of NiAlphaProperty).
 #include <cstdint>
 
-#include "engine/core/NiProperty.h"
+#include "engine/main/property/NiProperty.h"
 
 class NiZBufferProperty : public NiProperty {
   NiDeclareType

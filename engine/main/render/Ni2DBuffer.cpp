@@ -1,7 +1,7 @@
-#include "engine/core/Ni2DBuffer.h"
+#include "engine/main/render/Ni2DBuffer.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiTextureRendererInterface.h"
+#include "engine/main/texture/NiTextureRendererInterface.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(Ni2DBuffer, NiObject);
 

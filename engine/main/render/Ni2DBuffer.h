@@ -4,8 +4,8 @@
 // current renderer.
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/system/NiRefObject.h"
 
 class NiPixelFormat;
 

@@ -1,6 +1,6 @@
-#include "engine/core/render/Ni3DRenderView.h"
+#include "engine/main/render/Ni3DRenderView.h"
 
-#include "engine/core/NiRenderer.h"
+#include "engine/main/render/NiRenderer.h"
 
 NiImplementType(Ni3DRenderView, NiRenderView);
 

@@ -4,12 +4,12 @@
 // camera to the renderer. Shadow render clicks draw through such views.
 #include <cstdint>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiRenderView.h"
-#include "engine/core/NiTPointerList.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/render/NiRenderView.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiVisibleArray.h"
+#include "engine/system/NiTPointerList.h"
 
 class Ni3DRenderView : public NiRenderView {
   NiDeclareType

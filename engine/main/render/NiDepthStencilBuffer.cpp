@@ -1,8 +1,8 @@
-#include "engine/core/NiDepthStencilBuffer.h"
+#include "engine/main/render/NiDepthStencilBuffer.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiTextureRendererInterface.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/texture/NiTextureRendererInterface.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiDepthStencilBuffer, Ni2DBuffer);
 

@@ -3,8 +3,8 @@
 // a depth-stencil pixel format (format code 15).
 #include <cstdint>
 
-#include "engine/core/Ni2DBuffer.h"
-#include "engine/core/NiPixelFormat.h"
+#include "engine/main/render/Ni2DBuffer.h"
+#include "engine/main/texture/NiPixelFormat.h"
 
 class NiRenderer;
 

@@ -1,11 +1,11 @@
-#include "engine/core/render/NiDrawScene.h"
+#include "engine/main/render/NiDrawScene.h"
 
-#include "engine/core/NiAccumulator.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiAccumulator.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiVisibleArray.h"
 
 std::uint32_t NiCullToVisibleArray(const NiCamera* camera, NiAVObject* scene,
                                    NiCullingProcess* culler, NiVisibleArray* visible,

@@ -1,8 +1,8 @@
-#include "engine/core/render/NiDynamicTexture.h"
+#include "engine/main/render/NiDynamicTexture.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/render/NiRenderedTexture.h"
+#include "engine/main/render/NiRenderedTexture.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiDynamicTexture, NiTexture);
 

@@ -4,7 +4,7 @@
 // until it exists.
 #include <cstdint>
 
-#include "engine/core/NiTexture.h"
+#include "engine/main/texture/NiTexture.h"
 
 class NiDynamicTexture : public NiTexture {
   NiDeclareType

@@ -1,7 +1,7 @@
-#include "engine/core/render/NiEffectSet.h"
+#include "engine/main/render/NiEffectSet.h"
 
-#include "engine/core/NiDynamicEffect.h"
-#include "engine/core/render/NiTextureEffect.h"
+#include "engine/main/render/NiTextureEffect.h"
+#include "engine/main/scene/NiDynamicEffect.h"
 
 NiEffectSet::~NiEffectSet() {
   FreeList(m_pkLights);

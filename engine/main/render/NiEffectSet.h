@@ -6,9 +6,9 @@
 // does not hold uses of its effects.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiDynamicEffect;
 class NiTextureEffect;

@@ -1,11 +1,11 @@
-#include "engine/core/render/NiRecordingRenderer.h"
+#include "engine/main/render/NiRecordingRenderer.h"
 
 #include <cstring>
 
-#include "engine/core/NiDepthStencilBuffer.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/render/NiDynamicTexture.h"
-#include "engine/core/render/NiRenderedTexture.h"
+#include "engine/main/render/NiDepthStencilBuffer.h"
+#include "engine/main/render/NiDynamicTexture.h"
+#include "engine/main/render/NiRenderedTexture.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiRecordingRenderer, NiRenderer);
 

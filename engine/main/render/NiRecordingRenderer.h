@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/NiPixelFormat.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/render/NiRenderTargetGroup.h"
+#include "engine/main/render/NiRenderTargetGroup.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/texture/NiPixelFormat.h"
 
 class NiRecordingRenderer : public NiRenderer {
   NiDeclareType

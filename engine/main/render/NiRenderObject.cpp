@@ -1,10 +1,10 @@
-#include "engine/core/NiRenderObject.h"
+#include "engine/main/render/NiRenderObject.h"
 
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiVisibleArray.h"
 
 NiImplementType(NiRenderObject, NiAVObject);
 

@@ -9,11 +9,11 @@
 // to the object's data.
 #include <cstdint>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiDynamicEffectState.h"
-#include "engine/core/NiPropertySet.h"
-#include "engine/core/geometry/NiMaterialList.h"
-#include "engine/core/shader/NiSemanticAdapterTable.h"
+#include "engine/main/geometry/NiMaterialList.h"
+#include "engine/main/property/NiPropertySet.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiDynamicEffectState.h"
+#include "engine/main/shader/NiSemanticAdapterTable.h"
 
 class NiRenderer;
 

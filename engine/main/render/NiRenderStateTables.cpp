@@ -1,4 +1,4 @@
-#include "engine/core/NiRenderStateTables.h"
+#include "engine/main/render/NiRenderStateTables.h"
 
 std::uint32_t NiRenderStateTables::ms_auiFirst[kEntries] = {};
 std::uint32_t NiRenderStateTables::ms_auiSecond[kEntries] = {};

@@ -1,7 +1,7 @@
-#include "engine/core/render/NiRenderTargetGroup.h"
+#include "engine/main/render/NiRenderTargetGroup.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiRenderer.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiRenderTargetGroup, NiObject);
 

@@ -6,10 +6,10 @@
 // of the attachments discards the renderer's object for the group.
 #include <cstdint>
 
-#include "engine/core/Ni2DBuffer.h"
-#include "engine/core/NiDepthStencilBuffer.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/render/Ni2DBuffer.h"
+#include "engine/main/render/NiDepthStencilBuffer.h"
+#include "engine/system/NiMemObject.h"
 
 class NiPixelFormat;
 class NiRenderer;

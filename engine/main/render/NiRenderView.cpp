@@ -1,4 +1,4 @@
-#include "engine/core/NiRenderView.h"
+#include "engine/main/render/NiRenderView.h"
 
 NiImplementRootType(NiRenderView);
 

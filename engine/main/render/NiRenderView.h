@@ -4,12 +4,12 @@
 // by default).
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRect.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/NiTypeRecord.h"
+#include "engine/main/object/NiTypeRecord.h"
+#include "engine/math/NiRect.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiRenderView : public NiRefObject {
   NiDeclareRootType

@@ -3,8 +3,8 @@
 // texture's 2D buffer and the result is sampled like any other texture.
 #include <cstdint>
 
-#include "engine/core/Ni2DBuffer.h"
-#include "engine/core/NiTexture.h"
+#include "engine/main/render/Ni2DBuffer.h"
+#include "engine/main/texture/NiTexture.h"
 
 class NiRenderer;
 

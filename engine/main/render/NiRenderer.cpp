@@ -1,15 +1,15 @@
-#include "engine/core/NiRenderer.h"
+#include "engine/main/render/NiRenderer.h"
 
 #include <cstring>
 
-#include "engine/core/NiAccumulator.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiDepthStencilBuffer.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/NiRenderStateTables.h"
-#include "engine/core/render/NiRenderTargetGroup.h"
-#include "engine/core/shader/NiMaterial.h"
+#include "engine/main/render/NiDepthStencilBuffer.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiRenderStateTables.h"
+#include "engine/main/render/NiRenderTargetGroup.h"
+#include "engine/main/scene/NiAccumulator.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/shader/NiMaterial.h"
+#include "engine/system/NiDebugStringList.h"
 #include "platform/Thread.h"
 
 NiImplementType(NiRenderer, NiObject);

@@ -14,14 +14,14 @@
 // DisplayFrame (3 -> 0).
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiPoint3.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRect.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/NiViewFrustum.h"
-#include "engine/core/render/NiShaderMacroSet.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/render/NiShaderMacroSet.h"
+#include "engine/math/NiPoint3.h"
+#include "engine/math/NiRect.h"
+#include "engine/math/NiViewFrustum.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiTPrimitiveArray.h"
 #include "platform/Sync.h"
 
 class Ni2DBuffer;

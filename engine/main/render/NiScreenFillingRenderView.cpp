@@ -1,6 +1,6 @@
-#include "engine/core/NiScreenFillingRenderView.h"
+#include "engine/main/render/NiScreenFillingRenderView.h"
 
-#include "engine/core/NiRenderer.h"
+#include "engine/main/render/NiRenderer.h"
 
 NiImplementType(NiScreenFillingRenderView, NiRenderView);
 

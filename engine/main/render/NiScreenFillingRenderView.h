@@ -1,10 +1,10 @@
 #pragma once
 // The abstract render view that draws one quad covering the whole render
 // target, with its own properties. The concrete view builds the quad.
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiProperty.h"
-#include "engine/core/NiRenderView.h"
-#include "engine/core/NiTPointerList.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/main/render/NiRenderView.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/system/NiTPointerList.h"
 
 class NiScreenFillingRenderView : public NiRenderView {
   NiDeclareType

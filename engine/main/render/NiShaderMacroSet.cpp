@@ -1,4 +1,4 @@
-#include "engine/core/render/NiShaderMacroSet.h"
+#include "engine/main/render/NiShaderMacroSet.h"
 
 NiShaderMacroSet::~NiShaderMacroSet() { RemoveAll(); }
 

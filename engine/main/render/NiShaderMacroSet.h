@@ -4,9 +4,9 @@
 // merged when a program is compiled.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiTPointerMap.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiTPointerMap.h"
 
 class NiShaderMacroSet : public NiMemObject {
  public:

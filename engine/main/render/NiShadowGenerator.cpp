@@ -1,11 +1,11 @@
-#include "engine/core/render/NiShadowGenerator.h"
+#include "engine/main/render/NiShadowGenerator.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiDynamicEffect.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/render/NiShadowGeneratorRegistry.h"
-#include "engine/core/render/NiShadowMap.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiShadowGeneratorRegistry.h"
+#include "engine/main/render/NiShadowMap.h"
+#include "engine/main/scene/NiDynamicEffect.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiShadowGenerator, NiObject);
 

@@ -6,8 +6,8 @@
 // extra nodes) so that their materials are rebuilt when its state changes.
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
-#include "engine/core/NiTPointerList.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/system/NiTPointerList.h"
 
 class NiAVObject;
 class NiDynamicEffect;

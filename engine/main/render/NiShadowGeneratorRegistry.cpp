@@ -1,7 +1,7 @@
-#include "engine/core/render/NiShadowGeneratorRegistry.h"
+#include "engine/main/render/NiShadowGeneratorRegistry.h"
 
-#include "engine/core/NiDynamicEffect.h"
-#include "engine/core/render/Ni3DRenderView.h"
+#include "engine/main/render/Ni3DRenderView.h"
+#include "engine/main/scene/NiDynamicEffect.h"
 
 NiShadowGeneratorRegistry* NiShadowGeneratorRegistry::ms_pkRegistry = nullptr;
 

@@ -7,13 +7,13 @@
 // hooks.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiTPointerList.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/render/NiShadowGenerator.h"
-#include "engine/core/render/NiShadowMap.h"
-#include "engine/core/render/NiShadowTechnique.h"
-#include "engine/core/scene/NiShadowGeneratorHooks.h"
+#include "engine/main/render/NiShadowGenerator.h"
+#include "engine/main/render/NiShadowMap.h"
+#include "engine/main/render/NiShadowTechnique.h"
+#include "engine/main/scene/NiShadowGeneratorHooks.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiTPointerList.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiShadowGeneratorRegistry : public NiMemObject, public NiShadowGeneratorHooks {
  public:

@@ -3,9 +3,9 @@
 // six (one per face). The kind sits in the low four bits of the flags.
 #include <cstdint>
 
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/render/NiShadowRenderClick.h"
+#include "engine/main/render/NiShadowRenderClick.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiShadowMap : public NiRefObject {
  public:

@@ -4,9 +4,9 @@
 // when the map goes back to its pool, and the view it draws through.
 #include <cstdint>
 
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiRenderView.h"
+#include "engine/main/render/NiRenderView.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiShadowRenderClick : public NiRefObject {
  public:

@@ -1,7 +1,7 @@
-#include "engine/core/render/NiShadowTechnique.h"
+#include "engine/main/render/NiShadowTechnique.h"
 
-#include "engine/core/NiDynamicEffect.h"
-#include "engine/core/render/NiShadowGenerator.h"
+#include "engine/main/render/NiShadowGenerator.h"
+#include "engine/main/scene/NiDynamicEffect.h"
 
 NiShadowGenerator* NiShadowTechnique::AssignShadowGenerator(NiShadowGenerator* generator) {
   if (generator == nullptr) return nullptr;

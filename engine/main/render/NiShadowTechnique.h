@@ -4,8 +4,8 @@
 // (maps, clicks, materials) and return the generator they took on.
 #include <cstdint>
 
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiShadowGenerator;
 

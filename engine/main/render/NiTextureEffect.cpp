@@ -1,9 +1,9 @@
-#include "engine/core/render/NiTextureEffect.h"
+#include "engine/main/render/NiTextureEffect.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderer.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiTextureEffect, NiDynamicEffect);
 

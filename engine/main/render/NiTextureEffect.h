@@ -6,12 +6,12 @@
 // whenever its world transform changes.
 #include <cstdint>
 
-#include "engine/core/NiDynamicEffect.h"
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiMatrix3.h"
-#include "engine/core/NiPlane.h"
-#include "engine/core/NiPoint3.h"
-#include "engine/core/NiTexture.h"
+#include "engine/main/scene/NiDynamicEffect.h"
+#include "engine/main/texture/NiTexture.h"
+#include "engine/math/NiMatrix3.h"
+#include "engine/math/NiPlane.h"
+#include "engine/math/NiPoint3.h"
+#include "engine/system/NiFixedString.h"
 
 class NiTextureEffect : public NiDynamicEffect {
   NiDeclareType

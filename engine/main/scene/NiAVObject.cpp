@@ -1,12 +1,12 @@
-#include "engine/core/NiAVObject.h"
+#include "engine/main/scene/NiAVObject.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiDynamicEffectState.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiTimeController.h"
-#include "engine/core/NiUpdateProcess.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiDynamicEffectState.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiTimeController.h"
+#include "engine/main/scene/NiUpdateProcess.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiAVObject, NiObjectNET);
 

@@ -7,14 +7,14 @@
 // transforms, bounds, inherited property and effect states, and culling.
 #include <cstdint>
 
-#include "engine/core/NiCollisionObject.h"
-#include "engine/core/NiObjectNET.h"
-#include "engine/core/NiPlacement.h"
-#include "engine/core/NiProperty.h"
-#include "engine/core/NiPropertySet.h"
-#include "engine/core/NiSphereBound.h"
-#include "engine/core/NiTPointerList.h"
-#include "engine/core/NiTPrimitiveArray.h"
+#include "engine/main/object/NiObjectNET.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/main/property/NiPropertySet.h"
+#include "engine/main/scene/NiCollisionObject.h"
+#include "engine/math/NiPlacement.h"
+#include "engine/math/NiSphereBound.h"
+#include "engine/system/NiTPointerList.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiCullingProcess;
 class NiDynamicEffectState;

@@ -1,6 +1,6 @@
-#include "engine/core/scene/NiAVObjectPalette.h"
+#include "engine/main/scene/NiAVObjectPalette.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiAVObjectPalette, NiObject);
 

@@ -2,8 +2,8 @@
 // Maps object names to scene objects below a scene root, so that
 // animation and scripts can find their targets by name. The lookup and the
 // adding of entries belong to the implementation.
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/scene/NiAVObject.h"
 
 class NiAVObjectPalette : public NiObject {
   NiDeclareType

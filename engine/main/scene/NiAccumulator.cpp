@@ -1,3 +1,3 @@
-#include "engine/core/NiAccumulator.h"
+#include "engine/main/scene/NiAccumulator.h"
 
 NiImplementType(NiAccumulator, NiObject);

@@ -2,7 +2,7 @@
 // The base of the accumulators: collects the render objects that culling
 // found visible for one camera and draws them when the frame's scene pass
 // finishes.
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 class NiCamera;
 class NiVisibleArray;

@@ -1,10 +1,10 @@
-#include "engine/core/NiAlphaAccumulator.h"
+#include "engine/main/scene/NiAlphaAccumulator.h"
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiAlphaProperty.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/property/NiAlphaProperty.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiVisibleArray.h"
 
 NiImplementType(NiAlphaAccumulator, NiBackToFrontAccumulator);
 

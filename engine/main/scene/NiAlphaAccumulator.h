@@ -4,7 +4,7 @@
 // back to front and drawn when the pass finishes.
 #include <cstdint>
 
-#include "engine/core/NiBackToFrontAccumulator.h"
+#include "engine/main/scene/NiBackToFrontAccumulator.h"
 
 class NiAlphaAccumulator : public NiBackToFrontAccumulator {
   NiDeclareType

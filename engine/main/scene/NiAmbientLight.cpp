@@ -1,6 +1,6 @@
-#include "engine/core/scene/NiAmbientLight.h"
+#include "engine/main/scene/NiAmbientLight.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiAmbientLight, NiLight);
 

@@ -1,7 +1,7 @@
 #pragma once
 // A light without position or direction: it adds its ambient colour to
 // everything it affects.
-#include "engine/core/scene/NiLight.h"
+#include "engine/main/scene/NiLight.h"
 
 class NiAmbientLight : public NiLight {
   NiDeclareType

@@ -1,9 +1,9 @@
-#include "engine/core/NiBSPNode.h"
+#include "engine/main/scene/NiBSPNode.h"
 
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiBSPNode, NiNode);
 

@@ -3,8 +3,8 @@
 // camera's side becomes visible last, the other first.
 #include <cstdint>
 
-#include "engine/core/NiNode.h"
-#include "engine/core/NiPlane.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/math/NiPlane.h"
 
 class NiBSPNode : public NiNode {
   NiDeclareType

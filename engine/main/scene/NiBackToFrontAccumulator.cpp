@@ -1,12 +1,12 @@
-#include "engine/core/NiBackToFrontAccumulator.h"
+#include "engine/main/scene/NiBackToFrontAccumulator.h"
 
 #include <utility>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiVisibleArray.h"
 
 NiImplementType(NiBackToFrontAccumulator, NiAccumulator);
 

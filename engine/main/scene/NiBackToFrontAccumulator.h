@@ -4,8 +4,8 @@
 // a steady scene allocates nothing per frame.
 #include <cstdint>
 
-#include "engine/core/NiAccumulator.h"
-#include "engine/core/NiTPointerList.h"
+#include "engine/main/scene/NiAccumulator.h"
+#include "engine/system/NiTPointerList.h"
 
 class NiAVObject;
 class NiPoint3;

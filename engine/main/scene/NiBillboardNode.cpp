@@ -1,11 +1,11 @@
-#include "engine/core/scene/NiBillboardNode.h"
+#include "engine/main/scene/NiBillboardNode.h"
 
 #include <cmath>
 
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiBillboardNode, NiNode);
 

@@ -7,7 +7,7 @@
 // bound large enough for any orientation about the node's origin.
 #include <cstdint>
 
-#include "engine/core/NiNode.h"
+#include "engine/main/scene/NiNode.h"
 
 class NiBillboardNode : public NiNode {
   NiDeclareType

@@ -1,13 +1,13 @@
-#include "engine/core/NiCamera.h"
+#include "engine/main/scene/NiCamera.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderer.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiCamera, NiAVObject);
 

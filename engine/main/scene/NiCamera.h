@@ -7,9 +7,9 @@
 // The camera also converts between screen positions and world rays.
 #include <cstdint>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiRect.h"
-#include "engine/core/NiViewFrustum.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/math/NiRect.h"
+#include "engine/math/NiViewFrustum.h"
 
 class NiRenderTargetGroup;
 

@@ -1,8 +1,8 @@
-#include "engine/core/NiCollisionObject.h"
+#include "engine/main/scene/NiCollisionObject.h"
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiCollisionObject, NiObject);
 

@@ -6,7 +6,7 @@
 // update and the second collision operation.
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 class NiAVObject;
 

@@ -1,10 +1,10 @@
-#include "engine/core/NiCullingProcess.h"
+#include "engine/main/scene/NiCullingProcess.h"
 
 #include <cmath>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiVisibleArray.h"
 
 NiImplementRootType(NiCullingProcess);
 

@@ -6,11 +6,11 @@
 // skipped for the object's children.
 #include <cstdint>
 
-#include "engine/core/NiPlane.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTypeRecord.h"
-#include "engine/core/NiViewFrustum.h"
+#include "engine/main/object/NiTypeRecord.h"
+#include "engine/math/NiPlane.h"
+#include "engine/math/NiViewFrustum.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiAVObject;
 class NiCamera;

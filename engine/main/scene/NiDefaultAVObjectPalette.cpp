@@ -1,9 +1,9 @@
-#include "engine/core/scene/NiDefaultAVObjectPalette.h"
+#include "engine/main/scene/NiDefaultAVObjectPalette.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiDefaultAVObjectPalette, NiAVObjectPalette);
 

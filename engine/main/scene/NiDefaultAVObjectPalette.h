@@ -5,8 +5,8 @@
 // at the copies when a scene is cloned.
 #include <cstdint>
 
-#include "engine/core/NiTPointerMap.h"
-#include "engine/core/scene/NiAVObjectPalette.h"
+#include "engine/main/scene/NiAVObjectPalette.h"
+#include "engine/system/NiTPointerMap.h"
 
 class NiDefaultAVObjectPalette : public NiAVObjectPalette {
   NiDeclareType

@@ -1,6 +1,6 @@
-#include "engine/core/scene/NiDirectionalLight.h"
+#include "engine/main/scene/NiDirectionalLight.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiDirectionalLight, NiLight);
 

@@ -1,8 +1,8 @@
 #pragma once
 // A light from one direction: the local x axis of the light in world
 // space, taken from the world rotation at every world-data update.
-#include "engine/core/NiPoint3.h"
-#include "engine/core/scene/NiLight.h"
+#include "engine/main/scene/NiLight.h"
+#include "engine/math/NiPoint3.h"
 
 class NiDirectionalLight : public NiLight {
   NiDeclareType

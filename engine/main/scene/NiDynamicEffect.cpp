@@ -1,12 +1,12 @@
-#include "engine/core/NiDynamicEffect.h"
+#include "engine/main/scene/NiDynamicEffect.h"
 
 #include <atomic>
 #include <cstdio>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/scene/NiShadowGeneratorHooks.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiShadowGeneratorHooks.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiDynamicEffect, NiAVObject);
 

@@ -4,8 +4,8 @@
 // of which lists the effect too) and the nodes excluded from it.
 #include <cstdint>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiTPointerList.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/system/NiTPointerList.h"
 
 class NiNode;
 

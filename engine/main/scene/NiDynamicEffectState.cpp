@@ -1,7 +1,7 @@
-#include "engine/core/NiDynamicEffectState.h"
+#include "engine/main/scene/NiDynamicEffectState.h"
 
-#include "engine/core/NiDynamicEffect.h"
-#include "engine/core/NiMemObject.h"
+#include "engine/main/scene/NiDynamicEffect.h"
+#include "engine/system/NiMemObject.h"
 
 NiDynamicEffectState::TextureTypeQuery NiDynamicEffectState::ms_pfnTextureType = nullptr;
 

@@ -6,8 +6,8 @@
 // the effects.
 #include <cstdint>
 
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiDynamicEffect;
 

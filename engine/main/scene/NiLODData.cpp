@@ -1,3 +1,3 @@
-#include "engine/core/NiLODData.h"
+#include "engine/main/scene/NiLODData.h"
 
 NiImplementType(NiLODData, NiObject);

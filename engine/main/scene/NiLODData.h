@@ -3,7 +3,7 @@
 // for a camera.
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 class NiCamera;
 class NiLODNode;

@@ -1,10 +1,10 @@
-#include "engine/core/NiLODNode.h"
+#include "engine/main/scene/NiLODNode.h"
 
 #include <cstdio>
 
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiLODNode, NiSwitchNode);
 

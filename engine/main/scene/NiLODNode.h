@@ -3,8 +3,8 @@
 // level-of-detail data (by distance or by screen size).
 #include <cstdint>
 
-#include "engine/core/NiLODData.h"
-#include "engine/core/NiSwitchNode.h"
+#include "engine/main/scene/NiLODData.h"
+#include "engine/main/scene/NiSwitchNode.h"
 
 class NiLODNode : public NiSwitchNode {
   NiDeclareType

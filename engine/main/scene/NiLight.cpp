@@ -1,8 +1,8 @@
-#include "engine/core/scene/NiLight.h"
+#include "engine/main/scene/NiLight.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderer.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiLight, NiDynamicEffect);
 

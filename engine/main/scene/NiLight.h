@@ -2,8 +2,8 @@
 // The base of the lights: a dynamic effect with a dimmer and ambient,
 // diffuse and specular colours. A light being destroyed first lets the
 // current renderer drop what it keeps for it.
-#include "engine/core/NiColor.h"
-#include "engine/core/NiDynamicEffect.h"
+#include "engine/main/scene/NiDynamicEffect.h"
+#include "engine/math/NiColor.h"
 
 class NiLight : public NiDynamicEffect {
   NiDeclareType

@@ -1,14 +1,14 @@
-#include "engine/core/NiNode.h"
+#include "engine/main/scene/NiNode.h"
 
 #include <cstdio>
 
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiDynamicEffect.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiTimeController.h"
-#include "engine/core/NiUpdateProcess.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiDynamicEffect.h"
+#include "engine/main/scene/NiTimeController.h"
+#include "engine/main/scene/NiUpdateProcess.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiNode, NiAVObject);
 

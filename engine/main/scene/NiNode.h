@@ -10,10 +10,10 @@
 // stays a tree.
 #include <cstdint>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiDynamicEffectState.h"
-#include "engine/core/NiTPointerList.h"
-#include "engine/core/NiTPrimitiveArray.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiDynamicEffectState.h"
+#include "engine/system/NiTPointerList.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 class NiDynamicEffect;
 

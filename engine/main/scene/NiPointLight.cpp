@@ -1,7 +1,7 @@
-#include "engine/core/scene/NiPointLight.h"
+#include "engine/main/scene/NiPointLight.h"
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiPointLight, NiLight);
 

@@ -1,7 +1,7 @@
 #pragma once
 // A light at a point whose strength falls off with distance by constant,
 // linear and quadratic attenuation.
-#include "engine/core/scene/NiLight.h"
+#include "engine/main/scene/NiLight.h"
 
 class NiPointLight : public NiLight {
   NiDeclareType

@@ -4,8 +4,8 @@
 // centre from the camera along the view direction.
 #include <cstdint>
 
-#include "engine/core/NiLODData.h"
-#include "engine/core/NiPoint3.h"
+#include "engine/main/scene/NiLODData.h"
+#include "engine/math/NiPoint3.h"
 
 class NiRangeLODData : public NiLODData {
   NiDeclareType

@@ -1,13 +1,13 @@
-#include "engine/core/NiScreenLODData.h"
+#include "engine/main/scene/NiScreenLODData.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiLODNode.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiLODNode.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiScreenLODData, NiLODData);
 

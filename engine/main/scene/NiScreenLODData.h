@@ -3,8 +3,8 @@
 // proportion the node's bounding sphere no longer reaches on the screen.
 #include <cstdint>
 
-#include "engine/core/NiLODData.h"
-#include "engine/core/NiSphereBound.h"
+#include "engine/main/scene/NiLODData.h"
+#include "engine/math/NiSphereBound.h"
 
 class NiScreenLODData : public NiLODData {
   NiDeclareType

@@ -1,3 +1,3 @@
-#include "engine/core/scene/NiShadowGeneratorHooks.h"
+#include "engine/main/scene/NiShadowGeneratorHooks.h"
 
 NiShadowGeneratorHooks* NiShadowGeneratorHooks::ms_pkHooks = nullptr;

@@ -5,7 +5,7 @@
 // shadow-specific operations only through the hooks installed here by the
 // shadow library when it starts; without installed hooks there is no
 // registry and a generator has no owner bookkeeping to do.
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 class NiDynamicEffect;
 

@@ -1,8 +1,8 @@
-#include "engine/core/scene/NiSkinData.h"
+#include "engine/main/scene/NiSkinData.h"
 
 #include <cstring>
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiSkinData, NiObject);
 

@@ -6,11 +6,11 @@
 // takes it over after loading.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiPlacement.h"
-#include "engine/core/NiSphereBound.h"
-#include "engine/core/scene/NiSkinPartition.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/scene/NiSkinPartition.h"
+#include "engine/math/NiPlacement.h"
+#include "engine/math/NiSphereBound.h"
+#include "engine/system/NiMemObject.h"
 
 class NiSkinData : public NiObject {
   NiDeclareType

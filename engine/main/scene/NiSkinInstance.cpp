@@ -1,9 +1,9 @@
-#include "engine/core/scene/NiSkinInstance.h"
+#include "engine/main/scene/NiSkinInstance.h"
 
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiMemObject.h"
 
 NiImplementType(NiSkinInstance, NiObject);
 

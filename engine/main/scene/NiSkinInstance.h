@@ -7,11 +7,11 @@
 // from the bones.
 #include <cstdint>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiSphereBound.h"
-#include "engine/core/scene/NiSkinData.h"
-#include "engine/core/scene/NiSkinPartition.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiSkinData.h"
+#include "engine/main/scene/NiSkinPartition.h"
+#include "engine/math/NiSphereBound.h"
 
 class NiSkinInstance : public NiObject {
   NiDeclareType

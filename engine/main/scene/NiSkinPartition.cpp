@@ -1,8 +1,8 @@
-#include "engine/core/scene/NiSkinPartition.h"
+#include "engine/main/scene/NiSkinPartition.h"
 
 #include <cstring>
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 NiImplementType(NiSkinPartition, NiObject);
 

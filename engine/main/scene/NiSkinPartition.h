@@ -5,8 +5,8 @@
 // its triangles, as a list or as strips.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/system/NiMemObject.h"
 
 class NiSkinPartition : public NiObject {
   NiDeclareType

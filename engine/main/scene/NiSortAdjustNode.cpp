@@ -1,8 +1,8 @@
-#include "engine/core/NiSortAdjustNode.h"
+#include "engine/main/scene/NiSortAdjustNode.h"
 
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiVisibleArray.h"
 
 NiImplementType(NiSortAdjustNode, NiNode);
 

@@ -4,7 +4,7 @@
 // SORTING_OFF), or lets them be sorted (SORTING_INHERIT).
 #include <cstdint>
 
-#include "engine/core/NiNode.h"
+#include "engine/main/scene/NiNode.h"
 
 class NiSortAdjustNode : public NiNode {
   NiDeclareType

@@ -1,9 +1,9 @@
-#include "engine/core/scene/NiSpotLight.h"
+#include "engine/main/scene/NiSpotLight.h"
 
 #include <cmath>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiSpotLight, NiPointLight);
 

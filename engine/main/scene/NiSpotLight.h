@@ -2,8 +2,8 @@
 // A point light limited to a cone along its local x axis: the outer and
 // inner cone angles in degrees (with their cosines kept for drawing) and
 // the fall-off exponent.
-#include "engine/core/NiPoint3.h"
-#include "engine/core/scene/NiPointLight.h"
+#include "engine/main/scene/NiPointLight.h"
+#include "engine/math/NiPoint3.h"
 
 class NiSpotLight : public NiPointLight {
   NiDeclareType

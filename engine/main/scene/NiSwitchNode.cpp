@@ -1,8 +1,8 @@
-#include "engine/core/NiSwitchNode.h"
+#include "engine/main/scene/NiSwitchNode.h"
 
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiSwitchNode, NiNode);
 

@@ -4,7 +4,7 @@
 // valid (-1 when it names no child any more).
 #include <cstdint>
 
-#include "engine/core/NiNode.h"
+#include "engine/main/scene/NiNode.h"
 
 class NiSwitchNode : public NiNode {
   NiDeclareType

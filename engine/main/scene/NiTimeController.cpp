@@ -1,13 +1,13 @@
-#include "engine/core/NiTimeController.h"
+#include "engine/main/scene/NiTimeController.h"
 
 #include <cmath>
 
-#include "engine/core/NiAVObject.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectNET.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiProperty.h"
+#include "engine/main/object/NiObjectNET.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/system/NiDebugStringList.h"
 #include "platform/Sync.h"
 
 NiImplementType(NiTimeController, NiObject);

@@ -10,7 +10,7 @@
 // skip test, ShouldSkipUpdate.
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 class NiObjectNET;
 

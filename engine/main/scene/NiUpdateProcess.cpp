@@ -1,3 +1,3 @@
-#include "engine/core/NiUpdateProcess.h"
+#include "engine/main/scene/NiUpdateProcess.h"
 
 NiPointer<NiUpdateProcess> NiUpdateProcess::ms_spDefault;

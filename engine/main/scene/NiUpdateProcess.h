@@ -3,8 +3,8 @@
 // and the steps a process takes before and after an update from an object.
 // One process-wide default context serves NiAVObject::Update; the mesh
 // library installs its own at start-up. Without one, Update does nothing.
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiAVObject;
 

@@ -1,4 +1,4 @@
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/scene/NiVisibleArray.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // The array does not hold uses of the objects.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 class NiAVObject;
 

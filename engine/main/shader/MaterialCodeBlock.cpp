@@ -1,4 +1,4 @@
-#include "engine/core/shader/MaterialCodeBlock.h"
+#include "engine/main/shader/MaterialCodeBlock.h"
 
 #include <cctype>
 

@@ -2,10 +2,10 @@
 // One piece of shader code of a fragment node, with the language, the
 // platforms and the targets it is written for ("hlsl/Cg",
 // "D3D10/DX9/Xenon/PS3", "vs_1_1/ps_2_0/vs_4_0/ps_4_0").
-#include "engine/core/NiCowString.h"
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiCowString.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class MaterialCodeBlock : public NiRefObject {
  public:

@@ -1,4 +1,4 @@
-#include "engine/core/shader/MaterialNodeCatalog.h"
+#include "engine/main/shader/MaterialNodeCatalog.h"
 
 MaterialNodeCatalog::MaterialNodeCatalog(std::uint16_t version) : m_usVersion(version) {
   m_kNodes.Reserve(kInitialSize);

@@ -4,11 +4,11 @@
 // catalogs).
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/shader/NiMaterialFragmentNode.h"
-#include "engine/core/shader/NiTValueArray.h"
+#include "engine/main/shader/NiMaterialFragmentNode.h"
+#include "engine/main/shader/NiTValueArray.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class MaterialNodeCatalog : public NiRefObject {
  public:

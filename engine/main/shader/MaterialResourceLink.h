@@ -1,11 +1,11 @@
 #pragma once
 // A link between two node resources of a fragment-based material: from a
 // source node's resource to a destination node's resource.
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/shader/NiMaterialNode.h"
-#include "engine/core/shader/NiMaterialResource.h"
+#include "engine/main/shader/NiMaterialNode.h"
+#include "engine/main/shader/NiMaterialResource.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class MaterialResourceLink : public NiRefObject {
  public:

@@ -5,8 +5,8 @@
 // resources a program does not use.
 #include <cstdint>
 
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiGPUProgram : public NiRefObject {
  public:

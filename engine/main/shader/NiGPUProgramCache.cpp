@@ -1,11 +1,11 @@
-#include "engine/core/shader/NiGPUProgramCache.h"
+#include "engine/main/shader/NiGPUProgramCache.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "engine/core/NiFileStream.h"
-#include "engine/core/NiFileSystem.h"
-#include "engine/core/NiPath.h"
+#include "engine/system/NiFileStream.h"
+#include "engine/system/NiFileSystem.h"
+#include "engine/system/NiPath.h"
 
 const char NiGPUProgramCache::kHeader[kHeaderLength] = "NiGPUProgram Cache File";
 

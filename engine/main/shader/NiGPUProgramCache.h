@@ -18,14 +18,14 @@
 // Used from the main thread only.
 #include <cstdint>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTPointerMap.h"
-#include "engine/core/shader/NiGPUProgram.h"
-#include "engine/core/shader/NiMaterialResource.h"
-#include "engine/core/shader/NiTValueArray.h"
+#include "engine/main/shader/NiGPUProgram.h"
+#include "engine/main/shader/NiMaterialResource.h"
+#include "engine/main/shader/NiTValueArray.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
+#include "engine/system/NiTPointerMap.h"
 
 class NiFileStream;
 

@@ -1,4 +1,4 @@
-#include "engine/core/shader/NiGPUProgramDescriptor.h"
+#include "engine/main/shader/NiGPUProgramDescriptor.h"
 
 #include <cstdio>
 

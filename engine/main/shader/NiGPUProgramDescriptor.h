@@ -4,8 +4,8 @@
 // program in a program cache.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiMemObject.h"
 
 class NiGPUProgramDescriptor : public NiMemObject {
  public:

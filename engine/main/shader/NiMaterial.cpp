@@ -1,9 +1,9 @@
-#include "engine/core/shader/NiMaterial.h"
+#include "engine/main/shader/NiMaterial.h"
 
 #include <cstring>
 
-#include "engine/core/NiPath.h"
-#include "engine/core/shader/NiSingleShaderMaterial.h"
+#include "engine/main/shader/NiSingleShaderMaterial.h"
+#include "engine/system/NiPath.h"
 
 NiImplementRootType(NiMaterial);
 

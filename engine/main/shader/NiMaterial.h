@@ -7,11 +7,11 @@
 // to and reloaded from.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTPointerMap.h"
-#include "engine/core/NiTypeRecord.h"
+#include "engine/main/object/NiTypeRecord.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
+#include "engine/system/NiTPointerMap.h"
 
 class NiPropertySet;
 class NiRenderObject;

@@ -1,4 +1,4 @@
-#include "engine/core/shader/NiMaterialFragmentNode.h"
+#include "engine/main/shader/NiMaterialFragmentNode.h"
 
 NiMaterialFragmentNode::NiMaterialFragmentNode() : m_kDescription(NiCowString::WithCapacity(256)) {}
 

@@ -4,9 +4,9 @@
 // platforms and targets they name.
 #include <cstdint>
 
-#include "engine/core/NiCowString.h"
-#include "engine/core/shader/MaterialCodeBlock.h"
-#include "engine/core/shader/NiMaterialNode.h"
+#include "engine/main/shader/MaterialCodeBlock.h"
+#include "engine/main/shader/NiMaterialNode.h"
+#include "engine/system/NiCowString.h"
 
 class NiMaterialFragmentNode : public NiMaterialNode {
  public:

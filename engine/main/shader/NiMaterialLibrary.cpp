@@ -1,9 +1,9 @@
-#include "engine/core/shader/NiMaterialLibrary.h"
+#include "engine/main/shader/NiMaterialLibrary.h"
 
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/shader/NiMaterial.h"
+#include "engine/main/shader/NiMaterial.h"
+#include "engine/system/NiMemObject.h"
 
 NiMaterialLibrary** NiMaterialLibrary::ms_ppkLibraries = nullptr;
 std::uint32_t NiMaterialLibrary::ms_uiLibraryCount = 0;

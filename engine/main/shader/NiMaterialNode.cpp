@@ -1,4 +1,4 @@
-#include "engine/core/shader/NiMaterialNode.h"
+#include "engine/main/shader/NiMaterialNode.h"
 
 bool NiMaterialNode::CopyResources(const ResourceArray& from, ResourceArray& to) {
   to.RemoveAll();

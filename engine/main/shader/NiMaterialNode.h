@@ -3,11 +3,11 @@
 // node with its input and output resources.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/shader/NiMaterialResource.h"
-#include "engine/core/shader/NiTValueArray.h"
+#include "engine/main/shader/NiMaterialResource.h"
+#include "engine/main/shader/NiTValueArray.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiMaterialNode : public NiRefObject {
  public:

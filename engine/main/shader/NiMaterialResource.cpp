@@ -1,4 +1,4 @@
-#include "engine/core/shader/NiMaterialResource.h"
+#include "engine/main/shader/NiMaterialResource.h"
 
 const NiFixedString& NiMaterialResource::GetText(std::uint32_t index) const {
   static const NiFixedString kNull;

@@ -1,8 +1,8 @@
-#include "engine/core/shader/NiRenderListProcessor.h"
+#include "engine/main/shader/NiRenderListProcessor.h"
 
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiVisibleArray.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiVisibleArray.h"
 
 NiImplementRootType(NiRenderListProcessor);
 

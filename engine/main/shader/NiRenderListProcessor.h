@@ -1,9 +1,9 @@
 #pragma once
 // The base of the steps that process a render view's list of objects
 // before they are drawn.
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTypeRecord.h"
+#include "engine/main/object/NiTypeRecord.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiVisibleArray;
 

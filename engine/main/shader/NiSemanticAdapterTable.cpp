@@ -1,7 +1,7 @@
-#include "engine/core/shader/NiSemanticAdapterTable.h"
+#include "engine/main/shader/NiSemanticAdapterTable.h"
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/shader/NiShader.h"
+#include "engine/main/shader/NiShader.h"
+#include "engine/system/NiMemObject.h"
 
 NiSemanticAdapterTable::NiSemanticAdapterTable() { m_kEntries.Reserve(kInitialCapacity); }
 

@@ -6,8 +6,8 @@
 // resolved against the object it is about to draw.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/shader/NiTValueArray.h"
+#include "engine/main/shader/NiTValueArray.h"
+#include "engine/system/NiFixedString.h"
 
 class NiShader;
 

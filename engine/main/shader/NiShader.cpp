@@ -1,6 +1,6 @@
-#include "engine/core/shader/NiShader.h"
+#include "engine/main/shader/NiShader.h"
 
-#include "engine/core/shader/NiShaderSystem.h"
+#include "engine/main/shader/NiShaderSystem.h"
 
 NiImplementRootType(NiShader);
 

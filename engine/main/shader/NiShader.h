@@ -6,13 +6,13 @@
 // and renderers derive the working shaders from it.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTypeRecord.h"
-#include "engine/core/shader/NiSemanticAdapterTable.h"
-#include "engine/core/shader/NiTValueArray.h"
-#include "engine/core/shader/OutputStreamDescriptor.h"
+#include "engine/main/object/NiTypeRecord.h"
+#include "engine/main/shader/NiSemanticAdapterTable.h"
+#include "engine/main/shader/NiTValueArray.h"
+#include "engine/main/shader/OutputStreamDescriptor.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiShader : public NiRefObject {
   NiDeclareRootType

@@ -1,10 +1,10 @@
-#include "engine/core/shader/NiShaderAttributeDesc.h"
+#include "engine/main/shader/NiShaderAttributeDesc.h"
 
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 #include "platform/DebugOutput.h"
 
 NiShaderAttributeDesc::~NiShaderAttributeDesc() {

@@ -5,11 +5,11 @@
 // value is read back through the getter of its type.
 #include <cstdint>
 
-#include "engine/core/NiColorA.h"
-#include "engine/core/NiMatrix3.h"
-#include "engine/core/NiPoint2.h"
-#include "engine/core/NiPoint3.h"
-#include "engine/core/NiShaderDescBase.h"
+#include "engine/main/shader/NiShaderDescBase.h"
+#include "engine/math/NiColorA.h"
+#include "engine/math/NiMatrix3.h"
+#include "engine/math/NiPoint2.h"
+#include "engine/math/NiPoint3.h"
 
 class NiShaderAttributeDesc : public NiShaderDescBase {
  public:

@@ -1,8 +1,8 @@
-#include "engine/core/NiShaderDescBase.h"
+#include "engine/main/shader/NiShaderDescBase.h"
 
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 NiShaderDescBase::~NiShaderDescBase() {
   NiRawFree(m_pcName);

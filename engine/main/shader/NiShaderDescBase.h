@@ -1,8 +1,8 @@
 #pragma once
 // A named and described item that a shader library publishes about itself
 // or one of its shaders.
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiShaderDescBase : public NiRefObject {
  public:

@@ -1,8 +1,8 @@
-#include "engine/core/shader/NiShaderGlobalConstant.h"
+#include "engine/main/shader/NiShaderGlobalConstant.h"
 
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 NiShaderGlobalConstant::~NiShaderGlobalConstant() { NiRawFree(m_pvData); }
 

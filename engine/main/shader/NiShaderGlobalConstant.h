@@ -3,9 +3,9 @@
 // attribute type and a data block whose size only grows.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiShaderGlobalConstant : public NiRefObject {
  public:

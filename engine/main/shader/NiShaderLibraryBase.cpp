@@ -1,8 +1,8 @@
-#include "engine/core/shader/NiShaderLibraryBase.h"
+#include "engine/main/shader/NiShaderLibraryBase.h"
 
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 NiShaderLibraryBase::~NiShaderLibraryBase() { NiRawFree(m_pcName); }
 

@@ -2,9 +2,9 @@
 // The base of the named shader libraries (the compiled-shader library and
 // the effect-file libraries). A library publishes the description of the
 // shaders it holds; the material libraries offer those shaders by name.
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiShaderLibraryDesc.h"
+#include "engine/main/shader/NiShaderLibraryDesc.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiShaderLibraryBase : public NiRefObject {
  public:

@@ -1,8 +1,8 @@
-#include "engine/core/NiShaderLibraryDesc.h"
+#include "engine/main/shader/NiShaderLibraryDesc.h"
 
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 NiShaderLibraryDesc::~NiShaderLibraryDesc() {
   for (std::uint16_t i = 0; i < m_usCount; ++i) m_ppkDescs[i]->DecRefCount();

@@ -3,7 +3,7 @@
 // descriptions of the shaders it holds.
 #include <cstdint>
 
-#include "engine/core/NiShaderRequirementDesc.h"
+#include "engine/main/shader/NiShaderRequirementDesc.h"
 
 class NiShaderLibraryDesc : public NiShaderRequirementDesc {
  public:

@@ -1,6 +1,6 @@
-#include "engine/core/shader/NiShaderNameList.h"
+#include "engine/main/shader/NiShaderNameList.h"
 
-#include "engine/core/shader/NiShaderStreamText.h"
+#include "engine/main/shader/NiShaderStreamText.h"
 
 bool NiShaderNameList::CopyFrom(const NiShaderNameList& other) {
   if (&other == this) return true;

@@ -4,11 +4,11 @@
 // bytes, then the flag as one byte.
 #include <cstdint>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/shader/NiTValueArray.h"
+#include "engine/main/shader/NiTValueArray.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiShaderNameList : public NiRefObject {
  public:

@@ -1,9 +1,9 @@
-#include "engine/core/shader/NiShaderRegistry.h"
+#include "engine/main/shader/NiShaderRegistry.h"
 
 #include <cstdio>
 
-#include "engine/core/NiRenderer.h"
-#include "engine/core/shader/NiShaderLibraryBase.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/shader/NiShaderLibraryBase.h"
 
 NiShaderRegistry* NiShaderRegistry::ms_pkInstance = nullptr;
 

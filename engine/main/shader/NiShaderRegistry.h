@@ -12,11 +12,11 @@
 #include <cstdarg>
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTPointerMap.h"
-#include "engine/core/shader/NiShaderGlobalConstant.h"
+#include "engine/main/shader/NiShaderGlobalConstant.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
+#include "engine/system/NiTPointerMap.h"
 
 class NiRenderer;
 class NiShader;

@@ -4,7 +4,7 @@
 // that fill it give the ranges, flags and values their meaning.
 #include <cstdint>
 
-#include "engine/core/NiShaderDescBase.h"
+#include "engine/main/shader/NiShaderDescBase.h"
 
 class NiShaderRequirementDesc : public NiShaderDescBase {
  public:

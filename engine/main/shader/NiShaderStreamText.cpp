@@ -1,8 +1,8 @@
-#include "engine/core/shader/NiShaderStreamText.h"
+#include "engine/main/shader/NiShaderStreamText.h"
 
 #include <cstring>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 bool NiShaderStreamText::Write(NiByteStream& stream, const NiFixedString& text) {
   const std::uint32_t length = text.GetLength();

@@ -4,8 +4,8 @@
 // writing nothing past their buffers, on damaged or short data.
 #include <cstdint>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiFixedString.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiFixedString.h"
 
 class NiShaderStreamText {
  public:

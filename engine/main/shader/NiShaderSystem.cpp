@@ -1,9 +1,9 @@
-#include "engine/core/shader/NiShaderSystem.h"
+#include "engine/main/shader/NiShaderSystem.h"
 
-#include "engine/core/NiCommonSemantics.h"
-#include "engine/core/shader/NiMaterial.h"
-#include "engine/core/shader/NiMaterialLibrary.h"
-#include "engine/core/shader/NiSingleShaderMaterialLibrary.h"
+#include "engine/main/geometry/NiCommonSemantics.h"
+#include "engine/main/shader/NiMaterial.h"
+#include "engine/main/shader/NiMaterialLibrary.h"
+#include "engine/main/shader/NiSingleShaderMaterialLibrary.h"
 
 NiFixedString NiShaderSystem::ms_akInputSemantics[kInputSemanticCount];
 NiFixedString NiShaderSystem::ms_akMaterialOptions[OPTION_COUNT];

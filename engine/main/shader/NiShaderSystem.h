@@ -6,7 +6,7 @@
 // material option names.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
+#include "engine/system/NiFixedString.h"
 
 class NiShaderSystem {
  public:

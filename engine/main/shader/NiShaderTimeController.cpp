@@ -1,4 +1,4 @@
-#include "engine/core/shader/NiShaderTimeController.h"
+#include "engine/main/shader/NiShaderTimeController.h"
 
 NiImplementType(NiShaderTimeController, NiTimeController);
 

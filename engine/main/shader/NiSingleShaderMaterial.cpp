@@ -1,6 +1,6 @@
-#include "engine/core/shader/NiSingleShaderMaterial.h"
+#include "engine/main/shader/NiSingleShaderMaterial.h"
 
-#include "engine/core/shader/NiShaderRegistry.h"
+#include "engine/main/shader/NiShaderRegistry.h"
 
 NiImplementType(NiSingleShaderMaterial, NiMaterial);
 

@@ -3,8 +3,8 @@
 // libraries by name and cached. The creation functions hand out the
 // registered material of a name when there is one, so every object that
 // asks for the same shader shares one material.
-#include "engine/core/shader/NiMaterial.h"
-#include "engine/core/shader/NiShader.h"
+#include "engine/main/shader/NiMaterial.h"
+#include "engine/main/shader/NiShader.h"
 
 class NiSingleShaderMaterial : public NiMaterial {
   NiDeclareType

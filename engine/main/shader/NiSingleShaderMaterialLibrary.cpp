@@ -1,8 +1,8 @@
-#include "engine/core/shader/NiSingleShaderMaterialLibrary.h"
+#include "engine/main/shader/NiSingleShaderMaterialLibrary.h"
 
-#include "engine/core/shader/NiShaderLibraryBase.h"
-#include "engine/core/shader/NiShaderRegistry.h"
-#include "engine/core/shader/NiSingleShaderMaterial.h"
+#include "engine/main/shader/NiShaderLibraryBase.h"
+#include "engine/main/shader/NiShaderRegistry.h"
+#include "engine/main/shader/NiSingleShaderMaterial.h"
 
 NiSingleShaderMaterialLibrary* NiSingleShaderMaterialLibrary::ms_pkInstance = nullptr;
 

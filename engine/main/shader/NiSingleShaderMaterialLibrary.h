@@ -1,7 +1,7 @@
 #pragma once
 // The built-in material library: every shader of every loaded shader
 // library, offered as a single-shader material of the shader's name.
-#include "engine/core/shader/NiMaterialLibrary.h"
+#include "engine/main/shader/NiMaterialLibrary.h"
 
 class NiSingleShaderMaterialLibrary : public NiMaterialLibrary {
  public:

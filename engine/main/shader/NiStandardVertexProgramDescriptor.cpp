@@ -1,4 +1,4 @@
-#include "engine/core/shader/NiStandardVertexProgramDescriptor.h"
+#include "engine/main/shader/NiStandardVertexProgramDescriptor.h"
 
 #include <cstdio>
 

@@ -5,8 +5,8 @@
 // description.
 #include <cstdint>
 
-#include "engine/core/NiCowString.h"
-#include "engine/core/shader/NiGPUProgramDescriptor.h"
+#include "engine/main/shader/NiGPUProgramDescriptor.h"
+#include "engine/system/NiCowString.h"
 
 class NiStandardVertexProgramDescriptor : public NiGPUProgramDescriptor {
  public:

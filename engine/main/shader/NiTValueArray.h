@@ -8,7 +8,7 @@
 #include <new>
 #include <utility>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 template <typename T>
 class NiTValueArray {

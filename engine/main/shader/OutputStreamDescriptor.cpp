@@ -1,6 +1,6 @@
-#include "engine/core/shader/OutputStreamDescriptor.h"
+#include "engine/main/shader/OutputStreamDescriptor.h"
 
-#include "engine/core/shader/NiShaderStreamText.h"
+#include "engine/main/shader/NiShaderStreamText.h"
 
 bool OutputStreamDescriptor::operator==(const OutputStreamDescriptor& other) const {
   if (!(m_kName == other.m_kName) || m_uiMaxVertexCount != other.m_uiMaxVertexCount ||

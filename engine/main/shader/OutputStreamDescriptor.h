@@ -6,10 +6,10 @@
 // count is not used.
 #include <cstdint>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/shader/NiTValueArray.h"
+#include "engine/main/shader/NiTValueArray.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiRefObject.h"
 
 class OutputStreamDescriptor : public NiRefObject {
  public:

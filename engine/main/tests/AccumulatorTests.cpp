@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiAlphaAccumulator.h"
-#include "engine/core/NiAlphaProperty.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiVisibleArray.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/property/NiAlphaProperty.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiAlphaAccumulator.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiVisibleArray.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 namespace {

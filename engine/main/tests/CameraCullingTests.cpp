@@ -7,18 +7,18 @@
 #include <vector>
 
 #include "SceneTestTypes.h"
-#include "engine/core/NiBSPNode.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiLODNode.h"
-#include "engine/core/NiRangeLODData.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiScreenLODData.h"
-#include "engine/core/NiSortAdjustNode.h"
-#include "engine/core/NiSwitchNode.h"
-#include "engine/core/NiVisibleArray.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiBSPNode.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiLODNode.h"
+#include "engine/main/scene/NiRangeLODData.h"
+#include "engine/main/scene/NiScreenLODData.h"
+#include "engine/main/scene/NiSortAdjustNode.h"
+#include "engine/main/scene/NiSwitchNode.h"
+#include "engine/main/scene/NiVisibleArray.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiAlphaAccumulator.h"
-#include "engine/core/NiAlphaProperty.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/NiTPrimitiveArray.h"
-#include "engine/core/NiVisibleArray.h"
-#include "engine/core/render/NiDrawScene.h"
-#include "engine/core/render/NiRecordingRenderer.h"
-#include "engine/core/shader/NiRenderListProcessor.h"
+#include "engine/main/property/NiAlphaProperty.h"
+#include "engine/main/render/NiDrawScene.h"
+#include "engine/main/render/NiRecordingRenderer.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/scene/NiAlphaAccumulator.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiVisibleArray.h"
+#include "engine/main/shader/NiRenderListProcessor.h"
+#include "engine/system/NiTPrimitiveArray.h"
 
 namespace enginetest {
 namespace {

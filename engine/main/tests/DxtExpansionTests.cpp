@@ -1,11 +1,11 @@
-#include "engine/core/DxtBlockExpander.h"
+#include "engine/main/texture/DxtBlockExpander.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/core/NiPixelData.h"
-#include "engine/core/tools/ImageFileBuilder.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/main/tools/ImageFileBuilder.h"
 
 namespace enginetest {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiInitOptions.h"
+#include "engine/main/init/NiInitOptions.h"
 
 namespace enginetest {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/shader/NiMaterial.h"
-#include "engine/core/shader/NiMaterialLibrary.h"
-#include "engine/core/shader/NiShader.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/shader/NiMaterial.h"
+#include "engine/main/shader/NiMaterialLibrary.h"
+#include "engine/main/shader/NiShader.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 

@@ -7,20 +7,20 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/NiObjectGroup.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiParticlesData.h"
-#include "engine/core/geometry/NiLines.h"
-#include "engine/core/geometry/NiLinesData.h"
-#include "engine/core/geometry/NiParticles.h"
-#include "engine/core/geometry/NiTriShape.h"
-#include "engine/core/geometry/NiTriShapeData.h"
-#include "engine/core/geometry/NiTriShapeDynamicData.h"
-#include "engine/core/geometry/NiTriStrips.h"
-#include "engine/core/geometry/NiTriStripsData.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/tests/GeometryTestSupport.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/geometry/NiLines.h"
+#include "engine/main/geometry/NiLinesData.h"
+#include "engine/main/geometry/NiParticles.h"
+#include "engine/main/geometry/NiParticlesData.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
+#include "engine/main/geometry/NiTriShapeDynamicData.h"
+#include "engine/main/geometry/NiTriStrips.h"
+#include "engine/main/geometry/NiTriStripsData.h"
+#include "engine/main/object/NiObjectGroup.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/tests/GeometryTestSupport.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

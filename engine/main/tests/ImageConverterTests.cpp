@@ -1,4 +1,4 @@
-#include "engine/core/NiDevImageConverter.h"
+#include "engine/main/texture/NiDevImageConverter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "engine/core/NiFileSystem.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPixelData.h"
-#include "engine/core/tools/ImageFileBuilder.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/main/tools/ImageFileBuilder.h"
+#include "engine/system/NiFileSystem.h"
+#include "engine/system/NiMemObject.h"
 #include "platform/FileSystem.h"
 
 namespace enginetest {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/BmpImageFileReader.h"
-#include "engine/core/DdsImageFileReader.h"
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/NiPixelData.h"
-#include "engine/core/SgiImageFileReader.h"
-#include "engine/core/TgaImageFileReader.h"
+#include "engine/main/texture/BmpImageFileReader.h"
+#include "engine/main/texture/DdsImageFileReader.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/main/texture/SgiImageFileReader.h"
+#include "engine/main/texture/TgaImageFileReader.h"
+#include "engine/system/NiMemoryStream.h"
 #include "platform/FileSystem.h"
 
 namespace enginetest {

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/core/BmpImageFileReader.h"
-#include "engine/core/DdsImageFileReader.h"
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/NiPixelData.h"
-#include "engine/core/SgiImageFileReader.h"
-#include "engine/core/tools/ImageFileBuilder.h"
+#include "engine/main/texture/BmpImageFileReader.h"
+#include "engine/main/texture/DdsImageFileReader.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/main/texture/SgiImageFileReader.h"
+#include "engine/main/tools/ImageFileBuilder.h"
+#include "engine/system/NiMemoryStream.h"
 
 namespace enginetest {
 namespace {

@@ -4,15 +4,15 @@
 
 #include <vector>
 
-#include "engine/core/NiCommonSemantics.h"
-#include "engine/core/NiObjectGroup.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiParticlesData.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/NiScreenFillingRenderView.h"
-#include "engine/core/NiShaderLibraryDesc.h"
-#include "engine/core/NiTriBasedGeomData.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/geometry/NiCommonSemantics.h"
+#include "engine/main/geometry/NiParticlesData.h"
+#include "engine/main/geometry/NiTriBasedGeomData.h"
+#include "engine/main/object/NiObjectGroup.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/render/NiScreenFillingRenderView.h"
+#include "engine/main/shader/NiShaderLibraryDesc.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 namespace {

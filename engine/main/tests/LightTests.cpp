@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "SceneTestTypes.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/scene/NiAmbientLight.h"
-#include "engine/core/scene/NiDirectionalLight.h"
-#include "engine/core/scene/NiPointLight.h"
-#include "engine/core/scene/NiShadowGeneratorHooks.h"
-#include "engine/core/scene/NiSpotLight.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiAmbientLight.h"
+#include "engine/main/scene/NiDirectionalLight.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiPointLight.h"
+#include "engine/main/scene/NiShadowGeneratorHooks.h"
+#include "engine/main/scene/NiSpotLight.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

@@ -2,10 +2,10 @@
 // clones, resource links.
 #include <gtest/gtest.h>
 
-#include "engine/core/shader/MaterialCodeBlock.h"
-#include "engine/core/shader/MaterialNodeCatalog.h"
-#include "engine/core/shader/MaterialResourceLink.h"
-#include "engine/core/shader/NiMaterialFragmentNode.h"
+#include "engine/main/shader/MaterialCodeBlock.h"
+#include "engine/main/shader/MaterialNodeCatalog.h"
+#include "engine/main/shader/MaterialResourceLink.h"
+#include "engine/main/shader/NiMaterialFragmentNode.h"
 
 namespace enginetest {
 namespace {

@@ -3,15 +3,15 @@
 // of every version, copies and the scene-graph hooks.
 #include <gtest/gtest.h>
 
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/geometry/NiMaterialInstance.h"
-#include "engine/core/geometry/NiMaterialList.h"
-#include "engine/core/geometry/NiTriShape.h"
-#include "engine/core/geometry/NiTriShapeData.h"
-#include "engine/core/scene/NiSkinInstance.h"
-#include "engine/core/tests/GeometryTestSupport.h"
-#include "engine/core/tests/SceneTestTypes.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/geometry/NiMaterialInstance.h"
+#include "engine/main/geometry/NiMaterialList.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiSkinInstance.h"
+#include "engine/main/tests/GeometryTestSupport.h"
+#include "engine/main/tests/SceneTestTypes.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiShaderLibraryDesc.h"
-#include "engine/core/shader/NiMaterial.h"
-#include "engine/core/shader/NiMaterialLibrary.h"
-#include "engine/core/shader/NiShaderLibraryBase.h"
-#include "engine/core/shader/NiShaderRegistry.h"
-#include "engine/core/shader/NiSingleShaderMaterial.h"
-#include "engine/core/shader/NiSingleShaderMaterialLibrary.h"
-#include "engine/core/NiPath.h"
+#include "engine/main/shader/NiMaterial.h"
+#include "engine/main/shader/NiMaterialLibrary.h"
+#include "engine/main/shader/NiShaderLibraryBase.h"
+#include "engine/main/shader/NiShaderLibraryDesc.h"
+#include "engine/main/shader/NiShaderRegistry.h"
+#include "engine/main/shader/NiSingleShaderMaterial.h"
+#include "engine/main/shader/NiSingleShaderMaterialLibrary.h"
+#include "engine/system/NiPath.h"
 
 namespace enginetest {
 namespace {

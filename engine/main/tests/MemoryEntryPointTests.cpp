@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "EngineTestEnvironment.h"
-#include "RecordingAllocator.h"
-#include "engine/core/NiAllocatorHolder.h"
-#include "engine/core/NiInit.h"
-#include "engine/core/NiMemObject.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/system/NiAllocatorHolder.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/tests/RecordingAllocator.h"
 
 namespace enginetest {
 namespace {

@@ -1,6 +1,6 @@
 // Named objects: names, name-ordered extra data, controller chains, copies,
 // and the string, string-list and byte-block extra data.
-#include "engine/core/NiObjectNET.h"
+#include "engine/main/object/NiObjectNET.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "SceneTestTypes.h"
-#include "engine/core/NiBinaryExtraData.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiFloatExtraData.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiStringExtraData.h"
-#include "engine/core/NiStringsExtraData.h"
-#include "engine/core/NiVertWeightsExtraData.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiBinaryExtraData.h"
+#include "engine/main/object/NiFloatExtraData.h"
+#include "engine/main/object/NiStringExtraData.h"
+#include "engine/main/object/NiStringsExtraData.h"
+#include "engine/main/object/NiVertWeightsExtraData.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

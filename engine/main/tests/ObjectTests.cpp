@@ -1,4 +1,4 @@
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

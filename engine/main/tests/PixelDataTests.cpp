@@ -1,11 +1,11 @@
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiPixelFormat.h"
+#include "engine/main/texture/NiPixelFormat.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

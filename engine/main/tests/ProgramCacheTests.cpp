@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiPath.h"
-#include "engine/core/shader/NiGPUProgramCache.h"
+#include "engine/main/shader/NiGPUProgramCache.h"
+#include "engine/system/NiPath.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 

@@ -6,14 +6,14 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiDepthStencilBuffer.h"
-#include "engine/core/render/NiDynamicTexture.h"
-#include "engine/core/render/NiRecordingRenderer.h"
-#include "engine/core/render/NiRenderTargetGroup.h"
-#include "engine/core/render/NiRenderedTexture.h"
-#include "engine/core/render/NiShaderMacroSet.h"
+#include "engine/main/render/NiDepthStencilBuffer.h"
+#include "engine/main/render/NiDynamicTexture.h"
+#include "engine/main/render/NiRecordingRenderer.h"
+#include "engine/main/render/NiRenderTargetGroup.h"
+#include "engine/main/render/NiRenderedTexture.h"
+#include "engine/main/render/NiShaderMacroSet.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

@@ -3,13 +3,13 @@
 // form.
 #include <gtest/gtest.h>
 
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/NiRenderer.h"
-#include "engine/core/tests/GeometryTestSupport.h"
-#include "engine/core/tests/SceneTestTypes.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiRenderer.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/tests/GeometryTestSupport.h"
+#include "engine/main/tests/SceneTestTypes.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 namespace {

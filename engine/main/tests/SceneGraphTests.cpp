@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "SceneTestTypes.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiDynamicEffect.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiDynamicEffect.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

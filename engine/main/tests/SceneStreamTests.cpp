@@ -1,4 +1,4 @@
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "SceneTestTypes.h"
-#include "engine/core/NiBinaryExtraData.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiStringExtraData.h"
-#include "engine/core/NiStringsExtraData.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiBinaryExtraData.h"
+#include "engine/main/object/NiStringExtraData.h"
+#include "engine/main/object/NiStringsExtraData.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 namespace {

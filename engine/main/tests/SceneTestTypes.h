@@ -5,11 +5,11 @@
 // class name while a test registers it.
 #include <cstdint>
 
-#include "engine/core/NiCollisionObject.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiProperty.h"
-#include "engine/core/NiTimeController.h"
-#include "engine/core/NiUpdateProcess.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/main/scene/NiCollisionObject.h"
+#include "engine/main/scene/NiTimeController.h"
+#include "engine/main/scene/NiUpdateProcess.h"
 
 namespace enginetest {
 

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "engine/core/NiMatrix3.h"
-#include "engine/core/NiMapTransform.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiPlacement.h"
-#include "engine/core/NiQuaternion.h"
-#include "engine/core/NiRGBA.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/math/NiMapTransform.h"
+#include "engine/math/NiMatrix3.h"
+#include "engine/math/NiPlacement.h"
+#include "engine/math/NiQuaternion.h"
+#include "engine/math/NiRGBA.h"
 
 namespace enginetest {
 namespace {

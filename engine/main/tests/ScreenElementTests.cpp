@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiSourceTexture.h"
-#include "engine/core/geometry/NiScreenElements.h"
-#include "engine/core/geometry/NiScreenElementsData.h"
-#include "engine/core/geometry/NiScreenGeometry.h"
-#include "engine/core/geometry/NiScreenGeometryData.h"
-#include "engine/core/geometry/NiScreenPolygon.h"
-#include "engine/core/geometry/NiScreenSpaceCamera.h"
-#include "engine/core/geometry/NiScreenTexture.h"
-#include "engine/core/geometry/ScreenElementPool.h"
-#include "engine/core/tests/GeometryTestSupport.h"
-#include "engine/core/tests/SceneTestTypes.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/geometry/NiScreenElements.h"
+#include "engine/main/geometry/NiScreenElementsData.h"
+#include "engine/main/geometry/NiScreenGeometry.h"
+#include "engine/main/geometry/NiScreenGeometryData.h"
+#include "engine/main/geometry/NiScreenPolygon.h"
+#include "engine/main/geometry/NiScreenSpaceCamera.h"
+#include "engine/main/geometry/NiScreenTexture.h"
+#include "engine/main/geometry/ScreenElementPool.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/tests/GeometryTestSupport.h"
+#include "engine/main/tests/SceneTestTypes.h"
+#include "engine/main/texture/NiSourceTexture.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

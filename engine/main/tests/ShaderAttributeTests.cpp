@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiCowString.h"
-#include "engine/core/shader/NiShaderAttributeDesc.h"
-#include "engine/core/shader/NiShaderGlobalConstant.h"
-#include "engine/core/shader/NiStandardVertexProgramDescriptor.h"
+#include "engine/main/shader/NiShaderAttributeDesc.h"
+#include "engine/main/shader/NiShaderGlobalConstant.h"
+#include "engine/main/shader/NiStandardVertexProgramDescriptor.h"
+#include "engine/system/NiCowString.h"
 
 namespace enginetest {
 namespace {

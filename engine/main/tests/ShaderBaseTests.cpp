@@ -9,15 +9,15 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/shader/NiRenderListProcessor.h"
-#include "engine/core/shader/NiSemanticAdapterTable.h"
-#include "engine/core/shader/NiShader.h"
-#include "engine/core/shader/NiShaderLibraryBase.h"
-#include "engine/core/shader/NiShaderNameList.h"
-#include "engine/core/shader/NiShaderSystem.h"
-#include "engine/core/shader/NiShaderTimeController.h"
-#include "engine/core/shader/OutputStreamDescriptor.h"
+#include "engine/main/shader/NiRenderListProcessor.h"
+#include "engine/main/shader/NiSemanticAdapterTable.h"
+#include "engine/main/shader/NiShader.h"
+#include "engine/main/shader/NiShaderLibraryBase.h"
+#include "engine/main/shader/NiShaderNameList.h"
+#include "engine/main/shader/NiShaderSystem.h"
+#include "engine/main/shader/NiShaderTimeController.h"
+#include "engine/main/shader/OutputStreamDescriptor.h"
+#include "engine/system/NiMemoryStream.h"
 
 namespace enginetest {
 namespace {

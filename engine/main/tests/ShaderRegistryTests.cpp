@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiShaderLibraryDesc.h"
-#include "engine/core/shader/NiShader.h"
-#include "engine/core/shader/NiShaderLibraryBase.h"
-#include "engine/core/shader/NiShaderRegistry.h"
+#include "engine/main/shader/NiShader.h"
+#include "engine/main/shader/NiShaderLibraryBase.h"
+#include "engine/main/shader/NiShaderLibraryDesc.h"
+#include "engine/main/shader/NiShaderRegistry.h"
 
 namespace enginetest {
 namespace {

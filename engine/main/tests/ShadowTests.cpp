@@ -8,19 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiNode.h"
-#include "engine/core/NiRenderObject.h"
-#include "engine/core/render/Ni3DRenderView.h"
-#include "engine/core/render/NiShadowGenerator.h"
-#include "engine/core/render/NiShadowGeneratorRegistry.h"
-#include "engine/core/render/NiShadowMap.h"
-#include "engine/core/render/NiShadowTechnique.h"
-#include "engine/core/render/NiTextureEffect.h"
-#include "engine/core/scene/NiAmbientLight.h"
-#include "engine/core/scene/NiDirectionalLight.h"
-#include "engine/core/scene/NiPointLight.h"
-#include "engine/core/scene/NiSpotLight.h"
-#include "engine/core/shader/NiMaterial.h"
+#include "engine/main/render/Ni3DRenderView.h"
+#include "engine/main/render/NiRenderObject.h"
+#include "engine/main/render/NiShadowGenerator.h"
+#include "engine/main/render/NiShadowGeneratorRegistry.h"
+#include "engine/main/render/NiShadowMap.h"
+#include "engine/main/render/NiShadowTechnique.h"
+#include "engine/main/render/NiTextureEffect.h"
+#include "engine/main/scene/NiAmbientLight.h"
+#include "engine/main/scene/NiDirectionalLight.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiPointLight.h"
+#include "engine/main/scene/NiSpotLight.h"
+#include "engine/main/shader/NiMaterial.h"
 
 namespace enginetest {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "SkinTestFixtures.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 namespace {

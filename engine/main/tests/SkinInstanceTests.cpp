@@ -8,10 +8,10 @@
 
 #include "SceneTestTypes.h"
 #include "SkinTestFixtures.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/scene/NiSkinInstance.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiSkinInstance.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 namespace {

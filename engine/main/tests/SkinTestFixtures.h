@@ -5,9 +5,9 @@
 // header says, for the layouts the stream no longer accepts.
 #include <cstdint>
 
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/scene/NiSkinData.h"
-#include "engine/core/scene/NiSkinPartition.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiSkinData.h"
+#include "engine/main/scene/NiSkinPartition.h"
 
 namespace enginetest {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiInitOptions.h"
-#include "engine/core/NiPooledAllocator.h"
-#include "engine/core/NiStaticValues.h"
-#include "engine/core/NkStaticRegisterList.h"
+#include "engine/main/init/NiInitOptions.h"
+#include "engine/math/NiStaticValues.h"
+#include "engine/system/NiPooledAllocator.h"
+#include "n3d/libraries/NkStaticRegisterList.h"
 
 namespace enginetest {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/NiStaticDataManager.h"
+#include "engine/main/init/NiStaticDataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "EngineTestEnvironment.h"
-#include "engine/core/NiInit.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiProcessorInfo.h"
-#include "engine/core/libraries/NDistCullingSDM.h"
-#include "engine/core/libraries/NMaterialSDM.h"
-#include "engine/core/libraries/NReflectionSDM.h"
-#include "engine/core/libraries/NSBShaderLibSDM.h"
-#include "engine/core/libraries/NSpeedTreeSDM.h"
-#include "engine/core/libraries/NiFmodAudioSDM.h"
+#include "engine/audio/fmod/NiFmodAudioSDM.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/shaderlibs/nsb/NSBShaderLibSDM.h"
+#include "engine/system/NiProcessorInfo.h"
+#include "n3d/libraries/NDistCullingSDM.h"
+#include "n3d/libraries/NMaterialSDM.h"
+#include "n3d/libraries/NReflectionSDM.h"
+#include "n3d/libraries/NSpeedTreeSDM.h"
 #include "platform/DebugOutput.h"
 #include "platform/sound/SoundKit.h"
 #include "platform/vegetation/VegetationKit.h"

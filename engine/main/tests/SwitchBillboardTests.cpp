@@ -9,16 +9,16 @@
 #include <vector>
 
 #include "SceneTestTypes.h"
-#include "engine/core/NiCamera.h"
-#include "engine/core/NiCullingProcess.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiSwitchNode.h"
-#include "engine/core/NiVisibleArray.h"
-#include "engine/core/scene/NiBillboardNode.h"
-#include "engine/core/scene/NiDefaultAVObjectPalette.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiBillboardNode.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiDefaultAVObjectPalette.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiSwitchNode.h"
+#include "engine/main/scene/NiVisibleArray.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiCloneContext.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/render/NiEffectSet.h"
-#include "engine/core/render/NiRecordingRenderer.h"
-#include "engine/core/render/NiRenderedTexture.h"
-#include "engine/core/render/NiTextureEffect.h"
-#include "engine/core/scene/NiDirectionalLight.h"
-#include "engine/core/scene/NiPointLight.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/object/NiCloneContext.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/render/NiEffectSet.h"
+#include "engine/main/render/NiRecordingRenderer.h"
+#include "engine/main/render/NiRenderedTexture.h"
+#include "engine/main/render/NiTextureEffect.h"
+#include "engine/main/scene/NiDirectionalLight.h"
+#include "engine/main/scene/NiPointLight.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "engine/core/NiFileSystem.h"
-#include "engine/core/NiImageConverter.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiImageConverter.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/system/NiFileSystem.h"
+#include "engine/system/NiMemObject.h"
 
 namespace enginetest {
 namespace {

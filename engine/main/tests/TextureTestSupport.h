@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "engine/core/NiMainTextureClasses.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiSourceTexture.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/init/NiMainTextureClasses.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/texture/NiSourceTexture.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 namespace enginetest {
 

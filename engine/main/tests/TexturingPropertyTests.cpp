@@ -1,12 +1,12 @@
-#include "engine/core/NiTexturingProperty.h"
+#include "engine/main/property/NiTexturingProperty.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "TextureTestSupport.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiSourceTexture.h"
+#include "engine/main/texture/NiSourceTexture.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

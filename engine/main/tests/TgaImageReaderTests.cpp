@@ -1,12 +1,12 @@
-#include "engine/core/TgaImageFileReader.h"
+#include "engine/main/texture/TgaImageFileReader.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/NiPixelData.h"
-#include "engine/core/tools/ImageFileBuilder.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/main/tools/ImageFileBuilder.h"
+#include "engine/system/NiMemoryStream.h"
 
 namespace enginetest {
 namespace {

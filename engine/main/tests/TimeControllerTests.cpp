@@ -1,6 +1,6 @@
 // Time controllers: scaled time by cycle type, the skip test, starting and
 // stopping subtrees, the chain in files, copies and debug strings.
-#include "engine/core/NiTimeController.h"
+#include "engine/main/scene/NiTimeController.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "SceneTestTypes.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiNode.h"
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiDebugStringList.h"
 
 namespace enginetest {
 namespace {

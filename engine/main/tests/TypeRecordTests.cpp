@@ -1,10 +1,10 @@
-#include "engine/core/NiTypeRecord.h"
+#include "engine/main/object/NiTypeRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 namespace enginetest {
 namespace {

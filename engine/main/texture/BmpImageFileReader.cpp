@@ -1,11 +1,11 @@
-#include "engine/core/BmpImageFileReader.h"
+#include "engine/main/texture/BmpImageFileReader.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiMemObject.h"
 
 bool BmpImageFileReader::AcceptsExtension(const char* extension) {
   return ExtensionIs(extension, ".bmp");

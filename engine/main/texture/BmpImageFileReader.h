@@ -4,7 +4,7 @@
 // RGB24 or RGBA32.
 #include <cstdint>
 
-#include "engine/core/ImageFileReader.h"
+#include "engine/main/texture/ImageFileReader.h"
 
 class BmpImageFileReader : public ImageFileReader {
  public:

@@ -1,10 +1,10 @@
-#include "engine/core/DdsImageFileReader.h"
+#include "engine/main/texture/DdsImageFileReader.h"
 
 #include <cstring>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiMemObject.h"
 
 namespace {
 

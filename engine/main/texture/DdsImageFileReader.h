@@ -7,7 +7,7 @@
 // and mipmap-count words are stored minus kMakerVariantOffset.
 #include <cstdint>
 
-#include "engine/core/ImageFileReader.h"
+#include "engine/main/texture/ImageFileReader.h"
 
 class DdsImageFileReader : public ImageFileReader {
  public:

@@ -1,9 +1,9 @@
-#include "engine/core/DxtBlockExpander.h"
+#include "engine/main/texture/DxtBlockExpander.h"
 
 #include <bit>
 #include <cstring>
 
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
 
 // Pixels are assembled as 32-bit words whose bytes in memory are red,
 // green, blue and alpha.

@@ -5,7 +5,7 @@
 // block routines are chosen by the source format.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 class NiPixelData;
 

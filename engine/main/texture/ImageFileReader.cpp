@@ -1,11 +1,11 @@
-#include "engine/core/ImageFileReader.h"
+#include "engine/main/texture/ImageFileReader.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiMemObject.h"
 
 NiPixelData* ImageFileReader::Discard(NiPixelData* made, NiPixelData* existing) {
   if (made != nullptr && made != existing && made->GetRefCount() == 0) delete made;

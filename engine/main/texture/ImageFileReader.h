@@ -6,8 +6,8 @@
 // own recursive lock, so one reader may serve several threads.
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPixelFormat.h"
+#include "engine/main/texture/NiPixelFormat.h"
+#include "engine/system/NiMemObject.h"
 #include "platform/Sync.h"
 
 class NiByteStream;

@@ -1,17 +1,17 @@
-#include "engine/core/NiDevImageConverter.h"
+#include "engine/main/texture/NiDevImageConverter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/BmpImageFileReader.h"
-#include "engine/core/DdsImageFileReader.h"
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiPath.h"
-#include "engine/core/NiPixelData.h"
-#include "engine/core/NifImageFileReader.h"
-#include "engine/core/SgiImageFileReader.h"
-#include "engine/core/TgaImageFileReader.h"
+#include "engine/main/texture/BmpImageFileReader.h"
+#include "engine/main/texture/DdsImageFileReader.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/main/texture/NifImageFileReader.h"
+#include "engine/main/texture/SgiImageFileReader.h"
+#include "engine/main/texture/TgaImageFileReader.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiPath.h"
 
 NiImplementType(NiDevImageConverter, NiImageConverter);
 

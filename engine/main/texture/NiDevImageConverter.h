@@ -6,10 +6,10 @@
 // texture's format preferences for each target platform.
 #include <cstdint>
 
-#include "engine/core/DxtBlockExpander.h"
-#include "engine/core/ImageFileReader.h"
-#include "engine/core/NiImageConverter.h"
-#include "engine/core/NiTPointerList.h"
+#include "engine/main/texture/DxtBlockExpander.h"
+#include "engine/main/texture/ImageFileReader.h"
+#include "engine/main/texture/NiImageConverter.h"
+#include "engine/system/NiTPointerList.h"
 
 class NiDevImageConverter : public NiImageConverter {
   NiDeclareType

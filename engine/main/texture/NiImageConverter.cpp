@@ -1,12 +1,12 @@
-#include "engine/core/NiImageConverter.h"
+#include "engine/main/texture/NiImageConverter.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiFileSystem.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPath.h"
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/system/NiFileSystem.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPath.h"
 
 NiImplementRootType(NiImageConverter);
 

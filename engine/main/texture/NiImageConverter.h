@@ -11,12 +11,12 @@
 // error textures that stand in for textures that cannot be had.
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPixelFormat.h"
-#include "engine/core/NiPointer.h"
-#include "engine/core/NiRefObject.h"
-#include "engine/core/NiTypeRecord.h"
-#include "engine/core/NifImageFileReader.h"
+#include "engine/main/object/NiTypeRecord.h"
+#include "engine/main/texture/NiPixelFormat.h"
+#include "engine/main/texture/NifImageFileReader.h"
+#include "engine/system/NiFixedString.h"
+#include "engine/system/NiPointer.h"
+#include "engine/system/NiRefObject.h"
 
 class NiPixelData;
 

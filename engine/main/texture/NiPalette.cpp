@@ -1,11 +1,11 @@
-#include "engine/core/NiPalette.h"
+#include "engine/main/texture/NiPalette.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiTextureRendererInterface.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/texture/NiTextureRendererInterface.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 #include "platform/Sync.h"
 
 NiImplementType(NiPalette, NiObject);

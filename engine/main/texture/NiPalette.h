@@ -6,7 +6,7 @@
 // entries (NiTextureRendererInterface::PaletteChanged).
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
+#include "engine/main/object/NiObject.h"
 
 class NiPalette : public NiObject {
   NiDeclareType

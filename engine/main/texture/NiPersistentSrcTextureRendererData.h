@@ -6,9 +6,9 @@
 // own classes and may register their own loader under this class name.
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
-#include "engine/core/NiPalette.h"
-#include "engine/core/NiPixelFormat.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/texture/NiPalette.h"
+#include "engine/main/texture/NiPixelFormat.h"
 
 class NiPersistentSrcTextureRendererData : public NiObject {
   NiDeclareType

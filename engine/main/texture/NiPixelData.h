@@ -7,9 +7,9 @@
 // the face size).
 #include <cstdint>
 
-#include "engine/core/NiObject.h"
-#include "engine/core/NiPalette.h"
-#include "engine/core/NiPixelFormat.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/texture/NiPalette.h"
+#include "engine/main/texture/NiPixelFormat.h"
 
 class NiPixelData : public NiObject {
   NiDeclareType

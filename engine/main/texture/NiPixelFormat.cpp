@@ -1,6 +1,6 @@
-#include "engine/core/NiPixelFormat.h"
+#include "engine/main/texture/NiPixelFormat.h"
 
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "engine/core/NiSourceCubeMap.h"
+#include "engine/main/texture/NiSourceCubeMap.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiFileSystem.h"
-#include "engine/core/NiImageConverter.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiPath.h"
-#include "engine/core/NiTextureRendererInterface.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/texture/NiImageConverter.h"
+#include "engine/main/texture/NiTextureRendererInterface.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiFileSystem.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPath.h"
 #include "platform/Sync.h"
 
 NiImplementType(NiSourceCubeMap, NiSourceTexture);

@@ -5,7 +5,7 @@
 // pixel-data object.
 #include <cstdint>
 
-#include "engine/core/NiSourceTexture.h"
+#include "engine/main/texture/NiSourceTexture.h"
 
 class NiSourceCubeMap : public NiSourceTexture {
   NiDeclareType

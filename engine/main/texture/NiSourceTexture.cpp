@@ -1,15 +1,15 @@
-#include "engine/core/NiSourceTexture.h"
+#include "engine/main/texture/NiSourceTexture.h"
 
 #include <cstring>
 
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiFileSystem.h"
-#include "engine/core/NiImageConverter.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiPath.h"
-#include "engine/core/NiPersistentSrcTextureRendererData.h"
-#include "engine/core/NiTextureNameTable.h"
-#include "engine/core/NiTextureRendererInterface.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/object/NiTextureNameTable.h"
+#include "engine/main/texture/NiImageConverter.h"
+#include "engine/main/texture/NiPersistentSrcTextureRendererData.h"
+#include "engine/main/texture/NiTextureRendererInterface.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiFileSystem.h"
+#include "engine/system/NiPath.h"
 #include "platform/Sync.h"
 
 NiImplementType(NiSourceTexture, NiTexture);

@@ -9,9 +9,9 @@
 // names the same file is one object (the stream's texture name table).
 #include <cstdint>
 
-#include "engine/core/NiFixedString.h"
-#include "engine/core/NiPixelData.h"
-#include "engine/core/NiTexture.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/main/texture/NiTexture.h"
+#include "engine/system/NiFixedString.h"
 
 class NiPersistentSrcTextureRendererData;
 

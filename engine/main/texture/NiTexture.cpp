@@ -1,6 +1,6 @@
-#include "engine/core/NiTexture.h"
+#include "engine/main/texture/NiTexture.h"
 
-#include "engine/core/NiDebugStringList.h"
+#include "engine/system/NiDebugStringList.h"
 #include "platform/Sync.h"
 
 NiImplementType(NiTexture, NiObjectNET);

@@ -4,8 +4,8 @@
 // process-wide list of all live textures (guarded by its own lock).
 #include <cstdint>
 
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectNET.h"
+#include "engine/main/object/NiObjectNET.h"
+#include "engine/system/NiMemObject.h"
 
 class NiTexture : public NiObjectNET {
   NiDeclareType

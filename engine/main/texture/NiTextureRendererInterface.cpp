@@ -1,3 +1,3 @@
-#include "engine/core/NiTextureRendererInterface.h"
+#include "engine/main/texture/NiTextureRendererInterface.h"
 
 NiTextureRendererInterface* NiTextureRendererInterface::ms_pkCurrent = nullptr;

@@ -1,6 +1,6 @@
-#include "engine/core/NifImageFileReader.h"
+#include "engine/main/texture/NifImageFileReader.h"
 
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
 
 bool NifImageFileReader::AcceptsExtension(const char* extension) {
   return ExtensionIs(extension, ".nif");

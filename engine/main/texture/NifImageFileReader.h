@@ -5,8 +5,8 @@
 // that stream's top-level objects until the next read.
 #include <cstdint>
 
-#include "engine/core/ImageFileReader.h"
-#include "engine/core/NiObjectStream.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/texture/ImageFileReader.h"
 
 class NifImageFileReader : public ImageFileReader {
  public:

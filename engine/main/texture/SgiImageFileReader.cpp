@@ -1,10 +1,10 @@
-#include "engine/core/SgiImageFileReader.h"
+#include "engine/main/texture/SgiImageFileReader.h"
 
 #include <cstring>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiMemObject.h"
 
 bool SgiImageFileReader::AcceptsExtension(const char* extension) {
   return ExtensionIs(extension, ".sgi") || ExtensionIs(extension, ".rgb") ||

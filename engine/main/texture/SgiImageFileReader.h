@@ -5,7 +5,7 @@
 // Output: RGB24, or RGBA32 for two or four channels.
 #include <cstdint>
 
-#include "engine/core/ImageFileReader.h"
+#include "engine/main/texture/ImageFileReader.h"
 
 class SgiImageFileReader : public ImageFileReader {
  public:

@@ -1,11 +1,11 @@
-#include "engine/core/TgaImageFileReader.h"
+#include "engine/main/texture/TgaImageFileReader.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "engine/core/NiByteStream.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPixelData.h"
+#include "engine/main/texture/NiPixelData.h"
+#include "engine/system/NiByteStream.h"
+#include "engine/system/NiMemObject.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // or a palette format.
 #include <cstdint>
 
-#include "engine/core/ImageFileReader.h"
+#include "engine/main/texture/ImageFileReader.h"
 
 class TgaImageFileReader : public ImageFileReader {
  public:

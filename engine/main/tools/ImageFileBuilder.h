@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/DdsImageFileReader.h"
+#include "engine/main/texture/DdsImageFileReader.h"
 
 namespace imagefile {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/tools/ImageFileBuilder.h"
+#include "engine/main/tools/ImageFileBuilder.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "engine/core/tools/SceneBuilder.h"
+#include "engine/main/tools/SceneBuilder.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiBinaryExtraData.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiStringExtraData.h"
-#include "engine/core/NiStringsExtraData.h"
+#include "engine/main/object/NiBinaryExtraData.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/object/NiStringExtraData.h"
+#include "engine/main/object/NiStringsExtraData.h"
+#include "engine/system/NiMemObject.h"
 
 namespace scenetools {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiNode.h"
-#include "engine/core/NiObject.h"
-#include "engine/core/NiObjectStream.h"
-#include "engine/core/NiPoint3.h"
+#include "engine/main/object/NiObject.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/math/NiPoint3.h"
 
 namespace scenetools {
 

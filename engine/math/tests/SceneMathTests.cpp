@@ -6,17 +6,17 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/NiColor.h"
-#include "engine/core/NiColorA.h"
-#include "engine/core/NiDebugStringList.h"
-#include "engine/core/NiFastMath.h"
-#include "engine/core/NiMapTransform.h"
-#include "engine/core/NiMatrix3.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiPlacement.h"
-#include "engine/core/NiQuaternion.h"
-#include "engine/core/NiRGBA.h"
-#include "engine/core/NiSphereBound.h"
+#include "engine/math/NiColor.h"
+#include "engine/math/NiColorA.h"
+#include "engine/math/NiFastMath.h"
+#include "engine/math/NiMapTransform.h"
+#include "engine/math/NiMatrix3.h"
+#include "engine/math/NiPlacement.h"
+#include "engine/math/NiQuaternion.h"
+#include "engine/math/NiRGBA.h"
+#include "engine/math/NiSphereBound.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
 
 namespace enginetest {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiD3D10RendererSDM.h"
+#include "engine/renderers/d3d10/NiD3D10RendererSDM.h"
 
 NiImplementSDM(NiD3D10Renderer, "NiMesh NiFloodgate NiMain")
 

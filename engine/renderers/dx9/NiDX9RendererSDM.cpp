@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiDX9RendererSDM.h"
+#include "engine/renderers/dx9/NiDX9RendererSDM.h"
 
 NiImplementSDM(NiDX9Renderer, "NiMesh NiFloodgate NiMain")
 

@@ -1,10 +1,10 @@
 #pragma once
 // The Direct3D 9 renderer library. The renderer's static set-up joins it
 // when the renderer is built.
-#include "engine/core/libraries/NiMeshSDM.h"
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiSDMMacros.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
 
 NiDeclareSDM(NiDX9Renderer);
 static NiDX9RendererSDM NiDX9RendererSDMObject;

@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NSBShaderLibSDM.h"
+#include "engine/shaderlibs/nsb/NSBShaderLibSDM.h"
 
 NiImplementSDM(NSBShaderLib, "NiMain NiMesh NiFloodgate     NiDX9Renderer NiD3D10Renderer")
 

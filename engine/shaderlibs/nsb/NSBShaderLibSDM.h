@@ -1,12 +1,12 @@
 #pragma once
 // The binary shader library. Its shutdown releases the shader library's
 // state once that exists.
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/libraries/NiMeshSDM.h"
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/libraries/NiDX9RendererSDM.h"
-#include "engine/core/libraries/NiD3D10RendererSDM.h"
-#include "engine/core/NiSDMMacros.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
+#include "engine/renderers/d3d10/NiD3D10RendererSDM.h"
+#include "engine/renderers/dx9/NiDX9RendererSDM.h"
 
 NiDeclareSDM(NSBShaderLib);
 static NSBShaderLibSDM NSBShaderLibSDMObject;

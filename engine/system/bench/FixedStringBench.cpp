@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiFixedString.h"
+#include "engine/system/NiFixedString.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/NiFileSearchPath.h"
-#include "engine/core/NiInit.h"
-#include "engine/core/NiMemObject.h"
-#include "engine/core/NiMemoryStream.h"
-#include "engine/core/NiPath.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/system/NiFileSearchPath.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiMemoryStream.h"
+#include "engine/system/NiPath.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Thread-end clean-up on a pthread key, whose destructor runs on the ending
 // thread before its thread-local storage goes away.
-#include "engine/core/NiThreadExitHook.h"
+#include "engine/system/NiThreadExitHook.h"
 
 #include <pthread.h>
 

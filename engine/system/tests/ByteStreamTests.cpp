@@ -1,11 +1,11 @@
-#include "engine/core/NiMemoryStream.h"
+#include "engine/system/NiMemoryStream.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
-#include "engine/core/NiMemObject.h"
+#include "engine/system/NiMemObject.h"
 
 namespace enginetest {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/NiCowString.h"
+#include "engine/system/NiCowString.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/core/NiFixedString.h"
+#include "engine/system/NiFixedString.h"
 
 namespace enginetest {
 namespace {

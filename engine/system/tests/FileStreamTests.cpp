@@ -1,4 +1,4 @@
-#include "engine/core/NiFileStream.h"
+#include "engine/system/NiFileStream.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/NiFileSystem.h"
+#include "engine/system/NiFileSystem.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 

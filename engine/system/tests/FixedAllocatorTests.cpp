@@ -1,4 +1,4 @@
-#include "engine/core/NiFixedAllocator.h"
+#include "engine/system/NiFixedAllocator.h"
 
 #include <gtest/gtest.h>
 

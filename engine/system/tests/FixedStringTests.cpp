@@ -1,4 +1,4 @@
-#include "engine/core/NiFixedString.h"
+#include "engine/system/NiFixedString.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/core/NiFixedStringTable.h"
+#include "engine/system/NiFixedStringTable.h"
 
 namespace enginetest {
 namespace {

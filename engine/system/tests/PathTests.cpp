@@ -1,11 +1,11 @@
-#include "engine/core/NiPath.h"
+#include "engine/system/NiPath.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "engine/core/NiFileSearchPath.h"
+#include "engine/system/NiFileSearchPath.h"
 #include "platform/FileSystem.h"
 
 namespace enginetest {

@@ -1,4 +1,4 @@
-#include "engine/core/NiPooledAllocator.h"
+#include "engine/system/NiPooledAllocator.h"
 
 #include <gtest/gtest.h>
 

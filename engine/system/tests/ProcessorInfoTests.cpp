@@ -1,11 +1,11 @@
-#include "engine/core/NiProcessorInfo.h"
+#include "engine/system/NiProcessorInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/NiSystemClock.h"
+#include "engine/system/NiSystemClock.h"
 #include "platform/Clock.h"
 #include "platform/Thread.h"
 

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/NiAlignedMallocAllocator.h"
+#include "engine/system/NiAlignedMallocAllocator.h"
 
 namespace enginetest {
 

@@ -1,6 +1,6 @@
 // Thread-end clean-up on a fiber-local storage slot, whose callback the
 // system runs on the ending thread.
-#include "engine/core/NiThreadExitHook.h"
+#include "engine/system/NiThreadExitHook.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiD3D10EffectShaderSDM.h"
+#include "engine/shaderlibs/effects/d3d10/NiD3D10EffectShaderSDM.h"
 
 NiImplementSDM(NiD3D10EffectShader, "NiD3D10Renderer NiMesh NiFloodgate NiMain")
 

@@ -1,4 +1,4 @@
-#include "engine/core/libraries/NiD3DXEffectShaderSDM.h"
+#include "engine/shaderlibs/effects/dx9/NiD3DXEffectShaderSDM.h"
 
 NiImplementSDM(NiD3DXEffectShader, "NiDX9Renderer NiMesh NiFloodgate NiMain")
 

@@ -1,11 +1,11 @@
 #pragma once
 // The Direct3D 9 effect-file shader library. Its shutdown releases the
 // effect library's state once that exists.
-#include "engine/core/libraries/NiDX9RendererSDM.h"
-#include "engine/core/libraries/NiMeshSDM.h"
-#include "engine/core/NiFloodgateSDM.h"
-#include "engine/core/NiMainSDM.h"
-#include "engine/core/NiSDMMacros.h"
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
+#include "engine/renderers/dx9/NiDX9RendererSDM.h"
 
 NiDeclareSDM(NiD3DXEffectShader);
 static NiD3DXEffectShaderSDM NiD3DXEffectShaderSDMObject;

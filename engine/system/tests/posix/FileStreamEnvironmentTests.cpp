@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/core/NiFileStream.h"
+#include "engine/system/NiFileStream.h"
 #include "platform/FileSystem.h"
 #include "platform/Process.h"
 

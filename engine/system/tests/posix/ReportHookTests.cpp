@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/NiReportHooks.h"
+#include "engine/system/NiReportHooks.h"
 #include "platform/MessageBox.h"
 
 namespace enginetest {
