@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiValueStream.h"
 
 const NiColor NiColor::WHITE(1.0f, 1.0f, 1.0f);
 const NiColor NiColor::BLACK(0.0f, 0.0f, 0.0f);
 
-void NiColor::LoadBinary(NiObjectStream& stream) { stream.ReadFloats(&r, 3); }
+void NiColor::LoadBinary(NiValueStream& stream) { stream.ReadFloats(&r, 3); }
 
-void NiColor::SaveBinary(NiObjectStream& stream) const { stream.WriteFloats(&r, 3); }
+void NiColor::SaveBinary(NiValueStream& stream) const { stream.WriteFloats(&r, 3); }
 
 char* NiColor::GetViewerString(const char* label) const {
   const char* name = label != nullptr ? label : "";

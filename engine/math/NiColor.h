@@ -1,6 +1,6 @@
 #pragma once
 // A colour of three floats r, g, b. Streamed as three 32-bit floats.
-class NiObjectStream;
+class NiValueStream;
 
 class NiColor {
  public:
@@ -14,8 +14,8 @@ class NiColor {
   bool operator==(const NiColor& o) const { return r == o.r && g == o.g && b == o.b; }
   bool operator!=(const NiColor& o) const { return !(*this == o); }
 
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream) const;
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream) const;
   // "label = (r,g,b)" with three decimals, a new raw block (NiRawFree).
   char* GetViewerString(const char* label) const;
 

@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiValueStream.h"
 
 const NiColorA NiColorA::WHITE(1.0f, 1.0f, 1.0f, 1.0f);
 const NiColorA NiColorA::BLACK(0.0f, 0.0f, 0.0f, 1.0f);
 
-void NiColorA::LoadBinary(NiObjectStream& stream) { stream.ReadFloats(&r, 4); }
+void NiColorA::LoadBinary(NiValueStream& stream) { stream.ReadFloats(&r, 4); }
 
-void NiColorA::SaveBinary(NiObjectStream& stream) const { stream.WriteFloats(&r, 4); }
+void NiColorA::SaveBinary(NiValueStream& stream) const { stream.WriteFloats(&r, 4); }
 
 char* NiColorA::GetViewerString(const char* label) const {
   const char* name = label != nullptr ? label : "";

@@ -1,7 +1,7 @@
 #pragma once
 // A colour with alpha: four floats r, g, b, a. Streamed as four 32-bit
 // floats.
-class NiObjectStream;
+class NiValueStream;
 
 class NiColorA {
  public:
@@ -17,8 +17,8 @@ class NiColorA {
   bool operator==(const NiColorA& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
   bool operator!=(const NiColorA& o) const { return !(*this == o); }
 
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream) const;
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream) const;
   // "label = (r,g,b,a)" with three decimals, a new raw block (NiRawFree).
   char* GetViewerString(const char* label) const;
 

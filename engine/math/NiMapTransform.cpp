@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiValueStream.h"
 
 NiMapTransform::NiMapTransform(const NiPoint2& translation, float rotation, const NiPoint2& scale,
                                const NiPoint2& center, std::uint32_t method)
@@ -66,7 +66,7 @@ void NiMapTransform::UpdateMatrix() {
   m_bDirty = false;
 }
 
-void NiMapTransform::LoadBinary(NiObjectStream& stream) {
+void NiMapTransform::LoadBinary(NiValueStream& stream) {
   m_kTranslation.LoadBinary(stream);
   m_kScale.LoadBinary(stream);
   stream.ReadValue(m_fRotation);
@@ -75,7 +75,7 @@ void NiMapTransform::LoadBinary(NiObjectStream& stream) {
   m_bDirty = true;
 }
 
-void NiMapTransform::SaveBinary(NiObjectStream& stream) const {
+void NiMapTransform::SaveBinary(NiValueStream& stream) const {
   m_kTranslation.SaveBinary(stream);
   m_kScale.SaveBinary(stream);
   stream.WriteValue(m_fRotation);

@@ -7,7 +7,7 @@
 #include "engine/math/NiMatrix3.h"
 #include "engine/math/NiPoint2.h"
 
-class NiObjectStream;
+class NiValueStream;
 
 class NiMapTransform {
  public:
@@ -47,8 +47,8 @@ class NiMapTransform {
 
   // Translation, scale, rotation, method, centre; loading marks the matrix
   // dirty.
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream) const;
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream) const;
 
  private:
   NiPoint2 m_kTranslation{0.0f, 0.0f};

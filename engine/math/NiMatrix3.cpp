@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiValueStream.h"
 
 const NiMatrix3 NiMatrix3::IDENTITY;
 const NiMatrix3 NiMatrix3::ZERO(NiPoint3::ZERO, NiPoint3::ZERO, NiPoint3::ZERO);
@@ -270,9 +270,9 @@ void NiMatrix3::EigenSolveSymmetric(float values[3], NiMatrix3& vectors) const {
   }
 }
 
-void NiMatrix3::LoadBinary(NiObjectStream& stream) { stream.ReadFloats(&m_pEntry[0][0], 9); }
+void NiMatrix3::LoadBinary(NiValueStream& stream) { stream.ReadFloats(&m_pEntry[0][0], 9); }
 
-void NiMatrix3::SaveBinary(NiObjectStream& stream) {
+void NiMatrix3::SaveBinary(NiValueStream& stream) {
   Snap();
   stream.WriteFloats(&m_pEntry[0][0], 9);
 }

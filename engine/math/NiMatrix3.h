@@ -5,7 +5,7 @@
 // first.
 #include "engine/math/NiPoint3.h"
 
-class NiObjectStream;
+class NiValueStream;
 
 class NiMatrix3 {
  public:
@@ -67,10 +67,10 @@ class NiMatrix3 {
   // a symmetric matrix.
   void EigenSolveSymmetric(float values[3], NiMatrix3& vectors) const;
 
-  void LoadBinary(NiObjectStream& stream);
+  void LoadBinary(NiValueStream& stream);
   // Snaps the matrix first: the saved values and the matrix itself lose
   // their tiny elements.
-  void SaveBinary(NiObjectStream& stream);
+  void SaveBinary(NiValueStream& stream);
   // "label = ((..),(..),(..))" as a new raw block (NiRawFree).
   char* GetViewerString(const char* label) const;
 

@@ -1,6 +1,6 @@
 #include "engine/math/NiPlacement.h"
 
-#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiValueStream.h"
 
 NiPlacement NiPlacement::operator*(const NiPlacement& other) const {
   NiPlacement result;
@@ -16,13 +16,13 @@ void NiPlacement::Invert(NiPlacement& out) const {
   out.m_Translate = out.m_Rotate * -m_Translate * out.m_fScale;
 }
 
-void NiPlacement::LoadBinary(NiObjectStream& stream) {
+void NiPlacement::LoadBinary(NiValueStream& stream) {
   m_Rotate.LoadBinary(stream);
   m_Translate.LoadBinary(stream);
   stream.ReadValue(m_fScale);
 }
 
-void NiPlacement::SaveBinary(NiObjectStream& stream) {
+void NiPlacement::SaveBinary(NiValueStream& stream) {
   m_Rotate.SaveBinary(stream);
   m_Translate.SaveBinary(stream);
   stream.WriteValue(m_fScale);

@@ -6,7 +6,7 @@
 #include "engine/math/NiMatrix3.h"
 #include "engine/math/NiPoint3.h"
 
-class NiObjectStream;
+class NiValueStream;
 
 class NiPlacement {
  public:
@@ -34,6 +34,6 @@ class NiPlacement {
   // The inverse transform.
   void Invert(NiPlacement& out) const;
 
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream);
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream);
 };

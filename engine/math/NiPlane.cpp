@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiValueStream.h"
 
-void NiPlane::LoadBinary(NiObjectStream& stream) {
+void NiPlane::LoadBinary(NiValueStream& stream) {
   m_kNormal.LoadBinary(stream);
   stream.ReadValue(m_fConstant);
 }
 
-void NiPlane::SaveBinary(NiObjectStream& stream) const {
+void NiPlane::SaveBinary(NiValueStream& stream) const {
   m_kNormal.SaveBinary(stream);
   stream.WriteValue(m_fConstant);
 }

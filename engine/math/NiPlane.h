@@ -3,7 +3,7 @@
 // Streamed as the normal's three floats, then the constant.
 #include "engine/math/NiPoint3.h"
 
-class NiObjectStream;
+class NiValueStream;
 
 class NiPlane {
  public:
@@ -27,8 +27,8 @@ class NiPlane {
     return d > 0.0f ? 1 : (d < 0.0f ? 2 : 0);
   }
 
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream) const;
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream) const;
   // "(nx,ny,nz), c", a new raw block (NiRawFree).
   char* ToText(const char* label) const;
   // "label = (nx,ny,nz), c", a new raw block (NiRawFree).

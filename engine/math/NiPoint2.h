@@ -1,7 +1,7 @@
 #pragma once
 // A two-float point (x, y): texture coordinates, map-transform values and
 // screen positions. Streamed as two 32-bit floats, x then y.
-class NiObjectStream;
+class NiValueStream;
 
 class NiPoint2 {
  public:
@@ -17,6 +17,6 @@ class NiPoint2 {
   NiPoint2 operator-(const NiPoint2& other) const { return {x - other.x, y - other.y}; }
   NiPoint2 operator*(float scale) const { return {x * scale, y * scale}; }
 
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream) const;
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream) const;
 };

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiValueStream.h"
 
 const NiPoint3 NiPoint3::ZERO(0.0f, 0.0f, 0.0f);
 const NiPoint3 NiPoint3::UNIT_X(1.0f, 0.0f, 0.0f);
@@ -31,9 +31,9 @@ NiPoint3 NiPoint3::UnitCross(const NiPoint3& o) const {
   return ZERO;
 }
 
-void NiPoint3::LoadBinary(NiObjectStream& stream) { stream.ReadFloats(&x, 3); }
+void NiPoint3::LoadBinary(NiValueStream& stream) { stream.ReadFloats(&x, 3); }
 
-void NiPoint3::SaveBinary(NiObjectStream& stream) const { stream.WriteFloats(&x, 3); }
+void NiPoint3::SaveBinary(NiValueStream& stream) const { stream.WriteFloats(&x, 3); }
 
 char* NiPoint3::GetViewerString(const char* label) const {
   const char* name = label != nullptr ? label : "";

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-class NiObjectStream;
+class NiValueStream;
 
 class NiPoint3 {
  public:
@@ -59,8 +59,8 @@ class NiPoint3 {
   // most 1e-6.
   NiPoint3 UnitCross(const NiPoint3& o) const;
 
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream) const;
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream) const;
   // "label = (x,y,z)" as a new raw block (NiRawFree).
   char* GetViewerString(const char* label) const;
 

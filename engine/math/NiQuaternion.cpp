@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/main/object/NiObjectStream.h"
 #include "engine/math/NiStaticValues.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiValueStream.h"
 
 const NiQuaternion NiQuaternion::IDENTITY(1.0f, 0.0f, 0.0f, 0.0f);
 
@@ -149,9 +149,9 @@ NiQuaternion NiQuaternion::Exp(const NiQuaternion& q) {
   return {std::cos(angle), q.m_fX * f, q.m_fY * f, q.m_fZ * f};
 }
 
-void NiQuaternion::LoadBinary(NiObjectStream& stream) { stream.ReadFloats(&m_fW, 4); }
+void NiQuaternion::LoadBinary(NiValueStream& stream) { stream.ReadFloats(&m_fW, 4); }
 
-void NiQuaternion::SaveBinary(NiObjectStream& stream) {
+void NiQuaternion::SaveBinary(NiValueStream& stream) {
   SnapToZero();
   stream.WriteFloats(&m_fW, 4);
 }

@@ -4,7 +4,7 @@
 #include "engine/math/NiMatrix3.h"
 #include "engine/math/NiPoint3.h"
 
-class NiObjectStream;
+class NiValueStream;
 
 class NiQuaternion {
  public:
@@ -58,9 +58,9 @@ class NiQuaternion {
   static NiQuaternion Log(const NiQuaternion& q);
   static NiQuaternion Exp(const NiQuaternion& q);
 
-  void LoadBinary(NiObjectStream& stream);
+  void LoadBinary(NiValueStream& stream);
   // Snaps to zero first (the quaternion itself too).
-  void SaveBinary(NiObjectStream& stream);
+  void SaveBinary(NiValueStream& stream);
   // "label: (w=..,x=..,y=..,z=..)", a new raw block (NiRawFree).
   char* GetViewerString(const char* label) const;
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiValueStream.h"
 
-void NiRGBA::LoadBinary(NiObjectStream& stream) {
-  if (stream.GetFileVersion() <= NiObjectStream::MakeVersion(20, 4, 0, 10)) {
+void NiRGBA::LoadBinary(NiValueStream& stream) {
+  if (stream.GetFileVersion() <= NiValueStream::MakeVersion(20, 4, 0, 10)) {
     // One word: its bytes are swapped together.
     stream.ReadArray(&r, 1, 4);
   } else {
@@ -15,7 +15,7 @@ void NiRGBA::LoadBinary(NiObjectStream& stream) {
   }
 }
 
-void NiRGBA::SaveBinary(NiObjectStream& stream) const { stream.WriteArray(&r, 4, 1); }
+void NiRGBA::SaveBinary(NiValueStream& stream) const { stream.WriteArray(&r, 4, 1); }
 
 char* NiRGBA::GetViewerString(const char* label) const {
   const char* name = label != nullptr ? label : "";

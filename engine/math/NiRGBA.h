@@ -5,7 +5,7 @@
 // it is always written.
 #include <cstdint>
 
-class NiObjectStream;
+class NiValueStream;
 
 class NiRGBA {
  public:
@@ -21,8 +21,8 @@ class NiRGBA {
   bool operator==(const NiRGBA& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
   bool operator!=(const NiRGBA& o) const { return !(*this == o); }
 
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream) const;
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream) const;
   // "label = (r, g, b, a)", a new raw block (NiRawFree).
   char* GetViewerString(const char* label) const;
 };

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/main/object/NiObjectStream.h"
 #include "engine/math/NiPlacement.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiValueStream.h"
 
 float NiSphereBound::HalfToFloat(std::uint16_t half) {
   if (half == 0) return 0.0f;
@@ -144,12 +144,12 @@ bool NiSphereBound::FindIntersect(float t, const NiSphereBound& a, const NiPoint
   return true;
 }
 
-void NiSphereBound::LoadBinary(NiObjectStream& stream) {
+void NiSphereBound::LoadBinary(NiValueStream& stream) {
   m_kCenter.LoadBinary(stream);
   stream.ReadValue(m_fRadius);
 }
 
-void NiSphereBound::SaveBinary(NiObjectStream& stream) const {
+void NiSphereBound::SaveBinary(NiValueStream& stream) const {
   m_kCenter.SaveBinary(stream);
   stream.WriteValue(m_fRadius);
 }

@@ -8,7 +8,7 @@
 
 #include "engine/math/NiPoint3.h"
 
-class NiObjectStream;
+class NiValueStream;
 class NiPlacement;
 
 class NiSphereBound {
@@ -56,8 +56,8 @@ class NiSphereBound {
 
   static float HalfToFloat(std::uint16_t half);
 
-  void LoadBinary(NiObjectStream& stream);
-  void SaveBinary(NiObjectStream& stream) const;
+  void LoadBinary(NiValueStream& stream);
+  void SaveBinary(NiValueStream& stream) const;
   // "label = (x, y, z) , r", a new raw block (NiRawFree).
   char* GetViewerString(const char* label) const;
 };

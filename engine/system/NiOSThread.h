@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/main/init/NiInitOptions.h"
 #include "engine/system/NiMemObject.h"
+#include "engine/system/NiProcessorAffinity.h"
 #include "engine/system/NiThreadProcedure.h"
 
 namespace platform {

@@ -30,6 +30,7 @@
 #include "engine/system/NiPointerIndexMap.h"
 #include "engine/system/NiTPointerMap.h"
 #include "engine/system/NiTPrimitiveArray.h"
+#include "engine/system/NiValueStream.h"
 
 class NiObject;
 class NiObjectGroup;
@@ -38,7 +39,7 @@ namespace platform {
 class CriticalSection;
 }
 
-class NiObjectStream {
+class NiObjectStream : public NiValueStream {
  public:
   // A class's create function: the argument texts that followed the class
   // name in the file (at most kMaxCreateArguments) and their count.
@@ -71,12 +72,6 @@ class NiObjectStream {
   static constexpr std::uint32_t kMaxCreateArguments = 128;
   static constexpr std::uint32_t kFileBufferSize = 32768;
   static constexpr std::uint8_t kLittleEndian = 1;
-
-  // Version words: major.minor.patch.build from the most significant byte.
-  static constexpr std::uint32_t MakeVersion(std::uint32_t major, std::uint32_t minor,
-                                             std::uint32_t patch, std::uint32_t build) {
-    return (major << 24) | (minor << 16) | (patch << 8) | build;
-  }
 
   NiObjectStream();
   virtual ~NiObjectStream();
@@ -130,7 +125,7 @@ class NiObjectStream {
   std::uint32_t GetObjectCount() const { return m_kObjects.GetSize(); }
   NiObject* GetObjectAt(std::uint32_t linkId) const { return m_kObjects.GetAt(linkId); }
 
-  std::uint32_t GetFileVersion() const { return m_uiFileVersion; }
+  std::uint32_t GetFileVersion() const override { return m_uiFileVersion; }
   std::uint32_t GetUserVersion() const { return m_uiUserVersion; }
   // For streams that build records of an older layout (tests and tools).
   void SetFileVersion(std::uint32_t version) { m_uiFileVersion = version; }
@@ -154,10 +149,7 @@ class NiObjectStream {
   bool ReadBool(bool& value);
   // `count` elements of `elementSize` bytes each (byte-swapped per element
   // when the file's byte order asks for it).
-  bool ReadArray(void* destination, std::uint32_t count, std::uint32_t elementSize);
-  bool ReadFloats(float* destination, std::uint32_t count) {
-    return ReadArray(destination, count, sizeof(float));
-  }
+  bool ReadArray(void* destination, std::uint32_t count, std::uint32_t elementSize) override;
   // Whether the file can still hold `count` elements of at least
   // `elementSize` bytes; marks the load as failed when not. Callers check
   // every count read from the file before allocating for it.
@@ -208,10 +200,7 @@ class NiObjectStream {
     if (m_pkOutput == nullptr || !m_pkOutput->WriteValue(value)) m_bWriteFailed = true;
   }
   void WriteBool(bool value) { WriteValue(static_cast<std::uint8_t>(value ? 1 : 0)); }
-  void WriteArray(const void* source, std::uint32_t count, std::uint32_t elementSize);
-  void WriteFloats(const float* source, std::uint32_t count) {
-    WriteArray(source, count, sizeof(float));
-  }
+  void WriteArray(const void* source, std::uint32_t count, std::uint32_t elementSize) override;
   // The string's table index, or -1 for null or a string not in the table.
   void WriteString(const NiFixedString& string);
   void WriteInlineString(const char* text);

@@ -2,28 +2,11 @@
 
 #include <gtest/gtest.h>
 
-// Every library of the program, so that all of them register in this test
-// program as they do in the client.
-#include "engine/animation/NiAnimationSDM.h"
-#include "engine/audio/extension/NiExtensionSDM.h"
-#include "engine/audio/fmod/NiFmodAudioSDM.h"
-#include "engine/collision/NiCollisionSDM.h"
-#include "engine/floodgate/NiFloodgateSDM.h"
+// The main library registers in every program that includes its header;
+// the programs of higher libraries register theirs the same way.
 #include "engine/main/init/NiInit.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiStaticDataManager.h"
-#include "engine/mesh/NiMeshSDM.h"
-#include "engine/particles/NiParticleSDM.h"
-#include "engine/portal/NiPortalSDM.h"
-#include "engine/renderers/d3d10/NiD3D10RendererSDM.h"
-#include "engine/renderers/dx9/NiDX9RendererSDM.h"
-#include "engine/shaderlibs/effects/d3d10/NiD3D10EffectShaderSDM.h"
-#include "engine/shaderlibs/effects/dx9/NiD3DXEffectShaderSDM.h"
-#include "engine/shaderlibs/nsb/NSBShaderLibSDM.h"
-#include "n3d/libraries/NDistCullingSDM.h"
-#include "n3d/libraries/NMaterialSDM.h"
-#include "n3d/libraries/NReflectionSDM.h"
-#include "n3d/libraries/NSpeedTreeSDM.h"
 
 namespace enginetest {
 

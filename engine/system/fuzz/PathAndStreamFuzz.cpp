@@ -7,11 +7,11 @@
 #include <cstring>
 #include <string>
 
-#include "engine/main/init/NiInit.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiMemObject.h"
 #include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPath.h"
+#include "engine/system/tests/SystemStart.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void ExerciseStream(const std::uint8_t* data, std::size_t size, bool swap) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool started = NiInit();
+  static const bool started = enginetest::StartSystem();
   if (!started || size == 0) return 0;
   ExerciseStream(data + 1, size - 1, (data[0] & 1) != 0);
   const char* text = reinterpret_cast<const char*>(data + 1);
