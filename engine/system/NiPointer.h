@@ -2,6 +2,7 @@
 // The engine's smart pointer: holds one use of a reference-counted object
 // and releases it when it lets go.
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 template <typename T>
@@ -49,9 +50,23 @@ class NiPointer {
   T& operator*() const { return *m_pkObject; }
   T* Get() const { return m_pkObject; }
 
-  bool operator==(const NiPointer& other) const { return m_pkObject == other.m_pkObject; }
-  bool operator==(const T* object) const { return m_pkObject == object; }
-  bool operator==(std::nullptr_t) const { return m_pkObject == nullptr; }
+  // Hidden friends, one per kind of operand: a comparison finds exactly one
+  // of them, whichever side the smart pointer stands on (C++20 also tries
+  // each with its operands swapped, and != follows from ==).
+  friend bool operator==(const NiPointer& left, const NiPointer& right) {
+    return left.m_pkObject == right.m_pkObject;
+  }
+  template <typename U>
+    requires requires(T* a, U* b) { a == b; }
+  friend bool operator==(const NiPointer& left, U* right) {
+    return left.m_pkObject == right;
+  }
+  template <typename U>
+    requires(!std::is_same_v<T, U> && requires(T* a, U* b) { a == b; })
+  friend bool operator==(const NiPointer& left, const NiPointer<U>& right) {
+    return left.m_pkObject == static_cast<U*>(right);
+  }
+  friend bool operator==(const NiPointer& left, std::nullptr_t) { return left.m_pkObject == nullptr; }
 
  private:
   T* m_pkObject = nullptr;
