@@ -198,7 +198,7 @@ NiPooledAllocator::~NiPooledAllocator() {
 
 NiFixedAllocator& NiPooledAllocator::GetPool(std::size_t size) {
   if (size == 0) size = 1;
-  if (size > kMaxPooledSize) size = kMaxPooledSize;
+  if (size > kMaxBlockSize) size = kMaxBlockSize;
   return m_akPools[PoolIndex(size)];
 }
 
@@ -279,7 +279,7 @@ void* NiPooledAllocator::Allocate(std::size_t& size, std::uint32_t& alignment,
   const bool header = CarriesHeader(alignment, hint, event);
   if (header) size += kHeaderSize;
   void* block;
-  if (IsAlignedEvent(event) || size > kMaxPooledSize || alignment != NI_MEM_DEFAULT_ALIGNMENT) {
+  if (IsAlignedEvent(event) || size > kMaxBlockSize || alignment != NI_MEM_DEFAULT_ALIGNMENT) {
     block = m_kBacking.Allocate(size, alignment, hint, event, file, line, function);
   } else {
     block = PoolAllocate(size);
@@ -303,7 +303,7 @@ void NiPooledAllocator::Deallocate(void* memory, NiMemEventType event, std::size
     start -= kHeaderSize;
     size = ReadHeader(start);
   }
-  if (size > kMaxPooledSize) {
+  if (size > kMaxBlockSize) {
     m_kBacking.Deallocate(start, event, size);
   } else {
     PoolDeallocate(start, size);
@@ -334,8 +334,8 @@ void* NiPooledAllocator::Reallocate(void* memory, std::size_t& size, std::uint32
   }
 
   if (IsAlignedEvent(event) ||
-      (currentSize != NI_MEM_SIZE_UNKNOWN && currentSize > kMaxPooledSize &&
-       size > kMaxPooledSize)) {
+      (currentSize != NI_MEM_SIZE_UNKNOWN && currentSize > kMaxBlockSize &&
+       size > kMaxBlockSize)) {
     void* moved = m_kBacking.Reallocate(start, size, alignment, hint, event, currentSize, file,
                                         line, function);
     if (moved == nullptr || !header) return moved;

@@ -1,15 +1,18 @@
 #pragma once
 // The engine's default allocator. Small requests (at most 256 bytes with the
-// default alignment) come from fixed-size pools, everything else from the
-// embedded backing allocator on the C runtime's heap.
+// default alignment, whether or not they carry a size header) come from
+// fixed-size pools, everything else from the embedded backing allocator on
+// the C runtime's heap.
 //
 // Blocks of raw and array requests carry a size header of
 // NI_MEM_DEFAULT_ALIGNMENT bytes in front of what the caller receives (the
 // block's total size, header included, little-endian); objects, whose size
 // is given at release, and aligned blocks carry none. The pools have block
-// sizes in steps of the default alignment (8, 16, ... 256), so that every
-// block is aligned in the 32-bit and the 64-bit program alike; a request is
-// served by the pool of the next step up.
+// sizes in steps of the default alignment (8, 16, ... 264: the largest holds
+// a 256-byte request and its header), so that every block is aligned in the
+// 32-bit and the 64-bit program alike; a block is served by the pool of the
+// next step up. Whether a block is pooled is decided on its size with the
+// header, at allocation and at release alike.
 //
 // Each thread keeps a cache of free blocks per pool in front of the pools'
 // locks, filled and emptied in batches, so that small-object traffic from
@@ -25,10 +28,13 @@
 
 class NiPooledAllocator : public NiMemAllocator {
  public:
+  // The largest request served by a pool, header not counted.
   static constexpr std::size_t kMaxPooledSize = 256;
   static constexpr std::size_t kHeaderSize = NI_MEM_DEFAULT_ALIGNMENT;
+  // The largest pooled block: the largest pooled request with its header.
+  static constexpr std::size_t kMaxBlockSize = kMaxPooledSize + kHeaderSize;
   static constexpr std::uint32_t kPoolCount =
-      static_cast<std::uint32_t>(kMaxPooledSize / NI_MEM_DEFAULT_ALIGNMENT);
+      static_cast<std::uint32_t>(kMaxBlockSize / NI_MEM_DEFAULT_ALIGNMENT);
 
   explicit NiPooledAllocator(std::uint32_t chunkSize = NiFixedAllocator::kChunkBudget);
   ~NiPooledAllocator() override;
@@ -65,7 +71,7 @@ class NiPooledAllocator : public NiMemAllocator {
   bool TakeBatch(std::uint32_t index, void** blocks, std::uint32_t count);
   bool PutBatch(std::uint32_t index, void* const* blocks, std::uint32_t count);
 
-  // The pool that serves requests of `size` bytes (1 to 256).
+  // The pool that serves blocks of `size` bytes (1 to kMaxBlockSize).
   NiFixedAllocator& GetPool(std::size_t size);
   NiAlignedMallocAllocator& GetBackingAllocator() { return m_kBacking; }
   std::uint32_t GetChunkSize() const { return m_uiChunkSize; }

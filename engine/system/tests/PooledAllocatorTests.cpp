@@ -19,9 +19,9 @@ void* Allocate(NiPooledAllocator& allocator, std::size_t size, NiMemEventType ev
   return allocator.Allocate(size, alignment, hint, event, nullptr, -1, nullptr);
 }
 
-TEST(PooledAllocator, EverySizeUpTo256IsServedByAPoolAndLargerOnesByTheBackingAllocator) {
+TEST(PooledAllocator, EveryBlockUpTo264IsServedByAPoolAndLargerOnesByTheBackingAllocator) {
   NiPooledAllocator allocator;
-  for (std::size_t size = 1; size <= 257; ++size) {
+  for (std::size_t size = 1; size <= 265; ++size) {
     SCOPED_TRACE(size);
     NiFixedAllocator& pool = allocator.GetPool(size);
     const std::uint32_t chunksBefore = pool.GetChunkCount();
@@ -30,7 +30,7 @@ TEST(PooledAllocator, EverySizeUpTo256IsServedByAPoolAndLargerOnesByTheBackingAl
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(object) % NI_MEM_DEFAULT_ALIGNMENT, 0u);
     std::memset(object, 0xA5, size);
-    if (size <= NiPooledAllocator::kMaxPooledSize) {
+    if (size <= NiPooledAllocator::kMaxBlockSize) {
       EXPECT_GE(pool.GetBlockSize(), size);
       EXPECT_LT(pool.GetBlockSize() - size, NI_MEM_DEFAULT_ALIGNMENT);
       EXPECT_GE(pool.GetChunkCount(), std::max(chunksBefore, 1u));
@@ -39,8 +39,9 @@ TEST(PooledAllocator, EverySizeUpTo256IsServedByAPoolAndLargerOnesByTheBackingAl
     }
     allocator.Deallocate(object, NI_MEM_OPER_DELETE, size);
   }
-  EXPECT_EQ(NiPooledAllocator::kPoolCount, 32u);
+  EXPECT_EQ(NiPooledAllocator::kPoolCount, 33u);
   EXPECT_EQ(allocator.GetPool(256).GetBlockSize(), 256u);
+  EXPECT_EQ(allocator.GetPool(264).GetBlockSize(), 264u);
   EXPECT_EQ(allocator.GetPool(1).GetBlockSize(), 8u);
 }
 
@@ -57,13 +58,25 @@ TEST(PooledAllocator, RawBlocksCarryASizeHeaderAndAreReleasedWithoutASize) {
   EXPECT_EQ(start[0] | start[1] << 8 | start[2] << 16 | start[3] << 24, 256);
   EXPECT_GE(allocator.GetPool(256).GetChunkCount(), 1u);
 
+  // A request of 256 bytes is pooled too: with its header it fills the
+  // largest pool.
+  std::size_t full = 256;
+  void* largest = allocator.Allocate(full, alignment, 0, NI_MEM_MALLOC, nullptr, -1, nullptr);
+  ASSERT_NE(largest, nullptr);
+  EXPECT_EQ(full, 256u + kHeader);
+  auto* largestStart = static_cast<unsigned char*>(largest) - kHeader;
+  EXPECT_EQ(largestStart[0] | largestStart[1] << 8, static_cast<int>(256 + kHeader));
+  EXPECT_GE(allocator.GetPool(256 + kHeader).GetChunkCount(), 1u);
+  std::memset(largest, 2, 256);
+
   // One byte more goes to the backing allocator, still with the header.
-  void* backed = Allocate(allocator, 257 - kHeader, NI_MEM_MALLOC);
+  void* backed = Allocate(allocator, 257, NI_MEM_MALLOC);
   ASSERT_NE(backed, nullptr);
-  EXPECT_EQ(BackingSize(static_cast<unsigned char*>(backed) - kHeader), 257u);
-  std::memset(backed, 1, 257 - kHeader);
+  EXPECT_EQ(BackingSize(static_cast<unsigned char*>(backed) - kHeader), 257u + kHeader);
+  std::memset(backed, 1, 257);
 
   allocator.Deallocate(pooled, NI_MEM_FREE, NI_MEM_SIZE_UNKNOWN);
+  allocator.Deallocate(largest, NI_MEM_FREE, NI_MEM_SIZE_UNKNOWN);
   allocator.Deallocate(backed, NI_MEM_FREE, NI_MEM_SIZE_UNKNOWN);
 }
 
