@@ -76,9 +76,9 @@ const char* NiFixedStringTable::FindLocked(const Bucket& bucket, const char* tex
 const char* NiFixedStringTable::Lookup(const char* text, std::uint32_t length) {
   if (text == nullptr) return nullptr;
   std::uint32_t ignored;
-  const std::uint32_t bucket = Hash(text, ignored) % kBucketCount;
-  NiScopedSpinLock guard(m_kLock);
-  return FindLocked(m_akBuckets[bucket], text, length);
+  Bucket& bucket = m_akBuckets[Hash(text, ignored) % kBucketCount];
+  NiScopedSpinLock guard(bucket.m_kLock);
+  return FindLocked(bucket, text, length);
 }
 
 const char* NiFixedStringTable::Intern(const char* text) {
@@ -87,7 +87,7 @@ const char* NiFixedStringTable::Intern(const char* text) {
   const std::uint32_t index = Hash(text, length) % kBucketCount;
   Bucket& bucket = m_akBuckets[index];
 
-  NiScopedSpinLock guard(m_kLock);
+  NiScopedSpinLock guard(bucket.m_kLock);
   if (const char* found = FindLocked(bucket, text, length)) {
     std::atomic_ref<std::int32_t>(UseCount(found)).fetch_add(1, std::memory_order_relaxed);
     return found;
@@ -129,8 +129,8 @@ const char* NiFixedStringTable::Intern(const char* text) {
 
 void NiFixedStringTable::RemoveIfUnused(const char* handle, std::uint32_t index) {
   if (handle == nullptr || index >= kBucketCount) return;
-  NiScopedSpinLock guard(m_kLock);
   Bucket& bucket = m_akBuckets[index];
+  NiScopedSpinLock guard(bucket.m_kLock);
   for (std::uint32_t i = 0; i < bucket.m_uiSize; ++i) {
     if (bucket.m_ppcEntries[i] != handle) continue;
     // Interned again since the release: the string stays.
@@ -147,8 +147,10 @@ void NiFixedStringTable::RemoveIfUnused(const char* handle, std::uint32_t index)
 }
 
 std::uint32_t NiFixedStringTable::GetStringCount() {
-  NiScopedSpinLock guard(m_kLock);
   std::uint32_t count = 0;
-  for (const Bucket& bucket : m_akBuckets) count += bucket.m_uiCount;
+  for (Bucket& bucket : m_akBuckets) {
+    NiScopedSpinLock guard(bucket.m_kLock);
+    count += bucket.m_uiCount;
+  }
   return count;
 }

@@ -2,8 +2,10 @@
 // The process-wide table behind NiFixedString: every interned text is
 // stored once, in one of 513 buckets chosen by its hash. The table is
 // created when the main engine library starts and destroyed when it shuts
-// down. Interning and removal take the table's recursive lock; releases are
-// lock-free until only the table's own reference is left.
+// down. Interning, lookup and removal take the lock of the text's bucket
+// only, so threads working on texts of different buckets do not wait for
+// one another; releases are lock-free until only the table's own reference
+// is left.
 //
 // A stored string block, from the engine's raw allocator: a 32-bit use count
 // (every handle plus one for the table), a 32-bit word with the text length
@@ -45,7 +47,9 @@ class NiFixedStringTable : public NiMemObject {
   static std::uint32_t Hash(const char* text, std::uint32_t& length);
 
  private:
+  // Each bucket has its own lock.
   struct Bucket {
+    platform::CriticalSection m_kLock;
     const char** m_ppcEntries = nullptr;
     std::uint32_t m_uiCapacity = 0;
     std::uint32_t m_uiSize = 0;   // high-water mark of used places
@@ -58,7 +62,6 @@ class NiFixedStringTable : public NiMemObject {
   const char* FindLocked(const Bucket& bucket, const char* text, std::uint32_t length) const;
 
   Bucket m_akBuckets[kBucketCount];
-  platform::CriticalSection m_kLock;
 
   static std::atomic<NiFixedStringTable*> ms_pkTable;
 };
