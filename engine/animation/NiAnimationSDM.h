@@ -1,6 +1,6 @@
 #pragma once
-// The animation library. Its scene-file loaders join its set-up when the
-// animation classes are built.
+// The animation library's registration: it starts after the mesh, task and
+// main libraries. Its set-up and shutdown do nothing.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"

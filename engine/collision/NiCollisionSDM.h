@@ -1,6 +1,6 @@
 #pragma once
-// The collision library. Its loader and collision hooks join its set-up
-// when the collision classes are built.
+// The collision library's registration: it starts after the mesh, task and
+// main libraries. Its set-up and shutdown do nothing.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The mesh library (meshes, data streams, mesh modifiers). Its scene-file
-// loaders and hooks join its set-up when the mesh classes are built.
+// The mesh library's registration: it starts after the task and main
+// libraries. Its set-up and shutdown do nothing.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The particle library. Its loaders join its set-up when the particle
-// classes are built.
+// The particle library's registration: it starts after the animation, mesh,
+// task and main libraries. Its set-up and shutdown do nothing.
 #include "engine/animation/NiAnimationSDM.h"
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The portal library (portals, rooms, room groups, walls). Its loaders
-// join its set-up when those classes are built.
+// The portal library's registration: it starts after the mesh, task and
+// main libraries. Its set-up and shutdown do nothing.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The 3D layer's tree library. Its set-up opens the stand-in vegetation kit
-// (platform/vegetation) and its shutdown closes it; the tree manager joins
-// it when the tree integration is built.
+// The 3D layer's tree library's registration: it starts after the main
+// library; its set-up opens the vegetation kit (platform/vegetation) and its
+// shutdown closes it.
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"
 

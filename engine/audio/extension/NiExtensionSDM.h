@@ -1,6 +1,6 @@
 #pragma once
-// The audio extension library (audio nodes, sources' extra data and
-// controllers). Its loaders join its set-up when those classes are built.
+// The audio extension library's registration: it starts after the audio
+// library. Its set-up and shutdown do nothing.
 #include "engine/audio/fmod/NiFmodAudioSDM.h"
 #include "engine/main/init/NiSDMMacros.h"
 

@@ -1,7 +1,6 @@
 #pragma once
-// The audio library over the sound kit. Its set-up opens the stand-in sound
-// kit (platform/sound) and its shutdown closes it; the audio system object
-// and the audio classes' loaders join it when they are built.
+// The audio library's registration: it starts after the main library; its
+// set-up opens the sound kit (platform/sound) and its shutdown closes it.
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"
 

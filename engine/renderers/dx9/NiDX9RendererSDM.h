@@ -1,6 +1,6 @@
 #pragma once
-// The Direct3D 9 renderer library. The renderer's static set-up joins it
-// when the renderer is built.
+// The Direct3D 9 renderer library's registration: it starts after the
+// mesh, task and main libraries. Its set-up and shutdown do nothing.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The binary shader library. Its shutdown releases the shader library's
-// state once that exists.
+// The binary shader library's registration: it starts after the main, mesh
+// and task libraries and both renderers. Its set-up and shutdown do nothing.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"

@@ -1,6 +1,7 @@
 #pragma once
-// The Direct3D 10 effect-file shader library. Its shutdown releases the
-// effect library's state once that exists.
+// The Direct3D 10 effect-file shader library's registration: it starts
+// after the Direct3D 10 renderer and the mesh, task and main libraries. Its
+// set-up and shutdown do nothing.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"
