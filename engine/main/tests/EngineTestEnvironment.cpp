@@ -7,6 +7,7 @@
 #include "engine/main/init/NiInit.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiStaticDataManager.h"
+#include "engine/main/shader/NiShaderSystem.h"
 
 namespace enginetest {
 
@@ -37,6 +38,10 @@ void ShutdownB() { ShutdownCalls().push_back("TestLibB"); }
 void ShutdownC() { ShutdownCalls().push_back("TestLibC"); }
 
 const bool g_registered = [] {
+  // The shader system starts and stops with the engine, as the program's
+  // material library (in the 3D layer) starts and stops it.
+  NiStaticDataManager::RegisterLibrary("TestShaderSystem", NiShaderSystem::StartUp,
+                                       NiShaderSystem::ShutDown, "NiMain");
   NiStaticDataManager::RegisterLibrary("TestLibC", InitC, ShutdownC, "TestLibB  NiMain");
   NiStaticDataManager::RegisterLibrary("TestLibB", InitB, ShutdownB, "TestLibA");
   NiStaticDataManager::RegisterLibrary("TestLibA", InitA, ShutdownA, "   ");
