@@ -1,6 +1,6 @@
 #include "n3d/process/NFrameClock.h"
 
-#include "engine/core/NiSystemClock.h"
+#include "engine/system/NiSystemClock.h"
 
 NFrameClock& NFrameClock::Get() {
   static NFrameClock clock;

@@ -1,8 +1,7 @@
 #pragma once
-// The stand-in for the sound kit the client was written against. The
-// engine's audio library opens the kit when it initialises and closes it
-// when it shuts down; sounds, channels and the mixer that writes to the wave
-// output come with the audio work.
+// The sound kit: opened by the engine's audio library when it initialises
+// and closed when it shuts down. It keeps a count of opens; the kit is open
+// while the count is above zero.
 namespace platform::sound {
 
 // Opens the kit (each open needs its close); true once it is open.

@@ -1,8 +1,7 @@
 #pragma once
-// The stand-in for the vegetation kit the client was written against. The
-// 3D layer's tree library opens the kit when it initialises and closes it
-// when it shuts down; tree descriptions, geometry, wind and level of detail
-// come with the tree work.
+// The vegetation kit: opened by the 3D layer's tree library when it
+// initialises and closed when it shuts down. It keeps a count of opens; the
+// kit is open while the count is above zero.
 namespace platform::vegetation {
 
 // Opens the kit (each open needs its close); true once it is open.

@@ -17,7 +17,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/core/tools/ImageFileBuilder.h"
+#include "engine/main/tools/ImageFileBuilder.h"
 
 namespace {
 

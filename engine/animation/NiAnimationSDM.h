@@ -1,0 +1,10 @@
+#pragma once
+// The animation library's registration: it starts after the mesh, task and
+// main libraries. Its set-up and shutdown do nothing.
+#include "engine/floodgate/NiFloodgateSDM.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/init/NiSDMMacros.h"
+#include "engine/mesh/NiMeshSDM.h"
+
+NiDeclareSDM(NiAnimation);
+static NiAnimationSDM NiAnimationSDMObject;

@@ -1,0 +1,7 @@
+#include "engine/audio/extension/NiExtensionSDM.h"
+
+NiImplementSDM(NiExtension, "NiFmodAudio")
+
+void NiExtensionSDM::SetUp() {}
+
+void NiExtensionSDM::TearDown() {}

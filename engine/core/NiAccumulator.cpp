@@ -1,3 +1,0 @@
-#include "engine/core/NiAccumulator.h"
-
-NiImplementType(NiAccumulator, NiObject);

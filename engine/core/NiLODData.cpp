@@ -1,3 +1,0 @@
-#include "engine/core/NiLODData.h"
-
-NiImplementType(NiLODData, NiObject);

@@ -1,3 +1,0 @@
-#include "engine/core/NiRefObject.h"
-
-constinit std::atomic<std::int32_t> NiRefObject::ms_iObjects{0};

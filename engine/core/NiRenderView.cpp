@@ -1,7 +1,0 @@
-#include "engine/core/NiRenderView.h"
-
-NiImplementRootType(NiRenderView);
-
-NiRenderView::NiRenderView() : m_kName("Render View") {}
-
-NiRenderView::~NiRenderView() = default;

@@ -1,3 +1,0 @@
-#include "engine/core/NiTextureRendererInterface.h"
-
-NiTextureRendererInterface* NiTextureRendererInterface::ms_pkCurrent = nullptr;

@@ -1,3 +1,0 @@
-#include "engine/core/NiUpdateProcess.h"
-
-NiPointer<NiUpdateProcess> NiUpdateProcess::ms_spDefault;

@@ -1,5 +1,0 @@
-#include "engine/core/geometry/NiParticles.h"
-
-NiImplementType(NiParticles, NiGeometry);
-
-NiObject* NiParticles::CreateObject(const char**, std::uint32_t) { return new NiParticles; }

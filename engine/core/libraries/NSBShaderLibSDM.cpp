@@ -1,7 +1,0 @@
-#include "engine/core/libraries/NSBShaderLibSDM.h"
-
-NiImplementSDM(NSBShaderLib, "NiMain NiMesh NiFloodgate     NiDX9Renderer NiD3D10Renderer")
-
-void NSBShaderLibSDM::SetUp() {}
-
-void NSBShaderLibSDM::TearDown() {}

@@ -1,9 +1,0 @@
-#include "engine/core/libraries/NSpeedTreeSDM.h"
-
-#include "platform/vegetation/VegetationKit.h"
-
-NiImplementSDM(NSpeedTree, "NiMain")
-
-void NSpeedTreeSDM::SetUp() { platform::vegetation::OpenKit(); }
-
-void NSpeedTreeSDM::TearDown() { platform::vegetation::CloseKit(); }

@@ -1,7 +1,0 @@
-#include "engine/core/libraries/NiD3DXEffectShaderSDM.h"
-
-NiImplementSDM(NiD3DXEffectShader, "NiDX9Renderer NiMesh NiFloodgate NiMain")
-
-void NiD3DXEffectShaderSDM::SetUp() {}
-
-void NiD3DXEffectShaderSDM::TearDown() {}

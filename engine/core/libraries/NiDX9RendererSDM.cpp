@@ -1,7 +1,0 @@
-#include "engine/core/libraries/NiDX9RendererSDM.h"
-
-NiImplementSDM(NiDX9Renderer, "NiMesh NiFloodgate NiMain")
-
-void NiDX9RendererSDM::SetUp() {}
-
-void NiDX9RendererSDM::TearDown() {}

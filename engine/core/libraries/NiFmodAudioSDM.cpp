@@ -1,9 +1,0 @@
-#include "engine/core/libraries/NiFmodAudioSDM.h"
-
-#include "platform/sound/SoundKit.h"
-
-NiImplementSDM(NiFmodAudio, "NiMain")
-
-void NiFmodAudioSDM::SetUp() { platform::sound::OpenKit(); }
-
-void NiFmodAudioSDM::TearDown() { platform::sound::CloseKit(); }

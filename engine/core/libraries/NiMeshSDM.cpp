@@ -1,7 +1,0 @@
-#include "engine/core/libraries/NiMeshSDM.h"
-
-NiImplementSDM(NiMesh, "NiFloodgate NiMain")
-
-void NiMeshSDM::SetUp() {}
-
-void NiMeshSDM::TearDown() {}

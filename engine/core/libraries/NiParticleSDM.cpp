@@ -1,7 +1,0 @@
-#include "engine/core/libraries/NiParticleSDM.h"
-
-NiImplementSDM(NiParticle, "NiAnimation NiMesh NiFloodgate NiMain")
-
-void NiParticleSDM::SetUp() {}
-
-void NiParticleSDM::TearDown() {}

@@ -1,7 +1,0 @@
-#include "engine/core/libraries/NiPortalSDM.h"
-
-NiImplementSDM(NiPortal, "NiMesh NiFloodgate NiMain")
-
-void NiPortalSDM::SetUp() {}
-
-void NiPortalSDM::TearDown() {}

@@ -1,3 +1,0 @@
-#include "engine/core/scene/NiShadowGeneratorHooks.h"
-
-NiShadowGeneratorHooks* NiShadowGeneratorHooks::ms_pkHooks = nullptr;

@@ -1,0 +1,187 @@
+// Saving and loading a generated scene graph of 10,000 named nodes, each
+// with one extra-data entry (20,000 objects), through the scene-file
+// stream in memory, with the engine's default pooled allocator. Reported:
+// objects per second both ways, the file size, and the peak of engine
+// memory in use while a load runs (counted by an allocator placed in front
+// of a pooled allocator), next to the memory the loaded graph keeps.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/main/init/NiInit.h"
+#include "engine/main/init/NiInitOptions.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/tools/SceneBuilder.h"
+#include "engine/system/NiMemObject.h"
+#include "engine/system/NiPooledAllocator.h"
+
+namespace {
+
+constexpr std::uint32_t kNodes = 10000;
+constexpr std::uint32_t kFanOut = 8;
+// Every node carries one extra-data entry.
+constexpr std::uint32_t kObjects = kNodes * 2;
+
+// Counts the bytes in use through the engine allocator: each block carries
+// its size in a header in front of what the caller receives.
+class CountingAllocator : public NiMemAllocator {
+ public:
+  static constexpr std::size_t kHeader = 16;
+
+  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
+                 NiMemEventType event, const char* file, int line, const char* function) override {
+    std::size_t total = size + kHeader;
+    std::uint32_t align = alignment;
+    auto* block = static_cast<unsigned char*>(
+        m_kInner.Allocate(total, align, hint, event, file, line, function));
+    if (block == nullptr) return nullptr;
+    std::memcpy(block, &size, sizeof(size));
+    Add(static_cast<std::int64_t>(size));
+    return block + kHeader;
+  }
+
+  void Deallocate(void* memory, NiMemEventType event, std::size_t) override {
+    if (memory == nullptr) return;
+    auto* block = static_cast<unsigned char*>(memory) - kHeader;
+    std::size_t size;
+    std::memcpy(&size, block, sizeof(size));
+    Add(-static_cast<std::int64_t>(size));
+    const bool knownSize = event == NI_MEM_OPER_DELETE;
+    m_kInner.Deallocate(block, event, knownSize ? size + kHeader : NI_MEM_SIZE_UNKNOWN);
+  }
+
+  void* Reallocate(void* memory, std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
+                   NiMemEventType event, std::size_t, const char* file, int line,
+                   const char* function) override {
+    const NiMemEventType allocate = event == NI_MEM_ALIGNED_REALLOC ? NI_MEM_ALIGNED_MALLOC : NI_MEM_MALLOC;
+    const NiMemEventType release = event == NI_MEM_ALIGNED_REALLOC ? NI_MEM_ALIGNED_FREE : NI_MEM_FREE;
+    void* grown = Allocate(size, alignment, hint, allocate, file, line, function);
+    if (grown == nullptr || memory == nullptr) return grown;
+    std::size_t old;
+    std::memcpy(&old, static_cast<unsigned char*>(memory) - kHeader, sizeof(old));
+    std::memcpy(grown, memory, old < size ? old : size);
+    Deallocate(memory, release, old);
+    return grown;
+  }
+
+  bool TrackAllocate(const void*, std::size_t, std::uint32_t, NiMemEventType, const char*, int,
+                     const char*) override {
+    return false;
+  }
+  bool TrackDeallocate(const void*, NiMemEventType) override { return false; }
+  bool SetMarker(const char*, const char*, const char*) override { return false; }
+  void Initialize() override { m_kInner.Initialize(); }
+  void Shutdown() override { m_kInner.Shutdown(); }
+  bool VerifyAddress(const void*) override { return true; }
+
+  std::int64_t InUse() const { return m_iInUse.load(); }
+  std::int64_t Peak() const { return m_iPeak.load(); }
+  void ResetPeak() { m_iPeak.store(m_iInUse.load()); }
+
+ private:
+  void Add(std::int64_t bytes) {
+    const std::int64_t now = m_iInUse.fetch_add(bytes) + bytes;
+    std::int64_t peak = m_iPeak.load();
+    while (now > peak && !m_iPeak.compare_exchange_weak(peak, now)) {
+    }
+  }
+
+  NiPooledAllocator m_kInner;
+  std::atomic<std::int64_t> m_iInUse{0};
+  std::atomic<std::int64_t> m_iPeak{0};
+};
+
+
+void BM_SaveScene(benchmark::State& state) {
+  NiNodePtr root = scenetools::SceneBuilder::MakeGeneratedTree(kNodes, kFanOut);
+  std::uint32_t bytes = 0;
+  for (auto _ : state) {
+    NiObjectStream stream;
+    stream.AddTopLevelObject(root);
+    void* buffer = nullptr;
+    if (!stream.SaveToMemory(buffer, bytes)) {
+      state.SkipWithError("save failed");
+      break;
+    }
+    NiRawFree(buffer);
+  }
+  state.counters["objects/s"] =
+      benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["file bytes"] = bytes;
+}
+BENCHMARK(BM_SaveScene)->Unit(benchmark::kMillisecond);
+
+scenetools::Bytes MakeFile() {
+  return scenetools::SceneBuilder::Save({scenetools::SceneBuilder::MakeGeneratedTree(kNodes, kFanOut)});
+}
+
+void BM_LoadScene(benchmark::State& state) {
+  const scenetools::Bytes file = MakeFile();
+  for (auto _ : state) {
+    NiObjectStream stream;
+    if (!stream.LoadFromMemory(file.data(), static_cast<std::uint32_t>(file.size()))) {
+      state.SkipWithError("load failed");
+      break;
+    }
+    benchmark::DoNotOptimize(stream.GetTopLevelObjectAt(0));
+  }
+  state.counters["objects/s"] =
+      benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+// The memory of a load, with the counting allocator installed for the
+// measurement only (its bookkeeping would colour the timings above).
+void BM_LoadSceneMemory(benchmark::State& state) {
+  CountingAllocator counter;
+  NiInitOptions options(&counter);
+  NiShutdown();
+  if (!NiInit(&options)) {
+    state.SkipWithError("engine start failed");
+    NiInit();
+    return;
+  }
+  std::int64_t peak = 0;
+  std::int64_t kept = 0;
+  {
+    const scenetools::Bytes file = MakeFile();
+    for (auto _ : state) {
+      const std::int64_t before = counter.InUse();
+      counter.ResetPeak();
+      NiObjectPtr root;
+      {
+        NiObjectStream stream;
+        if (!stream.LoadFromMemory(file.data(), static_cast<std::uint32_t>(file.size()))) {
+          state.SkipWithError("load failed");
+          break;
+        }
+        root = stream.GetTopLevelObjectAt(0);
+      }
+      peak = counter.Peak() - before;
+      kept = counter.InUse() - before;
+      benchmark::DoNotOptimize(root.Get());
+    }
+  }
+  state.counters["peak bytes"] = static_cast<double>(peak);
+  state.counters["graph bytes"] = static_cast<double>(kept);
+  state.counters["peak bytes/object"] = static_cast<double>(peak) / kObjects;
+  NiShutdown();
+  NiInit();
+}
+BENCHMARK(BM_LoadSceneMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!NiInit()) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  NiShutdown();
+  return 0;
+}

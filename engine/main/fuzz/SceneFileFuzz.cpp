@@ -1,0 +1,103 @@
+// Scene-file loading under arbitrary bytes. A file that loads is also
+// described, copied, compared, updated and saved and loaded again, so the
+// objects a hostile file builds are exercised as game code would.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/main/init/NiInit.h"
+#include "engine/main/init/NiMainSDM.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiAlphaAccumulator.h"
+#include "engine/main/scene/NiCamera.h"
+#include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiTimeController.h"
+#include "engine/main/scene/NiUpdateProcess.h"
+#include "engine/main/scene/NiVisibleArray.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
+
+namespace {
+
+class FuzzUpdateProcess : public NiUpdateProcess {
+ public:
+  void PreUpdate(NiAVObject*) override {}
+  void PostUpdate(NiAVObject*) override {}
+};
+
+class FuzzCuller : public NiCullingProcess {
+ public:
+  explicit FuzzCuller(NiVisibleArray* visible) : NiCullingProcess(visible) {}
+  void Process(const NiCamera* camera, NiAVObject* scene, NiVisibleArray* visible) override {
+    DoProcess(camera, scene, visible);
+  }
+  void PreProcess() override {}
+  void PostProcess() override {}
+};
+
+bool StartEngine() {
+  if (!NiInit()) return false;
+  NiUpdateProcess::SetDefault(new FuzzUpdateProcess);
+  return true;
+}
+
+void Exercise(NiObject* object) {
+  if (object == nullptr) return;
+  {
+    NiDebugStringList strings;
+    object->AddDebugStrings(&strings);
+  }
+  NiObjectPtr copy = object->Clone();
+  if (copy != nullptr) copy->IsEqualTo(object);
+  if (auto* net = NiDynamicCast<NiObjectNET>(object)) NiTimeController::StartAllInTreeAt(net, 0.0f);
+  if (auto* scene = NiDynamicCast<NiAVObject>(object)) {
+    if (scene->GetParent() == nullptr) {
+      scene->Update(0.5f);
+      scene->RefreshProperties();
+      scene->RefreshEffects();
+      // Culled from a camera that looks at its bound, and sorted.
+      NiCameraPtr camera = new NiCamera;
+      camera->SetTranslate(scene->GetWorldBound().m_kCenter - NiPoint3(50.0f, 0.0f, 0.0f));
+      camera->UpdateWorldData();
+      NiVisibleArray visible;
+      FuzzCuller culler(&visible);
+      culler.Cull(camera, scene, nullptr);
+      NiPointer<NiAlphaAccumulator> sorter = new NiAlphaAccumulator;
+      sorter->StartAccumulating(camera);
+      sorter->RegisterObjectArray(visible);
+      sorter->Sort();
+      sorter->FinishAccumulating();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool started = StartEngine();
+  if (!started || size > 0x7FFFFFFF) return 0;
+  NiObjectStream stream;
+  if (!stream.LoadFromMemory(data, static_cast<std::uint32_t>(size))) return 0;
+  for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) Exercise(stream.GetTopLevelObjectAt(i));
+
+  // What loaded saves, and the saved file loads to equal objects.
+  void* buffer = nullptr;
+  std::uint32_t saved = 0;
+  NiObjectStream writer;
+  for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) {
+    writer.AddTopLevelObject(stream.GetTopLevelObjectAt(i));
+  }
+  if (writer.SaveToMemory(buffer, saved)) {
+    NiObjectStream again;
+    if (again.LoadFromMemory(buffer, saved)) {
+      for (std::uint32_t i = 0; i < again.GetTopLevelObjectCount(); ++i) {
+        NiObject* first = stream.GetTopLevelObjectAt(i);
+        NiObject* second = again.GetTopLevelObjectAt(i);
+        if (first != nullptr) first->IsEqualTo(second);
+      }
+    }
+    NiRawFree(buffer);
+  }
+  return 0;
+}

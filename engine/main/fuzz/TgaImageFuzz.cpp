@@ -1,0 +1,14 @@
+// The TGA image reader under arbitrary bytes; what it decodes goes through
+// the image converter.
+#include <cstddef>
+#include <cstdint>
+
+#include "ImageFuzzSupport.h"
+#include "engine/main/texture/TgaImageFileReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (imagefuzz::Converter() == nullptr) return 0;
+  static TgaImageFileReader* reader = new TgaImageFileReader;
+  imagefuzz::Run(*reader, data, size);
+  return 0;
+}

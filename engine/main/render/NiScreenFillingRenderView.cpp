@@ -1,0 +1,33 @@
+#include "engine/main/render/NiScreenFillingRenderView.h"
+
+#include "engine/main/render/NiRenderer.h"
+
+NiImplementType(NiScreenFillingRenderView, NiRenderView);
+
+NiScreenFillingRenderView::~NiScreenFillingRenderView() {
+  m_spScreenFillingQuad = nullptr;
+  DetachAllProperties();
+}
+
+void NiScreenFillingRenderView::SetCameraData(const NiRect<float>& viewport) {
+  NiRenderer* renderer = NiRenderer::GetRenderer();
+  if (renderer == nullptr) return;
+  const NiRenderer::FrameState state = renderer->GetFrameState();
+  const bool inFrame = state == NiRenderer::FRAMESTATE_INSIDE_FRAME ||
+                       state == NiRenderer::FRAMESTATE_INSIDE_OFFSCREEN_FRAME;
+  if ((inFrame && renderer->IsRenderTargetGroupActive()) ||
+      state == NiRenderer::FRAMESTATE_INTERNAL_FRAME) {
+    renderer->SetScreenSpaceCameraDataConcrete(viewport);
+  }
+}
+
+void NiScreenFillingRenderView::AttachProperty(NiProperty* property) {
+  if (property == nullptr) return;
+  if (m_kProperties.AddTail(property)) property->IncRefCount();
+  m_bPropertiesChanged = true;
+}
+
+void NiScreenFillingRenderView::DetachAllProperties() {
+  while (!m_kProperties.IsEmpty()) m_kProperties.RemoveHead()->DecRefCount();
+  m_bPropertiesChanged = true;
+}

@@ -1,0 +1,3 @@
+#include "engine/main/scene/NiAccumulator.h"
+
+NiImplementType(NiAccumulator, NiObject);

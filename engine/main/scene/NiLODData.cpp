@@ -1,0 +1,3 @@
+#include "engine/main/scene/NiLODData.h"
+
+NiImplementType(NiLODData, NiObject);

@@ -1,0 +1,3 @@
+#include "engine/main/scene/NiShadowGeneratorHooks.h"
+
+NiShadowGeneratorHooks* NiShadowGeneratorHooks::ms_pkHooks = nullptr;

@@ -1,0 +1,3 @@
+#include "engine/main/scene/NiUpdateProcess.h"
+
+NiPointer<NiUpdateProcess> NiUpdateProcess::ms_spDefault;

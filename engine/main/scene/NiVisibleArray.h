@@ -1,0 +1,35 @@
+#pragma once
+// The objects a culling pass found visible, in the order they were found.
+// The array does not hold uses of the objects.
+#include <cstdint>
+
+#include "engine/system/NiMemObject.h"
+
+class NiAVObject;
+
+class NiVisibleArray : public NiMemObject {
+ public:
+  explicit NiVisibleArray(std::uint32_t allocatedSize = 0, std::uint32_t growBy = 64);
+  ~NiVisibleArray();
+  NiVisibleArray(const NiVisibleArray&) = delete;
+  NiVisibleArray& operator=(const NiVisibleArray&) = delete;
+
+  std::uint32_t GetCount() const { return m_uiCurrentSize; }
+  std::uint32_t GetAllocatedSize() const { return m_uiAllocatedSize; }
+  NiAVObject* GetAt(std::uint32_t index) const {
+    return index < m_uiCurrentSize ? m_ppkArray[index] : nullptr;
+  }
+  void Add(NiAVObject* object);
+  void RemoveAll() { m_uiCurrentSize = 0; }
+  void SetCount(std::uint32_t count) {
+    if (count <= m_uiCurrentSize) m_uiCurrentSize = count;
+  }
+  // Resizes the block to `size` pointers, cutting the count when needed.
+  void SetAllocatedSize(std::uint32_t size);
+
+ private:
+  NiAVObject** m_ppkArray = nullptr;
+  std::uint32_t m_uiCurrentSize = 0;
+  std::uint32_t m_uiAllocatedSize = 0;
+  std::uint32_t m_uiGrowBy;
+};

@@ -1,0 +1,3 @@
+#include "engine/main/texture/NiTextureRendererInterface.h"
+
+NiTextureRendererInterface* NiTextureRendererInterface::ms_pkCurrent = nullptr;

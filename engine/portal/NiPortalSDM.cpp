@@ -1,0 +1,7 @@
+#include "engine/portal/NiPortalSDM.h"
+
+NiImplementSDM(NiPortal, "NiMesh NiFloodgate NiMain")
+
+void NiPortalSDM::SetUp() {}
+
+void NiPortalSDM::TearDown() {}

@@ -1,0 +1,3 @@
+#include "engine/system/NiRefObject.h"
+
+constinit std::atomic<std::int32_t> NiRefObject::ms_iObjects{0};
