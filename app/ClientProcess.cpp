@@ -9,7 +9,6 @@
 #include "app/EngineStart.h"
 #include "app/MainWindow.h"
 #include "app/StartupChecks.h"
-#include "support/profiler/Profiler.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
 #include "n3d/process/NFrameClock.h"
@@ -18,6 +17,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Thread.h"
 #include "support/MemCheckpoint.h"
+#include "support/profiler/Profiler.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ bool ClientProcess::Start(std::u16string_view commandRemainder, int showCommand)
   if (!services_.settings.fullScreen) services_.steps->CreateSplashWindow(window_);
   NProcessDistributor::Create();
   if (services_.createClient) {
-    pclClient = services_.createClient(kMainWindowClassName, window_, services_.instance,
-                                       kClientRunMode, kClientRunMode);
+    pclClient = services_.createClient(kMainWindowClassName, window_, services_.instance, kClientRunMode,
+                                       kClientRunMode);
   }
   if (pclClient != nullptr) {
     pclClient->RegisterUpdaters();

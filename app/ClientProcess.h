@@ -22,9 +22,9 @@ class cltClient;
 
 class ClientProcess {
  public:
-  using ClientFactory = std::function<cltClient*(
-      const char16_t* className, platform::WindowHandle window, void* instance,
-      std::int32_t runMode, std::int32_t serviceCode)>;
+  using ClientFactory =
+      std::function<cltClient*(const char16_t* className, platform::WindowHandle window, void* instance,
+                               std::int32_t runMode, std::int32_t serviceCode)>;
 
   // The display options the start-up reads before the client exists.
   struct Settings {

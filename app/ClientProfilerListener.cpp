@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "support/profiler/Profiler.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
+#include "support/profiler/Profiler.h"
 
 namespace {
 

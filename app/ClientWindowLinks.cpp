@@ -5,21 +5,15 @@
 
 bool ClientWindowLinks::HasClient() { return pclClient != nullptr; }
 
-std::int32_t ClientWindowLinks::GameState() {
-  return pclClient != nullptr ? pclClient->GetGameState() : -1;
-}
+std::int32_t ClientWindowLinks::GameState() { return pclClient != nullptr ? pclClient->GetGameState() : -1; }
 
 std::uint32_t ClientWindowLinks::FrameCounter() {
   return pclClient != nullptr ? pclClient->GetFrameCounter() : 0;
 }
 
-std::uint32_t ClientWindowLinks::FrameTime() {
-  return pclClient != nullptr ? pclClient->GetFrameTime() : 0;
-}
+std::uint32_t ClientWindowLinks::FrameTime() { return pclClient != nullptr ? pclClient->GetFrameTime() : 0; }
 
-ClientMouseEvents* ClientWindowLinks::MouseEvents() {
-  return pclClient != nullptr ? &mouse_ : nullptr;
-}
+ClientMouseEvents* ClientWindowLinks::MouseEvents() { return pclClient != nullptr ? &mouse_ : nullptr; }
 
 void ClientWindowLinks::OpenExitMenu() {
   if (pclClient != nullptr && pclClient->GetWindow() != nullptr) {

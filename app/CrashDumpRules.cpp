@@ -12,9 +12,7 @@ CrashGameMode ScanCrashGameMode(const char* text, std::size_t length) {
   return mode;
 }
 
-bool NeedsHeroGrade(const CrashGameMode& mode) {
-  return mode.dumpSwitch == 1 && mode.runMode != 1;
-}
+bool NeedsHeroGrade(const CrashGameMode& mode) { return mode.dumpSwitch == 1 && mode.runMode != 1; }
 
 int ScanHeroGrade(const char* text, std::size_t length) {
   if (text == nullptr) return 0;

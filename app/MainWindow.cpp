@@ -15,17 +15,16 @@ bool RegisterMainWindowClass() {
 platform::WindowHandle CreateMainWindow(bool fullScreen, int showCommand) {
   if (fullScreen) {
     platform::WindowHandle window = platform::CreateAppWindow(
-        kMainWindowClassName, kMainWindowTitle, platform::ws::ExAppWindow, platform::ws::Popup, 0,
-        0, platform::ws::UseDefault, platform::ws::UseDefault);
+        kMainWindowClassName, kMainWindowTitle, platform::ws::ExAppWindow, platform::ws::Popup, 0, 0,
+        platform::ws::UseDefault, platform::ws::UseDefault);
     if (window) platform::ShowAppWindow(window, showCommand);
     return window;
   }
-  return platform::CreateAppWindow(kMainWindowClassName, kMainWindowTitle,
-                                   platform::ws::ExAppWindow, kWindowedStyle, 0, 0,
-                                   kMainWindowWidth, kMainWindowHeight);
+  return platform::CreateAppWindow(kMainWindowClassName, kMainWindowTitle, platform::ws::ExAppWindow,
+                                   kWindowedStyle, 0, 0, kMainWindowWidth, kMainWindowHeight);
 }
 
-std::intptr_t MainWindowProcedure(platform::WindowHandle window, std::uint32_t message,
-                                  std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t MainWindowProcedure(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                  std::intptr_t lParam) {
   return MainWndProc::Instance().Handle(window, message, wParam, lParam);
 }

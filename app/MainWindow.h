@@ -16,6 +16,5 @@ bool RegisterMainWindowClass();
 // Windowed: (0, 0), 800 by 600, shown by the client's initialisation.
 // Full-screen: a pop-up of the default size, shown at once.
 platform::WindowHandle CreateMainWindow(bool fullScreen, int showCommand);
-std::intptr_t MainWindowProcedure(platform::WindowHandle window, std::uint32_t message,
-                                  std::uintptr_t wParam, std::intptr_t lParam);
-
+std::intptr_t MainWindowProcedure(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                  std::intptr_t lParam);

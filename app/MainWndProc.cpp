@@ -37,19 +37,27 @@ constexpr std::int32_t kInGame = 10;
 
 int ButtonOfPress(std::uint32_t message) {
   switch (message) {
-    case platform::wm::LButtonDown: return 0;
-    case platform::wm::RButtonDown: return 1;
-    case msg::MButtonDown: return 2;
-    default: return -1;
+    case platform::wm::LButtonDown:
+      return 0;
+    case platform::wm::RButtonDown:
+      return 1;
+    case msg::MButtonDown:
+      return 2;
+    default:
+      return -1;
   }
 }
 
 int ButtonOfRelease(std::uint32_t message) {
   switch (message) {
-    case platform::wm::LButtonUp: return 0;
-    case platform::wm::RButtonUp: return 1;
-    case msg::MButtonUp: return 2;
-    default: return -1;
+    case platform::wm::LButtonUp:
+      return 0;
+    case platform::wm::RButtonUp:
+      return 1;
+    case msg::MButtonUp:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -113,8 +121,8 @@ void MainWndProc::SendRecord(std::int16_t left, std::int16_t right, std::int16_t
   links_->SendMouseInput(record);
 }
 
-bool MainWndProc::RouteToDialogs(platform::WindowHandle window, std::uint32_t message,
-                                 std::uintptr_t wParam, std::intptr_t lParam) {
+bool MainWndProc::RouteToDialogs(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                 std::intptr_t lParam) {
   static ProfileLabel routeLabel("Func_Interface_MsgProc");
   static ProfileLabel pointLabel("Func_Interface_GetControllerAtPoint");
   std::int32_t* mode = links_->MouseMode();
@@ -144,8 +152,8 @@ bool MainWndProc::RouteToDialogs(platform::WindowHandle window, std::uint32_t me
   return true;
 }
 
-std::intptr_t MainWndProc::Handle(platform::WindowHandle window, std::uint32_t message,
-                                  std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t MainWndProc::Handle(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                  std::intptr_t lParam) {
   // The font manager released its private fonts: a new one takes its place.
   if (message == msg::FontChange && wParam == kFontReleaseSignal) links_->ReloadFonts();
 
@@ -201,8 +209,8 @@ std::intptr_t MainWndProc::Handle(platform::WindowHandle window, std::uint32_t m
       ClearOtherButtonsStillDown(released, wParam);
     }
     if (message == platform::wm::MouseMove) {
-      const bool moved = std::abs(links_->MovementX()) > kDragThreshold ||
-                         std::abs(links_->MovementY()) > kDragThreshold;
+      const bool moved =
+          std::abs(links_->MovementX()) > kDragThreshold || std::abs(links_->MovementY()) > kDragThreshold;
       for (int b = 0; b < kButtons; ++b) {
         if (!pressed_[b] || links_->IsHeld(b) || !moved) continue;
         if (b < 2 && !links_->DeviceButtonDown(b)) continue;
@@ -328,8 +336,7 @@ std::intptr_t MainWndProc::HandleMessage(platform::WindowHandle window, std::uin
       return HandleWheel(window, wParam, lParam);
     case platform::wm::SysCommand:
       if ((wParam & 0xFFF0) == kKeyMenu) return 0;  // no window menu from the keyboard
-      if ((wParam & 0xFFF0) == kRestore && links_->HasClient() &&
-          links_->GameState() == kInGame) {
+      if ((wParam & 0xFFF0) == kRestore && links_->HasClient() && links_->GameState() == kInGame) {
         links_->SendRestored();
       }
       break;
@@ -379,8 +386,8 @@ std::intptr_t MainWndProc::HandleActivate(platform::WindowHandle window, std::ui
 }
 
 std::intptr_t MainWndProc::HandleActivateApp(platform::WindowHandle window, std::uintptr_t wParam) {
-  applicationActive_ = wParam != 0 && main_window_system::IsForeground(window) &&
-                       !main_window_system::IsMinimised(window);
+  applicationActive_ =
+      wParam != 0 && main_window_system::IsForeground(window) && !main_window_system::IsMinimised(window);
   if (links_->HasClient() && links_->HasInput() && links_->HasSound()) {
     if (wParam != 0) {
       ResetInput();

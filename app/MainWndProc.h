@@ -34,8 +34,8 @@ class MainWndProc {
   void SetHotkeys(GameHotkeys& hotkeys) { hotkeys_ = &hotkeys; }
   GameHotkeys& Hotkeys() { return *hotkeys_; }
 
-  std::intptr_t Handle(platform::WindowHandle window, std::uint32_t message,
-                       std::uintptr_t wParam, std::intptr_t lParam);
+  std::intptr_t Handle(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                       std::intptr_t lParam);
 
   // Process-wide values of the procedure.
   bool IsPressed(int button) const { return button >= 0 && button < kButtons && pressed_[button]; }
@@ -54,15 +54,13 @@ class MainWndProc {
   void SendRecord(std::int16_t left, std::int16_t right, std::int16_t doubleClick);
   bool RouteToDialogs(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                       std::intptr_t lParam);
-  std::intptr_t HandleMessage(platform::WindowHandle window, std::uint32_t message,
-                              std::uintptr_t wParam, std::intptr_t lParam);
-  std::intptr_t HandleActivate(platform::WindowHandle window, std::uintptr_t wParam,
-                               std::intptr_t lParam);
+  std::intptr_t HandleMessage(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                              std::intptr_t lParam);
+  std::intptr_t HandleActivate(platform::WindowHandle window, std::uintptr_t wParam, std::intptr_t lParam);
   std::intptr_t HandleActivateApp(platform::WindowHandle window, std::uintptr_t wParam);
-  std::intptr_t HandleKeys(platform::WindowHandle window, std::uint32_t message,
-                           std::uintptr_t wParam, std::intptr_t lParam);
-  std::intptr_t HandleWheel(platform::WindowHandle window, std::uintptr_t wParam,
-                            std::intptr_t lParam);
+  std::intptr_t HandleKeys(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                           std::intptr_t lParam);
+  std::intptr_t HandleWheel(platform::WindowHandle window, std::uintptr_t wParam, std::intptr_t lParam);
 
   MainWindowLinks* links_;
   GameHotkeys* hotkeys_;

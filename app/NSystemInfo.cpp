@@ -111,8 +111,7 @@ void NSystemInfo::ReadOsName() {
 
 void NSystemInfo::ReadCpu() {
   auto key = platform::RegistryKey::Open(platform::RegistryRoot::LocalMachine,
-                                         u"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0",
-                                         false);
+                                         u"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", false);
   if (key == nullptr) return;
   std::u16string value;
   if (key->GetString(u"Identifier", value) && !value.empty()) {

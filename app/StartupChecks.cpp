@@ -16,8 +16,7 @@
 namespace {
 
 constexpr char16_t kPatchTitle[] = u"Verimonde Patch";
-constexpr char16_t kPatchRetryText[] =
-    u"After download patch file\r\nclick on [OK] to complete game patch.";
+constexpr char16_t kPatchRetryText[] = u"After download patch file\r\nclick on [OK] to complete game patch.";
 constexpr char16_t kPatchDoneText[] = u"The patch is completed.\rPlease restart the game.";
 constexpr char16_t kWebLoginText[] =
     u"베리몬드 홈페이지에서 로그인 후\r\n웹페이지의 메뉴에서 게임을 실행하셔야 합니다.\r\n\r\n"
@@ -39,8 +38,8 @@ constexpr const char* kStaleFiles[] = {
     "SmallSetup.exe",
 };
 constexpr const char16_t* kStaleFolders[] = {
-    u".\\ServerInfo", u".\\TextMgr",         u".\\NGImg\\TexAni",      u".\\EventScn",
-    u".\\LANG\\KOR\\QUEST", u".\\Font", u".\\Shaders\\Generated",
+    u".\\ServerInfo",       u".\\TextMgr", u".\\NGImg\\TexAni",      u".\\EventScn",
+    u".\\LANG\\KOR\\QUEST", u".\\Font",    u".\\Shaders\\Generated",
 };
 constexpr const char* kStaleBuildFiles[] = {
     "Verimonde.map",
@@ -124,8 +123,7 @@ bool RunStartupChecks(std::u16string_view commandRemainder, std::int32_t& runMod
   return true;
 }
 
-bool ReadGameMode(std::int32_t& runMode, std::int32_t& second, std::int32_t& third,
-                  std::int32_t& fourth) {
+bool ReadGameMode(std::int32_t& runMode, std::int32_t& second, std::int32_t& third, std::int32_t& fourth) {
   runMode = second = third = fourth = 0;
   platform::File file;
   if (!file.Open(kGameModeFile, platform::OpenMode::Read)) {
@@ -156,8 +154,7 @@ bool ReadGameMode(std::int32_t& runMode, std::int32_t& second, std::int32_t& thi
   third = values[2];
   fourth = values[3];
   if (runMode == kClientRunMode) return true;
-  platform::ShowMessageBox(nullptr, u"Please ReStart Verimonde Client", u"Restart",
-                           platform::mb::Ok);
+  platform::ShowMessageBox(nullptr, u"Please ReStart Verimonde Client", u"Restart", platform::mb::Ok);
   WriteGameMode(kClientRunMode, second);
   return false;
 }
@@ -170,8 +167,8 @@ bool WriteGameMode(std::int32_t mode, std::int32_t second) {
     return false;
   }
   char text[40];
-  const int length = std::snprintf(text, sizeof(text), "%d %d 0", static_cast<int>(mode),
-                                   static_cast<int>(second));
+  const int length =
+      std::snprintf(text, sizeof(text), "%d %d 0", static_cast<int>(mode), static_cast<int>(second));
   file.Write(text, static_cast<std::size_t>(length));
   return true;
 }

@@ -27,7 +27,6 @@ std::int32_t InstallNewLauncher(LauncherCopy copy);
 
 // The four values of "GameMode.txt"; true only for run mode 2. A wrong run
 // mode is corrected in the file for the next start.
-bool ReadGameMode(std::int32_t& runMode, std::int32_t& second, std::int32_t& third,
-                  std::int32_t& fourth);
+bool ReadGameMode(std::int32_t& runMode, std::int32_t& second, std::int32_t& third, std::int32_t& fourth);
 // Writes "<mode> <second> 0"; only modes 1 and 2.
 bool WriteGameMode(std::int32_t mode, std::int32_t second);

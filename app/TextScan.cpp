@@ -3,9 +3,7 @@
 #include <cstdint>
 
 namespace {
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 }  // namespace
 
 int ScanDecimals(const char* text, std::size_t length, int* values, int count) {

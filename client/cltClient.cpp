@@ -56,7 +56,9 @@ constexpr std::size_t kWorldStatusNameChars = 32;
 
 constexpr std::size_t kAdapterChars = 24;
 
-std::u16string Text(const char16_t* text) { return text != nullptr ? std::u16string(text) : std::u16string(); }
+std::u16string Text(const char16_t* text) {
+  return text != nullptr ? std::u16string(text) : std::u16string();
+}
 
 // One UTF-16 character folded for a comparison without regard to case
 // (Basic Latin and Latin-1 letters).
@@ -220,8 +222,7 @@ void cltClient::NetworkPump() {
 
 bool cltClient::GameConnect() {
   if (m_pGameSession == nullptr || !pclLoginMgr) return true;
-  if (m_pGameSession->GetState() == ITZSession::kIdle &&
-      GetLoginState() == cltLoginProcedure::kWorldChosen) {
+  if (m_pGameSession->GetState() == ITZSession::kIdle && GetLoginState() == cltLoginProcedure::kWorldChosen) {
     // The chosen world's address in the system code page, in 20 bytes.
     std::string host = platform::Utf16ToAnsi(pclLoginMgr->GetSelectedWorldAddress());
     if (host.size() > 19) host.resize(19);
@@ -653,7 +654,8 @@ void cltClient::HandleLoginResult(const cltMsgReader& reader) {
     m_uLoginKind = kind;
   }
 
-  if (result != login_result::kAccepted && pclLoginMgr->GetReturnStep() != 0 && pclLoginMgr->CheckReturnTimeout()) {
+  if (result != login_result::kAccepted && pclLoginMgr->GetReturnStep() != 0 &&
+      pclLoginMgr->CheckReturnTimeout()) {
     // An automatic re-login that the server refused ends at the login screen.
     pclLoginMgr->SetReturnStep(0);
     ReturnToLogin(0);
@@ -716,7 +718,8 @@ void cltClient::HandleLoginResult(const cltMsgReader& reader) {
     case login_result::kRefusedWithSecondBox:
       MinimiseAndQuitWhenLaunched();
       SetLoginStatus(Text(GetMessageBoxText(1151)));
-      if (front != nullptr) front->ShowMsgBox(Text(GetMessageBoxText(1152)), Text(GetMessageBoxText(1153)), 6);
+      if (front != nullptr)
+        front->ShowMsgBox(Text(GetMessageBoxText(1152)), Text(GetMessageBoxText(1153)), 6);
       break;
     case login_result::kWrongVersion:
       MinimiseAndQuitWhenLaunched();
@@ -887,8 +890,8 @@ void cltClient::ResetToLoginScreen() {
   if (pclLoginMgr) pclLoginMgr->SetLoginState(cltLoginProcedure::kIdle);
 }
 
-void cltClient::AddChatText(const char16_t* speaker, std::int32_t /*value*/,
-                            const char16_t* text, std::int32_t /*chatKind*/) {
+void cltClient::AddChatText(const char16_t* speaker, std::int32_t /*value*/, const char16_t* text,
+                            std::int32_t /*chatKind*/) {
   if (speaker == nullptr || text == nullptr) return;
   // The client holds no dialog manager, so there is no chat window
   // (dialog 4) to add the line to: the line is dropped.

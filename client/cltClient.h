@@ -86,8 +86,8 @@ class cltClient : public cltCommonLogic {
   static constexpr std::size_t kCharListEntries = 9;
   static constexpr std::size_t kCharListEntrySize = 408;
 
-  cltClient(const char16_t* className, platform::WindowHandle window, void* instance,
-            std::int32_t runMode, std::int32_t serviceCode);
+  cltClient(const char16_t* className, platform::WindowHandle window, void* instance, std::int32_t runMode,
+            std::int32_t serviceCode);
   ~cltClient() override;
 
   // Places and shows the main window and creates what the client holds

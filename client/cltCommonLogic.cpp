@@ -40,6 +40,8 @@
 #include "game/housing/cltSkillMasterManager.h"
 #include "game/indun/cltIndunManagerCommon.h"
 #include "game/item/cltItemManager.h"
+#include "game/kind/cltKindInfoSet.h"
+#include "game/magic/CMagicAttribute.h"
 #include "game/map/cltAStar.h"
 #include "game/map/cltBoardManager.h"
 #include "game/map/cltMakeSkillMasterManager.h"
@@ -55,6 +57,7 @@
 #include "game/quest/cltStrategyManager.h"
 #include "game/quest/cltSystemNPCManager.h"
 #include "game/quest/cltVillageNPCManager.h"
+#include "game/skill/cltSkillManager.h"
 #include "game/table/CFishManager.h"
 #include "game/table/cltAuctionManager.h"
 #include "game/table/cltEmoManager.h"
@@ -75,15 +78,12 @@
 #include "game/villages/cltMarketManager.h"
 #include "game/villages/cltPostOfficeManager.h"
 #include "game/villages/cltSofumManager.h"
+#include "game/villages/cltStructureManager.h"
 #include "game/villages/cltTradingPostManager.h"
 #include "game/villages/cltTrainingSchoolManager.h"
 #include "game/villages/cltVillageStructureSet.h"
 #include "game/villages/cltWareHouseManager.h"
 #include "game/villages/cltWarpStationManager.h"
-#include "game/kind/cltKindInfoSet.h"
-#include "game/magic/CMagicAttribute.h"
-#include "game/skill/cltSkillManager.h"
-#include "game/villages/cltStructureManager.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
@@ -128,8 +128,8 @@ cltCommonLogic::Environment& cltCommonLogic::DefaultEnvironment() {
   return environment;
 }
 
-cltCommonLogic::cltCommonLogic(const char16_t* className, platform::WindowHandle window,
-                               void* instance, std::int32_t runMode, std::int32_t secondMode)
+cltCommonLogic::cltCommonLogic(const char16_t* className, platform::WindowHandle window, void* instance,
+                               std::int32_t runMode, std::int32_t secondMode)
     : m_hWnd(window), m_hInstance(instance), m_iRunMode(runMode), m_iSecondMode(secondMode) {
   startup_system::StartCom();
   g_iCommonSecondMode = secondMode;
@@ -174,11 +174,10 @@ cltCommonLogic::cltCommonLogic(const char16_t* className, platform::WindowHandle
   // The installation's registry values; the first write that fails ends the
   // group.
   if (key != nullptr) {
-    const bool written =
-        key->SetDword(u"VERSION", static_cast<std::uint32_t>(patch.Version())) &&
-        key->SetString(u"PATH", platform::Utf8ToUtf16(patch.Path())) &&
-        key->SetString(u"FILENAME", platform::AnsiToUtf16(patch.FileName())) &&
-        key->SetDword(u"LITECHECK", liteCheck);
+    const bool written = key->SetDword(u"VERSION", static_cast<std::uint32_t>(patch.Version())) &&
+                         key->SetString(u"PATH", platform::Utf8ToUtf16(patch.Path())) &&
+                         key->SetString(u"FILENAME", platform::AnsiToUtf16(patch.FileName())) &&
+                         key->SetDword(u"LITECHECK", liteCheck);
     (void)written;
     key.reset();
   }
@@ -191,8 +190,7 @@ cltCommonLogic::cltCommonLogic(const char16_t* className, platform::WindowHandle
 
 void cltCommonLogic::ChooseLanguage() {
   const Environment& environment = DefaultEnvironment();
-  const int number =
-      environment.languageNumber ? environment.languageNumber() : kDefaultLanguageNumber;
+  const int number = environment.languageNumber ? environment.languageNumber() : kDefaultLanguageNumber;
   if (!SetLanguageCode(g_wszFallbackLanguageCode, true, number)) {
     ShowMessage(u"File Loading Error", u"Cannot find language text files.");
     g_dwQuitRequestTime = 1;
@@ -368,10 +366,10 @@ bool cltCommonLogic::CreateManagers() {
   pclMessage = new cltMessage();  // 6
   Checkpoint("pclMessage");
 
-  CreateGameTables();          // 7 to 22
-  CreateStructureManagers();   // 23 to 40
-  CreateWorldManagers();       // 41 to 65
-  LoadMagicData();             // 66
+  CreateGameTables();         // 7 to 22
+  CreateStructureManagers();  // 23 to 40
+  CreateWorldManagers();      // 41 to 65
+  LoadMagicData();            // 66
 
   SetStartupProgress(40);  // 67: the character manager holds no status pictures.
 
@@ -519,9 +517,9 @@ void cltCommonLogic::CreateStructureManagers() {
 
   // 40: the village manager borrows the twelve structure managers.
   const std::array<cltStructureManager*, cltVillageManager::kStructureKinds> structures = {
-      pclBankManager,     pclCityHallManager,       pclMarketManager,    pclGuildManager,
-      pclHospitalManager, pclWarpStationManager,    pclFightManager,     pclTrainingSchoolManager,
-      pclWareHouseManager, pclTradingPostManager,   pclGuildHouseManager, pclBaterPostManager,
+      pclBankManager,      pclCityHallManager,    pclMarketManager,     pclGuildManager,
+      pclHospitalManager,  pclWarpStationManager, pclFightManager,      pclTrainingSchoolManager,
+      pclWareHouseManager, pclTradingPostManager, pclGuildHouseManager, pclBaterPostManager,
   };
   pclVillageManager = new cltVillageManager(m_iRunMode, structures);
   Checkpoint("pclVillageManager");
@@ -543,7 +541,7 @@ void cltCommonLogic::CreateWorldManagers() {
   Checkpoint("m_pQuizBankInfoManager");
   pclLimitManager = new cltLimitManager();  // 47
   Checkpoint("pclLimitManager");
-  pclAStar = new cltAStar();  // 48: the path finder (no label)
+  pclAStar = new cltAStar();             // 48: the path finder (no label)
   pRPS = new GxRoadPointSystemClient();  // 49
   Checkpoint("pRPS");
 
@@ -629,8 +627,7 @@ void cltCommonLogic::LoadMagicData() {
 }
 
 void cltCommonLogic::AfterInit() {
-  m_bCommonTimer =
-      startup_system::StartWindowTimer(m_hWnd, kCommonTimerId, kCommonTimerPeriodMs);
+  m_bCommonTimer = startup_system::StartWindowTimer(m_hWnd, kCommonTimerId, kCommonTimerPeriodMs);
   OnAfterInitStarted();
   startup_system::BeginTimerResolution(1);
   m_bTimerResolution = true;
@@ -670,8 +667,8 @@ bool cltCommonLogic::GetVersionText(char16_t* out) const {
   const std::int32_t patch = v % 100;
   if (major == 0 || minor == 0 || patch == 0) return false;
   char text[kVersionTextCapacity];
-  std::snprintf(text, sizeof(text), "%d.%02d.%02d", static_cast<int>(major),
-                static_cast<int>(minor), static_cast<int>(patch));
+  std::snprintf(text, sizeof(text), "%d.%02d.%02d", static_cast<int>(major), static_cast<int>(minor),
+                static_cast<int>(patch));
   int i = 0;
   for (; text[i] != 0; ++i) out[i] = static_cast<char16_t>(text[i]);
   out[i] = 0;
@@ -680,18 +677,30 @@ bool cltCommonLogic::GetVersionText(char16_t* out) const {
 
 cltStructureManager* cltCommonLogic::GetStructureManager(int structureType) const {
   switch (structureType) {
-    case 1: return pclCityHallManager;
-    case 2: return pclBankManager;
-    case 4: return pclMarketManager;
-    case 8: return pclFightManager;
-    case 15: return pclGuildManager;
-    case 22: return pclHospitalManager;
-    case 26: return pclWarpStationManager;
-    case 28: return pclTrainingSchoolManager;
-    case 29: return pclWareHouseManager;
-    case 30: return pclTradingPostManager;
-    case 31: return pclGuildHouseManager;
-    case 32: return pclBaterPostManager;
+    case 1:
+      return pclCityHallManager;
+    case 2:
+      return pclBankManager;
+    case 4:
+      return pclMarketManager;
+    case 8:
+      return pclFightManager;
+    case 15:
+      return pclGuildManager;
+    case 22:
+      return pclHospitalManager;
+    case 26:
+      return pclWarpStationManager;
+    case 28:
+      return pclTrainingSchoolManager;
+    case 29:
+      return pclWareHouseManager;
+    case 30:
+      return pclTradingPostManager;
+    case 31:
+      return pclGuildHouseManager;
+    case 32:
+      return pclBaterPostManager;
     default:
       ShowMessage(u"vdfdf", u"ydfdsf:%d", structureType);
       return nullptr;
@@ -707,8 +716,7 @@ bool cltCommonLogic::LocalizePath(char16_t* out, const char16_t* path, int capac
   out[length] = 0;
   bool changed = false;
   auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c; };
-  if (lower(out[0]) == u'l' && lower(out[1]) == u'a' && lower(out[2]) == u'n' &&
-      lower(out[3]) == u'g') {
+  if (lower(out[0]) == u'l' && lower(out[1]) == u'a' && lower(out[2]) == u'n' && lower(out[3]) == u'g') {
     for (int i = 0; i < 3; ++i) {
       const char16_t code = g_wszLanguageCode[i];
       if (out[5 + i] != code) changed = true;
@@ -751,8 +759,7 @@ struct CharStateText {
   int flagged;
 };
 constexpr CharStateText kCharStateTexts[] = {
-    {517, 2967}, {516, 2967}, {515, 2967}, {1880, 2967},
-    {518, 518},  {1097, 1097}, {519, 519},  {520, 520},
+    {517, 2967}, {516, 2967}, {515, 2967}, {1880, 2967}, {518, 518}, {1097, 1097}, {519, 519}, {520, 520},
 };
 
 }  // namespace

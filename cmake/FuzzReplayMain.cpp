@@ -52,13 +52,12 @@ std::vector<std::uint8_t> Mutate(const std::vector<std::uint8_t>& seed) {
         }
         break;
       case 2:  // insert random bytes
-        {
-          std::size_t at = out.empty() ? 0 : Next() % (out.size() + 1);
-          std::size_t n = 1 + Next() % 16;
-          for (std::size_t k = 0; k < n; ++k)
-            out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(Next()));
-        }
-        break;
+      {
+        std::size_t at = out.empty() ? 0 : Next() % (out.size() + 1);
+        std::size_t n = 1 + Next() % 16;
+        for (std::size_t k = 0; k < n; ++k)
+          out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::uint8_t>(Next()));
+      } break;
       case 3:  // erase a run
         if (!out.empty()) {
           std::size_t at = Next() % out.size();

@@ -2,8 +2,7 @@
 
 namespace {
 
-constexpr char kAlphabet[] =
-    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 void AppendGroup(std::string& out, const std::uint8_t* in) {
   const std::uint32_t bits = (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
@@ -15,8 +14,7 @@ void AppendGroup(std::string& out, const std::uint8_t* in) {
 
 // The last one or two bytes: two or three characters, then the padding.
 void AppendTail(std::string& out, const std::uint8_t* in, std::size_t count, bool pad) {
-  const std::uint32_t bits = (std::uint32_t{in[0]} << 16) |
-                             (count > 1 ? std::uint32_t{in[1]} << 8 : 0);
+  const std::uint32_t bits = (std::uint32_t{in[0]} << 16) | (count > 1 ? std::uint32_t{in[1]} << 8 : 0);
   out.push_back(kAlphabet[(bits >> 18) & 63]);
   out.push_back(kAlphabet[(bits >> 12) & 63]);
   if (count > 1) out.push_back(kAlphabet[(bits >> 6) & 63]);

@@ -38,8 +38,8 @@ bool EqualsIgnoringCase(std::u16string_view a, std::string_view b) {
 // settings it cannot do its work at all.
 void ReportSettingsProblem(const std::string& problem) {
   platform::DebugOutput("ReportMailer: " + problem + "\n");
-  platform::ShowMessageBox(nullptr, platform::Utf8ToUtf16(problem + " Nothing was sent."),
-                           CApp::kTitle, platform::mb::Ok | platform::mb::IconError);
+  platform::ShowMessageBox(nullptr, platform::Utf8ToUtf16(problem + " Nothing was sent."), CApp::kTitle,
+                           platform::mb::Ok | platform::mb::IconError);
 }
 
 }  // namespace
@@ -92,8 +92,7 @@ bool CApp::InitInstance() {
 
   job_ = std::make_unique<MySMTP>();
   if (!job_->SetParameters(settings.server, settings.senderName, settings.senderAddress,
-                           settings.recipientName, settings.recipientAddress, subject,
-                           attachment)) {
+                           settings.recipientName, settings.recipientAddress, subject, attachment)) {
     return false;
   }
   job_->SetServerLogin(settings.port, settings.loginUser, settings.loginPassword);

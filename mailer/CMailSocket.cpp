@@ -1,12 +1,8 @@
 #include "mailer/CMailSocket.h"
 
-bool CMailSocket::Connect(std::string_view host, std::uint16_t port) {
-  return socket_.Connect(host, port);
-}
+bool CMailSocket::Connect(std::string_view host, std::uint16_t port) { return socket_.Connect(host, port); }
 
-bool CMailSocket::Send(const void* data, std::size_t size) {
-  return socket_.SendAll(data, size);
-}
+bool CMailSocket::Send(const void* data, std::size_t size) { return socket_.SendAll(data, size); }
 
 int CMailSocket::Receive(void* buffer, int size) { return socket_.Receive(buffer, size); }
 

@@ -62,10 +62,9 @@ bool CSMTPConnection::Connect(std::string_view host, std::uint16_t port) {
   if (hostName.size() > kMaxHostNameBytes) hostName.resize(kMaxHostNameBytes);
   if (hostName.empty()) hostName = "localhost";
 
-  const bool loggedIn = ExpectReply(220) && SendText("HELO " + hostName + "\r\n") &&
-                        ExpectReply(250) && SendText("AUTH LOGIN\r\n") && ExpectReply(334) &&
-                        SendText(LoginLine(user_)) && ExpectReply(334) &&
-                        SendText(LoginLine(password_)) && ExpectReply(235);
+  const bool loggedIn = ExpectReply(220) && SendText("HELO " + hostName + "\r\n") && ExpectReply(250) &&
+                        SendText("AUTH LOGIN\r\n") && ExpectReply(334) && SendText(LoginLine(user_)) &&
+                        ExpectReply(334) && SendText(LoginLine(password_)) && ExpectReply(235);
   if (!loggedIn) {
     Disconnect();  // the server sees an orderly end even after a refusal
     return false;
@@ -112,8 +111,7 @@ bool CSMTPConnection::ExpectReply(int expectedCode) {
 }
 
 bool CSMTPConnection::ReadReply(char* buffer, std::size_t bufferSize, std::string_view terminator,
-                                int expectedCode, std::unique_ptr<char[]>& grown,
-                                std::size_t growBy) {
+                                int expectedCode, std::unique_ptr<char[]>& grown, std::size_t growBy) {
   if (buffer == nullptr || bufferSize < 2 || growBy == 0) return Fail({});
   char* text = buffer;
   std::size_t size = bufferSize;

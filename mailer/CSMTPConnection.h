@@ -51,8 +51,8 @@ class CSMTPConnection {
   // The reading loop under ExpectReply: fills `buffer` (and, once it is full,
   // ever larger buffers kept in `grown`, `growBy` bytes larger each time) until
   // the terminator arrives, then checks the reply code.
-  virtual bool ReadReply(char* buffer, std::size_t bufferSize, std::string_view terminator,
-                         int expectedCode, std::unique_ptr<char[]>& grown, std::size_t growBy);
+  virtual bool ReadReply(char* buffer, std::size_t bufferSize, std::string_view terminator, int expectedCode,
+                         std::unique_ptr<char[]>& grown, std::size_t growBy);
 
   // The text of the last reply that failed, without its final line end.
   std::string GetLastReply() const { return lastReply_; }

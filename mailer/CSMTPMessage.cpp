@@ -20,18 +20,24 @@ std::string JoinHeaderTexts(const std::vector<CSMTPAddress>& list) {
 
 std::vector<CSMTPAddress>* CSMTPMessage::List(RecipientKind kind) {
   switch (kind) {
-    case RecipientKind::To: return &to_;
-    case RecipientKind::Cc: return &cc_;
-    case RecipientKind::Bcc: return &bcc_;
+    case RecipientKind::To:
+      return &to_;
+    case RecipientKind::Cc:
+      return &cc_;
+    case RecipientKind::Bcc:
+      return &bcc_;
   }
   return nullptr;
 }
 
 const std::vector<CSMTPAddress>* CSMTPMessage::List(RecipientKind kind) const {
   switch (kind) {
-    case RecipientKind::To: return &to_;
-    case RecipientKind::Cc: return &cc_;
-    case RecipientKind::Bcc: return &bcc_;
+    case RecipientKind::To:
+      return &to_;
+    case RecipientKind::Cc:
+      return &cc_;
+    case RecipientKind::Bcc:
+      return &bcc_;
   }
   return nullptr;
 }
@@ -109,8 +115,7 @@ bool CSMTPMessage::WriteContent(const std::function<bool(std::string_view)>& wri
   if (!write(body_)) return false;
   for (const CSMTPAttachment* attachment : attachments_) {
     const std::string part = "\r\n\r\n--" + boundary +
-                             "\r\nContent-Type: application/octet-stream; name=" +
-                             attachment->GetFileName() +
+                             "\r\nContent-Type: application/octet-stream; name=" + attachment->GetFileName() +
                              "\r\nContent-Transfer-Encoding: base64\r\n"
                              "Content-Disposition: attachment; filename=" +
                              attachment->GetTitle() + "\r\n\r\n";

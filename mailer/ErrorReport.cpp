@@ -11,8 +11,8 @@ namespace {
 // does; false (and `value` untouched) when none is there or it does not fit.
 bool ReadInt(std::string_view& text, int& value) {
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' ||
-                             text[i] == '\r' || text[i] == '\v' || text[i] == '\f')) {
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                             text[i] == '\v' || text[i] == '\f')) {
     ++i;
   }
   if (i < text.size() && text[i] == '+') ++i;
@@ -67,8 +67,8 @@ bool ErrorReport::AddPositionFile(std::string_view path) {
       }
       char formatted[160];
       std::snprintf(formatted, sizeof(formatted),
-                    "FrMINDEX : %d, ToMIndex : %d, MX : %d, MY : %d, BAINDEX : %d\r\n", values[0],
-                    values[1], values[2], values[3], values[4]);
+                    "FrMINDEX : %d, ToMIndex : %d, MX : %d, MY : %d, BAINDEX : %d\r\n", values[0], values[1],
+                    values[2], values[3], values[4]);
       Append(formatted);
     } else {
       Append(line);

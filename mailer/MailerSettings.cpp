@@ -81,14 +81,10 @@ bool MailerSettings::Load(std::string_view path, std::string& problem) {
   };
   std::string portText;
   Entry entries[] = {
-      {"start_code", &startCode, false, IsSixDigits},
-      {"smtp_server", &server, false},
-      {"smtp_port", &portText, false, IsPort},
-      {"sender_name", &senderName, true},
-      {"sender_address", &senderAddress, false},
-      {"recipient_name", &recipientName, true},
-      {"recipient_address", &recipientAddress, false},
-      {"login_user", &loginUser, false},
+      {"start_code", &startCode, false, IsSixDigits},  {"smtp_server", &server, false},
+      {"smtp_port", &portText, false, IsPort},         {"sender_name", &senderName, true},
+      {"sender_address", &senderAddress, false},       {"recipient_name", &recipientName, true},
+      {"recipient_address", &recipientAddress, false}, {"login_user", &loginUser, false},
       {"login_password", &loginPassword, false},
   };
 
@@ -121,8 +117,7 @@ bool MailerSettings::Load(std::string_view path, std::string& problem) {
   for (const Entry& entry : entries) {
     if (!entry.found || (!entry.mayBeEmpty && entry.value->empty())) {
       AddToList(missing, entry.key);
-    } else if (HasControlCharacters(*entry.value) ||
-               (entry.check != nullptr && !entry.check(*entry.value))) {
+    } else if (HasControlCharacters(*entry.value) || (entry.check != nullptr && !entry.check(*entry.value))) {
       AddToList(bad, entry.key);
     }
   }

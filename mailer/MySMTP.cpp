@@ -1,9 +1,8 @@
 #include "mailer/MySMTP.h"
 
-bool MySMTP::SetParameters(std::string_view host, std::string_view senderName,
-                           std::string_view senderAddress, std::string_view recipientName,
-                           std::string_view recipientAddress, std::string_view subject,
-                           std::string_view attachmentPath) {
+bool MySMTP::SetParameters(std::string_view host, std::string_view senderName, std::string_view senderAddress,
+                           std::string_view recipientName, std::string_view recipientAddress,
+                           std::string_view subject, std::string_view attachmentPath) {
   if (host.empty() || senderAddress.empty() || recipientAddress.empty() || subject.empty()) {
     return false;
   }

@@ -19,10 +19,9 @@ class MySMTP {
   // Stores the texts; refuses (storing nothing) when the host, the sender
   // address, the recipient address or the subject is empty. An empty
   // attachment path means no attachment.
-  bool SetParameters(std::string_view host, std::string_view senderName,
-                     std::string_view senderAddress, std::string_view recipientName,
-                     std::string_view recipientAddress, std::string_view subject,
-                     std::string_view attachmentPath);
+  bool SetParameters(std::string_view host, std::string_view senderName, std::string_view senderAddress,
+                     std::string_view recipientName, std::string_view recipientAddress,
+                     std::string_view subject, std::string_view attachmentPath);
   // The server's port and the AUTH LOGIN credentials.
   void SetServerLogin(std::uint16_t port, std::string user, std::string password);
   void SetBody(std::string_view text);

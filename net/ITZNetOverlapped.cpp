@@ -43,8 +43,8 @@ PostResult PostReceive(ITZSession* session) {
   record.flags = 0;
   record.session = session;
   ITZWinsock::Buffer buffer{static_cast<std::uint32_t>(length), pointer};
-  const int result = ITZWinsock::GetProcedure().WSARecv(socket, &buffer, 1, &record.bytes,
-                                                        &record.flags, &record, &OnReceiveComplete);
+  const int result = ITZWinsock::GetProcedure().WSARecv(socket, &buffer, 1, &record.bytes, &record.flags,
+                                                        &record, &OnReceiveComplete);
   if (result == 0 || ITZSocketApi::LastError() == ITZWinsock::kErrIoPending) {
     return PostResult::kPosted;
   }
@@ -67,8 +67,8 @@ void PostSend(ITZSession* session) {
   record.flags = 0;
   record.session = session;
   ITZWinsock::Buffer buffer{static_cast<std::uint32_t>(length), pointer};
-  const int result = ITZWinsock::GetProcedure().WSASend(socket, &buffer, 1, &record.bytes, 0,
-                                                        &record, &OnSendComplete);
+  const int result =
+      ITZWinsock::GetProcedure().WSASend(socket, &buffer, 1, &record.bytes, 0, &record, &OnSendComplete);
   if (result != 0 && ITZSocketApi::LastError() != ITZWinsock::kErrIoPending) {
     session->SetState(ITZSession::kClosing);
   }
@@ -78,15 +78,13 @@ void OnReceiveComplete(std::uint32_t error, std::uint32_t bytes, ITZWinsock::IoR
                        std::uint32_t) {
   ITZSession* session = record->session;
   if (session == nullptr) return;
-  if (error == 0 && bytes != 0 &&
-      session->RecvRing()->Append(static_cast<std::int32_t>(bytes))) {
+  if (error == 0 && bytes != 0 && session->RecvRing()->Append(static_cast<std::int32_t>(bytes))) {
     if (PostReceive(session) != PostResult::kFailed) return;
   }
   session->SetState(ITZSession::kClosing);
 }
 
-void OnSendComplete(std::uint32_t error, std::uint32_t bytes, ITZWinsock::IoRecord* record,
-                    std::uint32_t) {
+void OnSendComplete(std::uint32_t error, std::uint32_t bytes, ITZWinsock::IoRecord* record, std::uint32_t) {
   ITZSession* session = record->session;
   if (session == nullptr) return;
   if (error == 0 && bytes != 0) {
@@ -134,8 +132,7 @@ void ITZNetOverlapped::Pass(bool stopping) {
   ITZObjectContainer* pointers = table_->Pointers();
   if (pointers == nullptr || pointers->ActiveList() == nullptr) return;
   // The pointer list does not change after the pool was made.
-  for (ITZObject* object = pointers->ActiveList()->Head(); object != nullptr;
-       object = object->next) {
+  for (ITZObject* object = pointers->ActiveList()->Head(); object != nullptr; object = object->next) {
     ITZSession* session = static_cast<ITZObjectPtr*>(object)->Session();
     if (session == nullptr) continue;
     if (stopping) {
@@ -145,8 +142,7 @@ void ITZNetOverlapped::Pass(bool stopping) {
     switch (session->GetState()) {
       case ITZSession::kConnected: {
         const PostResult posted = PostReceive(session);
-        session->SetState(posted == PostResult::kFailed ? ITZSession::kClosing
-                                                        : ITZSession::kEstablished);
+        session->SetState(posted == PostResult::kFailed ? ITZSession::kClosing : ITZSession::kEstablished);
         break;
       }
       case ITZSession::kEstablished:

@@ -36,9 +36,7 @@ std::uint32_t ITZRecvRing::ApplyRule(std::uint8_t first, std::uint8_t second) co
   return (static_cast<std::uint32_t>(second) << 8) | first;
 }
 
-std::uint32_t ITZRecvRing::LengthAt(std::int32_t at) const {
-  return ApplyRule(block_[at], block_[at + 1]);
-}
+std::uint32_t ITZRecvRing::LengthAt(std::int32_t at) const { return ApplyRule(block_[at], block_[at + 1]); }
 
 void ITZRecvRing::GetWritable(std::uint8_t*& pointer, std::int32_t& length) {
   platform::ScopedLock guard(lock_);

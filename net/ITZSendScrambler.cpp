@@ -9,8 +9,8 @@ void ITZSendScrambler::SetSeeds(std::uint8_t a, std::uint8_t b) {
   counterB_ = b;
 }
 
-std::size_t ITZSendScrambler::Encode(const std::uint8_t* message, std::size_t available,
-                                     std::uint8_t* out, std::size_t outSize) {
+std::size_t ITZSendScrambler::Encode(const std::uint8_t* message, std::size_t available, std::uint8_t* out,
+                                     std::size_t outSize) {
   if (message == nullptr || out == nullptr || available < 2) return 0;
   const std::uint16_t length = cltMsg::LengthOf(message);
   if (length > available || length > outSize) return 0;
@@ -44,8 +44,7 @@ std::size_t ITZSendScrambler::Encode(const std::uint8_t* message, std::size_t av
   return length;
 }
 
-std::size_t ITZSendScrambler::Encode(const cltMsg& message, std::uint8_t* out,
-                                     std::size_t outSize) {
+std::size_t ITZSendScrambler::Encode(const cltMsg& message, std::uint8_t* out, std::size_t outSize) {
   if (!message.IsValid()) return 0;
   return Encode(message.Data(), cltMsg::kCapacity, out, outSize);
 }

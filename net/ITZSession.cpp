@@ -28,9 +28,7 @@ bool BeginsWithLetter(const char* text) {
 
 }  // namespace
 
-void ITZSession::SetTickSource(TickSource source) {
-  g_tickSource.store(source, std::memory_order_release);
-}
+void ITZSession::SetTickSource(TickSource source) { g_tickSource.store(source, std::memory_order_release); }
 
 std::uint32_t ITZSession::Now() {
   const TickSource source = g_tickSource.load(std::memory_order_acquire);
@@ -71,8 +69,7 @@ void ITZSession::SetState(std::int32_t state) {
     return;
   }
   std::int32_t current = state_.load(std::memory_order_acquire);
-  while (current != kIdle &&
-         !state_.compare_exchange_weak(current, kClosing, std::memory_order_acq_rel)) {
+  while (current != kIdle && !state_.compare_exchange_weak(current, kClosing, std::memory_order_acq_rel)) {
   }
 }
 
@@ -127,8 +124,7 @@ int ITZSession::TryConnect() {
     Close();
     return 0;
   }
-  const int result =
-      ITZWinsock::GetProcedure().Connect(socket, &address_, ITZWinsock::kSockAddrInSize);
+  const int result = ITZWinsock::GetProcedure().Connect(socket, &address_, ITZWinsock::kSockAddrInSize);
   if (result != 0) {
     const int error = ITZSocketApi::LastError();
     if (error == ITZWinsock::kErrInvalid || error == ITZWinsock::kErrWouldBlock ||
@@ -201,8 +197,8 @@ bool ITZSession::StoreLocalAddress() {
   ITZWinsock::SockAddrIn local;
   if (!ITZSocketApi::LocalAddress(socket, local)) return false;
   char dotted[16];
-  std::snprintf(dotted, sizeof dotted, "%u.%u.%u.%u", local.address[0], local.address[1],
-                local.address[2], local.address[3]);
+  std::snprintf(dotted, sizeof dotted, "%u.%u.%u.%u", local.address[0], local.address[1], local.address[2],
+                local.address[3]);
   std::memcpy(localAddress_, dotted, kLocalAddressSize < sizeof dotted ? kLocalAddressSize : sizeof dotted);
   localAddress_[kLocalAddressSize] = '\0';
   return true;

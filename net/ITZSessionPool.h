@@ -20,9 +20,8 @@ class ITZSessionPool {
   // Makes count sessions with rings of the given sizes and length rule, each
   // owned by the person of the same position (made by the factory, or a
   // plain ITZPerson). False when memory is refused.
-  bool Create(ITZSessionTable* table, std::int32_t count, std::int32_t receiveSize,
-              std::int32_t sendSize, std::int32_t lengthRule,
-              const ITZObjectContainer::PersonFactory& factory = {});
+  bool Create(ITZSessionTable* table, std::int32_t count, std::int32_t receiveSize, std::int32_t sendSize,
+              std::int32_t lengthRule, const ITZObjectContainer::PersonFactory& factory = {});
 
   // The person of a 1-based id, or null.
   ITZPerson* GetPerson(std::int32_t id) const;

@@ -16,22 +16,22 @@ constexpr SocketHandle kInvalidSocket = -1;
 
 // Socket error codes, with the Winsock values on every platform.
 constexpr int kErrInterrupted = 10004;
-constexpr int kErrInvalid = 10022;      // WSAEINVAL
-constexpr int kErrWouldBlock = 10035;   // WSAEWOULDBLOCK
-constexpr int kErrInProgress = 10036;   // WSAEINPROGRESS
-constexpr int kErrAlready = 10037;      // WSAEALREADY
-constexpr int kErrNotSocket = 10038;    // WSAENOTSOCK
-constexpr int kErrConnAborted = 10053;  // WSAECONNABORTED
-constexpr int kErrConnReset = 10054;    // WSAECONNRESET
-constexpr int kErrIsConn = 10056;       // WSAEISCONN
-constexpr int kErrNotConn = 10057;      // WSAENOTCONN
-constexpr int kErrTimedOut = 10060;     // WSAETIMEDOUT
-constexpr int kErrConnRefused = 10061;  // WSAECONNREFUSED
-constexpr int kErrHostUnreach = 10065;  // WSAEHOSTUNREACH
-constexpr int kErrIoPending = 997;      // WSA_IO_PENDING
+constexpr int kErrInvalid = 10022;         // WSAEINVAL
+constexpr int kErrWouldBlock = 10035;      // WSAEWOULDBLOCK
+constexpr int kErrInProgress = 10036;      // WSAEINPROGRESS
+constexpr int kErrAlready = 10037;         // WSAEALREADY
+constexpr int kErrNotSocket = 10038;       // WSAENOTSOCK
+constexpr int kErrConnAborted = 10053;     // WSAECONNABORTED
+constexpr int kErrConnReset = 10054;       // WSAECONNRESET
+constexpr int kErrIsConn = 10056;          // WSAEISCONN
+constexpr int kErrNotConn = 10057;         // WSAENOTCONN
+constexpr int kErrTimedOut = 10060;        // WSAETIMEDOUT
+constexpr int kErrConnRefused = 10061;     // WSAECONNREFUSED
+constexpr int kErrHostUnreach = 10065;     // WSAEHOSTUNREACH
+constexpr int kErrIoPending = 997;         // WSA_IO_PENDING
 constexpr int kErrOperationAborted = 995;  // WSA_OPERATION_ABORTED
-constexpr int kErrOther = 10000;        // anything the backend cannot name
-constexpr int kSocketError = -1;        // SOCKET_ERROR
+constexpr int kErrOther = 10000;           // anything the backend cannot name
+constexpr int kSocketError = -1;           // SOCKET_ERROR
 
 constexpr std::uint16_t kFamilyIPv4 = 2;
 

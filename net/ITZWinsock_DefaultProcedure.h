@@ -9,10 +9,10 @@ class ITZWinsock_DefaultProcedure : public ITZWinsock::Procedure {
               int addressLength) override;
   int Recv(ITZWinsock::SocketHandle socket, void* buffer, int length, int flags) override;
   int Send(ITZWinsock::SocketHandle socket, const void* buffer, int length, int flags) override;
-  int WSASend(ITZWinsock::SocketHandle socket, ITZWinsock::Buffer* buffers,
-              std::uint32_t bufferCount, std::uint32_t* bytesSent, std::uint32_t flags,
-              ITZWinsock::IoRecord* record, ITZWinsock::CompletionRoutine routine) override;
-  int WSARecv(ITZWinsock::SocketHandle socket, ITZWinsock::Buffer* buffers,
-              std::uint32_t bufferCount, std::uint32_t* bytesReceived, std::uint32_t* flags,
-              ITZWinsock::IoRecord* record, ITZWinsock::CompletionRoutine routine) override;
+  int WSASend(ITZWinsock::SocketHandle socket, ITZWinsock::Buffer* buffers, std::uint32_t bufferCount,
+              std::uint32_t* bytesSent, std::uint32_t flags, ITZWinsock::IoRecord* record,
+              ITZWinsock::CompletionRoutine routine) override;
+  int WSARecv(ITZWinsock::SocketHandle socket, ITZWinsock::Buffer* buffers, std::uint32_t bufferCount,
+              std::uint32_t* bytesReceived, std::uint32_t* flags, ITZWinsock::IoRecord* record,
+              ITZWinsock::CompletionRoutine routine) override;
 };

@@ -105,7 +105,8 @@ int NSerialReader::ReadTextInto(char16_t* destination, std::int32_t capacity) {
   if (!PeekRun(2, count, countSize)) return 0;
   const std::uint8_t* units = Take(countSize) + countSize;
   if (destination != nullptr && capacity > 0) {
-    const std::uint32_t copied = count < static_cast<std::uint32_t>(capacity - 1) ? count : static_cast<std::uint32_t>(capacity - 1);
+    const std::uint32_t copied =
+        count < static_cast<std::uint32_t>(capacity - 1) ? count : static_cast<std::uint32_t>(capacity - 1);
     for (std::uint32_t i = 0; i < copied; ++i) {
       destination[i] = static_cast<char16_t>(platform::le::ReadU16(units + 2 * i));
     }

@@ -34,7 +34,8 @@ class NSerializable {
   std::uint8_t Version1() const { return version1_; }
   std::uint8_t Version2() const { return version2_; }
   std::uint32_t Tag() const {
-    return (static_cast<std::uint32_t>(kind_) << 16) | (static_cast<std::uint32_t>(version1_) << 8) | version2_;
+    return (static_cast<std::uint32_t>(kind_) << 16) | (static_cast<std::uint32_t>(version1_) << 8) |
+           version2_;
   }
 
  private:

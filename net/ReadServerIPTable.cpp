@@ -19,8 +19,7 @@ void CopyAddress(char* destination, const char* column) {
 
 }  // namespace
 
-int ReadServerIPTable(char* primary, char* alternative, std::int32_t frontServerRow,
-                      std::string_view path) {
+int ReadServerIPTable(char* primary, char* alternative, std::int32_t frontServerRow, std::string_view path) {
   if (primary == nullptr || alternative == nullptr) return 0;
   NDataTable table;
   if (!table.Open(path)) return 0;

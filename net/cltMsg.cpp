@@ -47,10 +47,6 @@ void cltMsg::InitWithInt(std::uint16_t number, std::int32_t value) {
   valid_ = true;
 }
 
-void cltMsg::WriteNumber(std::uint16_t number) {
-  platform::le::WriteU16(bytes_ + 3, number);
-}
+void cltMsg::WriteNumber(std::uint16_t number) { platform::le::WriteU16(bytes_ + 3, number); }
 
-void cltMsg::WriteLength(std::uint16_t length) {
-  platform::le::WriteU16(bytes_, length);
-}
+void cltMsg::WriteLength(std::uint16_t length) { platform::le::WriteU16(bytes_, length); }

@@ -38,12 +38,8 @@ class cltMsg {
   const std::uint8_t* Payload() const { return bytes_ + kHeaderSize; }
 
   // Fields of a framed message in memory (the caller guarantees the bytes).
-  static std::uint16_t LengthOf(const std::uint8_t* message) {
-    return platform::le::ReadU16(message);
-  }
-  static std::uint16_t NumberOf(const std::uint8_t* message) {
-    return platform::le::ReadU16(message + 3);
-  }
+  static std::uint16_t LengthOf(const std::uint8_t* message) { return platform::le::ReadU16(message); }
+  static std::uint16_t NumberOf(const std::uint8_t* message) { return platform::le::ReadU16(message + 3); }
 
  private:
   void WriteNumber(std::uint16_t number);

@@ -49,13 +49,13 @@ class File {
 bool ReadWholeFile(std::string_view path, std::vector<std::uint8_t>& out);
 bool WriteWholeFile(std::string_view path, const void* data, std::size_t size);
 
-bool FileExists(std::string_view path);       // an existing file (not a folder)
-bool DirectoryExists(std::string_view path);  // an existing folder
-bool PathExists(std::string_view path);       // either
+bool FileExists(std::string_view path);        // an existing file (not a folder)
+bool DirectoryExists(std::string_view path);   // an existing folder
+bool PathExists(std::string_view path);        // either
 std::int64_t FileSize(std::string_view path);  // -1 when missing
 
-bool MakeDirectory(std::string_view path);        // one level; true if it exists
-bool MakeDirectories(std::string_view path);      // every missing level
+bool MakeDirectory(std::string_view path);    // one level; true if it exists
+bool MakeDirectories(std::string_view path);  // every missing level
 bool RemoveFile(std::string_view path);
 bool RemoveEmptyDirectory(std::string_view path);
 bool CopyFileTo(std::string_view from, std::string_view to, bool overwrite);

@@ -13,8 +13,7 @@ enum class RegistryRoot { CurrentUser, LocalMachine };
 class RegistryKey {
  public:
   // Null when the key is missing (create false) or cannot be made.
-  static std::unique_ptr<RegistryKey> Open(RegistryRoot root, std::u16string_view path,
-                                           bool create);
+  static std::unique_ptr<RegistryKey> Open(RegistryRoot root, std::u16string_view path, bool create);
   virtual ~RegistryKey() = default;
   virtual bool GetString(std::u16string_view name, std::u16string& value) const = 0;
   virtual bool SetString(std::u16string_view name, std::u16string_view value) = 0;

@@ -93,8 +93,8 @@ class NamedMutex {
 
 // Interlocked operations on plain 32-bit and pointer-sized values; each
 // returns what the Win32 function of the same name returns.
-std::int32_t InterlockedIncrement32(volatile std::int32_t* value);  // new value
-std::int32_t InterlockedDecrement32(volatile std::int32_t* value);  // new value
+std::int32_t InterlockedIncrement32(volatile std::int32_t* value);                        // new value
+std::int32_t InterlockedDecrement32(volatile std::int32_t* value);                        // new value
 std::int32_t InterlockedExchange32(volatile std::int32_t* value, std::int32_t newValue);  // old
 std::int32_t InterlockedExchangeAdd32(volatile std::int32_t* value, std::int32_t add);    // old
 std::int32_t InterlockedCompareExchange32(volatile std::int32_t* value, std::int32_t newValue,

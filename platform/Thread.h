@@ -38,7 +38,7 @@ class Thread {
   virtual void SetName(std::string_view name) = 0;
   // True when the thread has ended within the time.
   virtual bool Wait(std::uint32_t timeoutMs = kInfinite) = 0;
-  virtual bool IsRunning() const = 0;      // resumed and not yet ended
+  virtual bool IsRunning() const = 0;  // resumed and not yet ended
   virtual bool IsFinished() const = 0;
   virtual std::uint32_t ExitCode() const = 0;  // the procedure's result once finished
   virtual std::uint32_t Id() const = 0;

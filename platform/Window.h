@@ -10,8 +10,8 @@
 namespace platform {
 
 using WindowHandle = void*;
-using WindowProcedure = std::intptr_t (*)(WindowHandle window, std::uint32_t message,
-                                          std::uintptr_t wParam, std::intptr_t lParam);
+using WindowProcedure = std::intptr_t (*)(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                          std::intptr_t lParam);
 
 // Message numbers and styles have the Win32 values.
 namespace wm {
@@ -76,7 +76,7 @@ struct WindowClass {
   std::u16string name;
   std::uint32_t style = 0;
   WindowProcedure procedure = nullptr;
-  int iconResource = 0;       // icon group resource of the program, 0 none
+  int iconResource = 0;  // icon group resource of the program, 0 none
   bool blackBackground = false;
 };
 
@@ -89,9 +89,9 @@ struct WindowMessage {
 
 bool RegisterWindowClass(const WindowClass& windowClass);
 // Null on failure (unknown class). Sends wm::Create to the procedure.
-WindowHandle CreateAppWindow(std::u16string_view className, std::u16string_view title,
-                             std::uint32_t exStyle, std::uint32_t style, int x, int y, int width,
-                             int height, WindowHandle parent = nullptr);
+WindowHandle CreateAppWindow(std::u16string_view className, std::u16string_view title, std::uint32_t exStyle,
+                             std::uint32_t style, int x, int y, int width, int height,
+                             WindowHandle parent = nullptr);
 // Sends wm::Destroy to the procedure, then forgets the window.
 bool DestroyAppWindow(WindowHandle window);
 bool ShowAppWindow(WindowHandle window, int showCommand);
@@ -103,8 +103,8 @@ bool MoveAppWindow(WindowHandle window, int x, int y, int width, int height);
 bool PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                        std::intptr_t lParam);
 // Calls the window's procedure at once and returns its result.
-std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message,
-                                std::uintptr_t wParam, std::intptr_t lParam);
+std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam);
 void PostQuit(int exitCode);
 // Takes the next waiting message without blocking; false when none waits.
 bool PeekWindowMessage(WindowMessage& message);
@@ -112,8 +112,8 @@ bool PeekWindowMessage(WindowMessage& message);
 bool GetWindowMessage(WindowMessage& message);
 // Translates (character messages) and hands the message to its window.
 std::intptr_t DispatchWindowMessage(const WindowMessage& message);
-std::intptr_t DefaultWindowProcedure(WindowHandle window, std::uint32_t message,
-                                     std::uintptr_t wParam, std::intptr_t lParam);
+std::intptr_t DefaultWindowProcedure(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                     std::intptr_t lParam);
 // POSIX: how many messages wait (tests); Windows: 0.
 std::size_t PendingWindowMessages();
 

@@ -85,9 +85,10 @@ bool Prepare(const ParamArg& a, char16_t* value, std::size_t slot, std::size_t& 
     if (!numeric) return false;
     char text[64];
     const double d = ToDouble(a);
-    const float f = std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()
-                        ? (d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity())
-                        : static_cast<float>(d);
+    const float f =
+        std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()
+            ? (d > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity())
+            : static_cast<float>(d);
     std::snprintf(text, sizeof(text), "%3.1f", static_cast<double>(f));
     Narrow(text, value, slot);
     name = std::u16string_view(n + 2);
@@ -191,7 +192,8 @@ void FormatParamTextArgs(char16_t* destination, std::size_t capacity, const char
 void FormatGroupedNumber(std::int64_t value, char16_t* buffer, int capacity, const char16_t* suffix) {
   if (buffer == nullptr || capacity <= 0) return;
   const bool negative = value < 0;
-  const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  const std::uint64_t magnitude =
+      negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   char digits[24];
   int n = std::snprintf(digits, sizeof(digits), "%llu", static_cast<unsigned long long>(magnitude));
   const std::size_t room = static_cast<std::size_t>(capacity) - 1;

@@ -34,7 +34,9 @@ struct ParamArg {
     a.text = value;
     return a;
   }
-  static ParamArg Make(const char16_t* name, std::nullptr_t) { return Make(name, static_cast<const char16_t*>(nullptr)); }
+  static ParamArg Make(const char16_t* name, std::nullptr_t) {
+    return Make(name, static_cast<const char16_t*>(nullptr));
+  }
   template <std::integral T>
   static ParamArg Make(const char16_t* name, T value) {
     ParamArg a;
@@ -67,7 +69,8 @@ void Collect(ParamArg* out, Name name, Value value, Rest... rest) {
 }
 
 template <typename... Pairs>
-void Format(char16_t* destination, std::size_t capacity, const char16_t* templ, std::size_t slot, Pairs... pairs) {
+void Format(char16_t* destination, std::size_t capacity, const char16_t* templ, std::size_t slot,
+            Pairs... pairs) {
   static_assert(sizeof...(Pairs) % 2 == 0, "arguments come in (name, value) pairs");
   constexpr std::size_t kCount = sizeof...(Pairs) / 2;
   ParamArg args[kCount > 0 ? kCount : 1];

@@ -120,8 +120,8 @@ inline double ParseDouble(const C* p, const C* end) {
   const C* q = p;
   while (q < end) {
     const auto c = static_cast<std::uint32_t>(*q);
-    const bool numberChar = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
-                            (c >= 'A' && c <= 'Z') || c == '.' || c == '+' || c == '-';
+    const bool numberChar = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                            c == '.' || c == '+' || c == '-';
     if (!numberChar) break;
     ++q;
   }

@@ -6,14 +6,14 @@
 struct NDataColumn {
   // Column types: what the caller's buffer holds.
   enum Type : std::int32_t {
-    kEnd = 0,        // ends a binding list
-    kInt32 = 1,      // 32-bit signed integer, decimal text
-    kInt64 = 2,      // 64-bit signed integer, decimal text
-    kFloat = 3,      // 32-bit float
-    kDouble = 4,     // 64-bit double
-    kString = 5,     // 8-bit text in the system code page, `size` bytes
-    kWString = 6,    // UTF-16 text, `size` bytes
-    kHex32 = 7,      // 32-bit unsigned integer, hexadecimal text
+    kEnd = 0,      // ends a binding list
+    kInt32 = 1,    // 32-bit signed integer, decimal text
+    kInt64 = 2,    // 64-bit signed integer, decimal text
+    kFloat = 3,    // 32-bit float
+    kDouble = 4,   // 64-bit double
+    kString = 5,   // 8-bit text in the system code page, `size` bytes
+    kWString = 6,  // UTF-16 text, `size` bytes
+    kHex32 = 7,    // 32-bit unsigned integer, hexadecimal text
   };
 
   std::int32_t type;

@@ -11,8 +11,7 @@
 #include "support/NDataCell.h"
 #include "support/NcrHeader.h"
 
-static_assert(std::endian::native == std::endian::little,
-              "the tables are UTF-16LE and are read in place");
+static_assert(std::endian::native == std::endian::little, "the tables are UTF-16LE and are read in place");
 
 namespace {
 

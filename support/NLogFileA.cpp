@@ -1,8 +1,8 @@
 #include "support/NLogFileA.h"
 
+#include "platform/Text.h"
 #include "support/LauncherFileFunctions.h"
 #include "support/NLogFileW.h"
-#include "platform/Text.h"
 
 NLogFileA::~NLogFileA() { Close(); }
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "support/LauncherFileFunctions.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
 
 NLogFileW::~NLogFileW() { Close(); }
 
@@ -59,8 +59,8 @@ bool NLogFileW::Write(std::u16string_view text) {
 std::u16string NLogFileW::TimeText() {
   const platform::DateTime now = platform::LocalDateTime();
   char stamp[40];
-  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day,
-                now.hour, now.minute, now.second);
+  std::snprintf(stamp, sizeof stamp, "%04d-%02d-%02d %02d:%02d:%02d", now.year, now.month, now.day, now.hour,
+                now.minute, now.second);
   return platform::Utf8ToUtf16(stamp);
 }
 

@@ -22,8 +22,7 @@ std::basic_string<C> Text(const C* p) {
 
 template <typename C>
 bool HasDrive(const std::basic_string<C>& p) {
-  return p.size() >= 2 && p[1] == ':' &&
-         ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
+  return p.size() >= 2 && p[1] == ':' && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
 }
 
 template <typename C>
@@ -187,7 +186,9 @@ void NPath::FileName(const char* path, char* out, std::size_t capacity) {
   out[n] = 0;
 }
 
-bool NPath::Join(char (&out)[kCapacity], const char* base, const char* part) { return JoinImpl(out, base, part); }
+bool NPath::Join(char (&out)[kCapacity], const char* base, const char* part) {
+  return JoinImpl(out, base, part);
+}
 bool NPath::Join(char16_t (&out)[kCapacity], const char16_t* base, const char16_t* part) {
   return JoinImpl(out, base, part);
 }

@@ -96,7 +96,8 @@ bool NTextManagerA::LoadMemory(const void* data, std::size_t size, int textColum
 std::size_t NTextManagerA::ComposeKey(std::u16string_view key, char16_t* out) const {
   // A shared table's own part of a key is cut so that its tag still fits in
   // the store's key slot.
-  const std::size_t keyLength = store_ != nullptr ? static_cast<std::size_t>(store_->KeyLength()) : kOwnKeyLength;
+  const std::size_t keyLength =
+      store_ != nullptr ? static_cast<std::size_t>(store_->KeyLength()) : kOwnKeyLength;
   const std::size_t most = shared_ ? keyLength - 2 : keyLength - 1;
   const std::size_t n = key.size() < most ? key.size() : most;
   std::memcpy(out, key.data(), n * sizeof(char16_t));

@@ -24,7 +24,8 @@ NTextStore::~NTextStore() = default;
 
 std::uint32_t NTextStore::Hash(std::u16string_view key) {
   std::uint32_t hash = 0;
-  for (std::size_t i = 0; i < key.size(); ++i) hash += static_cast<std::uint32_t>(key[i]) * static_cast<std::uint32_t>(i + 1);
+  for (std::size_t i = 0; i < key.size(); ++i)
+    hash += static_cast<std::uint32_t>(key[i]) * static_cast<std::uint32_t>(i + 1);
   return hash;
 }
 
@@ -34,8 +35,8 @@ std::u16string_view NTextStore::Cut(std::u16string_view key) const {
 }
 
 std::u16string_view NTextStore::KeyOf(std::int32_t node) const {
-  return std::u16string_view(keys_.get() + static_cast<std::size_t>(node) * static_cast<std::size_t>(keyLength_),
-                             keyLengths_[node]);
+  return std::u16string_view(
+      keys_.get() + static_cast<std::size_t>(node) * static_cast<std::size_t>(keyLength_), keyLengths_[node]);
 }
 
 std::int32_t NTextStore::Lookup(std::u16string_view key, std::uint32_t bucket) const {

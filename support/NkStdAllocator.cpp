@@ -50,8 +50,8 @@ void* NkStdAllocator::AlignedRealloc(void* memory, std::size_t size, std::size_t
   return moved;
 }
 
-void* NkStdAllocator::Allocate(std::size_t& size, std::size_t& alignment, std::uint32_t, bool, const char*, int,
-                               const char*) {
+void* NkStdAllocator::Allocate(std::size_t& size, std::size_t& alignment, std::uint32_t, bool, const char*,
+                               int, const char*) {
   return AlignedAlloc(size, alignment);
 }
 

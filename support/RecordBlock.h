@@ -12,7 +12,7 @@ class RecordBlock {
   explicit RecordBlock(std::size_t capacity) : capacity_(capacity) {}
   ~RecordBlock() {
     Clear();
-    if (storage_ != nullptr) ::operator delete(storage_, std::align_val_t{alignof(T)});
+    if (storage_ != nullptr) ::operator delete (storage_, std::align_val_t{alignof(T)});
   }
   RecordBlock(const RecordBlock&) = delete;
   RecordBlock& operator=(const RecordBlock&) = delete;
@@ -23,7 +23,7 @@ class RecordBlock {
   T* Make(Args&&... args) {
     if (made_ == capacity_) return nullptr;
     if (storage_ == nullptr) {
-      storage_ = ::operator new(sizeof(T) * capacity_, std::align_val_t{alignof(T)}, std::nothrow);
+      storage_ = ::operator new (sizeof(T) * capacity_, std::align_val_t{alignof(T)}, std::nothrow);
       if (storage_ == nullptr) return nullptr;
     }
     T* record = ::new (static_cast<void*>(Records() + made_)) T(std::forward<Args>(args)...);

@@ -40,24 +40,26 @@ const TextTableEntry kRegistry[kTextTableCount] = {
 };
 
 constexpr const char16_t* kFileNames[kTextTableCount] = {
-    u"TextMgr_TextmgrGlobal_%s.ntx", u"TextMgr_TextmgrNPC_%s.ntx",  u"Textmgr_QuestCondition_%s.ntx",
-    u"TextMgr_TextMgr_%s.ntx",       u"Textmgr_Magic_%s.ntx",       u"Textmgr_Letter_%s.ntx",
-    u"Textmgr_Item_%s.ntx",          u"Textmgr_Notify_%s.ntx",      u"Textmgr_Interface_%s.ntx",
-    u"Textmgr_AttackType_%s.ntx",    u"Textmgr_GameTip_%s.ntx",     u"Textmgr_Structure_%s.ntx",
-    u"Textmgr_Tooltip_%s.ntx",       u"Textmgr_Char_Dialog_%s.ntx", u"Textmgr_Char_Helper_%s.ntx",
-    u"Textmgr_GameMaster_%s.ntx",    u"Textmgr_CharInfo_%s.ntx",    u"Textmgr_ItemHelper_%s.ntx",
-    u"Textmgr_Map_%s.ntx",           u"Textmgr_Gate_%s.ntx",        u"TextMgr_EventScn_%s.ntx",
-    u"Textmgr_MessageBox_%s.ntx",    u"TextMgr_IndSol_%s.ntx",      u"TextMgr_StoryBook_%s.ntx",
-    u"TextMgr_Help_%s.ntx",          u"TextMgr_Drellic_%s.ntx",     u"TextMgr_TBSObject_%s.ntx",
+    u"TextMgr_TextmgrGlobal_%s.ntx", u"TextMgr_TextmgrNPC_%s.ntx",   u"Textmgr_QuestCondition_%s.ntx",
+    u"TextMgr_TextMgr_%s.ntx",       u"Textmgr_Magic_%s.ntx",        u"Textmgr_Letter_%s.ntx",
+    u"Textmgr_Item_%s.ntx",          u"Textmgr_Notify_%s.ntx",       u"Textmgr_Interface_%s.ntx",
+    u"Textmgr_AttackType_%s.ntx",    u"Textmgr_GameTip_%s.ntx",      u"Textmgr_Structure_%s.ntx",
+    u"Textmgr_Tooltip_%s.ntx",       u"Textmgr_Char_Dialog_%s.ntx",  u"Textmgr_Char_Helper_%s.ntx",
+    u"Textmgr_GameMaster_%s.ntx",    u"Textmgr_CharInfo_%s.ntx",     u"Textmgr_ItemHelper_%s.ntx",
+    u"Textmgr_Map_%s.ntx",           u"Textmgr_Gate_%s.ntx",         u"TextMgr_EventScn_%s.ntx",
+    u"Textmgr_MessageBox_%s.ntx",    u"TextMgr_IndSol_%s.ntx",       u"TextMgr_StoryBook_%s.ntx",
+    u"TextMgr_Help_%s.ntx",          u"TextMgr_Drellic_%s.ntx",      u"TextMgr_TBSObject_%s.ntx",
     u"TextMgr_Vm_Today_%s.ntx",      u"TextMgr_Housing_Talk_%s.ntx", u"TextMgr_TBSMission_%s.ntx",
 };
 
 }  // namespace
 
-const int kTextTableLoadOrder[kTextTableCount] = {3,  1,  0,  11, 8,  9,  4,  5,  10, 7,  12, 13, 14, 15, 21,
-                                                  6,  17, 16, 18, 19, 2,  20, 22, 23, 24, 25, 26, 27, 28, 29};
+const int kTextTableLoadOrder[kTextTableCount] = {3, 1,  0,  11, 8,  9, 4,  5,  10, 7,  12, 13, 14, 15, 21,
+                                                  6, 17, 16, 18, 19, 2, 20, 22, 23, 24, 25, 26, 27, 28, 29};
 
-const char16_t* TextTableFileName(int id) { return id >= 0 && id < kTextTableCount ? kFileNames[id] : nullptr; }
+const char16_t* TextTableFileName(int id) {
+  return id >= 0 && id < kTextTableCount ? kFileNames[id] : nullptr;
+}
 
 const TextTableEntry* FindTextTable(int id) {
   // The registry holds the tables in id order.
@@ -104,7 +106,8 @@ const char16_t* GetText(int number, int id) {
   char16_t key[16];
   char16_t* p = key + std::size(key);
   *--p = 0;
-  std::uint32_t magnitude = number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
+  std::uint32_t magnitude =
+      number < 0 ? 0u - static_cast<std::uint32_t>(number) : static_cast<std::uint32_t>(number);
   do {
     *--p = static_cast<char16_t>(u'0' + magnitude % 10);
     magnitude /= 10;

@@ -28,16 +28,20 @@ class Writer {
 
 void PutPadded(Writer& w, const char16_t* text, std::size_t n, int width, bool left) {
   const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > n ? width - n : 0;
-  if (!left) for (std::size_t i = 0; i < pad; ++i) w.Put(u' ');
+  if (!left)
+    for (std::size_t i = 0; i < pad; ++i) w.Put(u' ');
   for (std::size_t i = 0; i < n; ++i) w.Put(text[i]);
-  if (left) for (std::size_t i = 0; i < pad; ++i) w.Put(u' ');
+  if (left)
+    for (std::size_t i = 0; i < pad; ++i) w.Put(u' ');
 }
 
 void PutPaddedNarrow(Writer& w, const char* text, std::size_t n, int width, bool left) {
   const std::size_t pad = width > 0 && static_cast<std::size_t>(width) > n ? width - n : 0;
-  if (!left) for (std::size_t i = 0; i < pad; ++i) w.Put(u' ');
+  if (!left)
+    for (std::size_t i = 0; i < pad; ++i) w.Put(u' ');
   w.PutNarrow(text, n);
-  if (left) for (std::size_t i = 0; i < pad; ++i) w.Put(u' ');
+  if (left)
+    for (std::size_t i = 0; i < pad; ++i) w.Put(u' ');
 }
 
 }  // namespace
@@ -143,9 +147,11 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
     const char16_t conv = *f;
     if (conv == 0) break;
     ++f;
-    if (width >= 0) sl += static_cast<std::size_t>(std::snprintf(narrowConv + sl, sizeof(narrowConv) - sl, "%d", width));
+    if (width >= 0)
+      sl += static_cast<std::size_t>(std::snprintf(narrowConv + sl, sizeof(narrowConv) - sl, "%d", width));
     if (precision >= 0 && sl < sizeof(narrowConv) - 8) {
-      sl += static_cast<std::size_t>(std::snprintf(narrowConv + sl, sizeof(narrowConv) - sl, ".%d", precision));
+      sl +=
+          static_cast<std::size_t>(std::snprintf(narrowConv + sl, sizeof(narrowConv) - sl, ".%d", precision));
     }
     char out[4200];
     int n = -1;
@@ -161,14 +167,30 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
         if (isSigned) {
           long long v;
           switch (length) {
-            case kLongLong: v = va_arg(ap, long long); break;
-            case kLong: v = va_arg(ap, long); break;
-            case kSize: v = static_cast<long long>(va_arg(ap, std::ptrdiff_t)); break;
-            case kMax: v = static_cast<long long>(va_arg(ap, std::intmax_t)); break;
-            case kPtrDiff: v = static_cast<long long>(va_arg(ap, std::ptrdiff_t)); break;
-            case kShort: v = static_cast<short>(va_arg(ap, int)); break;
-            case kChar: v = static_cast<signed char>(va_arg(ap, int)); break;
-            default: v = va_arg(ap, int); break;
+            case kLongLong:
+              v = va_arg(ap, long long);
+              break;
+            case kLong:
+              v = va_arg(ap, long);
+              break;
+            case kSize:
+              v = static_cast<long long>(va_arg(ap, std::ptrdiff_t));
+              break;
+            case kMax:
+              v = static_cast<long long>(va_arg(ap, std::intmax_t));
+              break;
+            case kPtrDiff:
+              v = static_cast<long long>(va_arg(ap, std::ptrdiff_t));
+              break;
+            case kShort:
+              v = static_cast<short>(va_arg(ap, int));
+              break;
+            case kChar:
+              v = static_cast<signed char>(va_arg(ap, int));
+              break;
+            default:
+              v = va_arg(ap, int);
+              break;
           }
           narrowConv[sl] = 'l';
           narrowConv[sl + 1] = 'l';
@@ -178,14 +200,30 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
         } else {
           unsigned long long v;
           switch (length) {
-            case kLongLong: v = va_arg(ap, unsigned long long); break;
-            case kLong: v = va_arg(ap, unsigned long); break;
-            case kSize: v = va_arg(ap, std::size_t); break;
-            case kMax: v = static_cast<unsigned long long>(va_arg(ap, std::uintmax_t)); break;
-            case kPtrDiff: v = static_cast<unsigned long long>(va_arg(ap, std::ptrdiff_t)); break;
-            case kShort: v = static_cast<unsigned short>(va_arg(ap, unsigned)); break;
-            case kChar: v = static_cast<unsigned char>(va_arg(ap, unsigned)); break;
-            default: v = va_arg(ap, unsigned); break;
+            case kLongLong:
+              v = va_arg(ap, unsigned long long);
+              break;
+            case kLong:
+              v = va_arg(ap, unsigned long);
+              break;
+            case kSize:
+              v = va_arg(ap, std::size_t);
+              break;
+            case kMax:
+              v = static_cast<unsigned long long>(va_arg(ap, std::uintmax_t));
+              break;
+            case kPtrDiff:
+              v = static_cast<unsigned long long>(va_arg(ap, std::ptrdiff_t));
+              break;
+            case kShort:
+              v = static_cast<unsigned short>(va_arg(ap, unsigned));
+              break;
+            case kChar:
+              v = static_cast<unsigned char>(va_arg(ap, unsigned));
+              break;
+            default:
+              v = va_arg(ap, unsigned);
+              break;
           }
           narrowConv[sl] = 'l';
           narrowConv[sl + 1] = 'l';
@@ -225,15 +263,18 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
       }
       case u'c':
       case u'C': {
-        const bool narrow = (conv == u'c' && length == kShort) || (conv == u'C' && length != kLong && length != kWide);
+        const bool narrow =
+            (conv == u'c' && length == kShort) || (conv == u'C' && length != kLong && length != kWide);
         const int v = va_arg(ap, int);
-        char16_t ch = narrow ? static_cast<char16_t>(static_cast<unsigned char>(v)) : static_cast<char16_t>(v);
+        char16_t ch =
+            narrow ? static_cast<char16_t>(static_cast<unsigned char>(v)) : static_cast<char16_t>(v);
         PutPadded(w, &ch, 1, width, left);
         break;
       }
       case u's':
       case u'S': {
-        const bool narrow = (conv == u's' && length == kShort) || (conv == u'S' && length != kLong && length != kWide);
+        const bool narrow =
+            (conv == u's' && length == kShort) || (conv == u'S' && length != kLong && length != kWide);
         if (narrow) {
           const char* s = va_arg(ap, const char*);
           if (s == nullptr) s = "(null)";
@@ -254,7 +295,9 @@ std::size_t WFormatV(char16_t* buffer, std::size_t capacity, const char16_t* for
         for (const char16_t* s = specStart; s < f; ++s) w.Put(*s);
         break;
     }
-    if (n > 0) w.PutNarrow(out, static_cast<std::size_t>(n) < sizeof(out) ? static_cast<std::size_t>(n) : sizeof(out) - 1);
+    if (n > 0)
+      w.PutNarrow(out,
+                  static_cast<std::size_t>(n) < sizeof(out) ? static_cast<std::size_t>(n) : sizeof(out) - 1);
   }
   va_end(ap);
   w.Finish();

@@ -5,6 +5,4 @@
 
 bool ClientHotkeyLinks::HasClient() { return pclClient != nullptr; }
 
-std::int32_t ClientHotkeyLinks::GameState() {
-  return pclClient != nullptr ? pclClient->GetGameState() : -1;
-}
+std::int32_t ClientHotkeyLinks::GameState() { return pclClient != nullptr ? pclClient->GetGameState() : -1; }

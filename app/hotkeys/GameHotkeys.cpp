@@ -49,8 +49,10 @@ void GameHotkeys::OpenDialog(int id) {
 void GameHotkeys::HandleSlotCommand(std::uint32_t command) {
   if (!Client()) return;
   int key = 0;
-  if (command == hotkey_command::kSlot1) key = 1;
-  else if (command == hotkey_command::kSlot2) key = 2;
+  if (command == hotkey_command::kSlot1)
+    key = 1;
+  else if (command == hotkey_command::kSlot2)
+    key = 2;
   else if (command >= hotkey_command::kSlot3 && command <= hotkey_command::kSlot9)
     key = static_cast<int>(command - hotkey_command::kSlot3) + 3;
   if (key == 0) return;
@@ -91,9 +93,12 @@ void GameHotkeys::HandleGMCommand(std::uint32_t command) {
         links_->ShowNotice(kFullScreenNotice, 1, 1);
         return;
       }
-      if (command == hotkey_command::kCharInfo) links_->ToggleToolWindow(0);
-      else if (command == hotkey_command::kBattleRoom) links_->ToggleToolWindow(1);
-      else links_->CreateDialog(dlg::kDialog161);
+      if (command == hotkey_command::kCharInfo)
+        links_->ToggleToolWindow(0);
+      else if (command == hotkey_command::kBattleRoom)
+        links_->ToggleToolWindow(1);
+      else
+        links_->CreateDialog(dlg::kDialog161);
       return;
     case hotkey_command::kGMHelp:
       if (!InWorld()) return;
@@ -147,8 +152,10 @@ void GameHotkeys::HandleMenuCommand(std::uint32_t command) {
         links_->HideDialog(id);
         return;
       }
-      if (id == dlg::kPostOffice) links_->PostOfficeFirstList();
-      else links_->SendValueMsg(768, links_->BulletinPage());
+      if (id == dlg::kPostOffice)
+        links_->PostOfficeFirstList();
+      else
+        links_->SendValueMsg(768, links_->BulletinPage());
       OpenWithSound(id);
       return;
     }
@@ -215,15 +222,19 @@ void GameHotkeys::HandleGameKeyDown(std::uint32_t key) {
       if (links_->InGame()) links_->SendQuestProgress(78);
       if (links_->HeroInBattleField() && links_->BattleFieldState3()) {
         if (links_->DialogExists(dlg::kBattleField538)) {
-          if (links_->DialogVisible(dlg::kBattleField538)) links_->HideDialog(dlg::kBattleField538);
-          else OpenWithSound(dlg::kBattleField538);
+          if (links_->DialogVisible(dlg::kBattleField538))
+            links_->HideDialog(dlg::kBattleField538);
+          else
+            OpenWithSound(dlg::kBattleField538);
         }
         return;
       }
       if (!links_->DialogExists(dlg::kWorldMap)) links_->CreateDialog(dlg::kWorldMap);
       if (!links_->DialogExists(dlg::kWorldMap)) return;
-      if (links_->DialogVisible(dlg::kWorldMap)) links_->CloseDialog(dlg::kWorldMap);
-      else OpenWithSound(dlg::kWorldMap);
+      if (links_->DialogVisible(dlg::kWorldMap))
+        links_->CloseDialog(dlg::kWorldMap);
+      else
+        OpenWithSound(dlg::kWorldMap);
       return;
     case vk::Escape:
       if (links_->HasDialogManager() && InWorld() && links_->ChatLatch()) {
@@ -286,11 +297,23 @@ void GameHotkeys::HandleBattleKey(std::uint32_t key) {
       if (links_->HeroInBattle()) links_->SendQuestProgress(6);
       kind = 29;
       break;
-    case 'D': kind = 27; break;
-    case 'F': kind = 31; break;
-    case 'G': kind = 40; break;
-    case 'S': kind = 41; break;
-    case 'Q': case 'W': case 'E': case 'R': case 'T': {
+    case 'D':
+      kind = 27;
+      break;
+    case 'F':
+      kind = 31;
+      break;
+    case 'G':
+      kind = 40;
+      break;
+    case 'S':
+      kind = 41;
+      break;
+    case 'Q':
+    case 'W':
+    case 'E':
+    case 'R':
+    case 'T': {
       const char* order = "QWERT";
       int entry = 0;
       while (order[entry] != static_cast<char>(key)) ++entry;
@@ -332,8 +355,8 @@ void GameHotkeys::HandleGameKeyUp(std::uint32_t key) {
     return;
   }
   const bool open = links_->IsHeroValid() && !(links_->HasBattleManager() && links_->BattleClosing());
-  const bool standing = open && links_->HeroOrderKind() == 1 && !links_->HeroInBattle() &&
-                        !links_->HeroInHouse();
+  const bool standing =
+      open && links_->HeroOrderKind() == 1 && !links_->HeroInBattle() && !links_->HeroInHouse();
   switch (key) {
     case 'V':
       if (links_->IsSystemLimited(17) || !standing) return;
@@ -350,17 +373,23 @@ void GameHotkeys::HandleGameKeyUp(std::uint32_t key) {
     case 'X':
       if (!open) return;
       if (links_->HeroInBattle() && links_->InGame()) {
-        if (links_->EmoteUsable(1, 1)) links_->UseEmote(1, 1);
-        else links_->ShowNotice(6, 0, 1);
+        if (links_->EmoteUsable(1, 1))
+          links_->UseEmote(1, 1);
+        else
+          links_->ShowNotice(6, 0, 1);
       } else if (standing) {
-        if (links_->EmoteUsable(1, 0)) links_->UseEmote(1, 0);
-        else links_->ShowNotice(410, 0, 1);
+        if (links_->EmoteUsable(1, 0))
+          links_->UseEmote(1, 0);
+        else
+          links_->ShowNotice(410, 0, 1);
       }
       return;
     case 'Z':
       if (!standing) return;
-      if (links_->EmoteUsable(1, 2)) links_->UseEmote(1, 2);
-      else links_->ShowNotice(769, 0, 1);
+      if (links_->EmoteUsable(1, 2))
+        links_->UseEmote(1, 2);
+      else
+        links_->ShowNotice(769, 0, 1);
       return;
     default:
       return;
@@ -388,8 +417,10 @@ void GameHotkeys::HandleAltKeyUp(std::uint32_t key) {
       if (key == 'B' ? shown && links_->BookmarkMode() == 4 : shown) {
         links_->CloseDialog(dlg::kBookmarks);
       } else {
-        if (key == 'B') links_->OpenBookmarks(4);
-        else links_->OpenDialog(dlg::kBookmarks);
+        if (key == 'B')
+          links_->OpenBookmarks(4);
+        else
+          links_->OpenDialog(dlg::kBookmarks);
         links_->PlaySound(kOpenSound);
       }
       return;
@@ -422,8 +453,10 @@ void GameHotkeys::HandleAltKeyUp(std::uint32_t key) {
     }
     case 'R':
       if (!InWorld()) return;
-      if (links_->HeroSpecialState()) links_->AskLeaveSpecialState();
-      else if (links_->DialogExists(dlg::kQuestCondition)) links_->QuestConditionReapply();
+      if (links_->HeroSpecialState())
+        links_->AskLeaveSpecialState();
+      else if (links_->DialogExists(dlg::kQuestCondition))
+        links_->QuestConditionReapply();
       return;
     case 'K':
       if (!InWorld()) return;
@@ -441,8 +474,10 @@ void GameHotkeys::HandleAltKeyUp(std::uint32_t key) {
       if (!InWorld() || !links_->HasHero()) return;
       if (!links_->DialogExists(dlg::kPersonalShop)) links_->CreateDialog(dlg::kPersonalShop);
       if (!links_->DialogExists(dlg::kPersonalShop)) return;
-      if (links_->DialogVisible(dlg::kPersonalShop)) links_->CloseDialog(dlg::kPersonalShop);
-      else OpenWithSound(dlg::kPersonalShop);
+      if (links_->DialogVisible(dlg::kPersonalShop))
+        links_->CloseDialog(dlg::kPersonalShop);
+      else
+        OpenWithSound(dlg::kPersonalShop);
       return;
     case 'Z':
       if (InWorld()) ToggleDialog(dlg::kDialog254);

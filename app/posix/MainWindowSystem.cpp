@@ -32,9 +32,7 @@ bool ClientSize(platform::WindowHandle window, std::int32_t& width, std::int32_t
   return true;
 }
 
-bool IsForeground(platform::WindowHandle window) {
-  return window != nullptr && Get().foreground == window;
-}
+bool IsForeground(platform::WindowHandle window) { return window != nullptr && Get().foreground == window; }
 bool IsMinimised(platform::WindowHandle /*window*/) { return false; }
 void Flash(platform::WindowHandle /*window*/, bool /*invert*/) { ++Get().flashes; }
 void InitCommonControls() {}

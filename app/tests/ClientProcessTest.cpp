@@ -10,7 +10,6 @@
 #include "app/ClientProcessSteps.h"
 #include "app/EngineStart.h"
 #include "app/MainWindow.h"
-#include "support/profiler/Profiler.h"
 #include "app/tests/WorkFolder.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
@@ -18,6 +17,7 @@
 #include "n3d/process/NProcessUpdater.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
+#include "support/profiler/Profiler.h"
 
 namespace {
 
@@ -49,8 +49,8 @@ class NotingUpdater : public NProcessUpdater {
 
 class FakeClient : public cltClient {
  public:
-  FakeClient(const char16_t* className, platform::WindowHandle window, void* instance,
-             std::int32_t runMode, std::int32_t serviceCode)
+  FakeClient(const char16_t* className, platform::WindowHandle window, void* instance, std::int32_t runMode,
+             std::int32_t serviceCode)
       : cltClient(className, window, instance, runMode, serviceCode) {}
   ~FakeClient() override {
     Note(NProcessDistributor::Get() == nullptr ? "client.delete" : "client.delete(scheduler alive)");
@@ -149,9 +149,8 @@ class ClientProcessTest : public ::testing::Test {
         return nullptr;
       };
     } else {
-      services.createClient = [](const char16_t* name, platform::WindowHandle window,
-                                 void* instance, std::int32_t runMode,
-                                 std::int32_t serviceCode) -> cltClient* {
+      services.createClient = [](const char16_t* name, platform::WindowHandle window, void* instance,
+                                 std::int32_t runMode, std::int32_t serviceCode) -> cltClient* {
         Note("client.new");
         return new FakeClient(name, window, instance, runMode, serviceCode);
       };
@@ -180,10 +179,9 @@ TEST_F(ClientProcessTest, StartsInOrderAndShutsDownInOrder) {
   ClientProcess process(MakeServices());
   ASSERT_TRUE(process.Start(u"", 1));
   EXPECT_EQ(g_events,
-            (std::vector<std::string>{"engine.start", "splash", "client.new",
-                                      "client.registerUpdaters", "client.registerAfterRender",
-                                      "client.init", "client.afterInit", "worlds",
-                                      "accelerators.415", "mainThread", "systemInfo"}));
+            (std::vector<std::string>{"engine.start", "splash", "client.new", "client.registerUpdaters",
+                                      "client.registerAfterRender", "client.init", "client.afterInit",
+                                      "worlds", "accelerators.415", "mainThread", "systemInfo"}));
   EXPECT_EQ(process.RunMode(), 2);
   EXPECT_TRUE(process.HoldsMutex());
   EXPECT_TRUE(process.EngineStarted());
@@ -201,8 +199,7 @@ TEST_F(ClientProcessTest, StartsInOrderAndShutsDownInOrder) {
   g_events.clear();
   process.Shutdown();
   // The scheduler goes before the client, the engine after it.
-  EXPECT_EQ(g_events,
-            (std::vector<std::string>{"exitPage", "client.delete", "engine.shutdown"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"exitPage", "client.delete", "engine.shutdown"}));
   EXPECT_EQ(pclClient, nullptr);
   EXPECT_EQ(NProcessDistributor::Get(), nullptr);
   EXPECT_FALSE(process.HoldsMutex());
@@ -231,19 +228,37 @@ TEST_F(ClientProcessTest, EachFailedStepReleasesWhatWasMadeBeforeIt) {
     bool windowMade;
     std::uint32_t quitStamp;
   } cases[] = {
-      {"no GameMode.txt", nullptr, false, true, Client::Made, {}, {u" No <GameMode.txt> file"},
-       false, 0},
+      {"no GameMode.txt", nullptr, false, true, Client::Made, {}, {u" No <GameMode.txt> file"}, false, 0},
       {"wrong run mode", "1 0 0 0", false, true, Client::Made, {}, {u"Restart"}, false, 0},
-      {"launcher updated", "2 0 0 0", true, true, Client::Made, {}, {u"Verimonde Patch"}, false,
+      {"launcher updated", "2 0 0 0", true, true, Client::Made, {}, {u"Verimonde Patch"}, false, 0},
+      {"engine start fails",
+       "2 0 0 0",
+       false,
+       false,
+       Client::Made,
+       {"engine.start", "engine.release"},
+       {},
+       true,
        0},
-      {"engine start fails", "2 0 0 0", false, false, Client::Made,
-       {"engine.start", "engine.release"}, {}, true, 0},
-      {"no client object", "2 0 0 0", false, true, Client::None,
-       {"engine.start", "splash", "client.new", "engine.release"}, {u"Error"}, true, 1},
-      {"client start fails", "2 0 0 0", false, true, Client::InitFails,
-       {"engine.start", "splash", "client.new", "client.registerUpdaters",
-        "client.registerAfterRender", "client.init", "client.delete", "engine.release"},
-       {}, true, 1},
+      {"no client object",
+       "2 0 0 0",
+       false,
+       true,
+       Client::None,
+       {"engine.start", "splash", "client.new", "engine.release"},
+       {u"Error"},
+       true,
+       1},
+      {"client start fails",
+       "2 0 0 0",
+       false,
+       true,
+       Client::InitFails,
+       {"engine.start", "splash", "client.new", "client.registerUpdaters", "client.registerAfterRender",
+        "client.init", "client.delete", "engine.release"},
+       {},
+       true,
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
@@ -301,8 +316,7 @@ TEST_F(ClientProcessTest, APassTakesAtMostThreeMessages) {
   for (const auto& e : g_events) {
     if (e.rfind("tool.", 0) == 0 || e.rfind("accelerator.", 0) == 0) offered.push_back(e);
   }
-  EXPECT_EQ(offered,
-            (std::vector<std::string>{"tool.0", "tool.1", "tool.2", "tool.3", "tool.4"}));
+  EXPECT_EQ(offered, (std::vector<std::string>{"tool.0", "tool.1", "tool.2", "tool.3", "tool.4"}));
   process->Shutdown();
 }
 
@@ -313,8 +327,7 @@ TEST_F(ClientProcessTest, AcceleratorsOnceTheGameHasRunAFrame) {
   platform::PostWindowMessage(process->Window(), platform::wm::User + 1, 0, 0);
   process->RunPass();
   // The hotkey went no further; the other message went on to the tool windows.
-  EXPECT_EQ(g_events, (std::vector<std::string>{"accelerator.7", "accelerator.1", "tool.1",
-                                                "network"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"accelerator.7", "accelerator.1", "tool.1", "network"}));
   process->Shutdown();
 }
 
@@ -345,9 +358,9 @@ TEST_F(ClientProcessTest, DelayedQuitClosesTheClientAfterTwoSeconds) {
     std::uint32_t now;
     std::int32_t state;  // after the pass
   } passes[] = {
-      {11000, 0},  // the check sees 10000: 0 ms
-      {12000, 0},  // sees 11000
-      {12001, 0},  // sees 12000: exactly 2000 ms is not enough
+      {11000, 0},   // the check sees 10000: 0 ms
+      {12000, 0},   // sees 11000
+      {12001, 0},   // sees 12000: exactly 2000 ms is not enough
       {12002, 11},  // sees 12001: closing
   };
   for (const auto& p : passes) {
@@ -398,8 +411,8 @@ TEST_F(ClientProcessTest, FramePassRunsTheSchedulerAroundTheDrawing) {
   g_now = 20000;
   EXPECT_TRUE(process->RunPass());
   EXPECT_FALSE(process->LastPassIdle());
-  EXPECT_EQ(g_events, (std::vector<std::string>{"network", "loading", "updater.main", "camera",
-                                                "shapes", "draw", "updater.after", "input"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"network", "loading", "updater.main", "camera", "shapes",
+                                                "draw", "updater.after", "input"}));
   EXPECT_EQ(pclClient->GetFrameTime(), 20000u);
   process->Shutdown();
 }
@@ -409,8 +422,8 @@ TEST_F(ClientProcessTest, SkippedFrameIsDrawnWithoutTheCameraStep) {
   // A cycle may start only every 1000 seconds: this one is skipped.
   NProcessDistributor::Get()->SetFrameInterval(1000.0f);
   EXPECT_TRUE(process->RunPass());
-  EXPECT_EQ(g_events, (std::vector<std::string>{"network", "loading", "updater.main", "shapes",
-                                                "draw", "updater.after", "input"}));
+  EXPECT_EQ(g_events, (std::vector<std::string>{"network", "loading", "updater.main", "shapes", "draw",
+                                                "updater.after", "input"}));
   process->Shutdown();
 }
 

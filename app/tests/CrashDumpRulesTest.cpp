@@ -23,13 +23,13 @@ TEST(TextScan, ReadsNumbersTheWayPercentDDoes) {
       {"-", 0, {0, 0, 0, 0}},
       {"", 0, {0, 0, 0, 0}},
       {"12abc 4", 1, {12, 0, 0, 0}},
-      {"99999999999999999999 -99999999999999999999 2147483647 -2147483648", 4,
+      {"99999999999999999999 -99999999999999999999 2147483647 -2147483648",
+       4,
        {INT_MAX, INT_MIN, INT_MAX, INT_MIN}},
   };
   for (const auto& c : cases) {
     int values[4] = {0, 0, 0, 0};
-    EXPECT_EQ(ScanDecimals(c.text, std::char_traits<char>::length(c.text), values, 4), c.read)
-        << c.text;
+    EXPECT_EQ(ScanDecimals(c.text, std::char_traits<char>::length(c.text), values, 4), c.read) << c.text;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(values[i], c.values[i]) << c.text << " #" << i;
   }
 }

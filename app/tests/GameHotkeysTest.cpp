@@ -176,11 +176,11 @@ TEST(AcceleratorTable, KeysGiveTheirCommands) {
     std::uint16_t key;
     bool control, alt;
     std::uint16_t command;
-  } cases[] = {{'1', true, false, 40011}, {'2', true, false, 40012}, {'3', true, false, 40014},
-               {'9', true, false, 40020}, {'0', true, false, 40021}, {0x70, false, false, 40004},
+  } cases[] = {{'1', true, false, 40011},   {'2', true, false, 40012},   {'3', true, false, 40014},
+               {'9', true, false, 40020},   {'0', true, false, 40021},   {0x70, false, false, 40004},
                {0x75, false, false, 40047}, {0x77, false, false, 40030}, {0x79, false, false, 40049},
-               {0x7A, false, false, 40022}, {'M', false, true, 40035}, {'O', false, true, 40103},
-               {'4', false, true, 40055}, {'0', false, true, 40061}, {0x25, true, false, 40075}};
+               {0x7A, false, false, 40022}, {'M', false, true, 40035},   {'O', false, true, 40103},
+               {'4', false, true, 40055},   {'0', false, true, 40061},   {0x25, true, false, 40075}};
   int count = 0;
   const AcceleratorEntry* table = ClientAccelerators(count);
   for (const Case& c : cases) {
@@ -217,9 +217,9 @@ TEST(GameHotkeys, GameMasterCommandsNeedTheGradeAndWindowedMode) {
     bool fullScreen;
     std::uint32_t command;
     const char* effect;
-  } cases[] = {{100, false, 40030, "tool 0"},  {100, false, 40046, "tool 1"},
+  } cases[] = {{100, false, 40030, "tool 0"},     {100, false, 40046, "tool 1"},
                {100, false, 40047, "create 161"}, {100, true, 40030, "notice 235"},
-               {0, false, 40030, "notice 235"}, {100, false, 40049, "gm help"},
+               {0, false, 40030, "notice 235"},   {100, false, 40049, "gm help"},
                {100, true, 40049, "notice 235"}};
   for (const Case& c : cases) {
     FakeGame game;
@@ -254,9 +254,9 @@ TEST(GameHotkeys, MenuCommandsActOnTheirWindows) {
     std::uint32_t command;
     std::set<int> shown;
     const char* effect;
-  } cases[] = {{40062, {}, "open 596"},     {40062, {596}, "hide 596"}, {40103, {}, "open 17"},
-               {40099, {}, "open 169"},     {40037, {162}, "hide 162"}, {40037, {}, "open 162"},
-               {40039, {}, "msg 768"},      {40044, {}, "open 269"},    {40045, {}, "notice 592"},
+  } cases[] = {{40062, {}, "open 596"},  {40062, {596}, "hide 596"}, {40103, {}, "open 17"},
+               {40099, {}, "open 169"},  {40037, {162}, "hide 162"}, {40037, {}, "open 162"},
+               {40039, {}, "msg 768"},   {40044, {}, "open 269"},    {40045, {}, "notice 592"},
                {40040, {}, "create 141"}};
   for (const Case& c : cases) {
     FakeGame game;
@@ -350,9 +350,9 @@ TEST(GameHotkeys, BattleKeysGiveOrdersForSelectableUnits) {
     int skills;
     std::uint8_t selectable;
     const char* order;  // null: no order
-  } cases[] = {{'A', 0, 1, "order 29"}, {'D', 0, 1, "order 27"}, {'F', 0, 1, "order 31"},
-               {'G', 0, 1, "order 40"}, {'S', 0, 1, "order 41"}, {'Q', 1, 1, "order 100"},
-               {'T', 5, 1, "order 104"}, {'T', 4, 1, nullptr},   {'A', 0, 0, nullptr},
+  } cases[] = {{'A', 0, 1, "order 29"},  {'D', 0, 1, "order 27"}, {'F', 0, 1, "order 31"},
+               {'G', 0, 1, "order 40"},  {'S', 0, 1, "order 41"}, {'Q', 1, 1, "order 100"},
+               {'T', 5, 1, "order 104"}, {'T', 4, 1, nullptr},    {'A', 0, 0, nullptr},
                {'Z', 0, 1, nullptr}};
   for (const Case& c : cases) {
     FakeGame game;
@@ -364,8 +364,10 @@ TEST(GameHotkeys, BattleKeysGiveOrdersForSelectableUnits) {
     keys.HandleBattleKey(c.key);
     bool ordered = false;
     for (const auto& e : game.log) ordered = ordered || e.rfind("order", 0) == 0;
-    if (c.order != nullptr) EXPECT_TRUE(game.Did(c.order)) << c.key;
-    else EXPECT_FALSE(ordered) << c.key;
+    if (c.order != nullptr)
+      EXPECT_TRUE(game.Did(c.order)) << c.key;
+    else
+      EXPECT_FALSE(ordered) << c.key;
   }
 }
 
@@ -394,9 +396,8 @@ TEST(GameHotkeys, EmoteKeysUseTheirEntriesOrTellWhy) {
     std::set<std::pair<int, int>> usable;
     std::int32_t map;
     const char* effect;
-  } cases[] = {{'X', {{1, 0}}, 1, "emote 1 0"}, {'X', {}, 1, "notice 410"},
-               {'Z', {{1, 2}}, 1, "emote 1 2"}, {'Z', {}, 1, "notice 769"},
-               {'V', {}, 1, "notice 842"},      {'V', {{1, 3}}, 1, "notice 1594"},
+  } cases[] = {{'X', {{1, 0}}, 1, "emote 1 0"}, {'X', {}, 1, "notice 410"}, {'Z', {{1, 2}}, 1, "emote 1 2"},
+               {'Z', {}, 1, "notice 769"},      {'V', {}, 1, "notice 842"}, {'V', {{1, 3}}, 1, "notice 1594"},
                {'V', {{1, 3}}, 169, "open 417"}};
   for (const Case& c : cases) {
     FakeGame game;
@@ -413,16 +414,17 @@ TEST(GameHotkeys, AltKeysOpenTheirWindows) {
     std::uint32_t key;
     std::int32_t gm;
     const char* effect;
-  } cases[] = {{'A', 100, "open 514"}, {'A', 0, nullptr}, {'S', 100, "open 517"},
-               {'U', 100, "open 30"},  {'N', 0, "open 134"}, {'K', 0, "event 1 2 4"},
-               {'P', 0, "open 43"},    {'Z', 0, "open 254"}};
+  } cases[] = {{'A', 100, "open 514"}, {'A', 0, nullptr},       {'S', 100, "open 517"}, {'U', 100, "open 30"},
+               {'N', 0, "open 134"},   {'K', 0, "event 1 2 4"}, {'P', 0, "open 43"},    {'Z', 0, "open 254"}};
   for (const Case& c : cases) {
     FakeGame game;
     game.gm = c.gm;
     GameHotkeys keys(game);
     keys.HandleAltKeyUp(c.key);
-    if (c.effect != nullptr) EXPECT_TRUE(game.Did(c.effect)) << c.key;
-    else EXPECT_TRUE(game.log.empty()) << c.key;
+    if (c.effect != nullptr)
+      EXPECT_TRUE(game.Did(c.effect)) << c.key;
+    else
+      EXPECT_TRUE(game.log.empty()) << c.key;
   }
 }
 

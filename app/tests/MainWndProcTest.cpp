@@ -47,8 +47,7 @@ class FakeLinks : public MainWindowLinks {
   void SendMouseInput(const MouseInputRecord& record) override { records.push_back(record); }
   void OpenExitMenu() override { ++exitMenus; }
   bool HasDialogs() override { return true; }
-  bool DialogMessage(platform::WindowHandle, std::uint32_t message, std::uintptr_t,
-                     std::intptr_t) override {
+  bool DialogMessage(platform::WindowHandle, std::uint32_t message, std::uintptr_t, std::intptr_t) override {
     dialogMessages.push_back(message);
     return dialogTakes;
   }
@@ -77,8 +76,9 @@ class MainWndProcTest : public ::testing::Test {
     static const bool registered = [] {
       platform::WindowClass wc;
       wc.name = u"MainWndProcTestWindow";
-      wc.procedure = [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp,
-                        std::intptr_t lp) { return MainWndProc::Instance().Handle(w, m, wp, lp); };
+      wc.procedure = [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
+        return MainWndProc::Instance().Handle(w, m, wp, lp);
+      };
       return platform::RegisterWindowClass(wc);
     }();
     ASSERT_TRUE(registered);
@@ -147,8 +147,8 @@ TEST_F(MainWndProcTest, MovingMoreThanThreeWhileTheDeviceHoldsTheButtonIsADragNo
   } cases[] = {
       {4, 0, true, true},
       {0, -4, true, true},
-      {3, 3, true, false},   // not more than 3
-      {10, 0, false, false}, // the device does not report the button
+      {3, 3, true, false},    // not more than 3
+      {10, 0, false, false},  // the device does not report the button
   };
   for (const auto& c : cases) {
     links_.mouse = ClientMouseEvents();

@@ -6,8 +6,8 @@
 
 namespace {
 
-OsVersionRecord Nt(std::uint32_t major, std::uint32_t minor, std::uint8_t product,
-                   std::uint16_t suites, const char16_t* servicePack) {
+OsVersionRecord Nt(std::uint32_t major, std::uint32_t minor, std::uint8_t product, std::uint16_t suites,
+                   const char16_t* servicePack) {
   OsVersionRecord v;
   v.nt = true;
   v.major = major;

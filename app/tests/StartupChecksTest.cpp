@@ -43,15 +43,14 @@ TEST_F(StartupChecksTest, CommandLineRules) {
   } cases[] = {
       {u"###", u"", true, u"", 0, false},
       {u"###abc", u"", true, u"abc", 1, false},
-      {u"\"C:\\Verimonde\\Verimonde.exe\"", u"", true, u"\"C:\\Verimonde\\Verimonde.exe\"", 0,
-       false},
+      {u"\"C:\\Verimonde\\Verimonde.exe\"", u"", true, u"\"C:\\Verimonde\\Verimonde.exe\"", 0, false},
       // Extra arguments after the program name: refused without a word.
       {u"\"C:\\Verimonde\\Verimonde.exe\" -window", u"-window", false, nullptr, 0, false},
       {u"", u"", false, nullptr, 0, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.commandLine, c.commandLine + std::char_traits<char16_t>::length(
-                                                                 c.commandLine)));
+    SCOPED_TRACE(
+        std::string(c.commandLine, c.commandLine + std::char_traits<char16_t>::length(c.commandLine)));
     WorkFolder::Write("GameMode.txt", "2 0 0 0");
     platform::ClearMessageBoxLog();
     platform::SetCommandLine(c.commandLine);
@@ -92,7 +91,10 @@ TEST_F(StartupChecksTest, GameModeFileRules) {
       {"2 3\r\n9 9 9", true, {2, 0, 0, 0}, "2 3\r\n9 9 9", {}},  // the first line only
       {"1 5 1 7", false, {1, 5, 1, 7}, "2 5 0", {u"Restart: Please ReStart Verimonde Client"}},
       {"3 5", false, {3, 0, 0, 0}, "2 0 0", {u"Restart: Please ReStart Verimonde Client"}},
-      {"99999999999 1 2 3", false, {2147483647, 1, 2, 3}, "2 1 0",
+      {"99999999999 1 2 3",
+       false,
+       {2147483647, 1, 2, 3},
+       "2 1 0",
        {u"Restart: Please ReStart Verimonde Client"}},
       {nullptr, false, {0, 0, 0, 0}, "<missing>", {u" No <GameMode.txt> file: Error"}},
   };
@@ -121,15 +123,22 @@ TEST_F(StartupChecksTest, WriteGameModeTakesOnlyTheTwoModes) {
 TEST_F(StartupChecksTest, AcceptedStartClearsTheLeftovers) {
   WorkFolder::Write("GameMode.txt", "2 0 0 0");
   const std::vector<std::string> stale = {
-      "Config/ErrorLog.txt",      "NiMemory-Leaks.xml",       "NiMemory-Overview.xml ",
-      "Config/pd.dat",            "Config/MakeNPCChar.txt",   "SmallSetup.exe",
-      "TextMgr/a/b.txt",          "Shaders/Generated/x.fxo",  "LANG/KOR/QUEST/q.ndt",
-      "Verimonde.pdb",            "NChar3D/Effect/ITEM/WPN_BOW2.kf",
-      "Config/CurrentProcess.txt", "Config/ClientMemCheck.Txt",
+      "Config/ErrorLog.txt",
+      "NiMemory-Leaks.xml",
+      "NiMemory-Overview.xml ",
+      "Config/pd.dat",
+      "Config/MakeNPCChar.txt",
+      "SmallSetup.exe",
+      "TextMgr/a/b.txt",
+      "Shaders/Generated/x.fxo",
+      "LANG/KOR/QUEST/q.ndt",
+      "Verimonde.pdb",
+      "NChar3D/Effect/ITEM/WPN_BOW2.kf",
+      "Config/CurrentProcess.txt",
+      "Config/ClientMemCheck.Txt",
   };
-  const std::vector<std::string> kept = {
-      "Config/Keep.txt", "Shaders/Other.fx", "LANG/KOR/Text.ntx", "NChar3D/Effect/ITEM/WPN_BOW4.kf",
-      "Verimonde.exe"};
+  const std::vector<std::string> kept = {"Config/Keep.txt", "Shaders/Other.fx", "LANG/KOR/Text.ntx",
+                                         "NChar3D/Effect/ITEM/WPN_BOW4.kf", "Verimonde.exe"};
   for (const auto& file : stale) WorkFolder::Write(file, "x");
   for (const auto& file : kept) WorkFolder::Write(file, "x");
   std::int32_t runMode = 0;
@@ -163,8 +172,9 @@ TEST_F(StartupChecksTest, NewLauncherIsInstalledAndThePlayerAskedToRestart) {
   EXPECT_EQ(launcher, 1);
   EXPECT_EQ(WorkFolder::Read("VerimondeRun.exe"), "new launcher");
   EXPECT_FALSE(platform::PathExists("PatchInfo/VerimondeRun.exe"));
-  EXPECT_EQ(BoxTexts(), (std::vector<std::u16string>{
-                            u"Verimonde Patch: The patch is completed.\rPlease restart the game."}));
+  EXPECT_EQ(
+      BoxTexts(),
+      (std::vector<std::u16string>{u"Verimonde Patch: The patch is completed.\rPlease restart the game."}));
   EXPECT_EQ(platform::MessageBoxLog()[0].style, platform::mb::TopMost);
 
   // Next start: nothing waits any more.

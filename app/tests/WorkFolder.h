@@ -15,8 +15,7 @@ class WorkFolder {
   WorkFolder() {
     std::random_device random;
     previous_ = platform::CurrentDirectory();
-    path_ = platform::TempDirectory() + "/vm-app-" + std::to_string(random()) +
-            std::to_string(random());
+    path_ = platform::TempDirectory() + "/vm-app-" + std::to_string(random()) + std::to_string(random());
     EXPECT_TRUE(platform::MakeDirectory(path_));
     EXPECT_TRUE(platform::ChangeDirectory(path_));
   }

@@ -81,8 +81,8 @@ bool WriteDump(MiniDumpWriteDumpFunction write, const char16_t* name, MINIDUMP_T
   information.ThreadId = GetCurrentThreadId();
   information.ExceptionPointers = exception;
   information.ClientPointers = FALSE;
-  write(GetCurrentProcess(), GetCurrentProcessId(), file, type,
-        exception != nullptr ? &information : nullptr, nullptr, nullptr);
+  write(GetCurrentProcess(), GetCurrentProcessId(), file, type, exception != nullptr ? &information : nullptr,
+        nullptr, nullptr);
   CloseHandle(file);
   return true;
 }

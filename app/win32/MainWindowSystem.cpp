@@ -31,9 +31,7 @@ bool IsForeground(platform::WindowHandle window) {
   return ::GetWindow(foreground, GW_OWNER) == static_cast<HWND>(window);
 }
 
-bool IsMinimised(platform::WindowHandle window) {
-  return ::IsIconic(static_cast<HWND>(window)) != FALSE;
-}
+bool IsMinimised(platform::WindowHandle window) { return ::IsIconic(static_cast<HWND>(window)) != FALSE; }
 
 void Flash(platform::WindowHandle window, bool invert) {
   ::FlashWindow(static_cast<HWND>(window), invert ? TRUE : FALSE);
@@ -44,8 +42,8 @@ void InitCommonControls() {
   static HMODULE library = ::LoadLibraryW(L"comctl32.dll");
   if (library == nullptr) return;
   using Function = void(WINAPI*)();
-  auto function = reinterpret_cast<Function>(
-      reinterpret_cast<void*>(::GetProcAddress(library, "InitCommonControls")));
+  auto function =
+      reinterpret_cast<Function>(reinterpret_cast<void*>(::GetProcAddress(library, "InitCommonControls")));
   if (function != nullptr) function();
 }
 void EndCom() { ::CoUninitialize(); }

@@ -93,8 +93,8 @@ bool ReadAdapter(void* direct3d, std::u16string& description, std::uint16_t driv
   if (d3d == nullptr) return false;
   D3DADAPTER_IDENTIFIER9 identifier = {};
   if (FAILED(d3d->GetAdapterIdentifier(0, 0, &identifier))) return false;
-  description = platform::AnsiToUtf16(
-      std::string_view(identifier.Description, strnlen(identifier.Description, 512)));
+  description =
+      platform::AnsiToUtf16(std::string_view(identifier.Description, strnlen(identifier.Description, 512)));
   const LARGE_INTEGER version = identifier.DriverVersion;
   driver[0] = HIWORD(version.HighPart);
   driver[1] = LOWORD(version.HighPart);
@@ -119,8 +119,7 @@ void ReleaseProcessMemory() {
 
 std::uint32_t WorkingSetKB() {
   if (g_getProcessMemoryInfo == nullptr) return 0;
-  HANDLE process =
-      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, GetCurrentProcessId());
+  HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, GetCurrentProcessId());
   if (process == nullptr) return 0;
   PROCESS_MEMORY_COUNTERS counters = {};
   counters.cb = sizeof(counters);

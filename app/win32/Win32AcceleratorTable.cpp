@@ -11,8 +11,7 @@ bool Win32AcceleratorTable::Load(int resourceId) {
   return table_ != nullptr;
 }
 
-bool Win32AcceleratorTable::Translate(platform::WindowHandle window,
-                                      const platform::WindowMessage& message) {
+bool Win32AcceleratorTable::Translate(platform::WindowHandle window, const platform::WindowMessage& message) {
   if (table_ == nullptr) return false;
   MSG msg = {};
   msg.hwnd = static_cast<HWND>(message.window);

@@ -13,14 +13,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandRemainder, int s
   ClientProcess::Services services;
   services.instance = instance;
   services.accelerators = &accelerators;
-  services.createClient = [](const char16_t* className, platform::WindowHandle window,
-                             void* programInstance, std::int32_t runMode,
-                             std::int32_t serviceCode) -> cltClient* {
+  services.createClient = [](const char16_t* className, platform::WindowHandle window, void* programInstance,
+                             std::int32_t runMode, std::int32_t serviceCode) -> cltClient* {
     return new cltClient(className, window, programInstance, runMode, serviceCode);
   };
-  const std::u16string remainder =
-      commandRemainder != nullptr ? std::u16string(reinterpret_cast<const char16_t*>(commandRemainder))
-                                  : std::u16string();
+  const std::u16string remainder = commandRemainder != nullptr
+                                       ? std::u16string(reinterpret_cast<const char16_t*>(commandRemainder))
+                                       : std::u16string();
   ClientProcess process(std::move(services));
   return process.Run(remainder, showCommand);
 }

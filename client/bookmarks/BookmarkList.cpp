@@ -64,9 +64,7 @@ bool BookmarkList::SetBookmarkName(int index, const char16_t* name) {
   return true;
 }
 
-std::int32_t BookmarkList::GetBookmarkMap(int index) const {
-  return InRange(index) ? slots_[index].map : 0;
-}
+std::int32_t BookmarkList::GetBookmarkMap(int index) const { return InRange(index) ? slots_[index].map : 0; }
 
 bool BookmarkList::GetBookmarkPos(int index, std::int32_t* x, std::int32_t* y) const {
   if (!InRange(index) || x == nullptr || y == nullptr) return false;

@@ -34,8 +34,7 @@ class BookmarkList {
   int GetBookmarkState(int index) const;
   // Time left on the game clock (30 units an hour) in days, hours, minutes;
   // false outside the range, for a null output or once expired.
-  bool GetBookmarkTimeLeft(int index, std::int32_t* days, std::int32_t* hours,
-                           std::int32_t* minutes) const;
+  bool GetBookmarkTimeLeft(int index, std::int32_t* days, std::int32_t* hours, std::int32_t* minutes) const;
   // The names are copied into buffers of kTextCapacity characters.
   bool GetBookmarkName(int index, char16_t* out) const;
   bool SetBookmarkName(int index, const char16_t* name);

@@ -24,9 +24,7 @@ class BookmarkWorld {
   }
   // Region entry 0..59 of the map manager: false when the entry does not
   // exist or is not valid; otherwise its map and its name.
-  virtual bool RegionEntry(int /*entry*/, std::int32_t& /*map*/, const char16_t*& /*name*/) {
-    return false;
-  }
+  virtual bool RegionEntry(int /*entry*/, std::int32_t& /*map*/, const char16_t*& /*name*/) { return false; }
 
   // The bookmark window (dialog 134): shown, and its list redrawn.
   virtual bool IsBookmarkWindowVisible() { return false; }

@@ -8,8 +8,8 @@ namespace {
 constexpr int kNamedSlots = 100;
 }
 
-cltVillageManager::cltVillageManager(
-    std::int32_t runMode, const std::array<cltStructureManager*, kStructureKinds>& structures)
+cltVillageManager::cltVillageManager(std::int32_t runMode,
+                                     const std::array<cltStructureManager*, kStructureKinds>& structures)
     : m_structures(structures), m_iRunMode(runMode) {}
 
 cltVillageManager::~cltVillageManager() {

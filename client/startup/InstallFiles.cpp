@@ -37,8 +37,7 @@ bool IsInstallationPath(std::u16string_view path) {
     const std::u16string_view part = path.substr(pos, end - pos);
     // "..", and names of dots and blanks alone, which Windows may resolve
     // to a parent folder.
-    if (part != u"." && !part.empty() &&
-        part.find_first_not_of(u". ") == std::u16string_view::npos) {
+    if (part != u"." && !part.empty() && part.find_first_not_of(u". ") == std::u16string_view::npos) {
       return false;
     }
     if (!part.empty() && part != u".") namesSomething = true;
@@ -85,8 +84,8 @@ int ApplyDeleteList(std::string_view listPath) {
     const std::u16string_view rowPath(path, platform::WLength(path));
     if (!IsInstallationPath(rowPath)) {
       // A row that reaches outside the installation is refused and traced.
-      platform::DebugOutput("DeleteFileList: refused path outside the installation: " +
-                            platform::Utf16ToUtf8(rowPath) + "\n");
+      platform::DebugOutput(
+          "DeleteFileList: refused path outside the installation: " + platform::Utf16ToUtf8(rowPath) + "\n");
       ++refused;
       continue;
     }

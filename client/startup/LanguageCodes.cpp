@@ -7,8 +7,7 @@ namespace {
 
 // Indexed by language number - 1.
 constexpr const char16_t* kLanguageCodes[kLastLanguageNumber] = {
-    u"KOR", u"ENG", u"JPN", u"CHN", u"TWN", u"VIE", u"THA",
-    u"RUS", u"GER", u"TUR", u"INA", u"FRA", u"ESP",
+    u"KOR", u"ENG", u"JPN", u"CHN", u"TWN", u"VIE", u"THA", u"RUS", u"GER", u"TUR", u"INA", u"FRA", u"ESP",
 };
 
 void CopyLower(const char16_t* code, char16_t* buffer) {

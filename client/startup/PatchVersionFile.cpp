@@ -19,8 +19,7 @@ bool StartsWithKey(std::string_view line, std::string_view key) {
 bool PatchVersionFile::Read(std::string_view path, std::string_view currentDirectory) {
   std::vector<std::uint8_t> bytes;
   if (!platform::ReadWholeFile(path, bytes)) return false;
-  ReadText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-           currentDirectory);
+  ReadText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), currentDirectory);
   return true;
 }
 
@@ -35,8 +34,8 @@ void PatchVersionFile::ReadText(std::string_view text, std::string_view currentD
     pos = end + 1;
     std::string_view line = whole;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const bool ours = StartsWithKey(line, "filename") || StartsWithKey(line, "path") ||
-                      StartsWithKey(line, "version");
+    const bool ours =
+        StartsWithKey(line, "filename") || StartsWithKey(line, "path") || StartsWithKey(line, "version");
     if (!ours && !line.empty()) otherLines_ += std::string(line) + "\r\n";
     if (!reading) continue;
     const char first = whole.empty() ? '\n' : whole[0];

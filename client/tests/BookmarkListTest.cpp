@@ -73,8 +73,11 @@ TEST(BookmarkList, TimeLeftInDaysHoursMinutes) {
     std::int32_t ahead;
     bool ok;
     std::int32_t d, h, m;
-  } cases[] = {{720, true, 1, 0, 0}, {1, true, 0, 0, 2}, {0, true, 0, 0, 0},
-               {31, true, 0, 1, 2},  {-1, false, 0, 0, 0}};
+  } cases[] = {{720, true, 1, 0, 0},
+               {1, true, 0, 0, 2},
+               {0, true, 0, 0, 0},
+               {31, true, 0, 1, 2},
+               {-1, false, 0, 0, 0}};
   for (const Case& c : cases) {
     FakeWorld world;
     BookmarkList list(&world);

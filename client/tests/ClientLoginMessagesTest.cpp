@@ -88,11 +88,11 @@ TEST_F(LoginMessagesTest, AcceptedLoginKeepsTheAccountAndItsTexts) {
     std::uint8_t keptKind;
   };
   const Case cases[] = {
-      {12, u"web", u"", u"web", u"", 12},       // kind 12 looks at the 64-character text
-      {12, u"", u"t40", u"", u"", 0},           // ... and keeps nothing when it is empty
-      {3, u"web", u"", u"", u"", 0},            // other kinds look at the 40-character text
+      {12, u"web", u"", u"web", u"", 12},  // kind 12 looks at the 64-character text
+      {12, u"", u"t40", u"", u"", 0},      // ... and keeps nothing when it is empty
+      {3, u"web", u"", u"", u"", 0},       // other kinds look at the 40-character text
       {3, u"web", u"t40", u"web", u"t40", 3},
-      {20, u"", u"", u"", u"", 20},             // kind 20 always keeps its name and kind
+      {20, u"", u"", u"", u"", 20},  // kind 20 always keeps its name and kind
   };
   for (const Case& c : cases) {
     client.reset();
@@ -294,9 +294,9 @@ TEST_F(LoginMessagesTest, SecondPasswordAndSecurityCardAnswers) {
     EXPECT_EQ(front.Take(), (std::vector<std::string>{line}));
   }
 
-  const std::pair<std::int32_t, std::string> account[] = {
-      {-99, "line:M576|1"}, {-1, "line:M575|1"}, {-3, "line:M575|1"},
-      {-2, "line:M578|1"},  {-4, "line:M1154|1"}, {-50, "line:M1155|1"}};
+  const std::pair<std::int32_t, std::string> account[] = {{-99, "line:M576|1"}, {-1, "line:M575|1"},
+                                                          {-3, "line:M575|1"},  {-2, "line:M578|1"},
+                                                          {-4, "line:M1154|1"}, {-50, "line:M1155|1"}};
   for (const auto& [code, line] : account) {
     Front(20005, Payload(24).I32(0, code).Bytes());
     EXPECT_EQ(front.Take(), (std::vector<std::string>{line, "sound:3"}));
@@ -320,7 +320,9 @@ TEST_F(LoginMessagesTest, SecondPasswordAndSecurityCardAnswers) {
   const Accept accepts[] = {
       {20001, Payload(24).I32(0, 1).Text(4, u"K20001").Bytes(), {"status:N185", "close-142-143"}},
       {20003, Payload(64).I32(40, 1).Text(44, u"K20003").Bytes(), {"status:N185", "close-142-143"}},
-      {20007, Payload(36).I32(0, 1).Text(4, u"K20007").Bytes(), {"close-card", "status:N185", "close-142-143"}},
+      {20007,
+       Payload(36).I32(0, 1).Text(4, u"K20007").Bytes(),
+       {"close-card", "status:N185", "close-142-143"}},
   };
   for (const Accept& a : accepts) {
     Mgr().SetLoginState(cltLoginProcedure::kLoginConnected);
@@ -405,9 +407,9 @@ TEST_F(LoginMessagesTest, WorldAdmissionByKindAndAccountLevel) {
     bool admitted;
   };
   const Case cases[] = {
-      {0, 0, true},    {1, 0, true},    {2, 0, true},   {3, 0, true},   {8, 0, true},
-      {4, 99, false},  {4, 100, true},  {6, 99, false}, {6, 100, true}, {7, 99, false},
-      {7, 150, true},  {5, 200, false}, {9, 200, false}, {100, 999, false},
+      {0, 0, true},   {1, 0, true},    {2, 0, true},    {3, 0, true},      {8, 0, true},
+      {4, 99, false}, {4, 100, true},  {6, 99, false},  {6, 100, true},    {7, 99, false},
+      {7, 150, true}, {5, 200, false}, {9, 200, false}, {100, 999, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " level " << c.level);
@@ -425,7 +427,8 @@ TEST_F(LoginMessagesTest, WorldAdmissionByKindAndAccountLevel) {
     front.worldListShown = true;
     front.Take();
     EXPECT_EQ(client->EnterGame(), c.admitted);
-    EXPECT_EQ(LoginState(), c.admitted ? cltLoginProcedure::kWorldChosen : cltLoginProcedure::kWorldListReceived);
+    EXPECT_EQ(LoginState(),
+              c.admitted ? cltLoginProcedure::kWorldChosen : cltLoginProcedure::kWorldListReceived);
     EXPECT_EQ(front.Has("hide-worlds"), c.admitted);
   }
 }

@@ -70,11 +70,11 @@ bool ScriptedLoginServer::SendNotice(const std::u16string& text) {
 }
 
 bool ScriptedPeer::ReceiveNumber(std::uint16_t number, nettest::DecodedMessage& out,
-                                        std::uint32_t timeoutMs) {
+                                 std::uint32_t timeoutMs) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) return false;
     if (!ReceiveMessage(out, static_cast<std::uint32_t>(left.count()))) return false;
     if (out.number == number) return true;
@@ -88,18 +88,23 @@ std::string U8(const std::u16string& text) { return platform::Utf16ToUtf8(text);
 void RecordingFrontEnd::SetLoginStatus(const std::u16string& text) { lines.push_back("status:" + U8(text)); }
 void RecordingFrontEnd::HideLoginWindow() { lines.push_back("hide-login"); }
 void RecordingFrontEnd::ClearLoginPending() { lines.push_back("clear-pending"); }
-void RecordingFrontEnd::ShowServerNotice(const std::u16string& text) { lines.push_back("notice:" + U8(text)); }
+void RecordingFrontEnd::ShowServerNotice(const std::u16string& text) {
+  lines.push_back("notice:" + U8(text));
+}
 void RecordingFrontEnd::ShowNotifyMsg(const std::u16string& title, const std::u16string& text) {
   lines.push_back("notify:" + U8(title) + "|" + U8(text));
 }
-void RecordingFrontEnd::ShowMsgBox(const std::u16string& title, const std::u16string& text, std::int32_t kind) {
+void RecordingFrontEnd::ShowMsgBox(const std::u16string& title, const std::u16string& text,
+                                   std::int32_t kind) {
   lines.push_back("msgbox:" + U8(title) + "|" + U8(text) + "|" + std::to_string(kind));
 }
 void RecordingFrontEnd::AddNoticeLine(const std::u16string& text, std::int32_t colourKind) {
   lines.push_back("line:" + U8(text) + "|" + std::to_string(colourKind));
 }
 void RecordingFrontEnd::PlaySound(std::int32_t effect) { lines.push_back("sound:" + std::to_string(effect)); }
-void RecordingFrontEnd::OpenServiceWebPage(std::int32_t kind) { lines.push_back("web:" + std::to_string(kind)); }
+void RecordingFrontEnd::OpenServiceWebPage(std::int32_t kind) {
+  lines.push_back("web:" + std::to_string(kind));
+}
 void RecordingFrontEnd::MarkWorldListChanged() { lines.push_back("worlds-changed"); }
 void RecordingFrontEnd::EnterChosenWorldNow() { lines.push_back("enter-now"); }
 bool RecordingFrontEnd::OpenWorldList() {
@@ -175,8 +180,8 @@ void LoadLoginTexts() {
     const std::string notify = TempFile("notify.ntx");
     WriteUtf16(notify, Entries(u'N', {184, 185, 186, 187, 649, 675}) + u"9\tversion %d\r\n");
     const std::string box = TempFile("box.ntx");
-    WriteUtf16(box, Entries(u'M', {206, 207, 210, 211, 212, 333, 334, 335, 337, 338, 339, 340, 575, 576, 578, 704,
-                                   705, 706, 726, 727, 728, 729, 1151, 1152, 1153, 1154, 1155}) +
+    WriteUtf16(box, Entries(u'M', {206, 207, 210, 211, 212, 333, 334, 335, 337,  338,  339,  340,  575, 576,
+                                   578, 704, 705, 706, 726, 727, 728, 729, 1151, 1152, 1153, 1154, 1155}) +
                         u"208\t until #year#/#month#/#day# #hour#:#min#\r\n"
                         u"209\t for %s\r\n"
                         u"213\terror %d\r\n");
@@ -196,8 +201,8 @@ void LoadLoginTexts() {
 std::string WriteServerTable(const std::string& primary, const std::string& alternative) {
   static int counter = 0;
   const std::string path = TempFile("ServerIP_" + std::to_string(++counter) + ".ndt");
-  WriteUtf16(path, u"Server addresses\r\n<data>\r\nPrimary\tAlternative\r\n" + platform::Utf8ToUtf16(primary) +
-                       u"\t" + platform::Utf8ToUtf16(alternative) + u"\r\n");
+  WriteUtf16(path, u"Server addresses\r\n<data>\r\nPrimary\tAlternative\r\n" +
+                       platform::Utf8ToUtf16(primary) + u"\t" + platform::Utf8ToUtf16(alternative) + u"\r\n");
   return path;
 }
 

@@ -133,8 +133,7 @@ TEST(PannelManager, CloseClosesExistingPanelsOnlyAndKeepsTheFrame) {
 
   manager.ClosePanels();
   EXPECT_EQ(host.closed, (std::vector<int>{103, 109, 110}));
-  for (int slot = 0; slot < TPannelManager::kPanelCount; ++slot)
-    EXPECT_EQ(manager.GetPanel(slot), nullptr);
+  for (int slot = 0; slot < TPannelManager::kPanelCount; ++slot) EXPECT_EQ(manager.GetPanel(slot), nullptr);
   EXPECT_EQ(manager.GetFrame(), frame);
   // Closing never creates a panel window.
   EXPECT_EQ(host.FindDialog(104), nullptr);

@@ -9,8 +9,8 @@
 
 namespace {
 
-std::intptr_t TestProcedure(platform::WindowHandle window, std::uint32_t message,
-                            std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t TestProcedure(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                            std::intptr_t lParam) {
   return platform::DefaultWindowProcedure(window, message, wParam, lParam);
 }
 

@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiAnimation, "NiMesh NiFloodgate NiMain")
 
-void NiAnimationSDM::SetUp() {}
+    void NiAnimationSDM::SetUp() {}
 
 void NiAnimationSDM::TearDown() {}

@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiCollision, "NiMesh NiFloodgate NiMain")
 
-void NiCollisionSDM::SetUp() {}
+    void NiCollisionSDM::SetUp() {}
 
 void NiCollisionSDM::TearDown() {}

@@ -13,12 +13,10 @@ class NiFloodgateAlignedObject {
  public:
   static constexpr std::size_t kAlignment = 16;
 
-  static void* operator new(std::size_t size) noexcept {
-    return NiAlignedAlloc(size, kAlignment);
-  }
+  static void* operator new(std::size_t size) noexcept { return NiAlignedAlloc(size, kAlignment); }
   static void* operator new(std::size_t size, std::align_val_t alignment) noexcept {
-    return NiAlignedAlloc(size, static_cast<std::uint32_t>(
-                                    std::max(kAlignment, static_cast<std::size_t>(alignment))));
+    return NiAlignedAlloc(
+        size, static_cast<std::uint32_t>(std::max(kAlignment, static_cast<std::size_t>(alignment))));
   }
   static void operator delete(void* memory) noexcept { NiAlignedFree(memory); }
   static void operator delete(void* memory, std::align_val_t) noexcept { NiAlignedFree(memory); }

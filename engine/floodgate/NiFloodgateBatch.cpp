@@ -15,8 +15,8 @@ NiFloodgateBatch::~NiFloodgateBatch() {
   }
 }
 
-NiPointer<NiFloodgateWorkflow> NiFloodgateBatch::AddTask(NiFloodgateManager& manager,
-                                                         NiFloodgateTask* task, bool deferred) {
+NiPointer<NiFloodgateWorkflow> NiFloodgateBatch::AddTask(NiFloodgateManager& manager, NiFloodgateTask* task,
+                                                         bool deferred) {
   if (task == nullptr) return nullptr;
   NiFloodgateWorkflow*& slot = deferred ? m_pkDeferred : m_pkImmediate;
   std::uint32_t& count = deferred ? m_uiDeferredCount : m_uiImmediateCount;

@@ -25,8 +25,7 @@ class NiFloodgateBatch : public NiMemObject {
   // Adds the task to the immediate or the deferred workflow (acquired when
   // the slot is empty) and returns that workflow; null when the task was
   // refused or no workflow could be had.
-  NiPointer<NiFloodgateWorkflow> AddTask(NiFloodgateManager& manager, NiFloodgateTask* task,
-                                         bool deferred);
+  NiPointer<NiFloodgateWorkflow> AddTask(NiFloodgateManager& manager, NiFloodgateTask* task, bool deferred);
   // Submits an immediate workflow that reached the threshold; moves a
   // deferred one that did onto the list.
   void FlushFull(NiFloodgateManager& manager);

@@ -8,9 +8,7 @@
 
 NiFloodgateBatchMap::NiFloodgateBatchMap(std::uint16_t threshold, std::uint32_t priority,
                                          std::uint32_t bucketCount)
-    : m_uiBucketCount(bucketCount == 0 ? 1 : bucketCount),
-      m_uiPriority(priority),
-      m_usThreshold(threshold) {
+    : m_uiBucketCount(bucketCount == 0 ? 1 : bucketCount), m_uiPriority(priority), m_usThreshold(threshold) {
   m_ppkBuckets = static_cast<Entry**>(NiRawAlloc(sizeof(Entry*) * m_uiBucketCount));
   if (m_ppkBuckets == nullptr) {
     m_uiBucketCount = 0;
@@ -38,8 +36,7 @@ bool NiFloodgateBatchMap::Selected(std::uint32_t entryKey, std::uint32_t key, st
 
 NiFloodgateBatchMap::Entry* NiFloodgateBatchMap::Find(std::uint32_t key) const {
   if (m_uiBucketCount == 0) return nullptr;
-  for (Entry* entry = m_ppkBuckets[key % m_uiBucketCount]; entry != nullptr;
-       entry = entry->m_pkNext) {
+  for (Entry* entry = m_ppkBuckets[key % m_uiBucketCount]; entry != nullptr; entry = entry->m_pkNext) {
     if (entry->m_uiKey == key) return entry;
   }
   return nullptr;
@@ -50,8 +47,8 @@ NiFloodgateBatch* NiFloodgateBatchMap::GetBatch(std::uint32_t key) const {
   return entry != nullptr ? entry->m_pkBatch : nullptr;
 }
 
-NiPointer<NiFloodgateWorkflow> NiFloodgateBatchMap::AddTask(NiFloodgateTask* task,
-                                                            std::uint32_t key, bool deferred) {
+NiPointer<NiFloodgateWorkflow> NiFloodgateBatchMap::AddTask(NiFloodgateTask* task, std::uint32_t key,
+                                                            bool deferred) {
   NiFloodgateManager* manager = NiFloodgateManager::Get();
   if (task == nullptr || manager == nullptr || m_uiBucketCount == 0) return nullptr;
   Entry* entry = Find(key);

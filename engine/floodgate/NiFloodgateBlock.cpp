@@ -33,8 +33,8 @@ bool NiFloodgateBlock::SizeRanges(std::uint32_t count, bool exact) {
   return true;
 }
 
-void NiFloodgateBlock::FillRange(NiFloodgateRange& range, const NiFloodgateStream* stream,
-                                 bool input, std::uint32_t start, std::uint32_t count) {
+void NiFloodgateBlock::FillRange(NiFloodgateRange& range, const NiFloodgateStream* stream, bool input,
+                                 std::uint32_t start, std::uint32_t count) {
   range = NiFloodgateRange{};
   if (stream == nullptr || stream->GetData() == nullptr) return;
   range.m_pvData = static_cast<unsigned char*>(stream->GetData()) + stream->GetBaseOffset();

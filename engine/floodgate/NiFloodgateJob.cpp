@@ -62,8 +62,8 @@ void NiFloodgateJob::Run() {
   m_ucDone.store(1, std::memory_order_release);
 }
 
-void NiFloodgateJob::Assign(NiFloodgateWorkflow* workflow, std::uint32_t workflowId,
-                            std::uint16_t stage, bool sync) {
+void NiFloodgateJob::Assign(NiFloodgateWorkflow* workflow, std::uint32_t workflowId, std::uint16_t stage,
+                            bool sync) {
   m_pkWorkflow = workflow;
   m_uiWorkflowId = workflowId;
   m_usStage = stage;
@@ -88,9 +88,7 @@ void NiFloodgateJob::DestroyPool() {
   ms_pkPool = nullptr;
 }
 
-NiFloodgateJob* NiFloodgateJob::Acquire() {
-  return ms_pkPool != nullptr ? ms_pkPool->Acquire() : nullptr;
-}
+NiFloodgateJob* NiFloodgateJob::Acquire() { return ms_pkPool != nullptr ? ms_pkPool->Acquire() : nullptr; }
 
 void NiFloodgateJob::Release(NiFloodgateJob* job) {
   if (job == nullptr || ms_pkPool == nullptr) return;

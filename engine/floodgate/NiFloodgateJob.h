@@ -37,8 +37,7 @@ class NiFloodgateJob : public NiMemObject {
   NiFloodgateBlock* GetBlock(std::uint32_t index) const { return m_kBlocks.GetAt(index); }
 
   // Set when the job is queued.
-  void Assign(NiFloodgateWorkflow* workflow, std::uint32_t workflowId, std::uint16_t stage,
-              bool sync);
+  void Assign(NiFloodgateWorkflow* workflow, std::uint32_t workflowId, std::uint16_t stage, bool sync);
   NiFloodgateWorkflow* GetWorkflow() const { return m_pkWorkflow; }
   std::uint32_t GetWorkflowId() const { return m_uiWorkflowId; }
   std::uint16_t GetStage() const { return m_usStage; }

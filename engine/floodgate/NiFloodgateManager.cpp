@@ -85,8 +85,7 @@ NiPointer<NiFloodgateWorkflow> NiFloodgateManager::AcquireWorkflow() {
   return NiPointer<NiFloodgateWorkflow>(NiFloodgateWorkflow::Acquire());
 }
 
-NiPointer<NiFloodgateTask> NiFloodgateManager::AcquireTask(std::uint32_t inputs,
-                                                          std::uint32_t outputs) {
+NiPointer<NiFloodgateTask> NiFloodgateManager::AcquireTask(std::uint32_t inputs, std::uint32_t outputs) {
   return NiPointer<NiFloodgateTask>(NiFloodgateTask::Acquire(inputs, outputs));
 }
 
@@ -163,8 +162,7 @@ void NiFloodgateManager::DefaultSubmitAffinity(NiProcessorAffinity& affinity) {
 void NiFloodgateManager::DefaultWorkerAffinity(std::uint32_t, std::uint32_t, NiProcessorAffinity&) {}
 
 std::uint32_t NiFloodgateManager::CallWorkerCount() const {
-  return m_pfnWorkerCount != nullptr ? m_pfnWorkerCount(m_pkOptions)
-                                     : DefaultWorkerCount(m_pkOptions);
+  return m_pfnWorkerCount != nullptr ? m_pfnWorkerCount(m_pkOptions) : DefaultWorkerCount(m_pkOptions);
 }
 
 std::uint32_t NiFloodgateManager::GetWorkerCount() const {
@@ -370,13 +368,12 @@ void NiFloodgateManager::PostCompletion(NiFloodgateWorkflow* workflow) {
   m_kSemaphore.Signal();
 }
 
-void NiFloodgateManager::PushNode(std::atomic<NiFloodgateCompletion*>& list,
-                                  NiFloodgateCompletion* first, NiFloodgateCompletion* last) {
+void NiFloodgateManager::PushNode(std::atomic<NiFloodgateCompletion*>& list, NiFloodgateCompletion* first,
+                                  NiFloodgateCompletion* last) {
   NiFloodgateCompletion* head = list.load(std::memory_order_acquire);
   do {
     last->m_pkNext = head;
-  } while (!list.compare_exchange_weak(head, first, std::memory_order_acq_rel,
-                                       std::memory_order_acquire));
+  } while (!list.compare_exchange_weak(head, first, std::memory_order_acq_rel, std::memory_order_acquire));
 }
 
 NiFloodgateCompletion* NiFloodgateManager::PopFreeNode() {
@@ -406,8 +403,8 @@ bool NiFloodgateManager::HasIncoming() {
 
 std::uint32_t NiFloodgateManager::GetFreeNodeCount() const {
   std::uint32_t count = 0;
-  for (const NiFloodgateCompletion* node = m_pkFreeNodes.load(std::memory_order_acquire);
-       node != nullptr; node = node->m_pkNext) {
+  for (const NiFloodgateCompletion* node = m_pkFreeNodes.load(std::memory_order_acquire); node != nullptr;
+       node = node->m_pkNext) {
     ++count;
   }
   return count;

@@ -103,8 +103,7 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
   // the submit thread on processor mask 1; workers on every processor.
   static std::uint32_t DefaultWorkerCount(const NiInitOptions* options);
   static void DefaultSubmitAffinity(NiProcessorAffinity& affinity);
-  static void DefaultWorkerAffinity(std::uint32_t index, std::uint32_t count,
-                                    NiProcessorAffinity& affinity);
+  static void DefaultWorkerAffinity(std::uint32_t index, std::uint32_t count, NiProcessorAffinity& affinity);
 
   // The submit thread's priority (0..6; default 5, highest).
   static void SetSubmitThreadPriority(std::uint32_t priority) { ms_uiSubmitThreadPriority = priority; }

@@ -5,6 +5,8 @@
 
 NiImplementSDM(NiFloodgate, "NiMain")
 
-void NiFloodgateSDM::SetUp() { NiFloodgateManager::StartUp(NiStaticDataManager::GetInitOptions()); }
+    void NiFloodgateSDM::SetUp() {
+  NiFloodgateManager::StartUp(NiStaticDataManager::GetInitOptions());
+}
 
 void NiFloodgateSDM::TearDown() { NiFloodgateManager::ShutDown(); }

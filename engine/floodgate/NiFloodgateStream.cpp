@@ -3,8 +3,8 @@
 #include "engine/floodgate/NiFloodgateStreamOwner.h"
 #include "engine/floodgate/NiFloodgateTask.h"
 
-NiFloodgateStream::NiFloodgateStream(void* data, std::uint16_t elementSize,
-                                     std::uint32_t elementCount, bool uniform)
+NiFloodgateStream::NiFloodgateStream(void* data, std::uint16_t elementSize, std::uint32_t elementCount,
+                                     bool uniform)
     : m_ucFlags(uniform ? UNIFORM : 0),
       m_usElementSize(elementSize),
       m_kConsumers(0),
@@ -30,8 +30,7 @@ void NiFloodgateStream::SetData(void* data) {
   NotifyTasks();
 }
 
-void NiFloodgateStream::SetOwner(NiFloodgateStreamOwner* owner, std::uint32_t key,
-                                 bool countFromOwner) {
+void NiFloodgateStream::SetOwner(NiFloodgateStreamOwner* owner, std::uint32_t key, bool countFromOwner) {
   m_pkOwner = owner;
   m_uiOwnerKey = key;
   if (countFromOwner && owner != nullptr) {

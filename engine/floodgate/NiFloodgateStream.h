@@ -21,8 +21,8 @@ class NiFloodgateStream : public NiMemObject {
     COUNT_FROM_OWNER = 0x02,  // the element count is read from the owner at each run
   };
 
-  NiFloodgateStream(void* data = nullptr, std::uint16_t elementSize = 0,
-                    std::uint32_t elementCount = 0, bool uniform = false);
+  NiFloodgateStream(void* data = nullptr, std::uint16_t elementSize = 0, std::uint32_t elementCount = 0,
+                    bool uniform = false);
   ~NiFloodgateStream();
   NiFloodgateStream(const NiFloodgateStream&) = delete;
   NiFloodgateStream& operator=(const NiFloodgateStream&) = delete;

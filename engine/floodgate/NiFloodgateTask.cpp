@@ -51,8 +51,8 @@ void NiFloodgateTask::DeleteThis() {
   if (ms_pkPool != nullptr) ms_pkPool->Release(this);
 }
 
-bool NiFloodgateTask::AddStream(NiTPrimitiveArray<NiFloodgateStream*>& list,
-                                NiFloodgateStream* stream, bool input) {
+bool NiFloodgateTask::AddStream(NiTPrimitiveArray<NiFloodgateStream*>& list, NiFloodgateStream* stream,
+                                bool input) {
   if (stream == nullptr) return false;
   NiFloodgateScopedLock lock(m_kLock);
   if (list.GetSize() >= kMaxStreams || list.Add(stream) < 0) return false;
@@ -66,8 +66,8 @@ bool NiFloodgateTask::AddStream(NiTPrimitiveArray<NiFloodgateStream*>& list,
   return true;
 }
 
-bool NiFloodgateTask::RemoveStream(NiTPrimitiveArray<NiFloodgateStream*>& list,
-                                   NiFloodgateStream* stream, bool input) {
+bool NiFloodgateTask::RemoveStream(NiTPrimitiveArray<NiFloodgateStream*>& list, NiFloodgateStream* stream,
+                                   bool input) {
   if (stream == nullptr) return false;
   NiFloodgateScopedLock lock(m_kLock);
   const std::uint32_t size = list.GetSize();
@@ -90,13 +90,9 @@ bool NiFloodgateTask::RemoveStream(NiTPrimitiveArray<NiFloodgateStream*>& list,
 
 bool NiFloodgateTask::AddInput(NiFloodgateStream* stream) { return AddStream(m_kInputs, stream, true); }
 
-bool NiFloodgateTask::AddOutput(NiFloodgateStream* stream) {
-  return AddStream(m_kOutputs, stream, false);
-}
+bool NiFloodgateTask::AddOutput(NiFloodgateStream* stream) { return AddStream(m_kOutputs, stream, false); }
 
-bool NiFloodgateTask::RemoveInput(NiFloodgateStream* stream) {
-  return RemoveStream(m_kInputs, stream, true);
-}
+bool NiFloodgateTask::RemoveInput(NiFloodgateStream* stream) { return RemoveStream(m_kInputs, stream, true); }
 
 bool NiFloodgateTask::RemoveOutput(NiFloodgateStream* stream) {
   return RemoveStream(m_kOutputs, stream, false);
@@ -219,8 +215,8 @@ void NiFloodgateTask::Prepare() {
     if (stream->GetProducerCount() > 0) produced = true;
   }
   const auto setFlag = [this](std::uint16_t flag, bool on) {
-    m_usFlags = on ? static_cast<std::uint16_t>(m_usFlags | flag)
-                   : static_cast<std::uint16_t>(m_usFlags & ~flag);
+    m_usFlags =
+        on ? static_cast<std::uint16_t>(m_usFlags | flag) : static_cast<std::uint16_t>(m_usFlags & ~flag);
   };
   setFlag(ALIGNED, unaligned == 0);
   setFlag(NO_CONSUMERS, !consumed);

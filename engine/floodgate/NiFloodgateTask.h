@@ -38,7 +38,7 @@ class NiFloodgateTask : public NiRefObject {
     COMPACT_STREAMS = 0x100,  // shrink the stream arrays before the next preparation
     FRESH = 0x200,            // freshly reset: the binding is empty
     INITIAL_FLAGS = 0x2C0,
-    RUN_FLAGS = 0x1F,         // flags a new submission clears
+    RUN_FLAGS = 0x1F,  // flags a new submission clears
   };
   static constexpr std::int32_t kWholeRange = -1;
   static constexpr std::uint32_t kMaxStreams = 0xFFFF;
@@ -119,10 +119,8 @@ class NiFloodgateTask : public NiRefObject {
   // The stream is being destroyed: every use of it goes.
   void DetachStream(NiFloodgateStream* stream);
 
-  bool AddStream(NiTPrimitiveArray<NiFloodgateStream*>& list, NiFloodgateStream* stream,
-                 bool input);
-  bool RemoveStream(NiTPrimitiveArray<NiFloodgateStream*>& list, NiFloodgateStream* stream,
-                    bool input);
+  bool AddStream(NiTPrimitiveArray<NiFloodgateStream*>& list, NiFloodgateStream* stream, bool input);
+  bool RemoveStream(NiTPrimitiveArray<NiFloodgateStream*>& list, NiFloodgateStream* stream, bool input);
   void Unstage() { m_usFlags &= static_cast<std::uint16_t>(~STAGED); }
 
   NiFloodgateLock m_kLock;

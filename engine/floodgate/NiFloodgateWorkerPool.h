@@ -25,8 +25,7 @@ class NiFloodgateWorkerPool : public NiFloodgateAlignedObject {
   static constexpr std::uint32_t kJobRingCapacity = 128;
   static constexpr std::uint32_t kWorkerPriority = 5;
 
-  NiFloodgateWorkerPool(NiFloodgateManager* manager,
-                        NiInitOptions::WorkerAffinityHook affinityHook);
+  NiFloodgateWorkerPool(NiFloodgateManager* manager, NiInitOptions::WorkerAffinityHook affinityHook);
   // Stops the workers that are left and waits for their threads.
   ~NiFloodgateWorkerPool();
   NiFloodgateWorkerPool(const NiFloodgateWorkerPool&) = delete;

@@ -191,16 +191,14 @@ void NiFloodgateWorkflow::Stage() {
     any = true;
   }
   if (sync != nullptr) {
-    const std::uint32_t stage = any ? std::max<std::uint32_t>(NiFloodgateJob::kSyncStage, deepest + 1)
-                                    : NiFloodgateJob::kSyncStage;
+    const std::uint32_t stage =
+        any ? std::max<std::uint32_t>(NiFloodgateJob::kSyncStage, deepest + 1) : NiFloodgateJob::kSyncStage;
     sync->m_usStage = static_cast<std::uint16_t>(std::min<std::uint32_t>(stage, kMaxStage));
     sync->m_usFlags |= NiFloodgateTask::STAGE_VISITED | NiFloodgateTask::STAGED;
   }
   NiFloodgateTask** tasks = m_kTasks.GetBase();
   std::sort(tasks, tasks + m_kTasks.GetSize(),
-            [](const NiFloodgateTask* a, const NiFloodgateTask* b) {
-              return a->m_usStage < b->m_usStage;
-            });
+            [](const NiFloodgateTask* a, const NiFloodgateTask* b) { return a->m_usStage < b->m_usStage; });
 }
 
 void NiFloodgateWorkflow::RunInline() {

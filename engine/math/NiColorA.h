@@ -11,8 +11,7 @@ class NiColorA {
   float a = 0.0f;
 
   constexpr NiColorA() = default;
-  constexpr NiColorA(float red, float green, float blue, float alpha)
-      : r(red), g(green), b(blue), a(alpha) {}
+  constexpr NiColorA(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
 
   bool operator==(const NiColorA& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
   bool operator!=(const NiColorA& o) const { return !(*this == o); }

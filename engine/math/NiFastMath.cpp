@@ -17,8 +17,8 @@ float NiFastAtan2(float y, float x) {
     if (f == 0.0f) return x > 0.0f ? 0.0f : kPi;
   }
   const float g = f * f;
-  float a = f * (g * ((((0.02083509974181652f * g - 0.08513300120830536f) * g +
-                        0.18014100193977356f) * g) - 0.3302994966506958f) +
+  float a = f * (g * ((((0.02083509974181652f * g - 0.08513300120830536f) * g + 0.18014100193977356f) * g) -
+                      0.3302994966506958f) +
                  0.9998660087585449f);
   if (offset != 0.0f) a = offset - a;
   if (y < 0.0f && x < 0.0f) {
@@ -29,8 +29,7 @@ float NiFastAtan2(float y, float x) {
   return a;
 }
 
-void NiExpandShorts(const std::int16_t* values, float offset, float range, float* out,
-                    std::uint32_t count) {
+void NiExpandShorts(const std::int16_t* values, float offset, float range, float* out, std::uint32_t count) {
   auto expand = [offset, range](std::int16_t value) {
     return offset + range * (static_cast<float>(value) / 32767.0f);
   };

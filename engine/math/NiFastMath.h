@@ -7,5 +7,4 @@
 float NiFastAtan2(float y, float x);
 
 // Expands quantised values: out[i] = offset + range · (values[i] / 32767).
-void NiExpandShorts(const std::int16_t* values, float offset, float range, float* out,
-                    std::uint32_t count);
+void NiExpandShorts(const std::int16_t* values, float offset, float range, float* out, std::uint32_t count);

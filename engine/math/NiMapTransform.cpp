@@ -15,8 +15,8 @@ NiMapTransform::NiMapTransform(const NiPoint2& translation, float rotation, cons
 }
 
 bool NiMapTransform::operator==(const NiMapTransform& o) const {
-  return m_fRotation == o.m_fRotation && m_kTranslation == o.m_kTranslation &&
-         m_kScale == o.m_kScale && m_eMethod == o.m_eMethod && m_kCenter == o.m_kCenter;
+  return m_fRotation == o.m_fRotation && m_kTranslation == o.m_kTranslation && m_kScale == o.m_kScale &&
+         m_eMethod == o.m_eMethod && m_kCenter == o.m_kCenter;
 }
 
 void NiMapTransform::UpdateMatrix() {
@@ -28,7 +28,7 @@ void NiMapTransform::UpdateMatrix() {
   const float sv = m_kScale.y;
   const float cu = m_kCenter.x;
   const float cv = m_kCenter.y;
-  float (&m)[3][3] = m_kMatrix.m_pEntry;
+  float(&m)[3][3] = m_kMatrix.m_pEntry;
   switch (m_eMethod) {
     case MAYA_DEPRECATED_TRANSFORM:
       m[0][0] = c * su;

@@ -18,8 +18,8 @@ class NiMapTransform {
   };
 
   NiMapTransform() { UpdateMatrix(); }
-  NiMapTransform(const NiPoint2& translation, float rotation, const NiPoint2& scale,
-                 const NiPoint2& center, std::uint32_t method);
+  NiMapTransform(const NiPoint2& translation, float rotation, const NiPoint2& scale, const NiPoint2& center,
+                 std::uint32_t method);
 
   bool operator==(const NiMapTransform& o) const;
   bool operator!=(const NiMapTransform& o) const { return !(*this == o); }
@@ -39,11 +39,26 @@ class NiMapTransform {
   const NiPoint2& GetScale() const { return m_kScale; }
   const NiPoint2& GetCenter() const { return m_kCenter; }
   std::uint32_t GetMethod() const { return m_eMethod; }
-  void SetTranslation(const NiPoint2& value) { m_kTranslation = value; m_bDirty = true; }
-  void SetRotation(float value) { m_fRotation = value; m_bDirty = true; }
-  void SetScale(const NiPoint2& value) { m_kScale = value; m_bDirty = true; }
-  void SetCenter(const NiPoint2& value) { m_kCenter = value; m_bDirty = true; }
-  void SetMethod(std::uint32_t value) { m_eMethod = value; m_bDirty = true; }
+  void SetTranslation(const NiPoint2& value) {
+    m_kTranslation = value;
+    m_bDirty = true;
+  }
+  void SetRotation(float value) {
+    m_fRotation = value;
+    m_bDirty = true;
+  }
+  void SetScale(const NiPoint2& value) {
+    m_kScale = value;
+    m_bDirty = true;
+  }
+  void SetCenter(const NiPoint2& value) {
+    m_kCenter = value;
+    m_bDirty = true;
+  }
+  void SetMethod(std::uint32_t value) {
+    m_eMethod = value;
+    m_bDirty = true;
+  }
 
   // Translation, scale, rotation, method, centre; loading marks the matrix
   // dirty.

@@ -93,8 +93,7 @@ NiMatrix3 NiMatrix3::operator*(const NiMatrix3& other) const {
   NiMatrix3 result;
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
-      result.m_pEntry[r][c] = m_pEntry[r][0] * other.m_pEntry[0][c] +
-                              m_pEntry[r][1] * other.m_pEntry[1][c] +
+      result.m_pEntry[r][c] = m_pEntry[r][0] * other.m_pEntry[0][c] + m_pEntry[r][1] * other.m_pEntry[1][c] +
                               m_pEntry[r][2] * other.m_pEntry[2][c];
     }
   }
@@ -127,8 +126,7 @@ NiMatrix3 NiMatrix3::TransposeTimes(const NiMatrix3& other) const {
   NiMatrix3 result;
   for (int r = 0; r < 3; ++r) {
     for (int c = 0; c < 3; ++c) {
-      result.m_pEntry[r][c] = m_pEntry[0][r] * other.m_pEntry[0][c] +
-                              m_pEntry[1][r] * other.m_pEntry[1][c] +
+      result.m_pEntry[r][c] = m_pEntry[0][r] * other.m_pEntry[0][c] + m_pEntry[1][r] * other.m_pEntry[1][c] +
                               m_pEntry[2][r] * other.m_pEntry[2][c];
     }
   }
@@ -142,7 +140,7 @@ NiPoint3 NiMatrix3::TransposeTimes(const NiPoint3& v) const {
 }
 
 bool NiMatrix3::Inverse(NiMatrix3& inverse) const {
-  const float (&m)[3][3] = m_pEntry;
+  const float(&m)[3][3] = m_pEntry;
   NiMatrix3 adjugate({m[1][1] * m[2][2] - m[1][2] * m[2][1], m[0][2] * m[2][1] - m[0][1] * m[2][2],
                       m[0][1] * m[1][2] - m[0][2] * m[1][1]},
                      {m[1][2] * m[2][0] - m[1][0] * m[2][2], m[0][0] * m[2][2] - m[0][2] * m[2][0],
@@ -282,12 +280,10 @@ char* NiMatrix3::GetViewerString(const char* label) const {
   const std::size_t size = std::strlen(name) + 128;
   char* text = static_cast<char*>(NiRawAlloc(size));
   if (text == nullptr) return nullptr;
-  const float (&m)[3][3] = m_pEntry;
-  std::snprintf(text, size, "%s = ((%g,%g,%g),(%g,%g,%g),(%g,%g,%g))", name,
-                static_cast<double>(m[0][0]), static_cast<double>(m[0][1]),
-                static_cast<double>(m[0][2]), static_cast<double>(m[1][0]),
-                static_cast<double>(m[1][1]), static_cast<double>(m[1][2]),
-                static_cast<double>(m[2][0]), static_cast<double>(m[2][1]),
-                static_cast<double>(m[2][2]));
+  const float(&m)[3][3] = m_pEntry;
+  std::snprintf(text, size, "%s = ((%g,%g,%g),(%g,%g,%g),(%g,%g,%g))", name, static_cast<double>(m[0][0]),
+                static_cast<double>(m[0][1]), static_cast<double>(m[0][2]), static_cast<double>(m[1][0]),
+                static_cast<double>(m[1][1]), static_cast<double>(m[1][2]), static_cast<double>(m[2][0]),
+                static_cast<double>(m[2][1]), static_cast<double>(m[2][2]));
   return text;
 }

@@ -12,8 +12,7 @@ class NiMatrix3 {
   float m_pEntry[3][3];
 
   // The identity.
-  constexpr NiMatrix3()
-      : m_pEntry{{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}} {}
+  constexpr NiMatrix3() : m_pEntry{{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}} {}
   // From three rows.
   constexpr NiMatrix3(const NiPoint3& row0, const NiPoint3& row1, const NiPoint3& row2)
       : m_pEntry{{row0.x, row0.y, row0.z}, {row1.x, row1.y, row1.z}, {row2.x, row2.y, row2.z}} {}

@@ -28,9 +28,7 @@ class NiPlacement {
   // The combination "this after other": applying the result equals applying
   // `other` and then this (a parent's world times a child's local).
   NiPlacement operator*(const NiPlacement& other) const;
-  NiPoint3 operator*(const NiPoint3& point) const {
-    return m_Rotate * point * m_fScale + m_Translate;
-  }
+  NiPoint3 operator*(const NiPoint3& point) const { return m_Rotate * point * m_fScale + m_Translate; }
   // The inverse transform.
   void Invert(NiPlacement& out) const;
 

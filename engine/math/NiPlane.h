@@ -12,12 +12,9 @@ class NiPlane {
 
   NiPlane() = default;
   NiPlane(const NiPoint3& normal, float constant) : m_kNormal(normal), m_fConstant(constant) {}
-  NiPlane(const NiPoint3& normal, const NiPoint3& point)
-      : m_kNormal(normal), m_fConstant(normal * point) {}
+  NiPlane(const NiPoint3& normal, const NiPoint3& point) : m_kNormal(normal), m_fConstant(normal * point) {}
 
-  bool operator==(const NiPlane& o) const {
-    return m_kNormal == o.m_kNormal && m_fConstant == o.m_fConstant;
-  }
+  bool operator==(const NiPlane& o) const { return m_kNormal == o.m_kNormal && m_fConstant == o.m_fConstant; }
   bool operator!=(const NiPlane& o) const { return !(*this == o); }
 
   float Distance(const NiPoint3& point) const { return m_kNormal * point - m_fConstant; }

@@ -40,8 +40,8 @@ char* NiPoint3::GetViewerString(const char* label) const {
   const std::size_t size = std::strlen(name) + 64;
   char* text = static_cast<char*>(NiRawAlloc(size));
   if (text != nullptr) {
-    std::snprintf(text, size, "%s = (%g,%g,%g)", name, static_cast<double>(x),
-                  static_cast<double>(y), static_cast<double>(z));
+    std::snprintf(text, size, "%s = (%g,%g,%g)", name, static_cast<double>(x), static_cast<double>(y),
+                  static_cast<double>(z));
   }
   return text;
 }

@@ -79,7 +79,7 @@ void NiQuaternion::ToAngleAxis(float& angle, NiPoint3& axis) const {
 }
 
 void NiQuaternion::FromRotation(const NiMatrix3& rotation) {
-  const float (&m)[3][3] = rotation.m_pEntry;
+  const float(&m)[3][3] = rotation.m_pEntry;
   const float trace = m[0][0] + m[1][1] + m[2][2];
   if (trace > 0.0f) {
     float r = std::sqrt(trace + 1.0f);
@@ -123,8 +123,8 @@ void NiQuaternion::Slerp(float t, const NiQuaternion& p, const NiQuaternion& q, 
   *result = value;
 }
 
-NiQuaternion NiQuaternion::Squad(float t, const NiQuaternion& p, const NiQuaternion& a,
-                                 const NiQuaternion& b, const NiQuaternion& q) {
+NiQuaternion NiQuaternion::Squad(float t, const NiQuaternion& p, const NiQuaternion& a, const NiQuaternion& b,
+                                 const NiQuaternion& q) {
   return Slerp(2.0f * t * (1.0f - t), Slerp(t, p, q), Slerp(t, a, b));
 }
 

@@ -51,10 +51,9 @@ class NiQuaternion {
   // The fast spherical interpolation (no flip towards the shorter arc).
   static NiQuaternion Slerp(float t, const NiQuaternion& p, const NiQuaternion& q);
   static void Slerp(float t, const NiQuaternion& p, const NiQuaternion& q, NiQuaternion* result);
-  static NiQuaternion Squad(float t, const NiQuaternion& p, const NiQuaternion& a,
-                            const NiQuaternion& b, const NiQuaternion& q);
-  static NiQuaternion Intermediate(const NiQuaternion& q0, const NiQuaternion& q1,
-                                   const NiQuaternion& q2);
+  static NiQuaternion Squad(float t, const NiQuaternion& p, const NiQuaternion& a, const NiQuaternion& b,
+                            const NiQuaternion& q);
+  static NiQuaternion Intermediate(const NiQuaternion& q0, const NiQuaternion& q1, const NiQuaternion& q2);
   static NiQuaternion Log(const NiQuaternion& q);
   static NiQuaternion Exp(const NiQuaternion& q);
 

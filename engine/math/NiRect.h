@@ -13,8 +13,7 @@ class NiRect {
       : m_left(left), m_right(right), m_top(top), m_bottom(bottom) {}
 
   bool operator==(const NiRect& o) const {
-    return m_left == o.m_left && m_right == o.m_right && m_top == o.m_top &&
-           m_bottom == o.m_bottom;
+    return m_left == o.m_left && m_right == o.m_right && m_top == o.m_top && m_bottom == o.m_bottom;
   }
   bool operator!=(const NiRect& o) const { return !(*this == o); }
 };

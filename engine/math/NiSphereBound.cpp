@@ -58,8 +58,7 @@ void NiSphereBound::ComputeFromHalfPoints(std::uint32_t count, const std::uint16
   });
 }
 
-void NiSphereBound::ComputeFromStream(const void* data, std::uint32_t count,
-                                      std::uint32_t elementSize) {
+void NiSphereBound::ComputeFromStream(const void* data, std::uint32_t count, std::uint32_t elementSize) {
   if (elementSize == 12) {
     ComputeFromPoints(count, static_cast<const NiPoint3*>(data));
   } else if (elementSize == 8) {
@@ -105,8 +104,7 @@ bool NiSphereBound::TestIntersect(float t, const NiSphereBound& a, const NiPoint
 
 bool NiSphereBound::FindIntersect(float t, const NiSphereBound& a, const NiPoint3& velocityA,
                                   const NiSphereBound& b, const NiPoint3& velocityB, float& time,
-                                  NiPoint3& contact, bool wantNormals, NiPoint3& normalA,
-                                  NiPoint3& normalB) {
+                                  NiPoint3& contact, bool wantNormals, NiPoint3& normalA, NiPoint3& normalB) {
   const NiPoint3 d = velocityB - velocityA;
   const float bb = d * d;
   const float s = a.m_fRadius + b.m_fRadius;

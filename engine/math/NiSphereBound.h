@@ -50,9 +50,8 @@ class NiSphereBound {
   // The same with the first time of contact, the contact point and, when
   // asked, the contact normals.
   static bool FindIntersect(float t, const NiSphereBound& a, const NiPoint3& velocityA,
-                            const NiSphereBound& b, const NiPoint3& velocityB, float& time,
-                            NiPoint3& contact, bool wantNormals, NiPoint3& normalA,
-                            NiPoint3& normalB);
+                            const NiSphereBound& b, const NiPoint3& velocityB, float& time, NiPoint3& contact,
+                            bool wantNormals, NiPoint3& normalA, NiPoint3& normalB);
 
   static float HalfToFloat(std::uint16_t half);
 

@@ -19,14 +19,12 @@ const float NiStaticValues::ms_fQuatReferenceLength = 0.959066f;
 const float NiStaticValues::ms_fQuatSecondStepLimit = 0.915212f;
 const float NiStaticValues::ms_fQuatThirdStepLimit = 0.6521197f;
 const float NiStaticValues::ms_fQuatNormalizeScale = 1.000311f / kQuatRootReference;
-const float NiStaticValues::ms_fQuatNormalizeSlope =
-    -0.5f / (kQuatRootReference * 0.959066f) * 1.000311f;
+const float NiStaticValues::ms_fQuatNormalizeSlope = -0.5f / (kQuatRootReference * 0.959066f) * 1.000311f;
 const float NiStaticValues::ms_afRotationMarker[4] = {kMostNegative, kMostNegative, kMostNegative,
                                                       kMostNegative};
 const float NiStaticValues::ms_afInvalidTable[13] = {
-    kMostNegative, kMostNegative, kMostNegative, kMostNegative, kMostNegative, kMostNegative,
-    kMostNegative, kMostNegative, kMostNegative, kMostNegative, 0.0f,          0.0f,
-    0.0f};
+    kMostNegative, kMostNegative, kMostNegative, kMostNegative, kMostNegative, kMostNegative, kMostNegative,
+    kMostNegative, kMostNegative, kMostNegative, 0.0f,          0.0f,          0.0f};
 const float NiStaticValues::ms_afUnitSphere[4] = {0.0f, 0.0f, 0.0f, 1.0f};
 const float NiStaticValues::ms_afIdentityQuaternion[4] = {1.0f, 0.0f, 0.0f, 0.0f};
 const float NiStaticValues::ms_afUnitW[4] = {0.0f, 0.0f, 0.0f, 1.0f};

@@ -10,9 +10,8 @@ char* NiViewFrustum::GetViewerString(const char* label) const {
   const std::size_t size = std::strlen(name) + 80;
   char* text = static_cast<char*>(NiRawAlloc(size));
   if (text != nullptr) {
-    std::snprintf(text, size, "%s = (N=%g,F=%g,L=%g,R=%g,T=%g,B=%g,O=%u)", name,
-                  static_cast<double>(m_fNear), static_cast<double>(m_fFar),
-                  static_cast<double>(m_fLeft), static_cast<double>(m_fRight),
+    std::snprintf(text, size, "%s = (N=%g,F=%g,L=%g,R=%g,T=%g,B=%g,O=%u)", name, static_cast<double>(m_fNear),
+                  static_cast<double>(m_fFar), static_cast<double>(m_fLeft), static_cast<double>(m_fRight),
                   static_cast<double>(m_fTop), static_cast<double>(m_fBottom),
                   static_cast<unsigned>(m_bOrtho));
   }

@@ -14,8 +14,7 @@ class NiViewFrustum {
   bool m_bOrtho = false;
 
   NiViewFrustum() = default;
-  NiViewFrustum(float left, float right, float top, float bottom, float nearPlane, float farPlane,
-                bool ortho)
+  NiViewFrustum(float left, float right, float top, float bottom, float nearPlane, float farPlane, bool ortho)
       : m_fLeft(left),
         m_fRight(right),
         m_fTop(top),

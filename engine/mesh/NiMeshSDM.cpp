@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiMesh, "NiFloodgate NiMain")
 
-void NiMeshSDM::SetUp() {}
+    void NiMeshSDM::SetUp() {}
 
 void NiMeshSDM::TearDown() {}

@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiParticle, "NiAnimation NiMesh NiFloodgate NiMain")
 
-void NiParticleSDM::SetUp() {}
+    void NiParticleSDM::SetUp() {}
 
 void NiParticleSDM::TearDown() {}

@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiPortal, "NiMesh NiFloodgate NiMain")
 
-void NiPortalSDM::SetUp() {}
+    void NiPortalSDM::SetUp() {}
 
 void NiPortalSDM::TearDown() {}

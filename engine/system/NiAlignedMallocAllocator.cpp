@@ -14,13 +14,14 @@ struct BlockHeader {
   std::size_t alignment;
 };
 
-constexpr std::size_t kMinimumAlignment =
-    alignof(std::max_align_t) > alignof(BlockHeader) ? alignof(std::max_align_t)
-                                                     : alignof(BlockHeader);
+constexpr std::size_t kMinimumAlignment = alignof(std::max_align_t) > alignof(BlockHeader)
+                                              ? alignof(std::max_align_t)
+                                              : alignof(BlockHeader);
 
 BlockHeader* HeaderOf(const void* memory) {
-  return reinterpret_cast<BlockHeader*>(const_cast<unsigned char*>(
-             static_cast<const unsigned char*>(memory))) - 1;
+  return reinterpret_cast<BlockHeader*>(
+             const_cast<unsigned char*>(static_cast<const unsigned char*>(memory))) -
+         1;
 }
 
 void* AllocateAligned(std::size_t size, std::size_t alignment) {
@@ -43,9 +44,8 @@ void* AllocateAligned(std::size_t size, std::size_t alignment) {
 
 }  // namespace
 
-void* NiAlignedMallocAllocator::Allocate(std::size_t& size, std::uint32_t& alignment,
-                                         std::uint32_t, NiMemEventType, const char*, int,
-                                         const char*) {
+void* NiAlignedMallocAllocator::Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t,
+                                         NiMemEventType, const char*, int, const char*) {
   return AllocateAligned(size, alignment);
 }
 
@@ -54,9 +54,8 @@ void NiAlignedMallocAllocator::Deallocate(void* memory, NiMemEventType, std::siz
   std::free(HeaderOf(memory)->raw);
 }
 
-void* NiAlignedMallocAllocator::Reallocate(void* memory, std::size_t& size,
-                                           std::uint32_t& alignment, std::uint32_t,
-                                           NiMemEventType, std::size_t, const char*, int,
+void* NiAlignedMallocAllocator::Reallocate(void* memory, std::size_t& size, std::uint32_t& alignment,
+                                           std::uint32_t, NiMemEventType, std::size_t, const char*, int,
                                            const char*) {
   if (memory == nullptr) return AllocateAligned(size, alignment);
   const BlockHeader* old = HeaderOf(memory);

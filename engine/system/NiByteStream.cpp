@@ -26,8 +26,8 @@ void NiByteStream::SwapComponents(void* data, std::uint32_t bytes, const std::ui
   }
 }
 
-std::uint32_t NiByteStream::Read(void* destination, std::uint32_t bytes,
-                                 const std::uint32_t* sizes, std::uint32_t sizeCount) {
+std::uint32_t NiByteStream::Read(void* destination, std::uint32_t bytes, const std::uint32_t* sizes,
+                                 std::uint32_t sizeCount) {
   if (bytes == 0) return 0;
   const std::uint32_t moved = ReadBytes(destination, bytes);
   if (m_bEndianSwap) SwapComponents(destination, moved, sizes, sizeCount);
@@ -35,8 +35,8 @@ std::uint32_t NiByteStream::Read(void* destination, std::uint32_t bytes,
   return moved;
 }
 
-std::uint32_t NiByteStream::Write(const void* source, std::uint32_t bytes,
-                                  const std::uint32_t* sizes, std::uint32_t sizeCount) {
+std::uint32_t NiByteStream::Write(const void* source, std::uint32_t bytes, const std::uint32_t* sizes,
+                                  std::uint32_t sizeCount) {
   if (bytes == 0) return 0;
   std::uint32_t moved;
   if (m_bEndianSwap && !(sizeCount == 1 && sizes[0] == 1)) {

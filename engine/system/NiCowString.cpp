@@ -15,15 +15,11 @@ namespace {
 
 char* BlockOf(char* text) { return text - NiCowString::kHeaderSize; }
 
-std::uint32_t& CapacityField(char* text) {
-  return *reinterpret_cast<std::uint32_t*>(BlockOf(text));
-}
+std::uint32_t& CapacityField(char* text) { return *reinterpret_cast<std::uint32_t*>(BlockOf(text)); }
 std::atomic_ref<std::uint32_t> Uses(char* text) {
   return std::atomic_ref<std::uint32_t>(*reinterpret_cast<std::uint32_t*>(BlockOf(text) + 4));
 }
-std::uint32_t& LengthField(char* text) {
-  return *reinterpret_cast<std::uint32_t*>(BlockOf(text) + 8);
-}
+std::uint32_t& LengthField(char* text) { return *reinterpret_cast<std::uint32_t*>(BlockOf(text) + 8); }
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -93,9 +89,7 @@ NiCowString::NiCowString(const char* text) {
 
 NiCowString::NiCowString(const NiFixedString& text) : NiCowString(text.GetText()) {}
 
-NiCowString::NiCowString(const NiCowString& other) : m_pcText(other.m_pcText) {
-  AddUse(m_pcText);
-}
+NiCowString::NiCowString(const NiCowString& other) : m_pcText(other.m_pcText) { AddUse(m_pcText); }
 
 NiCowString NiCowString::WithCapacity(std::int32_t capacity) {
   NiCowString result;
@@ -127,8 +121,7 @@ void NiCowString::AssignText(const char* text) {
     return;
   }
   const std::uint32_t length = TextLength(text);
-  if (m_pcText != nullptr && Uses(m_pcText).load() == 1 &&
-      CapacityField(m_pcText) >= length + 13) {
+  if (m_pcText != nullptr && Uses(m_pcText).load() == 1 && CapacityField(m_pcText) >= length + 13) {
     // The only owner reuses its block (the text may lie inside it).
     std::memmove(m_pcText, text, length);
     SetLength(length);
@@ -161,21 +154,13 @@ void NiCowString::Unshare(bool force) {
   m_pcText = fresh;
 }
 
-std::uint32_t NiCowString::Length() const {
-  return m_pcText != nullptr ? LengthField(m_pcText) : 0;
-}
+std::uint32_t NiCowString::Length() const { return m_pcText != nullptr ? LengthField(m_pcText) : 0; }
 
-char NiCowString::GetAt(std::uint32_t index) const {
-  return index < Length() ? m_pcText[index] : '\0';
-}
+char NiCowString::GetAt(std::uint32_t index) const { return index < Length() ? m_pcText[index] : '\0'; }
 
-std::uint32_t NiCowString::GetCapacity() const {
-  return m_pcText != nullptr ? CapacityField(m_pcText) : 0;
-}
+std::uint32_t NiCowString::GetCapacity() const { return m_pcText != nullptr ? CapacityField(m_pcText) : 0; }
 
-std::uint32_t NiCowString::GetUseCount() const {
-  return m_pcText != nullptr ? Uses(m_pcText).load() : 0;
-}
+std::uint32_t NiCowString::GetUseCount() const { return m_pcText != nullptr ? Uses(m_pcText).load() : 0; }
 
 int NiCowString::Compare(const char* text) const {
   if (m_pcText == nullptr || text == nullptr) {
@@ -222,8 +207,7 @@ std::int32_t NiCowString::Find(char c, std::uint32_t start) const {
   const std::uint32_t length = Length();
   if (m_pcText == nullptr || start >= length) return -1;
   const void* found = std::memchr(m_pcText + start, c, length - start);
-  return found != nullptr ? static_cast<std::int32_t>(static_cast<const char*>(found) - m_pcText)
-                          : -1;
+  return found != nullptr ? static_cast<std::int32_t>(static_cast<const char*>(found) - m_pcText) : -1;
 }
 
 std::int32_t NiCowString::FindReverse(char c) const {
@@ -293,8 +277,7 @@ void NiCowString::AppendBytes(const char* text, std::uint32_t count) {
     AddUse(held);
   }
   if (!Reserve(count) && m_pcText != nullptr && Uses(m_pcText).load() > 1) Unshare();
-  if (m_pcText != nullptr &&
-      CapacityField(m_pcText) - kHeaderSize >= Length() + count + 1) {
+  if (m_pcText != nullptr && CapacityField(m_pcText) - kHeaderSize >= Length() + count + 1) {
     const std::uint32_t length = Length();
     std::memcpy(m_pcText + length, text, count);
     SetLength(length + count);
@@ -412,8 +395,7 @@ void NiCowString::UpdateLength() {
   const std::uint32_t room = CapacityField(m_pcText) - kHeaderSize;
   const void* end = std::memchr(m_pcText, '\0', room);
   const std::uint32_t length =
-      end != nullptr ? static_cast<std::uint32_t>(static_cast<const char*>(end) - m_pcText)
-                     : room - 1;
+      end != nullptr ? static_cast<std::uint32_t>(static_cast<const char*>(end) - m_pcText) : room - 1;
   SetLength(length);
 }
 

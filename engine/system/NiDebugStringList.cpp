@@ -82,8 +82,7 @@ char* NiDebugText(const char* label, const char* value) {
   return Build(LabelLength(label) + std::strlen(value) + 4, "%s = %s", Label(label), value);
 }
 
-char* NiDebugEnum(const char* label, std::uint32_t value, const char* const* names,
-                  std::uint32_t count) {
+char* NiDebugEnum(const char* label, std::uint32_t value, const char* const* names, std::uint32_t count) {
   std::size_t longest = std::strlen("UNKNOWN!!!");
   for (std::uint32_t i = 0; i < count; ++i) {
     if (names[i] != nullptr && std::strlen(names[i]) > longest) longest = std::strlen(names[i]);

@@ -16,9 +16,7 @@ class NiDebugStringList {
   // Takes over a text made by a builder; null is ignored.
   void Add(char* text);
   std::uint32_t GetSize() const { return static_cast<std::uint32_t>(m_kTexts.size()); }
-  const char* GetAt(std::uint32_t index) const {
-    return index < m_kTexts.size() ? m_kTexts[index] : nullptr;
-  }
+  const char* GetAt(std::uint32_t index) const { return index < m_kTexts.size() ? m_kTexts[index] : nullptr; }
   void RemoveAll();
 
  private:
@@ -40,5 +38,4 @@ char* NiDebugText(const char* label, const char* value);
 // An enumeration's line: "label = NAME" for a value with a name in `names`
 // (indexed by value, `count` entries; null entries have no name), else
 // "label = UNKNOWN!!!".
-char* NiDebugEnum(const char* label, std::uint32_t value, const char* const* names,
-                  std::uint32_t count);
+char* NiDebugEnum(const char* label, std::uint32_t value, const char* const* names, std::uint32_t count);

@@ -14,8 +14,7 @@ class NiFileStream : public NiByteStream {
 
   // Mode 0 reads, 1 writes (truncating), any other value appends. A buffer
   // size of 0 makes the stream unbuffered.
-  NiFileStream(const char* path, std::uint32_t mode,
-               std::uint32_t bufferSize = kDefaultBufferSize);
+  NiFileStream(const char* path, std::uint32_t mode, std::uint32_t bufferSize = kDefaultBufferSize);
   ~NiFileStream() override;
 
   bool IsGood() const override { return m_bGood; }

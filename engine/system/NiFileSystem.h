@@ -5,8 +5,7 @@
 
 #include "engine/system/NiFileStream.h"
 
-using NiOpenFileFunction = NiFileStream* (*)(const char* path, std::uint32_t mode,
-                                             std::uint32_t bufferSize);
+using NiOpenFileFunction = NiFileStream* (*)(const char* path, std::uint32_t mode, std::uint32_t bufferSize);
 using NiFileAccessibleFunction = bool (*)(const char* path, std::uint32_t mode);
 using NiDirectoryExistsFunction = bool (*)(const char* path);
 using NiCreateDirectoryFunction = bool (*)(const char* path);

@@ -15,8 +15,7 @@ NiFixedAllocator::~NiFixedAllocator() {
   if (m_pkChunks != nullptr) m_pkParent->Deallocate(m_pkChunks, NI_MEM_ALIGNED_FREE, 0);
 }
 
-void NiFixedAllocator::Init(NiMemAllocator* parent, std::uint32_t blockSize,
-                            std::uint32_t chunkBudget) {
+void NiFixedAllocator::Init(NiMemAllocator* parent, std::uint32_t blockSize, std::uint32_t chunkBudget) {
   m_pkParent = parent;
   m_uiBlockSize = blockSize;
   m_pkChunks = nullptr;
@@ -34,9 +33,8 @@ void NiFixedAllocator::Init(NiMemAllocator* parent, std::uint32_t blockSize,
 bool NiFixedAllocator::InitChunk(Chunk& chunk) {
   std::size_t size = static_cast<std::size_t>(m_ucBlocksPerChunk) * m_uiBlockSize;
   std::uint32_t alignment = NI_MEM_DEFAULT_ALIGNMENT;
-  void* data = m_pkParent->Allocate(size, alignment, NI_MEM_HINT_ALLOCATOR_OWN,
-                                    NI_MEM_ALIGNED_MALLOC, kSourceName, 61,
-                                    "NiFixedAllocator::Chunk::Init");
+  void* data = m_pkParent->Allocate(size, alignment, NI_MEM_HINT_ALLOCATOR_OWN, NI_MEM_ALIGNED_MALLOC,
+                                    kSourceName, 61, "NiFixedAllocator::Chunk::Init");
   if (data == nullptr) return false;
   chunk.m_pucData = static_cast<std::uint8_t*>(data);
   chunk.m_ucFirstFree = 0;
@@ -60,10 +58,10 @@ bool NiFixedAllocator::Reserve(std::uint32_t count) {
   if (capacity < 4) capacity = 4;
   std::size_t size = static_cast<std::size_t>(capacity) * sizeof(Chunk);
   std::uint32_t alignment = NI_MEM_DEFAULT_ALIGNMENT;
-  void* table = m_pkParent->Reallocate(
-      m_pkChunks, size, alignment, NI_MEM_HINT_ALLOCATOR_OWN, NI_MEM_ALIGNED_REALLOC,
-      static_cast<std::size_t>(m_uiChunkCapacity) * sizeof(Chunk), kSourceName, 280,
-      "NiFixedAllocator::Reserve");
+  void* table =
+      m_pkParent->Reallocate(m_pkChunks, size, alignment, NI_MEM_HINT_ALLOCATOR_OWN, NI_MEM_ALIGNED_REALLOC,
+                             static_cast<std::size_t>(m_uiChunkCapacity) * sizeof(Chunk), kSourceName, 280,
+                             "NiFixedAllocator::Reserve");
   if (table == nullptr) return false;
   m_pkChunks = static_cast<Chunk*>(table);
   m_uiChunkCapacity = capacity;

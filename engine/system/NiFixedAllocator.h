@@ -24,8 +24,7 @@ class NiFixedAllocator {
 
   // Must come before use. Block sizes of 0 or above the budget are refused
   // (the pool then hands out nothing).
-  void Init(NiMemAllocator* parent, std::uint32_t blockSize,
-            std::uint32_t chunkBudget = kChunkBudget);
+  void Init(NiMemAllocator* parent, std::uint32_t blockSize, std::uint32_t chunkBudget = kChunkBudget);
 
   // One block, or null when the parent cannot supply a chunk.
   void* Allocate();

@@ -8,8 +8,7 @@
 namespace {
 
 std::int32_t& UseCount(const char* handle) {
-  return *reinterpret_cast<std::int32_t*>(const_cast<char*>(handle) -
-                                          NiFixedStringTable::kHeaderSize);
+  return *reinterpret_cast<std::int32_t*>(const_cast<char*>(handle) - NiFixedStringTable::kHeaderSize);
 }
 
 std::uint32_t HeaderWord(const char* handle) {

@@ -12,9 +12,7 @@ class NiFixedString {
   // Interns the text (null gives the null handle).
   explicit NiFixedString(const char* text) : m_pcHandle(Intern(text)) {}
   NiFixedString(const NiFixedString& other) : m_pcHandle(other.m_pcHandle) { AddRef(m_pcHandle); }
-  NiFixedString(NiFixedString&& other) noexcept : m_pcHandle(other.m_pcHandle) {
-    other.m_pcHandle = nullptr;
-  }
+  NiFixedString(NiFixedString&& other) noexcept : m_pcHandle(other.m_pcHandle) { other.m_pcHandle = nullptr; }
   ~NiFixedString() { Release(m_pcHandle); }
 
   // The new value gains its use before the old one is released.

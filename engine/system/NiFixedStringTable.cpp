@@ -11,8 +11,7 @@ namespace {
 constexpr std::uint32_t kLengthMask = 0xFFFF;
 
 std::int32_t& UseCount(const char* handle) {
-  return *reinterpret_cast<std::int32_t*>(const_cast<char*>(handle) -
-                                          NiFixedStringTable::kHeaderSize);
+  return *reinterpret_cast<std::int32_t*>(const_cast<char*>(handle) - NiFixedStringTable::kHeaderSize);
 }
 
 std::uint32_t HeaderWord(const char* handle) {
@@ -45,11 +44,20 @@ std::uint32_t NiFixedStringTable::Hash(const char* text, std::uint32_t& length) 
   for (;;) {
     if (c[0] == '\0') break;
     hash = hash * 33 + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c[0])));
-    if (c[1] == '\0') { c += 1; break; }
+    if (c[1] == '\0') {
+      c += 1;
+      break;
+    }
     hash = hash * 33 + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c[1])));
-    if (c[2] == '\0') { c += 2; break; }
+    if (c[2] == '\0') {
+      c += 2;
+      break;
+    }
     hash = hash * 33 + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c[2])));
-    if (c[3] == '\0') { c += 3; break; }
+    if (c[3] == '\0') {
+      c += 3;
+      break;
+    }
     hash = hash * 33 + static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c[3])));
     c += 4;
   }
@@ -66,8 +74,8 @@ const char* NiFixedStringTable::FindLocked(const Bucket& bucket, const char* tex
     if (entry == text) return entry;
     if ((HeaderWord(entry) & kLengthMask) != stored) continue;
     // Texts too long for the length field are compared up to their ends.
-    const bool same = stored == kLengthMask ? std::strcmp(entry, text) == 0
-                                            : std::memcmp(entry, text, length + 1) == 0;
+    const bool same =
+        stored == kLengthMask ? std::strcmp(entry, text) == 0 : std::memcmp(entry, text, length + 1) == 0;
     if (same) return entry;
   }
   return nullptr;
@@ -104,8 +112,8 @@ const char* NiFixedStringTable::Intern(const char* text) {
   }
   if (place == bucket.m_uiCapacity) {
     const std::uint32_t capacity = bucket.m_uiCapacity + bucket.m_uiGrowStep;
-    auto* entries = static_cast<const char**>(
-        NiRawRealloc(bucket.m_ppcEntries, sizeof(const char*) * capacity));
+    auto* entries =
+        static_cast<const char**>(NiRawRealloc(bucket.m_ppcEntries, sizeof(const char*) * capacity));
     if (entries == nullptr) return nullptr;
     bucket.m_ppcEntries = entries;
     bucket.m_uiCapacity = capacity;

@@ -7,16 +7,16 @@
 
 // The kind of every request, passed with it.
 enum NiMemEventType : std::uint32_t {
-  NI_MEM_OPER_NEW = 1,            // object allocation
-  NI_MEM_OPER_NEW_ARRAY = 2,      // array allocation
-  NI_MEM_OPER_DELETE = 3,         // object release (with the object's size)
-  NI_MEM_OPER_DELETE_ARRAY = 4,   // array release
-  NI_MEM_MALLOC = 5,              // raw block allocation
-  NI_MEM_REALLOC = 6,             // raw block resize
-  NI_MEM_ALIGNED_MALLOC = 7,      // aligned block allocation
-  NI_MEM_ALIGNED_REALLOC = 8,     // aligned block resize
-  NI_MEM_FREE = 9,                // raw block release
-  NI_MEM_ALIGNED_FREE = 10,       // aligned block release
+  NI_MEM_OPER_NEW = 1,           // object allocation
+  NI_MEM_OPER_NEW_ARRAY = 2,     // array allocation
+  NI_MEM_OPER_DELETE = 3,        // object release (with the object's size)
+  NI_MEM_OPER_DELETE_ARRAY = 4,  // array release
+  NI_MEM_MALLOC = 5,             // raw block allocation
+  NI_MEM_REALLOC = 6,            // raw block resize
+  NI_MEM_ALIGNED_MALLOC = 7,     // aligned block allocation
+  NI_MEM_ALIGNED_REALLOC = 8,    // aligned block resize
+  NI_MEM_FREE = 9,               // raw block release
+  NI_MEM_ALIGNED_FREE = 10,      // aligned block release
 };
 
 // The alignment of every block requested without one. It is 8 in the 32-bit
@@ -29,7 +29,7 @@ inline constexpr std::size_t NI_MEM_SIZE_UNKNOWN = static_cast<std::size_t>(-1);
 
 // Hint bits.
 inline constexpr std::uint32_t NI_MEM_HINT_NONE = 0;
-inline constexpr std::uint32_t NI_MEM_HINT_KNOWN_SIZE = 0x400;  // the size is given at release
+inline constexpr std::uint32_t NI_MEM_HINT_KNOWN_SIZE = 0x400;       // the size is given at release
 inline constexpr std::uint32_t NI_MEM_HINT_ALLOCATOR_OWN = 0x10000;  // memory the pools take for themselves
 
 class NiMemAllocator {
@@ -38,19 +38,17 @@ class NiMemAllocator {
 
   // May change size and alignment; returns the block or null.
   virtual void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
-                         NiMemEventType event, const char* file, int line,
-                         const char* function) = 0;
+                         NiMemEventType event, const char* file, int line, const char* function) = 0;
   // size: what the caller knows of the block, or NI_MEM_SIZE_UNKNOWN.
   virtual void Deallocate(void* memory, NiMemEventType event, std::size_t size) = 0;
-  virtual void* Reallocate(void* memory, std::size_t& size, std::uint32_t& alignment,
-                           std::uint32_t hint, NiMemEventType event, std::size_t currentSize,
-                           const char* file, int line, const char* function) = 0;
+  virtual void* Reallocate(void* memory, std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
+                           NiMemEventType event, std::size_t currentSize, const char* file, int line,
+                           const char* function) = 0;
 
   // Bookkeeping operations of tracking allocators; the entry points do not
   // call them.
-  virtual bool TrackAllocate(const void* memory, std::size_t size, std::uint32_t hint,
-                             NiMemEventType event, const char* file, int line,
-                             const char* function) = 0;
+  virtual bool TrackAllocate(const void* memory, std::size_t size, std::uint32_t hint, NiMemEventType event,
+                             const char* file, int line, const char* function) = 0;
   virtual bool TrackDeallocate(const void* memory, NiMemEventType event) = 0;
   virtual bool SetMarker(const char* markerType, const char* classifier, const char* text) = 0;
 

@@ -11,15 +11,14 @@ void* Reallocate(void* memory, std::size_t size, std::uint32_t alignment, std::u
                  NiMemEventType event) {
   NiMemAllocator* allocator = NiAllocatorHolder::GetAllocator();
   if (allocator == nullptr) return nullptr;
-  return allocator->Reallocate(memory, size, alignment, hint, event, NI_MEM_SIZE_UNKNOWN, nullptr,
-                               -1, nullptr);
+  return allocator->Reallocate(memory, size, alignment, hint, event, NI_MEM_SIZE_UNKNOWN, nullptr, -1,
+                               nullptr);
 }
 
 }  // namespace
 
 void* NiMemObject::operator new(std::size_t size, NiMemHint hint) noexcept {
-  return Allocate(size, NI_MEM_DEFAULT_ALIGNMENT, hint.value | NI_MEM_HINT_KNOWN_SIZE,
-                  NI_MEM_OPER_NEW);
+  return Allocate(size, NI_MEM_DEFAULT_ALIGNMENT, hint.value | NI_MEM_HINT_KNOWN_SIZE, NI_MEM_OPER_NEW);
 }
 
 void* NiMemObject::operator new[](std::size_t size) noexcept {
@@ -47,8 +46,7 @@ void* NiAlignedAlloc(std::size_t size, std::uint32_t alignment, std::uint32_t hi
   return Allocate(size, alignment, hint, NI_MEM_ALIGNED_MALLOC);
 }
 
-void* NiAlignedRealloc(void* memory, std::size_t size, std::uint32_t alignment,
-                       std::uint32_t hint) {
+void* NiAlignedRealloc(void* memory, std::size_t size, std::uint32_t alignment, std::uint32_t hint) {
   if (memory == nullptr) return NiAlignedAlloc(size, alignment, hint);
   if (size == 0) {
     Deallocate(memory, NI_MEM_ALIGNED_FREE, NI_MEM_SIZE_UNKNOWN);
@@ -57,6 +55,4 @@ void* NiAlignedRealloc(void* memory, std::size_t size, std::uint32_t alignment,
   return Reallocate(memory, size, alignment, hint, NI_MEM_ALIGNED_REALLOC);
 }
 
-void NiAlignedFree(void* memory) {
-  Deallocate(memory, NI_MEM_ALIGNED_FREE, NI_MEM_SIZE_UNKNOWN);
-}
+void NiAlignedFree(void* memory) { Deallocate(memory, NI_MEM_ALIGNED_FREE, NI_MEM_SIZE_UNKNOWN); }

@@ -42,8 +42,7 @@ class NiMemObject {
 namespace NiMemoryDetail {
 // The common steps of the entry points, kept inline: small-object traffic
 // goes straight from the caller to the allocator.
-inline void* Allocate(std::size_t size, std::uint32_t alignment, std::uint32_t hint,
-                      NiMemEventType event) {
+inline void* Allocate(std::size_t size, std::uint32_t alignment, std::uint32_t hint, NiMemEventType event) {
   NiMemAllocator* allocator = NiAllocatorHolder::GetAllocator();
   if (allocator == nullptr) return nullptr;
   if (size == 0) size = 1;
@@ -59,8 +58,7 @@ inline void Deallocate(void* memory, NiMemEventType event, std::size_t size) {
 }  // namespace NiMemoryDetail
 
 inline void* NiMemObject::operator new(std::size_t size) noexcept {
-  return NiMemoryDetail::Allocate(size, NI_MEM_DEFAULT_ALIGNMENT, NI_MEM_HINT_KNOWN_SIZE,
-                                  NI_MEM_OPER_NEW);
+  return NiMemoryDetail::Allocate(size, NI_MEM_DEFAULT_ALIGNMENT, NI_MEM_HINT_KNOWN_SIZE, NI_MEM_OPER_NEW);
 }
 
 inline void NiMemObject::operator delete(void* memory, std::size_t size) noexcept {
@@ -73,13 +71,10 @@ inline void* NiRawAlloc(std::size_t size, std::uint32_t hint = NI_MEM_HINT_NONE)
 }
 // Null block: a new block. Size 0: frees the block and yields null.
 void* NiRawRealloc(void* memory, std::size_t size, std::uint32_t hint = NI_MEM_HINT_NONE);
-inline void NiRawFree(void* memory) {
-  NiMemoryDetail::Deallocate(memory, NI_MEM_FREE, NI_MEM_SIZE_UNKNOWN);
-}
+inline void NiRawFree(void* memory) { NiMemoryDetail::Deallocate(memory, NI_MEM_FREE, NI_MEM_SIZE_UNKNOWN); }
 
 // Aligned blocks.
-void* NiAlignedAlloc(std::size_t size, std::uint32_t alignment,
-                     std::uint32_t hint = NI_MEM_HINT_NONE);
+void* NiAlignedAlloc(std::size_t size, std::uint32_t alignment, std::uint32_t hint = NI_MEM_HINT_NONE);
 void* NiAlignedRealloc(void* memory, std::size_t size, std::uint32_t alignment,
                        std::uint32_t hint = NI_MEM_HINT_NONE);
 void NiAlignedFree(void* memory);

@@ -5,8 +5,7 @@
 
 #include "engine/system/NiMemObject.h"
 
-NiMemoryStream::NiMemoryStream()
-    : m_pucBuffer(static_cast<unsigned char*>(NiRawAlloc(kInitialSize))) {
+NiMemoryStream::NiMemoryStream() : m_pucBuffer(static_cast<unsigned char*>(NiRawAlloc(kInitialSize))) {
   m_uiAllocated = m_pucBuffer != nullptr ? kInitialSize : 0;
 }
 
@@ -28,8 +27,7 @@ void* NiMemoryStream::TakeBuffer() {
 std::uint32_t NiMemoryStream::GrowSize(std::uint32_t allocated, std::uint32_t requested,
                                        std::uint32_t freeRoom) {
   const std::uint64_t current = allocated;
-  std::uint64_t grown = requested <= current + freeRoom ? current * 2
-                                                        : current - freeRoom + requested;
+  std::uint64_t grown = requested <= current + freeRoom ? current * 2 : current - freeRoom + requested;
   if (grown - current > kGrowthLimit && requested - freeRoom < kGrowthLimit) {
     grown = current + kGrowthLimit;
   }

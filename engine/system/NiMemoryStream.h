@@ -32,8 +32,7 @@ class NiMemoryStream : public NiByteStream {
 
   // The allocation after growth for a write of `requested` bytes with
   // `freeRoom` bytes left; 0 when it would pass 4 GiB.
-  static std::uint32_t GrowSize(std::uint32_t allocated, std::uint32_t requested,
-                                std::uint32_t freeRoom);
+  static std::uint32_t GrowSize(std::uint32_t allocated, std::uint32_t requested, std::uint32_t freeRoom);
 
  protected:
   std::uint32_t ReadBytes(void* destination, std::uint32_t bytes) override;

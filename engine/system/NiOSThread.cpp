@@ -26,8 +26,7 @@ NiOSThread* NiOSThread::Create(NiThreadProcedure* procedure, std::uint32_t stack
   }
   thread->m_uiPriority = NORMAL;
   thread->m_eStatus = SUSPENDED;
-  thread->m_kAffinity.m_uiAffinityMask =
-      static_cast<std::uint32_t>(platform::ProcessAffinityMask());
+  thread->m_kAffinity.m_uiAffinityMask = static_cast<std::uint32_t>(platform::ProcessAffinityMask());
   return thread;
 }
 

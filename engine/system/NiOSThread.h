@@ -31,8 +31,7 @@ class NiOSThread : public NiMemObject {
 
   // A suspended thread that will run `procedure`, or null (no procedure, or
   // the system refuses the thread).
-  static NiOSThread* Create(NiThreadProcedure* procedure,
-                            std::uint32_t stackSize = kDefaultStackSize);
+  static NiOSThread* Create(NiThreadProcedure* procedure, std::uint32_t stackSize = kDefaultStackSize);
   // Waits for a running body to return; a thread destroyed while suspended
   // never runs its body.
   ~NiOSThread();

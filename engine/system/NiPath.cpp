@@ -45,8 +45,7 @@ void NiSplitPath(NiPathParts& parts, const char* path) {
   }
   const char* name = rest;
   if (lastSeparator != nullptr) {
-    CopyCut(parts.m_acDir, sizeof(parts.m_acDir), rest,
-            static_cast<std::size_t>(lastSeparator + 1 - rest));
+    CopyCut(parts.m_acDir, sizeof(parts.m_acDir), rest, static_cast<std::size_t>(lastSeparator + 1 - rest));
     name = lastSeparator + 1;
   }
   const char* dot = std::strrchr(name, '.');
@@ -114,9 +113,7 @@ const char* NiSkipPathRoot(const char* path) {
   return path;
 }
 
-char* NiSkipPathRoot(char* path) {
-  return const_cast<char*>(NiSkipPathRoot(static_cast<const char*>(path)));
-}
+char* NiSkipPathRoot(char* path) { return const_cast<char*>(NiSkipPathRoot(static_cast<const char*>(path))); }
 
 void NiRemoveDotSegments(char* path) {
   if (path == nullptr) return;
@@ -155,8 +152,7 @@ void NiRemoveDotDots(char* path) {
   }
 }
 
-std::uint32_t NiMakeAbsolutePath(char* out, std::uint32_t size, const char* relative,
-                                 const char* base) {
+std::uint32_t NiMakeAbsolutePath(char* out, std::uint32_t size, const char* relative, const char* base) {
   std::string root;
   if (base != nullptr && base[0] != '\0') {
     root = base;

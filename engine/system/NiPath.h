@@ -44,8 +44,7 @@ void NiRemoveDotDots(char* path);
 // `base` (the current directory when null or empty), a backslash and
 // `relative`, with dot-dots folded. The length, or 0 with an empty output
 // when it does not fit or the current directory cannot be read.
-std::uint32_t NiMakeAbsolutePath(char* out, std::uint32_t size, const char* relative,
-                                 const char* base);
+std::uint32_t NiMakeAbsolutePath(char* out, std::uint32_t size, const char* relative, const char* base);
 // The same in place; the path becomes empty (0) when the result does not
 // fit.
 std::uint32_t NiMakeAbsolutePathInPlace(char* path, std::uint32_t size, const char* base);

@@ -57,13 +57,11 @@ class NiPointer {
     return left.m_pkObject == right.m_pkObject;
   }
   template <typename U>
-    requires requires(T* a, U* b) { a == b; }
-  friend bool operator==(const NiPointer& left, U* right) {
-    return left.m_pkObject == right;
-  }
+  requires requires(T* a, U* b) { a == b; }
+  friend bool operator==(const NiPointer& left, U* right) { return left.m_pkObject == right; }
   template <typename U>
-    requires(!std::is_same_v<T, U> && requires(T* a, U* b) { a == b; })
-  friend bool operator==(const NiPointer& left, const NiPointer<U>& right) {
+  requires(!std::is_same_v<T, U> && requires(T * a, U* b) { a == b; }) friend bool operator==(
+      const NiPointer& left, const NiPointer<U>& right) {
     return left.m_pkObject == static_cast<U*>(right);
   }
   friend bool operator==(const NiPointer& left, std::nullptr_t) { return left.m_pkObject == nullptr; }

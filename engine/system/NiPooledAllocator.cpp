@@ -41,8 +41,7 @@ bool CarriesHeader(std::uint32_t alignment, std::uint32_t hint, NiMemEventType e
 }
 
 bool IsAlignedEvent(NiMemEventType event) {
-  return event == NI_MEM_ALIGNED_MALLOC || event == NI_MEM_ALIGNED_REALLOC ||
-         event == NI_MEM_ALIGNED_FREE;
+  return event == NI_MEM_ALIGNED_MALLOC || event == NI_MEM_ALIGNED_REALLOC || event == NI_MEM_ALIGNED_FREE;
 }
 
 // The header holds the block's total size as a little-endian 64-bit value,
@@ -182,8 +181,7 @@ NiPooledAllocator::~NiPooledAllocator() {
   {
     LiveAllocators& live = Live();
     std::lock_guard<std::mutex> guard(live.lock);
-    live.serials.erase(std::remove(live.serials.begin(), live.serials.end(), m_ulSerial),
-                       live.serials.end());
+    live.serials.erase(std::remove(live.serials.begin(), live.serials.end(), m_ulSerial), live.serials.end());
   }
   // The pools give all their chunks back below; this thread's cached blocks
   // lie in them and are simply forgotten. Other threads' caches notice that
@@ -217,8 +215,7 @@ NiFixedAllocator& NiPooledAllocator::GetPool(std::size_t size) {
   return cache->blocks[index][--count];
 }
 
-[[gnu::always_inline]] inline void NiPooledAllocator::PoolDeallocate(void* block,
-                                                                      std::size_t size) {
+[[gnu::always_inline]] inline void NiPooledAllocator::PoolDeallocate(void* block, std::size_t size) {
   const std::uint32_t index = PoolIndex(size == 0 ? 1 : size);
   ThreadCache* cache = BoundCache(m_ulSerial);
   if (cache == nullptr && (cache = BindCache(this)) == nullptr) {
@@ -273,9 +270,8 @@ void NiPooledAllocator::FlushThreadCache() {
   if (ThreadCache* cache = BoundCache(m_ulSerial)) cache->Flush();
 }
 
-void* NiPooledAllocator::Allocate(std::size_t& size, std::uint32_t& alignment,
-                                  std::uint32_t hint, NiMemEventType event, const char* file,
-                                  int line, const char* function) {
+void* NiPooledAllocator::Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
+                                  NiMemEventType event, const char* file, int line, const char* function) {
   const bool header = CarriesHeader(alignment, hint, event);
   if (header) size += kHeaderSize;
   void* block;
@@ -311,15 +307,13 @@ void NiPooledAllocator::Deallocate(void* memory, NiMemEventType event, std::size
 }
 
 void* NiPooledAllocator::Reallocate(void* memory, std::size_t& size, std::uint32_t& alignment,
-                                    std::uint32_t hint, NiMemEventType event,
-                                    std::size_t currentSize, const char* file, int line,
-                                    const char* function) {
+                                    std::uint32_t hint, NiMemEventType event, std::size_t currentSize,
+                                    const char* file, int line, const char* function) {
   if (memory == nullptr) return Allocate(size, alignment, hint, event, file, line, function);
 
   auto* start = static_cast<unsigned char*>(memory);
   bool oldHeader = false;
-  if (!IsAlignedEvent(event) && currentSize == NI_MEM_SIZE_UNKNOWN &&
-      (hint & NI_MEM_HINT_KNOWN_SIZE) == 0) {
+  if (!IsAlignedEvent(event) && currentSize == NI_MEM_SIZE_UNKNOWN && (hint & NI_MEM_HINT_KNOWN_SIZE) == 0) {
     start -= kHeaderSize;
     currentSize = ReadHeader(start);
     oldHeader = true;
@@ -334,10 +328,9 @@ void* NiPooledAllocator::Reallocate(void* memory, std::size_t& size, std::uint32
   }
 
   if (IsAlignedEvent(event) ||
-      (currentSize != NI_MEM_SIZE_UNKNOWN && currentSize > kMaxBlockSize &&
-       size > kMaxBlockSize)) {
-    void* moved = m_kBacking.Reallocate(start, size, alignment, hint, event, currentSize, file,
-                                        line, function);
+      (currentSize != NI_MEM_SIZE_UNKNOWN && currentSize > kMaxBlockSize && size > kMaxBlockSize)) {
+    void* moved =
+        m_kBacking.Reallocate(start, size, alignment, hint, event, currentSize, file, line, function);
     if (moved == nullptr || !header) return moved;
     auto* bytes = static_cast<unsigned char*>(moved);
     WriteHeader(bytes, size);
@@ -368,8 +361,7 @@ bool NiPooledAllocator::TrackDeallocate(const void* memory, NiMemEventType event
   return m_kBacking.TrackDeallocate(memory, event);
 }
 
-bool NiPooledAllocator::SetMarker(const char* markerType, const char* classifier,
-                                  const char* text) {
+bool NiPooledAllocator::SetMarker(const char* markerType, const char* classifier, const char* text) {
   return m_kBacking.SetMarker(markerType, classifier, text);
 }
 
@@ -380,6 +372,4 @@ void NiPooledAllocator::Shutdown() {
   m_kBacking.Shutdown();
 }
 
-bool NiPooledAllocator::VerifyAddress(const void* memory) {
-  return m_kBacking.VerifyAddress(memory);
-}
+bool NiPooledAllocator::VerifyAddress(const void* memory) { return m_kBacking.VerifyAddress(memory); }

@@ -41,17 +41,15 @@ class NiPooledAllocator : public NiMemAllocator {
   NiPooledAllocator(const NiPooledAllocator&) = delete;
   NiPooledAllocator& operator=(const NiPooledAllocator&) = delete;
 
-  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
-                 NiMemEventType event, const char* file, int line,
-                 const char* function) override;
+  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint, NiMemEventType event,
+                 const char* file, int line, const char* function) override;
   void Deallocate(void* memory, NiMemEventType event, std::size_t size) override;
-  void* Reallocate(void* memory, std::size_t& size, std::uint32_t& alignment,
-                   std::uint32_t hint, NiMemEventType event, std::size_t currentSize,
-                   const char* file, int line, const char* function) override;
+  void* Reallocate(void* memory, std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
+                   NiMemEventType event, std::size_t currentSize, const char* file, int line,
+                   const char* function) override;
 
-  bool TrackAllocate(const void* memory, std::size_t size, std::uint32_t hint,
-                     NiMemEventType event, const char* file, int line,
-                     const char* function) override;
+  bool TrackAllocate(const void* memory, std::size_t size, std::uint32_t hint, NiMemEventType event,
+                     const char* file, int line, const char* function) override;
   bool TrackDeallocate(const void* memory, NiMemEventType event) override;
   bool SetMarker(const char* markerType, const char* classifier, const char* text) override;
   void Initialize() override;

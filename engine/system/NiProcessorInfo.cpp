@@ -74,8 +74,7 @@ bool NiProcessorInfo::IsSupportedFamily(const NiCpuidLeaves& leaves) {
   return extendedModel != 0 || model == 9 || model == 13 || model == 14 || model == 15;
 }
 
-void NiProcessorInfo::GetPackageLayout(const NiCpuidLeaves& leaves,
-                                       std::uint32_t& logicalPerPackage,
+void NiProcessorInfo::GetPackageLayout(const NiCpuidLeaves& leaves, std::uint32_t& logicalPerPackage,
                                        std::uint32_t& coresPerPackage) {
   const bool intel = std::strcmp(leaves.m_acVendor, "GenuineIntel") == 0;
   const bool hyperThreading = (leaves.m_auiLeaf1[3] & (1u << 28)) != 0;
@@ -95,9 +94,7 @@ NiProcessorTopology NiProcessorInfo::CountTopology(const NiCpuidLeaves& leaves,
   const std::uint32_t threadBits = BitsToCount(cores != 0 ? logical / cores : logical);
   const std::uint32_t coreBits = BitsToCount(cores);
   const std::uint32_t packageShift = BitsToCount(logical);
-  auto lowMask = [](std::uint32_t bits) {
-    return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
-  };
+  auto lowMask = [](std::uint32_t bits) { return bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1; };
   const std::uint32_t coreMask = lowMask(threadBits + coreBits) & ~lowMask(threadBits);
   const std::uint32_t packageMask = ~lowMask(packageShift);
 

@@ -15,9 +15,9 @@ inline constexpr bool NiSystemIsBigEndian = std::endian::native == std::endian::
 
 // The CPUID leaves the topology detection reads.
 struct NiCpuidLeaves {
-  bool m_bAvailable = false;      // the processor has CPUID
-  std::uint32_t m_uiMaxLeaf = 0;  // highest standard leaf
-  char m_acVendor[13] = {};       // leaf 0: EBX, EDX, ECX
+  bool m_bAvailable = false;         // the processor has CPUID
+  std::uint32_t m_uiMaxLeaf = 0;     // highest standard leaf
+  char m_acVendor[13] = {};          // leaf 0: EBX, EDX, ECX
   std::uint32_t m_auiLeaf1[4] = {};  // EAX, EBX, ECX, EDX
   std::uint32_t m_auiLeaf4[4] = {};  // sub-leaf 0; meaningful when m_uiMaxLeaf >= 4
 

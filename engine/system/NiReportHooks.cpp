@@ -16,15 +16,14 @@ std::uint32_t NiDefaultMessageBox(const char* text, const char* caption) {
   return 0;
 }
 
-bool NiDefaultAssertReport(const char* expression, const char* file, const char* function,
-                           int line) {
+bool NiDefaultAssertReport(const char* expression, const char* file, const char* function, int line) {
   char report[512];
   std::snprintf(report, sizeof(report), "\nAssert Failed: %s\n\nFile: %s\nLine: %d\nFunction: %s\n",
                 expression != nullptr ? expression : "", file != nullptr ? file : "", line,
                 function != nullptr ? function : "");
   std::fputs(report, stderr);
-  const int answer = platform::ShowMessageBox(nullptr, platform::AnsiToUtf16(report),
-                                              u"Assert Failed", platform::mb::AbortRetryIgnore);
+  const int answer = platform::ShowMessageBox(nullptr, platform::AnsiToUtf16(report), u"Assert Failed",
+                                              platform::mb::AbortRetryIgnore);
   if (answer == platform::mb::IdAbort) std::exit(1);
   return false;
 }

@@ -8,12 +8,11 @@ using NiMessageBoxFunction = std::uint32_t (*)(const char* text, const char* cap
 // Reports a failed check. The default writes the report to the standard
 // error stream and asks in an "Assert Failed" box: Abort ends the process
 // with exit code 1, Retry and Ignore return false.
-using NiAssertReportFunction = bool (*)(const char* expression, const char* file,
-                                        const char* function, int line);
+using NiAssertReportFunction = bool (*)(const char* expression, const char* file, const char* function,
+                                        int line);
 
 extern NiMessageBoxFunction NiMessageBox;
 extern NiAssertReportFunction NiAssertReport;
 
 std::uint32_t NiDefaultMessageBox(const char* text, const char* caption);
-bool NiDefaultAssertReport(const char* expression, const char* file, const char* function,
-                           int line);
+bool NiDefaultAssertReport(const char* expression, const char* file, const char* function, int line);

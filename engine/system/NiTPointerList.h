@@ -37,7 +37,10 @@ class NiTPointerList {
     Node* node = NewNode(element);
     if (node == nullptr) return false;
     node->m_pkNext = m_pkHead;
-    if (m_pkHead != nullptr) m_pkHead->m_pkPrev = node; else m_pkTail = node;
+    if (m_pkHead != nullptr)
+      m_pkHead->m_pkPrev = node;
+    else
+      m_pkTail = node;
     m_pkHead = node;
     ++m_uiCount;
     return true;
@@ -46,7 +49,10 @@ class NiTPointerList {
     Node* node = NewNode(element);
     if (node == nullptr) return false;
     node->m_pkPrev = m_pkTail;
-    if (m_pkTail != nullptr) m_pkTail->m_pkNext = node; else m_pkHead = node;
+    if (m_pkTail != nullptr)
+      m_pkTail->m_pkNext = node;
+    else
+      m_pkHead = node;
     m_pkTail = node;
     ++m_uiCount;
     return true;
@@ -63,10 +69,14 @@ class NiTPointerList {
   T* RemovePos(Position position) {
     if (position == nullptr) return nullptr;
     T* element = position->m_pElement;
-    if (position->m_pkPrev != nullptr) position->m_pkPrev->m_pkNext = position->m_pkNext;
-    else m_pkHead = position->m_pkNext;
-    if (position->m_pkNext != nullptr) position->m_pkNext->m_pkPrev = position->m_pkPrev;
-    else m_pkTail = position->m_pkPrev;
+    if (position->m_pkPrev != nullptr)
+      position->m_pkPrev->m_pkNext = position->m_pkNext;
+    else
+      m_pkHead = position->m_pkNext;
+    if (position->m_pkNext != nullptr)
+      position->m_pkNext->m_pkPrev = position->m_pkPrev;
+    else
+      m_pkTail = position->m_pkPrev;
     NiRawFree(position);
     --m_uiCount;
     return element;

@@ -10,8 +10,8 @@ class NiValueStream {
   virtual ~NiValueStream() = default;
 
   // Version words: major.minor.patch.build from the most significant byte.
-  static constexpr std::uint32_t MakeVersion(std::uint32_t major, std::uint32_t minor,
-                                             std::uint32_t patch, std::uint32_t build) {
+  static constexpr std::uint32_t MakeVersion(std::uint32_t major, std::uint32_t minor, std::uint32_t patch,
+                                             std::uint32_t build) {
     return (major << 24) | (minor << 16) | (patch << 8) | build;
   }
 
@@ -26,9 +26,7 @@ class NiValueStream {
   bool ReadFloats(float* destination, std::uint32_t count) {
     return ReadArray(destination, count, sizeof(float));
   }
-  void WriteFloats(const float* source, std::uint32_t count) {
-    WriteArray(source, count, sizeof(float));
-  }
+  void WriteFloats(const float* source, std::uint32_t count) { WriteArray(source, count, sizeof(float)); }
   // One value; zero when the file ends early.
   template <typename T>
   bool ReadValue(T& value) {

@@ -1,9 +1,9 @@
 #include "game/anim/cltAniPlayState.h"
 
 int cltAniPlayState::ClampNextFrame(int next, int frameCount, bool* finished) const {
-  const int count = instants.count < 0 ? 0
+  const int count = instants.count < 0                               ? 0
                     : instants.count > cltAniInstantList::kMaxFrames ? cltAniInstantList::kMaxFrames
-                                                                      : instants.count;
+                                                                     : instants.count;
   for (int i = 0; i < count; ++i) {
     if (instants.frames[i] > currentFrame) {
       return instants.frames[i] < next ? instants.frames[i] : next;

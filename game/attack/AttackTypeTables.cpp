@@ -18,9 +18,9 @@ constexpr NameNumber kAttackTypes[kAttackTypeCount] = {
 };
 
 constexpr NameNumber kBFAttackTypes[kBFAttackTypeCount] = {
-    {u"BF_ATTACKTYPE_SWORD", 1}, {u"BF_ATTACKTYPE_AXE", 2},   {u"BF_ATTACKTYPE_SPEAR", 3},
-    {u"BF_ATTACKTYPE_BOW", 4},   {u"BF_ATTACKTYPE_GUN", 5},   {u"BF_ATTACKTYPE_CANNON", 6},
-    {u"BF_ATTACKTYPE_STAFF", 7}, {u"BF_ATTACKTYPE_GUITAR", 8}, {u"BF_ATTACKTYPE_SAW", 9},
+    {u"BF_ATTACKTYPE_SWORD", 1},       {u"BF_ATTACKTYPE_AXE", 2},    {u"BF_ATTACKTYPE_SPEAR", 3},
+    {u"BF_ATTACKTYPE_BOW", 4},         {u"BF_ATTACKTYPE_GUN", 5},    {u"BF_ATTACKTYPE_CANNON", 6},
+    {u"BF_ATTACKTYPE_STAFF", 7},       {u"BF_ATTACKTYPE_GUITAR", 8}, {u"BF_ATTACKTYPE_SAW", 9},
     {u"BF_ATTACKTYPE_GUARDTOWER", 10},
 };
 
@@ -32,18 +32,18 @@ struct ClassRow {
 };
 
 constexpr ClassRow kClasses[kClassCount] = {
-    {u"CLS_FENCER", 0, 15, 0},       {u"CLS_LANCER", 1, 16, 0},      {u"CLS_AXEMAN", 2, 17, 0},
-    {u"CLS_ARCHER", 3, 18, 0},       {u"CLS_GUNNER", 4, 19, 0},      {u"CLS_ARTLY", 5, 20, 0},
-    {u"CLS_MONK", 6, 21, 0},         {u"CLS_MIKO", 7, 22, 0},        {u"CLS_WITCH", 8, 23, 1},
-    {u"CLS_BEASTMASTER", 9, 24, 1},  {u"CLS_RAINMAKER", 10, 25, 2},  {u"CLS_PROPHET", 11, 26, 1},
-    {u"CLS_COUNTERMAGI", 12, 27, 1}, {u"CLS_PRINCESS", 13, 49, 1},   {u"CLS_ORACLE", 14, 54, 1},
-    {u"CLS_INVENTOR", 15, 56, 1},    {u"CLS_BIGARTLY", 16, 57, 1},   {u"CLS_DAME", 17, 58, 1},
-    {u"CLS_JANISSARY", 18, 59, 1},   {u"CLS_SPARTAN", 19, 60, 2},    {u"CLS_PIRATE", 20, 61, 2},
-    {u"CLS_GUITARIST", 21, 87, 1},   {u"CLS_POWERSAW", 22, 88, 1},   {u"CLS_AXEEXPERT", 23, 64, 1},
-    {u"CLS_BOWEXPERT", 24, 65, 1},   {u"CLS_HWARANG", 25, 70, 1},    {u"CLS_BANDSMAN", 26, 71, 1},
-    {u"CLS_FIGHTER", 27, 72, 1},     {u"CLS_HIMIKO", 28, 73, 2},     {u"CLS_DRUIDES", 29, 74, 3},
-    {u"CLS_VALKYRIE", 30, 75, 3},    {u"CLS_HEROSWD", 31, 76, 1},    {u"CLS_HEROSPR", 32, 77, 1},
-    {u"CLS_HEROAXE", 33, 78, 1},     {u"CLS_HEROBOW", 34, 79, 1},    {u"CLS_HEROGUN", 35, 80, 1},
+    {u"CLS_FENCER", 0, 15, 0},       {u"CLS_LANCER", 1, 16, 0},     {u"CLS_AXEMAN", 2, 17, 0},
+    {u"CLS_ARCHER", 3, 18, 0},       {u"CLS_GUNNER", 4, 19, 0},     {u"CLS_ARTLY", 5, 20, 0},
+    {u"CLS_MONK", 6, 21, 0},         {u"CLS_MIKO", 7, 22, 0},       {u"CLS_WITCH", 8, 23, 1},
+    {u"CLS_BEASTMASTER", 9, 24, 1},  {u"CLS_RAINMAKER", 10, 25, 2}, {u"CLS_PROPHET", 11, 26, 1},
+    {u"CLS_COUNTERMAGI", 12, 27, 1}, {u"CLS_PRINCESS", 13, 49, 1},  {u"CLS_ORACLE", 14, 54, 1},
+    {u"CLS_INVENTOR", 15, 56, 1},    {u"CLS_BIGARTLY", 16, 57, 1},  {u"CLS_DAME", 17, 58, 1},
+    {u"CLS_JANISSARY", 18, 59, 1},   {u"CLS_SPARTAN", 19, 60, 2},   {u"CLS_PIRATE", 20, 61, 2},
+    {u"CLS_GUITARIST", 21, 87, 1},   {u"CLS_POWERSAW", 22, 88, 1},  {u"CLS_AXEEXPERT", 23, 64, 1},
+    {u"CLS_BOWEXPERT", 24, 65, 1},   {u"CLS_HWARANG", 25, 70, 1},   {u"CLS_BANDSMAN", 26, 71, 1},
+    {u"CLS_FIGHTER", 27, 72, 1},     {u"CLS_HIMIKO", 28, 73, 2},    {u"CLS_DRUIDES", 29, 74, 3},
+    {u"CLS_VALKYRIE", 30, 75, 3},    {u"CLS_HEROSWD", 31, 76, 1},   {u"CLS_HEROSPR", 32, 77, 1},
+    {u"CLS_HEROAXE", 33, 78, 1},     {u"CLS_HEROBOW", 34, 79, 1},   {u"CLS_HEROGUN", 35, 80, 1},
     {u"CLS_HEROCAN", 36, 81, 1},     {u"CLS_HEROSTF", 37, 82, 1},
 };
 
@@ -81,30 +81,41 @@ struct AreaRow {
 };
 
 constexpr AreaRow kAreas[] = {
-    {u"AT_GRID_ONE", 1, 1, {7, 1, 0}},        {u"AT_GRID_CROSS", 2, 2, {10, 1, 4}},
-    {u"AT_GRID_CROSS2", 3, 2, {10, 1, 4}},    {u"AT_GRID_COLUMN", 9, 3, {12, 1, 2}},
-    {u"AT_GRID_COLUMN2", 10, 3, {12, 1, 2}},  {u"AT_GRID_LINE", 11, 4, {8, 1, 1}},
-    {u"AT_GRID_STTWO", 4, 5, {9, 1, 3}},      {u"AT_GRID_STTWO2", 5, 5, {9, 1, 3}},
-    {u"AT_GRID_ABR", 6, 6, {8, 1, 1}},        {u"AT_GRID_ALL", 7, 7, {11, 1, 5}},
+    {u"AT_GRID_ONE", 1, 1, {7, 1, 0}},
+    {u"AT_GRID_CROSS", 2, 2, {10, 1, 4}},
+    {u"AT_GRID_CROSS2", 3, 2, {10, 1, 4}},
+    {u"AT_GRID_COLUMN", 9, 3, {12, 1, 2}},
+    {u"AT_GRID_COLUMN2", 10, 3, {12, 1, 2}},
+    {u"AT_GRID_LINE", 11, 4, {8, 1, 1}},
+    {u"AT_GRID_STTWO", 4, 5, {9, 1, 3}},
+    {u"AT_GRID_STTWO2", 5, 5, {9, 1, 3}},
+    {u"AT_GRID_ABR", 6, 6, {8, 1, 1}},
+    {u"AT_GRID_ALL", 7, 7, {11, 1, 5}},
     {u"AT_GRID_ALLEXCEPTSELF", 8, 55, {11, 1, 5}},
-    {u"AT_GRID_SWD", 12, 8, {11, 2, 0}},      {u"AT_GRID_SPR", 13, 9, {11, 2, 1}},
-    {u"AT_GRID_AXE", 14, 10, {11, 2, 2}},     {u"AT_GRID_GUN", 15, 11, {11, 2, 5}},
-    {u"AT_GRID_BOW", 16, 12, {11, 2, 4}},     {u"AT_GRID_CAN", 17, 13, {11, 2, 6}},
-    {u"AT_GRID_STF", 18, 14, {11, 2, 7}},     {u"AT_GRID_GTR", 19, 69, {11, 2, 8}},
-    {u"AT_GRID_SAW", 20, 68, {11, 2, 3}},     {u"AT_GRID_RANGE", 21, 50, {11, 1, 7}},
-    {u"AT_GRID_MELEE", 22, 51, {11, 1, 6}},   {u"AT_GRID_MAGIC", 23, 52, {11, 2, 7}},
+    {u"AT_GRID_SWD", 12, 8, {11, 2, 0}},
+    {u"AT_GRID_SPR", 13, 9, {11, 2, 1}},
+    {u"AT_GRID_AXE", 14, 10, {11, 2, 2}},
+    {u"AT_GRID_GUN", 15, 11, {11, 2, 5}},
+    {u"AT_GRID_BOW", 16, 12, {11, 2, 4}},
+    {u"AT_GRID_CAN", 17, 13, {11, 2, 6}},
+    {u"AT_GRID_STF", 18, 14, {11, 2, 7}},
+    {u"AT_GRID_GTR", 19, 69, {11, 2, 8}},
+    {u"AT_GRID_SAW", 20, 68, {11, 2, 3}},
+    {u"AT_GRID_RANGE", 21, 50, {11, 1, 7}},
+    {u"AT_GRID_MELEE", 22, 51, {11, 1, 6}},
+    {u"AT_GRID_MAGIC", 23, 52, {11, 2, 7}},
     {u"AT_GRID_HERO", 24, 53, {11, 1, 0}},
 };
 
 constexpr NameNumber kBFAreas[] = {
-    {u"BF_AT_GRID_ONE", 1},    {u"BF_AT_GRID_STTWO", 2},  {u"BF_AT_GRID_COLUMN", 3},
+    {u"BF_AT_GRID_ONE", 1},    {u"BF_AT_GRID_STTWO", 2},    {u"BF_AT_GRID_COLUMN", 3},
     {u"BF_AT_GRID_LINE", 4},   {u"BF_AT_GRID_TRIANGLE", 5}, {u"BF_AT_GRID_CROSS", 6},
-    {u"BF_AT_GRID_WIDTH", 7},  {u"BF_AT_GRID_HEIGHT", 8}, {u"BF_AT_GRID_DIA", 9},
-    {u"BF_AT_GRID_BOX", 10},   {u"BF_AT_GRID_SWD", 11},   {u"BF_AT_GRID_SPR", 12},
-    {u"BF_AT_GRID_AXE", 13},   {u"BF_AT_GRID_GUN", 14},   {u"BF_AT_GRID_BOW", 15},
-    {u"BF_AT_GRID_CAN", 16},   {u"BF_AT_GRID_STF", 17},   {u"BF_AT_GRID_GTR", 18},
-    {u"BF_AT_GRID_SAW", 19},   {u"BF_AT_GRID_RANGE", 20}, {u"BF_AT_GRID_MELEE", 21},
-    {u"BF_AT_GRID_MAGIC", 22}, {u"BF_AT_GRID_HERO", 23},  {u"BF_AT_GRID_ALLEXCEPTSELF", 24},
+    {u"BF_AT_GRID_WIDTH", 7},  {u"BF_AT_GRID_HEIGHT", 8},   {u"BF_AT_GRID_DIA", 9},
+    {u"BF_AT_GRID_BOX", 10},   {u"BF_AT_GRID_SWD", 11},     {u"BF_AT_GRID_SPR", 12},
+    {u"BF_AT_GRID_AXE", 13},   {u"BF_AT_GRID_GUN", 14},     {u"BF_AT_GRID_BOW", 15},
+    {u"BF_AT_GRID_CAN", 16},   {u"BF_AT_GRID_STF", 17},     {u"BF_AT_GRID_GTR", 18},
+    {u"BF_AT_GRID_SAW", 19},   {u"BF_AT_GRID_RANGE", 20},   {u"BF_AT_GRID_MELEE", 21},
+    {u"BF_AT_GRID_MAGIC", 22}, {u"BF_AT_GRID_HERO", 23},    {u"BF_AT_GRID_ALLEXCEPTSELF", 24},
 };
 
 struct JobRow {

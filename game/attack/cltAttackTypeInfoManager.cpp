@@ -15,7 +15,7 @@ constexpr int kShortCells = 64;  // characters of the attack-type keyword column
 template <typename Array>
 auto* Slot(Array& array, int index) {
   return index >= 0 && index < static_cast<int>(array.size()) ? array[static_cast<std::size_t>(index)].get()
-                                                               : nullptr;
+                                                              : nullptr;
 }
 
 void OpenFailure(const char16_t* text, const char16_t* title) {
@@ -88,8 +88,7 @@ void cltAttackTypeInfoManager::SetEscapeRate() {
 
 void cltAttackTypeInfoManager::SetWpnType() {
   NDataTable table;
-  const std::string path =
-      "LANG/" + platform::Utf16ToUtf8(environment_.language) + "/CharInfo/WpnType.ndt";
+  const std::string path = "LANG/" + platform::Utf16ToUtf8(environment_.language) + "/CharInfo/WpnType.ndt";
   if (!table.Open(Path(path.c_str()))) {
     OpenFailure(u"LoadFail WpnType.ndt", u"cltAttackTypeInfoManager::SetWpnType");
     return;
@@ -290,16 +289,22 @@ int FindByName(const Array& array, const char16_t* name) {
 
 }  // namespace
 
-int cltAttackTypeInfoManager::FindEscapeRate(const char16_t* name) const { return FindByName(escapeRates_, name); }
+int cltAttackTypeInfoManager::FindEscapeRate(const char16_t* name) const {
+  return FindByName(escapeRates_, name);
+}
 int cltAttackTypeInfoManager::FindWpnType(const char16_t* name) const { return FindByName(wpnTypes_, name); }
-int cltAttackTypeInfoManager::FindEquipType(const char16_t* name) const { return FindByName(equipTypes_, name); }
+int cltAttackTypeInfoManager::FindEquipType(const char16_t* name) const {
+  return FindByName(equipTypes_, name);
+}
 
 const char16_t* cltAttackTypeInfoManager::GetWpnTypeText(int index) const {
   const cltWpnTypeInfo* record = GetWpnTypeInfo(index);
   return record != nullptr ? record->text : nullptr;
 }
 
-const cltWpnTypeInfo* cltAttackTypeInfoManager::GetWpnTypeInfo(int index) const { return Slot(wpnTypes_, index); }
+const cltWpnTypeInfo* cltAttackTypeInfoManager::GetWpnTypeInfo(int index) const {
+  return Slot(wpnTypes_, index);
+}
 const cltEscapeRateInfo* cltAttackTypeInfoManager::GetEscapeRateInfo(int index) const {
   return Slot(escapeRates_, index);
 }

@@ -18,7 +18,7 @@ class cltAttackTypeInfoManager {
   static constexpr int kBFAttackTypeSlots = 11;
 
   struct Environment {
-    std::string root;            // folder the data paths are relative to; empty = current
+    std::string root;                  // folder the data paths are relative to; empty = current
     std::u16string language = u"KOR";  // language code of "LANG/<code>/CharInfo/WpnType.ndt"
     // Projectile kind of a name ("BK_ARROW", ...); 0 when unknown.
     std::function<int(const char16_t*)> findProjectileKind;
@@ -48,8 +48,8 @@ class cltAttackTypeInfoManager {
   const char16_t* GetWpnTypeText(int index) const;
   const cltWpnTypeInfo* GetWpnTypeInfo(int index) const;
   const cltEscapeRateInfo* GetEscapeRateInfo(int index) const;
-  const cltEquipTypeInfo* GetEquipTypeInfo(int index) const;  // 0..22
-  const cltAttackTypeInfo* GetAttackTypeInfo(int attackType) const;  // 0..122
+  const cltEquipTypeInfo* GetEquipTypeInfo(int index) const;             // 0..22
+  const cltAttackTypeInfo* GetAttackTypeInfo(int attackType) const;      // 0..122
   const cltBFAttackTypeInfo* GetBFAttackTypeInfo(int attackType) const;  // 1..10
   int GetProjectileKind(int attackType) const;
 

@@ -40,10 +40,9 @@ void SafeFormat(char16_t* destination, std::size_t capacity, const char16_t* tem
     const bool integer = type == u'd' || type == u'i' || type == u'u' || type == u'x' || type == u'X';
     const bool real = type == u'f' || type == u'e' || type == u'g';
     const bool text = type == u's';
-    const bool fits = next != args.end() &&
-                      ((integer && next->kind == SafeFormatArg::Kind::Integer) ||
-                       (real && next->kind == SafeFormatArg::Kind::Real) ||
-                       (text && next->kind == SafeFormatArg::Kind::Text));
+    const bool fits = next != args.end() && ((integer && next->kind == SafeFormatArg::Kind::Integer) ||
+                                             (real && next->kind == SafeFormatArg::Kind::Real) ||
+                                             (text && next->kind == SafeFormatArg::Kind::Text));
     if (!fits) {
       out.push_back(*p++);
       continue;

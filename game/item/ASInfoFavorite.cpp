@@ -14,8 +14,8 @@ void ASInfoFavorite::Init(int kind) {
 
 void ASInfoFavorite::Load(NDataReaderW& reader) {
   std::int32_t key = 0, value = 0;
-  const NDataColumn columns[] = {{NDataColumn::kInt32, &key, 4}, {NDataColumn::kInt32, &value, 4},
-                                 {NDataColumn::kEnd, nullptr, 0}};
+  const NDataColumn columns[] = {
+      {NDataColumn::kInt32, &key, 4}, {NDataColumn::kInt32, &value, 4}, {NDataColumn::kEnd, nullptr, 0}};
   reader.BindColumns(columns);
   if (!reader.FindSection(SectionName(kFavorite))) return;
   bool title = true;

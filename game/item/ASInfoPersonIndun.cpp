@@ -21,7 +21,8 @@ void ASInfoPersonIndun::Load(NDataReaderW& reader) {
     char16_t title[256];
     char16_t code[256];
     const NDataColumn names[] = {{NDataColumn::kWString, title, sizeof(title)},
-                                 {NDataColumn::kWString, code, sizeof(code)}, {NDataColumn::kEnd, nullptr, 0}};
+                                 {NDataColumn::kWString, code, sizeof(code)},
+                                 {NDataColumn::kEnd, nullptr, 0}};
     title[0] = code[0] = 0;
     reader.BindColumns(names);
     if (!reader.ReadRow()) break;
@@ -29,8 +30,10 @@ void ASInfoPersonIndun::Load(NDataReaderW& reader) {
     reader.NextLine();
     reader.NextLine();
     std::int32_t limit = 0, count = 0, seconds = 0;
-    const NDataColumn numbers[] = {{NDataColumn::kInt32, &limit, 4}, {NDataColumn::kInt32, &count, 4},
-                                   {NDataColumn::kInt32, &seconds, 4}, {NDataColumn::kEnd, nullptr, 0}};
+    const NDataColumn numbers[] = {{NDataColumn::kInt32, &limit, 4},
+                                   {NDataColumn::kInt32, &count, 4},
+                                   {NDataColumn::kInt32, &seconds, 4},
+                                   {NDataColumn::kEnd, nullptr, 0}};
     reader.BindColumns(numbers);
     if (!reader.ReadRow()) break;
     if (index >= 0 && index < kEntryCount) {

@@ -12,8 +12,9 @@ void ASInfoRange::Init(int kind) {
 void ASInfoRange::Load(NDataReaderW& reader) {
   std::int32_t cells[5] = {};
   const NDataColumn columns[] = {
-      {NDataColumn::kInt32, &cells[0], 4}, {NDataColumn::kInt32, &cells[1], 4}, {NDataColumn::kInt32, &cells[2], 4},
-      {NDataColumn::kInt32, &cells[3], 4}, {NDataColumn::kInt32, &cells[4], 4}, {NDataColumn::kEnd, nullptr, 0},
+      {NDataColumn::kInt32, &cells[0], 4}, {NDataColumn::kInt32, &cells[1], 4},
+      {NDataColumn::kInt32, &cells[2], 4}, {NDataColumn::kInt32, &cells[3], 4},
+      {NDataColumn::kInt32, &cells[4], 4}, {NDataColumn::kEnd, nullptr, 0},
   };
   reader.BindColumns(columns);
   if (!reader.FindSection(SectionName(GetType()))) return;

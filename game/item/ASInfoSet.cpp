@@ -43,7 +43,8 @@ int ASInfoSet::GetItemCount(int type, int value) const {
 
 bool ASInfoSet::HasEnoughStones(int type, const ASInfoCharacter* character) const {
   if (character == nullptr || !character->HasPersonInfo()) return false;
-  const auto needed = static_cast<std::int8_t>(static_cast<std::uint8_t>(GetItemCount(type, character->GetLevel())));
+  const auto needed =
+      static_cast<std::int8_t>(static_cast<std::uint8_t>(GetItemCount(type, character->GetLevel())));
   return character->GetItemCount(itemUnique_) >= needed;
 }
 

@@ -93,8 +93,7 @@ void cltItem::SetEnchantLevel(int level) {
 
 bool cltItem::IsNotExpired(const cltGameDate* clock) const {
   if (clock == nullptr) return false;
-  if (expiryHours > 0 &&
-      static_cast<std::int64_t>(expiryStart) + expiryHours < clock->GetHourNumber()) {
+  if (expiryHours > 0 && static_cast<std::int64_t>(expiryStart) + expiryHours < clock->GetHourNumber()) {
     return false;
   }
   return true;
@@ -102,7 +101,9 @@ bool cltItem::IsNotExpired(const cltGameDate* clock) const {
 
 int cltItem::GetTypeIndex(const cltItemManager& manager) const { return manager.GetTypeIndex(unique); }
 
-std::uint32_t cltItem::GetTypeFlags(const cltItemManager& manager) const { return manager.GetTypeFlags(unique); }
+std::uint32_t cltItem::GetTypeFlags(const cltItemManager& manager) const {
+  return manager.GetTypeFlags(unique);
+}
 
 bool cltItem::IsPlainKind(const cltItemManager& manager) const {
   if (unique == 0) return true;
@@ -154,7 +155,8 @@ bool cltItem::GetDisplayNameWithCount(const cltItemManager& manager, char16_t* o
   return true;
 }
 
-bool cltItem::IsSameItem(const cltItemManager& manager, const cltItem* other, bool compareCount, bool atLeast) const {
+bool cltItem::IsSameItem(const cltItemManager& manager, const cltItem* other, bool compareCount,
+                         bool atLeast) const {
   if (other == nullptr || unique != other->unique) return false;
   if (compareCount) {
     if (atLeast ? count < other->count : count != other->count) return false;
@@ -197,9 +199,9 @@ int cltItem::EnchantBonus(int value, int enchantByte, int reduced) {
   return static_cast<int>(scaled);
 }
 
-#define VM_SCALED_VALUE(Name, field)                                                   \
-  int cltItem::Name(const cltItemManager& m, int cap, int reduced) const {             \
-    const cltItemInfo* info = ValueRecord(m, *this);                                   \
+#define VM_SCALED_VALUE(Name, field)                                                         \
+  int cltItem::Name(const cltItemManager& m, int cap, int reduced) const {                   \
+    const cltItemInfo* info = ValueRecord(m, *this);                                         \
     return info != nullptr ? EnchantBonus(info->field, CappedByte(*this, cap), reduced) : 0; \
   }
 VM_SCALED_VALUE(GetStatBonus1, statBonus1)
@@ -220,7 +222,8 @@ int cltItem::GetEquipValue(const cltItemManager& m, int number, int cap, int red
 int cltItem::GetEquipValue15(const cltItemManager& m, int cap, int reduced) const {
   const cltItemInfo* info = ValueRecord(m, *this);
   if (info == nullptr) return 0;
-  const bool noBonus = info->typeIndex == cltItemManager::kNeck || info->typeIndex == cltItemManager::kEarring;
+  const bool noBonus =
+      info->typeIndex == cltItemManager::kNeck || info->typeIndex == cltItemManager::kEarring;
   return EnchantBonus(info->equipValue[14], noBonus ? kEnchantBias : CappedByte(*this, cap), reduced);
 }
 
@@ -234,10 +237,10 @@ int cltItem::GetEquipPlainValue1(const cltItemManager& m) const {
   return info != nullptr ? info->equipPlainValue1 : 0;
 }
 
-#define VM_PLAIN_VALUE(Name, field)                         \
-  int cltItem::Name(const cltItemManager& m) const {        \
-    const cltItemInfo* info = ValueRecord(m, *this);        \
-    return info != nullptr ? info->field : 0;               \
+#define VM_PLAIN_VALUE(Name, field)                  \
+  int cltItem::Name(const cltItemManager& m) const { \
+    const cltItemInfo* info = ValueRecord(m, *this); \
+    return info != nullptr ? info->field : 0;        \
   }
 VM_PLAIN_VALUE(GetEquipPlainValue2, equipPlainValue2)
 VM_PLAIN_VALUE(GetFoodValue1, foodValue1)

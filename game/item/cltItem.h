@@ -16,17 +16,17 @@ struct cltItem {
   // The marker state that puts the Interface text 2817 before the name.
   static constexpr std::uint8_t kMarkerSealed = 3;
 
-  std::int16_t unique = 0;          // 1..29999; 0 = empty slot
-  std::int16_t count = 0;           // 0..10000 when set through SetCount
-  std::uint32_t instanceData = 0;   // carried, not interpreted
-  std::int16_t variant = 0;         // 0..19 for house items
+  std::int16_t unique = 0;         // 1..29999; 0 = empty slot
+  std::int16_t count = 0;          // 0..10000 when set through SetCount
+  std::uint32_t instanceData = 0;  // carried, not interpreted
+  std::int16_t variant = 0;        // 0..19 for house items
   std::int16_t subValue = 0;
-  std::int32_t expiryStart = 0;     // game-clock hour number
-  std::int32_t expiryHours = 0;     // 0 or less = unlimited
-  std::uint8_t grade = 0;           // 0 none, 1..4
+  std::int32_t expiryStart = 0;         // game-clock hour number
+  std::int32_t expiryHours = 0;         // 0 or less = unlimited
+  std::uint8_t grade = 0;               // 0 none, 1..4
   std::uint8_t enchant = kEnchantBias;  // enchant level + 5
   std::int16_t durability = 0;
-  std::int16_t maxDurability = 0;   // 0 = no durability
+  std::int16_t maxDurability = 0;  // 0 = no durability
   std::uint8_t marker = 0;
   std::uint8_t reserved27[2] = {};  // carried, not interpreted
   std::uint8_t kitState = 0;

@@ -25,7 +25,8 @@ bool cltItemArray::AddToInventory(const cltItemManager& manager, const cltItem* 
   return items[slot].AddToStack(manager, *item);
 }
 
-int cltItemArray::FindSameItemSlot(const cltItemManager& manager, const cltItem* item, bool compareCount) const {
+int cltItemArray::FindSameItemSlot(const cltItemManager& manager, const cltItem* item,
+                                   bool compareCount) const {
   if (item == nullptr) return -1;
   for (int slot = kInventoryFirst; slot < kInventoryEnd; ++slot) {
     if (items[slot].unique != 0 && items[slot].IsSameItem(manager, item, compareCount, false)) return slot;

@@ -21,37 +21,37 @@ struct cltItemColumn {
     kRequirementBits,  // non-zero sets `bits` of the requirement flags
     kHeroStats,        // the requirement block's hero byte: 1 when the cell is above 0
     kCraftWork,
-    kCraftLevel,       // 0..32767; a row outside is reported and skipped
+    kCraftLevel,  // 0..32767; a row outside is reported and skipped
     kCraftValue2,
     kCraftUnit,
-    kDurability,       // current and maximum durability of the default item, 0..32767
+    kDurability,  // current and maximum durability of the default item, 0..32767
     kTradeGroup,
-    kPeriodDays,       // x 24 into the period in hours
+    kPeriodDays,  // x 24 into the period in hours
     kPeriodHours,
-    kPercent,          // the use percentage, at most 100
-    kMagicLevelKey,    // the granted-magic columns after the magic skill name
+    kPercent,        // the use percentage, at most 100
+    kMagicLevelKey,  // the granted-magic columns after the magic skill name
     kMagicBaseLevel,
     kMagicGain,
-    kEquipValue,       // equipValue1..15, the number in `bits`
-    kSetInt,           // handed to `setInt`
+    kEquipValue,  // equipValue1..15, the number in `bits`
+    kSetInt,      // handed to `setInt`
     // Text cells (`textSize` bytes).
     kUnusedText,
-    kTrueRequirement,  // "TRUE" sets `bits` of the requirement flags
-    kTrueFlag,         // "TRUE" sets `bits` of the flag word
-    kHero,             // "TRUE": requirement flag 0x2, and the hero class alone may use the item
-    kClass,            // "TRUE" lets the class `classCode` use the item
-    kUseName,          // use code from the use-code names
-    kUseSubName,       // use sub-code from the product-code names
-    kEffectName,       // visual effect index; -1 for "NULL" or an unknown name
-    kMapCode,          // 8-bit text: the map code
-    kMaterials,        // the materials text
-    kJobTypeName,      // the requirement block's job-type rule: "JT_MELEE" 1 .. "JT_BOMB" 4, else 0
-    kRequirementSkill, // skill code name -> its number, the requirement block's skill
-    kMagicSkill,       // skill code name of the granted magic
-    kSkillUnique,      // skill code name -> its number, into a 32-bit field
-    kSkillMagicKind,   // skill code name -> its magic kind, into a 32-bit field
-    kAttackTypeName,   // attack type name -> the record's attack type (kept when unknown)
-    kSetText,          // handed to `setText`
+    kTrueRequirement,   // "TRUE" sets `bits` of the requirement flags
+    kTrueFlag,          // "TRUE" sets `bits` of the flag word
+    kHero,              // "TRUE": requirement flag 0x2, and the hero class alone may use the item
+    kClass,             // "TRUE" lets the class `classCode` use the item
+    kUseName,           // use code from the use-code names
+    kUseSubName,        // use sub-code from the product-code names
+    kEffectName,        // visual effect index; -1 for "NULL" or an unknown name
+    kMapCode,           // 8-bit text: the map code
+    kMaterials,         // the materials text
+    kJobTypeName,       // the requirement block's job-type rule: "JT_MELEE" 1 .. "JT_BOMB" 4, else 0
+    kRequirementSkill,  // skill code name -> its number, the requirement block's skill
+    kMagicSkill,        // skill code name of the granted magic
+    kSkillUnique,       // skill code name -> its number, into a 32-bit field
+    kSkillMagicKind,    // skill code name -> its magic kind, into a 32-bit field
+    kAttackTypeName,    // attack type name -> the record's attack type (kept when unknown)
+    kSetText,           // handed to `setText`
   };
 
   Kind kind = kUnused;
@@ -72,7 +72,9 @@ struct cltItemColumn {
 namespace itemcol {
 
 constexpr cltItemColumn Of(cltItemColumn::Kind kind) { return {.kind = kind}; }
-constexpr cltItemColumn Text(cltItemColumn::Kind kind, int bytes) { return {.kind = kind, .textSize = bytes}; }
+constexpr cltItemColumn Text(cltItemColumn::Kind kind, int bytes) {
+  return {.kind = kind, .textSize = bytes};
+}
 constexpr cltItemColumn Unused() { return Of(cltItemColumn::kUnused); }
 constexpr cltItemColumn UnusedText(int bytes) { return Text(cltItemColumn::kUnusedText, bytes); }
 constexpr cltItemColumn Field(std::int32_t cltItemInfo::*field) {
@@ -84,7 +86,9 @@ constexpr cltItemColumn Truth(std::uint8_t cltItemInfo::*field) {
 constexpr cltItemColumn Flag(std::uint32_t bits, std::uint32_t negativeBits = 0) {
   return {.kind = cltItemColumn::kFlag, .bits = bits, .negativeBits = negativeBits};
 }
-constexpr cltItemColumn FlagSetClear(std::uint32_t bits) { return {.kind = cltItemColumn::kFlagSetClear, .bits = bits}; }
+constexpr cltItemColumn FlagSetClear(std::uint32_t bits) {
+  return {.kind = cltItemColumn::kFlagSetClear, .bits = bits};
+}
 constexpr cltItemColumn Requirement(std::int32_t cltItemRequirement::*field) {
   return {.kind = cltItemColumn::kRequirement, .requirementField = field};
 }

@@ -4,14 +4,16 @@ namespace {
 bool ValidUnique(int unique) { return unique >= 1 && unique < cltItemIndexTable::kUniqueCount; }
 bool ValidVariant(int variant) { return variant >= 0 && variant < cltItemIndexTable::kVariantCount; }
 std::size_t VariantSlot(int unique, int variant) {
-  return static_cast<std::size_t>(unique) * cltItemIndexTable::kVariantCount + static_cast<std::size_t>(variant);
+  return static_cast<std::size_t>(unique) * cltItemIndexTable::kVariantCount +
+         static_cast<std::size_t>(variant);
 }
 }  // namespace
 
 cltItemIndexTable::cltItemIndexTable()
     : indices_(std::make_unique<std::int16_t[]>(kUniqueCount)),
       hasVariants_(std::make_unique<std::uint8_t[]>(kUniqueCount)),
-      variantIndices_(std::make_unique<std::int16_t[]>(static_cast<std::size_t>(kUniqueCount) * kVariantCount)) {}
+      variantIndices_(
+          std::make_unique<std::int16_t[]>(static_cast<std::size_t>(kUniqueCount) * kVariantCount)) {}
 
 cltItemIndexTable::~cltItemIndexTable() = default;
 
@@ -29,7 +31,8 @@ int cltItemIndexTable::GetItemIndex(int unique, int variant) const {
   // A variant from a stored or received piece may be anything; only 0..19
   // name a column of the variant row.
   if (!ValidUnique(unique) || !ValidVariant(variant)) return 0;
-  if (variant == 0 || hasVariants_[static_cast<std::size_t>(unique)] == 0) return indices_[static_cast<std::size_t>(unique)];
+  if (variant == 0 || hasVariants_[static_cast<std::size_t>(unique)] == 0)
+    return indices_[static_cast<std::size_t>(unique)];
   return variantIndices_[VariantSlot(unique, variant)];
 }
 

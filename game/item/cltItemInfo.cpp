@@ -42,8 +42,9 @@ void CopyCut(char16_t* out, std::size_t capacity, const char16_t* text) {
 }  // namespace
 
 cltItemRequirement cltItemRequirement::Make(int minLevel, int maxLevel, int reqSkill, int reqSkillLevel,
-                                            int allowGroupA, int allowGroupB, int jobTypeRule, int useHeroStats,
-                                            std::uint32_t flags, int reqItemUnique, int reqItemCount) {
+                                            int allowGroupA, int allowGroupB, int jobTypeRule,
+                                            int useHeroStats, std::uint32_t flags, int reqItemUnique,
+                                            int reqItemCount) {
   cltItemRequirement block;
   block.minLevel = minLevel;
   block.maxLevel = maxLevel;
@@ -65,7 +66,9 @@ void cltItemInfo::ResetFields() {
   ::new (static_cast<void*>(this)) cltItemInfo();
 }
 
-void cltItemInfo::SetBaseGrade(const char16_t* text) { baseGrade = static_cast<std::uint8_t>(GradeFromName(text)); }
+void cltItemInfo::SetBaseGrade(const char16_t* text) {
+  baseGrade = static_cast<std::uint8_t>(GradeFromName(text));
+}
 
 void cltItemInfo::SetMapCode(const char* text) { mapCode = static_cast<std::uint8_t>(MapCodeFromName(text)); }
 
@@ -135,8 +138,8 @@ void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
   }
 }
 
-bool cltItemInfo::CanCraft(const std::uint8_t* skillLevels, int itemCount, const cltItem* items, int* outMaximum,
-                           int* outReason, int* outDetail) const {
+bool cltItemInfo::CanCraft(const std::uint8_t* skillLevels, int itemCount, const cltItem* items,
+                           int* outMaximum, int* outReason, int* outDetail) const {
   if (itemCount <= 0 || items == nullptr) return false;
   if (skillLevels != nullptr && craft.craftSkill != 0 && craft.craftSkillLevel != 0 && craft.craftSkill > 0) {
     const int held = skillLevels[static_cast<std::size_t>(craft.craftSkill) * 16];
@@ -172,7 +175,9 @@ bool cltItemInfo::CanCraft(const std::uint8_t* skillLevels, int itemCount, const
   return true;
 }
 
-bool cltItemInfo::HasFlag4000() const { return craft.craftWork > 0 && materials[0].unique > 0 && (flags & 0x4000) != 0; }
+bool cltItemInfo::HasFlag4000() const {
+  return craft.craftWork > 0 && materials[0].unique > 0 && (flags & 0x4000) != 0;
+}
 
 bool cltItemInfo::GetPeriodText(char16_t* out) const {
   constexpr std::size_t kCapacity = 32;

@@ -159,7 +159,7 @@ class cltItemInfo {
   std::uint8_t foodFlag1 = 0;
   std::uint8_t foodFlag2 = 0;
   std::int32_t tradeGroup = 0;
-  cltStatusFlags statusFlags;  // status effects of the item
+  cltStatusFlags statusFlags;        // status effects of the item
   std::int32_t equipValue[15] = {};  // equipValue1..15
   std::int32_t skillKind = 0;
   std::int32_t bookValue1 = 0;

@@ -9,9 +9,9 @@
 #include "game/item/ItemPersonView.h"
 #include "game/item/ItemTableLayouts.h"
 #include "game/item/cltItemPriceTable.h"
+#include "game/item/cltItemTableLoader.h"
 #include "game/item/cltSpecialStrengthenTable.h"
 #include "game/item/cltWeaponChangeTable.h"
-#include "game/item/cltItemTableLoader.h"
 #include "game/skill/cltSkillManager.h"
 #include "game/time/cltGameDate.h"
 #include "platform/Text.h"
@@ -44,7 +44,8 @@ cltItemManager::cltItemManager(ItemDataServices services)
       specialStrengthen_(std::make_unique<cltSpecialStrengthenTable>()),
       weaponChange_(std::make_unique<cltWeaponChangeTable>()),
       stoneTable_(std::make_unique<ASInfoSet>()) {
-  weaponChange_->Load(DataPath(cltWeaponChangeTable::kNeedStoneFile), DataPath(cltWeaponChangeTable::kRateFile));
+  weaponChange_->Load(DataPath(cltWeaponChangeTable::kNeedStoneFile),
+                      DataPath(cltWeaponChangeTable::kRateFile));
 }
 
 cltItemManager::~cltItemManager() = default;
@@ -70,7 +71,8 @@ std::string cltItemManager::DataPath(const char16_t* relative, const char16_t* l
   return JoinDataPath(services_.root, platform::Utf16ToUtf8(path));
 }
 
-int cltItemManager::AddTypeInfo(int index, std::uint32_t flags, int value, const char16_t* codeName, int textKey) {
+int cltItemManager::AddTypeInfo(int index, std::uint32_t flags, int value, const char16_t* codeName,
+                                int textKey) {
   if (index < 0 || index >= kTypeSlots || types_[index]) return 0;
   auto type = std::make_unique<cltItemTypeInfo>();
   type->typeIndex = index;
@@ -161,7 +163,9 @@ cltItemInfo* cltItemManager::GetItemInfoByIndex(int index) {
   return index >= 1 && index < kRecordSlots ? infos_[index] : nullptr;
 }
 
-int cltItemManager::GetItemIndex(int unique, int variant) const { return index_.GetItemIndex(unique, variant); }
+int cltItemManager::GetItemIndex(int unique, int variant) const {
+  return index_.GetItemIndex(unique, variant);
+}
 
 const cltItemInfo* cltItemManager::GetItemInfo(int unique, int variant) const {
   return GetItemInfoByIndex(GetItemIndex(unique, variant));
@@ -414,20 +418,13 @@ struct SlotRule {
 // The types each equipment slot 1..13 takes (slot 0 goes by the type flag,
 // slot 14 is tested apart for its ride rule).
 const SlotRule kSlotRules[15] = {
-    {{}, 0},
-    {{1, 8, 14, 15, 16, 17, 18, 19, 39}, 9},
-    {{9}, 1},
-    {{10}, 1},
-    {{12}, 1},
-    {{11}, 1},
-    {{13}, 1},
-    {{20, 65}, 2},
-    {{21, 65}, 2},
-    {{22, 66}, 2},
-    {{23}, 1},
-    {{24}, 1},
-    {{24}, 1},
-    {{48}, 1},
+    {{}, 0},       {{1, 8, 14, 15, 16, 17, 18, 19, 39}, 9},
+    {{9}, 1},      {{10}, 1},
+    {{12}, 1},     {{11}, 1},
+    {{13}, 1},     {{20, 65}, 2},
+    {{21, 65}, 2}, {{22, 66}, 2},
+    {{23}, 1},     {{24}, 1},
+    {{24}, 1},     {{48}, 1},
     {{49, 66}, 2},
 };
 
@@ -462,21 +459,36 @@ int cltItemManager::GetEquipSlotOfType(int type, const ItemPersonView* person, i
   if (IsWeaponLikeType(type)) return 0;
   if (type == kMech || (type >= kShield && type <= kSummon) || type == kGuardStone) return 1;
   switch (type) {
-    case kHelmet: return 2;
-    case kArmor: return 3;
-    case kPants: return 4;
-    case kGlove: return 5;
-    case kBoots: return 6;
-    case kCap: return 7;
-    case kDecoration: return 8;
-    case kDress: return 9;
-    case kNeck: return 10;
-    case kCharm: return 13;
-    case kRide: return 14;
-    case kRing: return taken(11) ? 12 : 11;
-    case kEarring: return taken(7) ? 8 : 7;
-    case kBracelet: return taken(9) ? 14 : 9;
-    default: return -1;
+    case kHelmet:
+      return 2;
+    case kArmor:
+      return 3;
+    case kPants:
+      return 4;
+    case kGlove:
+      return 5;
+    case kBoots:
+      return 6;
+    case kCap:
+      return 7;
+    case kDecoration:
+      return 8;
+    case kDress:
+      return 9;
+    case kNeck:
+      return 10;
+    case kCharm:
+      return 13;
+    case kRide:
+      return 14;
+    case kRing:
+      return taken(11) ? 12 : 11;
+    case kEarring:
+      return taken(7) ? 8 : 7;
+    case kBracelet:
+      return taken(9) ? 14 : 9;
+    default:
+      return -1;
   }
 }
 
@@ -486,24 +498,42 @@ const char16_t* cltItemManager::GetEquipSlotName(int slot) const {
     return info != nullptr ? static_cast<const char16_t*>(info->typeName) : nullptr;
   };
   switch (slot) {
-    case 0: return GetTextMgrText(97);
-    case 1: return GetTextMgrText(98);
-    case 2: return typeName(kHelmet);
-    case 3: return typeName(kArmor);
-    case 4: return typeName(kPants);
-    case 5: return typeName(kGlove);
-    case 6: return typeName(kBoots);
-    case 7: return typeName(kCap);
-    case 8: return typeName(kDecoration);
-    case 9: return typeName(kDress);
-    case 10: return typeName(kNeck);
-    case 11: return GetTextMgrText(99);
-    case 12: return GetTextMgrText(100);
-    case 13: return GetTextMgrText(101);
-    case 14: return GetTextMgrText(102);
-    case 23: return GetTextMgrText(103);
-    case 24: return GetTextMgrText(104);
-    default: return nullptr;
+    case 0:
+      return GetTextMgrText(97);
+    case 1:
+      return GetTextMgrText(98);
+    case 2:
+      return typeName(kHelmet);
+    case 3:
+      return typeName(kArmor);
+    case 4:
+      return typeName(kPants);
+    case 5:
+      return typeName(kGlove);
+    case 6:
+      return typeName(kBoots);
+    case 7:
+      return typeName(kCap);
+    case 8:
+      return typeName(kDecoration);
+    case 9:
+      return typeName(kDress);
+    case 10:
+      return typeName(kNeck);
+    case 11:
+      return GetTextMgrText(99);
+    case 12:
+      return GetTextMgrText(100);
+    case 13:
+      return GetTextMgrText(101);
+    case 14:
+      return GetTextMgrText(102);
+    case 23:
+      return GetTextMgrText(103);
+    case 24:
+      return GetTextMgrText(104);
+    default:
+      return nullptr;
   }
 }
 
@@ -513,10 +543,10 @@ bool cltItemManager::IsAppearanceSlot(int slot) {
 }
 
 int cltItemManager::GetCraftKitUnique(int unique) const {
-  static constexpr int kKits[][2] = {{1, 22000},  {2, 22010},  {3, 22020},  {4, 22030},  {5, 22040},  {6, 22060},
-                                     {7, 22050},  {8, 22070},  {9, 22090},  {10, 22080}, {11, 22120}, {12, 22130},
-                                     {13, 22140}, {14, 22100}, {15, 22110}, {16, 22170}, {17, 22180}, {18, 22190},
-                                     {23, 22160}, {24, 22150}, {27, 22200}, {28, 22210}, {36, 22220}};
+  static constexpr int kKits[][2] = {
+      {1, 22000},  {2, 22010},  {3, 22020},  {4, 22030},  {5, 22040},  {6, 22060},  {7, 22050},  {8, 22070},
+      {9, 22090},  {10, 22080}, {11, 22120}, {12, 22130}, {13, 22140}, {14, 22100}, {15, 22110}, {16, 22170},
+      {17, 22180}, {18, 22190}, {23, 22160}, {24, 22150}, {27, 22200}, {28, 22210}, {36, 22220}};
   const cltItemInfo* info = GetItemInfo(unique, 0);
   if (info == nullptr || info->craft.craftWork == 0) return 0;
   for (const auto& kit : kKits) {
@@ -654,11 +684,16 @@ int cltItemManager::GetExpBookExchange(int unique) const {
   const cltItemInfo* info = GetItemInfo(unique, 0);
   if (info == nullptr || info->useCode != kUseAddExpBook) return 0;
   switch (info->useSubCode) {
-    case 4: return 19901;
-    case 5: return 19902;
-    case 7: return 19912;
-    case 8: return 19911;
-    default: return 0;
+    case 4:
+      return 19901;
+    case 5:
+      return 19902;
+    case 7:
+      return 19912;
+    case 8:
+      return 19911;
+    default:
+      return 0;
   }
 }
 
@@ -666,11 +701,16 @@ int cltItemManager::GetCraftExpBookExchange(int unique) const {
   const cltItemInfo* info = GetItemInfo(unique, 0);
   if (info == nullptr || info->useCode != kUseAddCraftExpBook) return 0;
   switch (info->useSubCode) {
-    case 23: return 19908;
-    case 24: return 19909;
-    case 25: return 19910;
-    case 26: return 19451;
-    default: return 0;
+    case 23:
+      return 19908;
+    case 24:
+      return 19909;
+    case 25:
+      return 19910;
+    case 26:
+      return 19451;
+    default:
+      return 0;
   }
 }
 
@@ -714,8 +754,9 @@ bool cltItemManager::CanUseItem(int unique, const ItemPersonView* person, int so
   return CheckRequirements(info->requirement, info->typeIndex, *person, solSlot, outReason);
 }
 
-bool cltItemManager::CheckRequirements(const cltItemRequirement& block, int itemType, const ItemPersonView& person,
-                                       int solSlot, cltItemUseReason* outReason) const {
+bool cltItemManager::CheckRequirements(const cltItemRequirement& block, int itemType,
+                                       const ItemPersonView& person, int solSlot,
+                                       cltItemUseReason* outReason) const {
   const int kind = person.GetSolKind(solSlot);
   const int level = person.GetSolLevel(solSlot);
   if (block.minLevel != 0 && level < block.minLevel) return Fail(outReason, 11);
@@ -848,10 +889,18 @@ int cltItemManager::SumStatBonus(int number, const cltItem* items, int cap, int 
   return SumOver(items, kStatSlots, Count(kStatSlots), [&](const cltItem& item, int slot) {
     int value = 0;
     switch (number) {
-      case 1: value = item.GetStatBonus1(*this, cap, reduced); break;
-      case 2: value = item.GetStatBonus2(*this, cap, reduced); break;
-      case 3: value = item.GetStatBonus3(*this, cap, reduced); break;
-      default: value = item.GetStatBonus4(*this, cap, reduced); break;
+      case 1:
+        value = item.GetStatBonus1(*this, cap, reduced);
+        break;
+      case 2:
+        value = item.GetStatBonus2(*this, cap, reduced);
+        break;
+      case 3:
+        value = item.GetStatBonus3(*this, cap, reduced);
+        break;
+      default:
+        value = item.GetStatBonus4(*this, cap, reduced);
+        break;
     }
     if (slot == 1 && IsWeaponLikeType(GetTypeIndex(item.unique))) value /= 3;
     return value;
@@ -866,7 +915,8 @@ int cltItemManager::SumEquipStat3(const cltItem* items, int cap, int reduced) co
 int cltItemManager::SumEquipStat(int number, const cltItem* items, int cap, int reduced) const {
   if (number != 1 && number != 2) return 0;
   return SumOver(items, kEquipStatSlots, Count(kEquipStatSlots), [&](const cltItem& item, int slot) {
-    const int value = number == 1 ? item.GetEquipStat1(*this, cap, reduced) : item.GetEquipStat2(*this, cap, reduced);
+    const int value =
+        number == 1 ? item.GetEquipStat1(*this, cap, reduced) : item.GetEquipStat2(*this, cap, reduced);
     if (slot != 1) return value;
     const int type = GetTypeIndex(item.unique);
     if (type >= kArrow && type <= kBall) return value;
@@ -918,9 +968,10 @@ int cltItemManager::GetWeaponValue1OfItem(const cltItem& item) const { return it
 
 int cltItemManager::GrantedMagicLevel(const cltItemInfo& info, const cltItem& item, int blockType) {
   if (blockType == 2) return 1;
-  const std::int64_t level = static_cast<std::int64_t>(static_cast<int>(item.enchant) - cltItem::kEnchantBias) *
-                                 info.grantedMagic[3] / 10 +
-                             info.grantedMagic[2];
+  const std::int64_t level =
+      static_cast<std::int64_t>(static_cast<int>(item.enchant) - cltItem::kEnchantBias) *
+          info.grantedMagic[3] / 10 +
+      info.grantedMagic[2];
   return static_cast<int>(std::clamp<std::int64_t>(level, INT32_MIN, INT32_MAX));
 }
 
@@ -937,44 +988,44 @@ struct TypeRow {
 };
 
 const TypeRow kItemTypes[cltItemManager::kItemTypeCount] = {
-    {1, u"SWORD", 0x0006D419, 1, 50},          {2, u"SPEAR", 0x0006D419, 1, 51},
-    {3, u"AXE", 0x0006D419, 1, 52},            {4, u"BOW", 0x0006D419, 1, 53},
-    {5, u"GUN", 0x0006D419, 1, 54},            {6, u"STAFF", 0x0006D419, 1, 55},
-    {7, u"CANNON", 0x0006D419, 1, 56},         {8, u"MECH", 0x001A0088, 2, 57},
-    {9, u"HELMET", 0x0006D629, 1, 58},         {10, u"ARMOR", 0x0006D229, 1, 59},
-    {11, u"GLOVE", 0x0006D229, 1, 60},         {12, u"PANTS", 0x0006D229, 1, 61},
-    {13, u"BOOTS", 0x0006D229, 1, 62},         {14, u"SHIELD", 0x000ED449, 1, 63},
-    {15, u"ORB", 0x001ED049, 1, 64},           {16, u"ARROW", 0x001A0088, 2, 65},
-    {17, u"BULLET", 0x001A0088, 2, 66},        {18, u"BALL", 0x001A0088, 2, 67},
-    {19, u"SUMMON", 0x001A0080, 2, 68},        {20, u"CAP", 0x00021601, 1, 69},
-    {21, u"DECORATION", 0x00021401, 1, 8},     {22, u"DRESS", 0x00021201, 1, 71},
-    {23, u"NECK", 0x0016D109, 1, 75},          {24, u"RING", 0x0016D109, 1, 76},
-    {25, u"GUITAR", 0x0006D419, 1, 5},         {26, u"SAW", 0x0006D419, 1, 4},
-    {27, u"FOOD", 0x0000000C, 5, 77},          {28, u"HEAL", 0x0000800C, 5, 78},
-    {29, u"MINERAL", 0x00001008, 0, 79},       {30, u"TREE", 0x00001000, 0, 80},
-    {31, u"CLOTH", 0x00001008, 0, 81},         {32, u"BOOK", 0x00000008, 4, 82},
-    {33, u"SCROLL", 0x0000000C, 5, 83},        {34, u"ACTIVESCROLL", 0x0000000C, 5, 114},
-    {35, u"TREASUREMAP", 0x00000004, 0, 106},  {36, u"CRYSTAL", 0x0000000C, 0, 84},
-    {37, u"JEM", 0x00000008, 0, 85},           {38, u"STONE", 0x00008008, 5, 86},
-    {39, u"GUARDSTONE", 0x001A8008, 2, 3},     {40, u"ELEMENT", 0x00001000, 0, 87},
-    {41, u"STAMP", 0x00001800, 0, 88},         {42, u"PACK", 0x00000004, 3, 89},
-    {43, u"KIT", 0x00000801, 0, 90},           {44, u"KEY", 0x00000004, 0, 91},
-    {45, u"EMOTION", 0x00000008, 0, 93},       {46, u"BUILDING", 0x00002008, 0, 94},
-    {47, u"SOUL", 0x00001804, 0, 95},          {48, u"CHARM", 0x00120008, 2, 109},
-    {49, u"RIDE", 0x00020001, 1, 110},         {50, u"METAL", 0x00000008, 0, 111},
-    {51, u"FISH", 0x00010008, 0, 112},         {52, u"TOOL", 0x00000008, 0, 113},
-    {53, u"TITLE", 0x00000006, 0, 115},        {54, u"ETC", 0x00000008, 0, 92},
-    {55, u"QUEST", 0x0000080E, 6, 96},         {56, u"ART", 0x00001003, 0, 107},
-    {57, u"SPECIAL", 0x00001002, 0, 116},      {58, u"EXTRA", 0x00000800, 0, 108},
-    {59, u"ENERGY", 0x00000000, 0, 118},       {60, u"HOUSEFURNITURE", 0x00204809, 0, 6277},
-    {61, u"HOUSESOFUM", 0x00204809, 0, 6297},  {62, u"HOUSEWALLPAPER", 0x00204809, 0, 6283},
-    {63, u"HOUSEETC", 0x00204809, 0, 6293},    {64, u"HOUSETOOL", 0x00204809, 0, 6294},
-    {65, u"EARRING", 0x00129101, 1, 6376},     {66, u"BRACELET", 0x00129101, 1, 6377},
+    {1, u"SWORD", 0x0006D419, 1, 50},         {2, u"SPEAR", 0x0006D419, 1, 51},
+    {3, u"AXE", 0x0006D419, 1, 52},           {4, u"BOW", 0x0006D419, 1, 53},
+    {5, u"GUN", 0x0006D419, 1, 54},           {6, u"STAFF", 0x0006D419, 1, 55},
+    {7, u"CANNON", 0x0006D419, 1, 56},        {8, u"MECH", 0x001A0088, 2, 57},
+    {9, u"HELMET", 0x0006D629, 1, 58},        {10, u"ARMOR", 0x0006D229, 1, 59},
+    {11, u"GLOVE", 0x0006D229, 1, 60},        {12, u"PANTS", 0x0006D229, 1, 61},
+    {13, u"BOOTS", 0x0006D229, 1, 62},        {14, u"SHIELD", 0x000ED449, 1, 63},
+    {15, u"ORB", 0x001ED049, 1, 64},          {16, u"ARROW", 0x001A0088, 2, 65},
+    {17, u"BULLET", 0x001A0088, 2, 66},       {18, u"BALL", 0x001A0088, 2, 67},
+    {19, u"SUMMON", 0x001A0080, 2, 68},       {20, u"CAP", 0x00021601, 1, 69},
+    {21, u"DECORATION", 0x00021401, 1, 8},    {22, u"DRESS", 0x00021201, 1, 71},
+    {23, u"NECK", 0x0016D109, 1, 75},         {24, u"RING", 0x0016D109, 1, 76},
+    {25, u"GUITAR", 0x0006D419, 1, 5},        {26, u"SAW", 0x0006D419, 1, 4},
+    {27, u"FOOD", 0x0000000C, 5, 77},         {28, u"HEAL", 0x0000800C, 5, 78},
+    {29, u"MINERAL", 0x00001008, 0, 79},      {30, u"TREE", 0x00001000, 0, 80},
+    {31, u"CLOTH", 0x00001008, 0, 81},        {32, u"BOOK", 0x00000008, 4, 82},
+    {33, u"SCROLL", 0x0000000C, 5, 83},       {34, u"ACTIVESCROLL", 0x0000000C, 5, 114},
+    {35, u"TREASUREMAP", 0x00000004, 0, 106}, {36, u"CRYSTAL", 0x0000000C, 0, 84},
+    {37, u"JEM", 0x00000008, 0, 85},          {38, u"STONE", 0x00008008, 5, 86},
+    {39, u"GUARDSTONE", 0x001A8008, 2, 3},    {40, u"ELEMENT", 0x00001000, 0, 87},
+    {41, u"STAMP", 0x00001800, 0, 88},        {42, u"PACK", 0x00000004, 3, 89},
+    {43, u"KIT", 0x00000801, 0, 90},          {44, u"KEY", 0x00000004, 0, 91},
+    {45, u"EMOTION", 0x00000008, 0, 93},      {46, u"BUILDING", 0x00002008, 0, 94},
+    {47, u"SOUL", 0x00001804, 0, 95},         {48, u"CHARM", 0x00120008, 2, 109},
+    {49, u"RIDE", 0x00020001, 1, 110},        {50, u"METAL", 0x00000008, 0, 111},
+    {51, u"FISH", 0x00010008, 0, 112},        {52, u"TOOL", 0x00000008, 0, 113},
+    {53, u"TITLE", 0x00000006, 0, 115},       {54, u"ETC", 0x00000008, 0, 92},
+    {55, u"QUEST", 0x0000080E, 6, 96},        {56, u"ART", 0x00001003, 0, 107},
+    {57, u"SPECIAL", 0x00001002, 0, 116},     {58, u"EXTRA", 0x00000800, 0, 108},
+    {59, u"ENERGY", 0x00000000, 0, 118},      {60, u"HOUSEFURNITURE", 0x00204809, 0, 6277},
+    {61, u"HOUSESOFUM", 0x00204809, 0, 6297}, {62, u"HOUSEWALLPAPER", 0x00204809, 0, 6283},
+    {63, u"HOUSEETC", 0x00204809, 0, 6293},   {64, u"HOUSETOOL", 0x00204809, 0, 6294},
+    {65, u"EARRING", 0x00129101, 1, 6376},    {66, u"BRACELET", 0x00129101, 1, 6377},
 };
 
 // The loader list in reading order. Each per-type table brings its column
-// layout; until then its entry has none and is passed over. The pack table's second file, the group item file, the house
-// tables and the per-language nation table keep their places here.
+// layout; until then its entry has none and is passed over. The pack table's second file, the group item
+// file, the house tables and the per-language nation table keep their places here.
 const cltItemTableEntry kItemTables[] = {
     {u"Item\\Data\\ItemTypeSword.ndt", 1, &kSwordTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeSpear.ndt", 2, &kSpearTableLayout, nullptr},

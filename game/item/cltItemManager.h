@@ -65,10 +65,35 @@ class cltItemManager {
 
   // Item type numbers the rules test.
   enum ItemType : int {
-    kSword = 1, kCannon = 7, kMech = 8, kHelmet = 9, kArmor = 10, kGlove = 11, kPants = 12, kBoots = 13,
-    kShield = 14, kOrb = 15, kArrow = 16, kBullet = 17, kBall = 18, kSummon = 19, kCap = 20,
-    kDecoration = 21, kDress = 22, kNeck = 23, kRing = 24, kGuitar = 25, kSaw = 26, kGuardStone = 39,
-    kKit = 43, kCharm = 48, kRide = 49, kEtc = 54, kQuest = 55, kEarring = 65, kBracelet = 66,
+    kSword = 1,
+    kCannon = 7,
+    kMech = 8,
+    kHelmet = 9,
+    kArmor = 10,
+    kGlove = 11,
+    kPants = 12,
+    kBoots = 13,
+    kShield = 14,
+    kOrb = 15,
+    kArrow = 16,
+    kBullet = 17,
+    kBall = 18,
+    kSummon = 19,
+    kCap = 20,
+    kDecoration = 21,
+    kDress = 22,
+    kNeck = 23,
+    kRing = 24,
+    kGuitar = 25,
+    kSaw = 26,
+    kGuardStone = 39,
+    kKit = 43,
+    kCharm = 48,
+    kRide = 49,
+    kEtc = 54,
+    kQuest = 55,
+    kEarring = 65,
+    kBracelet = 66,
   };
 
   explicit cltItemManager(ItemDataServices services = {});
@@ -85,10 +110,11 @@ class cltItemManager {
 
   // Registration (used by the loaders).
   int AddTypeInfo(int index, std::uint32_t flags, int value, const char16_t* codeName, int textKey);
-  int AddItemInfo(int iconSet, int iconIndex, const char16_t* name, int typeIndex, const cltItemCraftBlock& craft,
-                  const cltItemRequirement& requirement, const char16_t* modelCode, const char16_t* materialsText,
-                  int craftUnit, int categoryCode, const cltItem& defaultItem, int tradeGroup, int periodHours,
-                  int hasVariants, int subtypeNumber);
+  int AddItemInfo(int iconSet, int iconIndex, const char16_t* name, int typeIndex,
+                  const cltItemCraftBlock& craft, const cltItemRequirement& requirement,
+                  const char16_t* modelCode, const char16_t* materialsText, int craftUnit, int categoryCode,
+                  const cltItem& defaultItem, int tradeGroup, int periodHours, int hasVariants,
+                  int subtypeNumber);
   int GetItemCount() const { return itemCount_; }
   const cltItemInfo* GetItemInfoByIndex(int index) const;
   cltItemInfo* GetItemInfoByIndex(int index);
@@ -167,10 +193,10 @@ class cltItemManager {
 
   // Use requirements.
   bool CanUseItem(int unique, const ItemPersonView* person, int solSlot, cltItemUseReason* outReason) const;
-  bool CheckRequirements(const cltItemRequirement& block, int itemType, const ItemPersonView& person, int solSlot,
-                         cltItemUseReason* outReason) const;
-  bool FindRequiredItem(const cltItemRequirement& block, const ItemPersonView& person, cltItemPosition* outPosition,
-                        cltItemUseReason* outReason) const;
+  bool CheckRequirements(const cltItemRequirement& block, int itemType, const ItemPersonView& person,
+                         int solSlot, cltItemUseReason* outReason) const;
+  bool FindRequiredItem(const cltItemRequirement& block, const ItemPersonView& person,
+                        cltItemPosition* outPosition, cltItemUseReason* outReason) const;
   // Appends the requirement lines to out (1024 characters); true when a
   // line was written.
   bool GetRequirementText(const cltItemRequirement& block, char16_t* out) const;
@@ -178,8 +204,8 @@ class cltItemManager {
   // Equipment totals over a mercenary's 30 items.
   int SumStatBonus(int number, const cltItem* items, int cap, int reduced) const;  // number 1..4
   int SumEquipStat3(const cltItem* items, int cap, int reduced) const;
-  int SumEquipStat(int number, const cltItem* items, int cap, int reduced) const;  // number 1, 2
-  int SumRingValue(int number, const cltItem* items, int cap, int reduced) const;  // 1..7
+  int SumEquipStat(int number, const cltItem* items, int cap, int reduced) const;    // number 1, 2
+  int SumRingValue(int number, const cltItem* items, int cap, int reduced) const;    // 1..7
   int SumWeaponValue(int number, const cltItem* items, int cap, int reduced) const;  // 8..14
   int SumEquipValue15(const cltItem* items, int cap, int reduced) const;
   int SumEquipPlainValue2(const cltItem* items) const;

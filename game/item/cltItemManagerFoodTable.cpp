@@ -11,11 +11,27 @@ using namespace itemcol;
 using K = cltItemColumn;
 using I = cltItemInfo;
 
-constexpr cltItemColumn kFoodColumns[] = {
-    Flag(0x1), Flag(0x2 | 0x4000), Text(K::kUseName, 64), Text(K::kUseSubName, 64), Text(K::kEffectName, 256),
-    Of(K::kPercent), Flag(0x8), TrueRequirement(0x1), FlagSetClear(0x4), Flag(0x10), Of(K::kCraftWork),
-    Of(K::kCraftLevel), Field(&I::foodValue1), Field(&I::foodValue2), Truth(&I::foodFlag1), Truth(&I::foodFlag2),
-    Of(K::kCraftUnit), Text(K::kMaterials, 256), UnusedText(256), Field(&I::miscValue1), Field(&I::helpTextKey)};
+constexpr cltItemColumn kFoodColumns[] = {Flag(0x1),
+                                          Flag(0x2 | 0x4000),
+                                          Text(K::kUseName, 64),
+                                          Text(K::kUseSubName, 64),
+                                          Text(K::kEffectName, 256),
+                                          Of(K::kPercent),
+                                          Flag(0x8),
+                                          TrueRequirement(0x1),
+                                          FlagSetClear(0x4),
+                                          Flag(0x10),
+                                          Of(K::kCraftWork),
+                                          Of(K::kCraftLevel),
+                                          Field(&I::foodValue1),
+                                          Field(&I::foodValue2),
+                                          Truth(&I::foodFlag1),
+                                          Truth(&I::foodFlag2),
+                                          Of(K::kCraftUnit),
+                                          Text(K::kMaterials, 256),
+                                          UnusedText(256),
+                                          Field(&I::miscValue1),
+                                          Field(&I::helpTextKey)};
 
 }  // namespace
 

@@ -53,14 +53,11 @@ void cltItemPriceTable::ReadCoinInterest(Opener open, const char16_t* worldName)
   if (!open(table)) return;
   char16_t world[256] = {};
   std::int32_t cells[6] = {};
-  const NDataColumn columns[] = {{NDataColumn::kWString, world, sizeof(world)},
-                                 {NDataColumn::kInt32, &cells[0], 4},
-                                 {NDataColumn::kInt32, &cells[1], 4},
-                                 {NDataColumn::kInt32, &cells[2], 4},
-                                 {NDataColumn::kInt32, &cells[3], 4},
-                                 {NDataColumn::kInt32, &cells[4], 4},
-                                 {NDataColumn::kInt32, &cells[5], 4},
-                                 {NDataColumn::kEnd, nullptr, 0}};
+  const NDataColumn columns[] = {
+      {NDataColumn::kWString, world, sizeof(world)}, {NDataColumn::kInt32, &cells[0], 4},
+      {NDataColumn::kInt32, &cells[1], 4},           {NDataColumn::kInt32, &cells[2], 4},
+      {NDataColumn::kInt32, &cells[3], 4},           {NDataColumn::kInt32, &cells[4], 4},
+      {NDataColumn::kInt32, &cells[5], 4},           {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   table.SkipToData(1);
   while (!table.IsEnd()) {
@@ -86,7 +83,8 @@ void cltItemPriceTable::LoadCoinInterest(const char16_t* worldName) {
       worldName);
 }
 
-void cltItemPriceTable::LoadCoinInterestMemory(const void* data, std::size_t size, const char16_t* worldName) {
+void cltItemPriceTable::LoadCoinInterestMemory(const void* data, std::size_t size,
+                                               const char16_t* worldName) {
   ReadCoinInterest([&](NDataTable& table) { return table.OpenMemory(data, size); }, worldName);
 }
 
@@ -107,8 +105,9 @@ std::int64_t cltItemPriceTable::CoinInterest(int years, std::int64_t amount) con
     done = std::max(done, reach);
   }
   if (done >= years) return sum;
-  return CutToWhole(static_cast<double>(sum) +
-                    static_cast<double>(amount) * static_cast<double>(years - done) * static_cast<double>(lastRate));
+  return CutToWhole(static_cast<double>(sum) + static_cast<double>(amount) *
+                                                   static_cast<double>(years - done) *
+                                                   static_cast<double>(lastRate));
 }
 
 std::int64_t cltItemPriceTable::GetNPCBuyingPrice(int unique, int withInterest) const {

@@ -42,10 +42,12 @@ int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, i
 bool cltItemTableLoader::RowInRange() const {
   for (const std::size_t i : checkedColumns_) {
     const cltItemColumn::Kind kind = layout_.columns[i].kind;
-    if (kind == cltItemColumn::kDurability && !reader_.CheckCell(u"durability", cells_[i].number, 0, kMax16)) {
+    if (kind == cltItemColumn::kDurability &&
+        !reader_.CheckCell(u"durability", cells_[i].number, 0, kMax16)) {
       return false;
     }
-    if (kind == cltItemColumn::kCraftLevel && !reader_.CheckCell(u"craft level", cells_[i].number, 0, kMax16)) {
+    if (kind == cltItemColumn::kCraftLevel &&
+        !reader_.CheckCell(u"craft level", cells_[i].number, 0, kMax16)) {
       return false;
     }
   }
@@ -62,11 +64,12 @@ int cltItemTableLoader::Run() {
     if (column.kind == cltItemColumn::kMapCode) {
       cell.narrow.assign(static_cast<std::size_t>(column.textSize > 1 ? column.textSize : 2), 0);
       cell.text.assign(1, 0);
-      columns.push_back({NDataColumn::kString, cell.narrow.data(), static_cast<std::int32_t>(cell.narrow.size())});
+      columns.push_back(
+          {NDataColumn::kString, cell.narrow.data(), static_cast<std::int32_t>(cell.narrow.size())});
     } else if (column.IsText()) {
       cell.text.assign(static_cast<std::size_t>(column.textSize > 2 ? column.textSize / 2 : 1), 0);
-      columns.push_back(
-          {NDataColumn::kWString, cell.text.data(), static_cast<std::int32_t>(cell.text.size() * sizeof(char16_t))});
+      columns.push_back({NDataColumn::kWString, cell.text.data(),
+                         static_cast<std::int32_t>(cell.text.size() * sizeof(char16_t))});
     } else {
       columns.push_back({NDataColumn::kInt32, &cell.number, 4});
     }
@@ -81,26 +84,49 @@ int cltItemTableLoader::Run() {
     record.categoryCode = layout_.categoryCode;
     record.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
     // Whatever the table does not give stays 0; both group bytes are 1.
-    record.requirement = cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
+    record.requirement =
+        cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
     bool hero = false;
     for (std::size_t i = 0; i < cells_.size(); ++i) {
       const cltItemColumn& column = layout_.columns[i];
       const std::int32_t number = cells_[i].number;
       switch (column.kind) {
-        case cltItemColumn::kCraftWork: record.craft.craftWork = static_cast<std::uint32_t>(number); break;
-        case cltItemColumn::kCraftLevel: record.craft.craftSkillLevel = static_cast<std::int16_t>(number); break;
-        case cltItemColumn::kCraftValue2: record.craft.craftValue2 = static_cast<std::uint32_t>(number); break;
-        case cltItemColumn::kCraftUnit: record.craftUnit = number; break;
-        case cltItemColumn::kDurability: record.durability = number; break;
-        case cltItemColumn::kTradeGroup: record.tradeGroup = number; break;
-        case cltItemColumn::kPeriodDays: record.periodHours = cltItemTableReader::DaysToHours(number); break;
-        case cltItemColumn::kPeriodHours: record.periodHours = number; break;
-        case cltItemColumn::kMaterials: record.materials = TextOf(i); break;
-        case cltItemColumn::kRequirement: record.requirement.*column.requirementField = number; break;
+        case cltItemColumn::kCraftWork:
+          record.craft.craftWork = static_cast<std::uint32_t>(number);
+          break;
+        case cltItemColumn::kCraftLevel:
+          record.craft.craftSkillLevel = static_cast<std::int16_t>(number);
+          break;
+        case cltItemColumn::kCraftValue2:
+          record.craft.craftValue2 = static_cast<std::uint32_t>(number);
+          break;
+        case cltItemColumn::kCraftUnit:
+          record.craftUnit = number;
+          break;
+        case cltItemColumn::kDurability:
+          record.durability = number;
+          break;
+        case cltItemColumn::kTradeGroup:
+          record.tradeGroup = number;
+          break;
+        case cltItemColumn::kPeriodDays:
+          record.periodHours = cltItemTableReader::DaysToHours(number);
+          break;
+        case cltItemColumn::kPeriodHours:
+          record.periodHours = number;
+          break;
+        case cltItemColumn::kMaterials:
+          record.materials = TextOf(i);
+          break;
+        case cltItemColumn::kRequirement:
+          record.requirement.*column.requirementField = number;
+          break;
         case cltItemColumn::kRequirementBits:
           if (number != 0) record.requirement.requirementFlags |= column.bits;
           break;
-        case cltItemColumn::kHeroStats: record.requirement.useHeroStats = cltItemTableReader::Truth(number); break;
+        case cltItemColumn::kHeroStats:
+          record.requirement.useHeroStats = cltItemTableReader::Truth(number);
+          break;
         case cltItemColumn::kTrueRequirement:
           if (cltItemTableReader::IsTrue(TextOf(i))) record.requirement.requirementFlags |= column.bits;
           break;
@@ -108,9 +134,14 @@ int cltItemTableLoader::Run() {
           hero = cltItemTableReader::IsTrue(TextOf(i));
           if (hero) record.requirement.requirementFlags |= kHeroRequirement;
           break;
-        case cltItemColumn::kJobTypeName: record.requirement.jobTypeRule = jobKinds_(TextOf(i)); break;
-        case cltItemColumn::kRequirementSkill: record.requirement.reqSkill = reader_.SkillUnique(TextOf(i)); break;
-        default: break;
+        case cltItemColumn::kJobTypeName:
+          record.requirement.jobTypeRule = jobKinds_(TextOf(i));
+          break;
+        case cltItemColumn::kRequirementSkill:
+          record.requirement.reqSkill = reader_.SkillUnique(TextOf(i));
+          break;
+        default:
+          break;
       }
     }
     const cltItemRequirement block = record.requirement;
@@ -144,8 +175,12 @@ void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
     const std::int32_t number = cells_[i].number;
     const char16_t* text = TextOf(i);
     switch (column.kind) {
-      case cltItemColumn::kField: info.*column.field = number; break;
-      case cltItemColumn::kTruth: info.*column.byteField = cltItemTableReader::Truth(number); break;
+      case cltItemColumn::kField:
+        info.*column.field = number;
+        break;
+      case cltItemColumn::kTruth:
+        info.*column.byteField = cltItemTableReader::Truth(number);
+        break;
       case cltItemColumn::kFlag:
         if (number != 0) info.SetFlag(column.bits);
         if (number < 0) info.SetFlag(column.negativeBits);
@@ -157,31 +192,58 @@ void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
           info.ClearFlag(column.bits);
         }
         break;
-      case cltItemColumn::kPercent: info.SetPercent972(number); break;
-      case cltItemColumn::kMagicLevelKey: magic[0] = number; break;
-      case cltItemColumn::kMagicBaseLevel: magic[1] = number; break;
-      case cltItemColumn::kMagicGain: magic[2] = number; break;
+      case cltItemColumn::kPercent:
+        info.SetPercent972(number);
+        break;
+      case cltItemColumn::kMagicLevelKey:
+        magic[0] = number;
+        break;
+      case cltItemColumn::kMagicBaseLevel:
+        magic[1] = number;
+        break;
+      case cltItemColumn::kMagicGain:
+        magic[2] = number;
+        break;
       case cltItemColumn::kEquipValue:
         if (column.bits >= 1 && column.bits <= 15) info.equipValue[column.bits - 1] = number;
         break;
-      case cltItemColumn::kSetInt: column.setInt(info, number); break;
+      case cltItemColumn::kSetInt:
+        column.setInt(info, number);
+        break;
       case cltItemColumn::kTrueFlag:
         if (cltItemTableReader::IsTrue(text)) info.SetFlag(column.bits);
         break;
-      case cltItemColumn::kUseName: info.useCode = useCodes_(text); break;
-      case cltItemColumn::kUseSubName: info.useSubCode = useSubCodes_(text); break;
-      case cltItemColumn::kEffectName: info.effectIndex = reader_.EffectIndex(text); break;
-      case cltItemColumn::kMapCode: info.SetMapCode(cells_[i].narrow.data()); break;
-      case cltItemColumn::kMagicSkill: magicSkill = text; break;
-      case cltItemColumn::kSkillUnique: info.*column.field = reader_.SkillUnique(text); break;
-      case cltItemColumn::kSkillMagicKind: info.*column.field = reader_.SkillMagicKind(text); break;
+      case cltItemColumn::kUseName:
+        info.useCode = useCodes_(text);
+        break;
+      case cltItemColumn::kUseSubName:
+        info.useSubCode = useSubCodes_(text);
+        break;
+      case cltItemColumn::kEffectName:
+        info.effectIndex = reader_.EffectIndex(text);
+        break;
+      case cltItemColumn::kMapCode:
+        info.SetMapCode(cells_[i].narrow.data());
+        break;
+      case cltItemColumn::kMagicSkill:
+        magicSkill = text;
+        break;
+      case cltItemColumn::kSkillUnique:
+        info.*column.field = reader_.SkillUnique(text);
+        break;
+      case cltItemColumn::kSkillMagicKind:
+        info.*column.field = reader_.SkillMagicKind(text);
+        break;
       case cltItemColumn::kAttackTypeName: {
         const int attackType = attackTypes_(text);
         if (attackType > 0) info.attackType = attackType;
         break;
       }
-      case cltItemColumn::kSetText: column.setText(info, text); break;
-      default: break;
+      case cltItemColumn::kSetText:
+        column.setText(info, text);
+        break;
+      default:
+        break;
     }
   }
   if (magicSkill != nullptr) reader_.SetGrantedMagic(info, magicSkill, magic[0], magic[1], magic[2]);

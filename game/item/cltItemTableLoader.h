@@ -26,7 +26,8 @@ class cltItemTableLoader {
   int Run();
 
   // Opens the file and reads it; a missing file adds nothing.
-  static int Load(cltItemManager& manager, const std::string& path, int type, const cltItemTableLayout& layout);
+  static int Load(cltItemManager& manager, const std::string& path, int type,
+                  const cltItemTableLayout& layout);
 
  private:
   // One cell's buffer: a number, or `textSize` bytes of text.

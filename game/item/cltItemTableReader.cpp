@@ -6,8 +6,8 @@
 #include "game/item/cltItemManager.h"
 #include "game/skill/cltSkillManager.h"
 #include "platform/Text.h"
-#include "support/cltLogWriter.h"
 #include "support/TextTables.h"
+#include "support/cltLogWriter.h"
 
 cltItemTableReader::cltItemTableReader(cltItemManager& manager) : manager_(manager) {}
 
@@ -73,10 +73,10 @@ cltItemInfo* cltItemTableReader::AddRow(const RowRecord& record) {
   }
   cltItem defaultItem;
   defaultItem.InitWithDurability(row_.unique, record.durability, 0);
-  const int index = manager_.AddItemInfo(row_.iconSet, row_.iconIndex, GetItemText(row_.nameKey), record.type,
-                                         record.craft, record.requirement, row_.modelCode, record.materials,
-                                         record.craftUnit, record.categoryCode, defaultItem, record.tradeGroup,
-                                         record.periodHours, 0, 0);
+  const int index =
+      manager_.AddItemInfo(row_.iconSet, row_.iconIndex, GetItemText(row_.nameKey), record.type, record.craft,
+                           record.requirement, row_.modelCode, record.materials, record.craftUnit,
+                           record.categoryCode, defaultItem, record.tradeGroup, record.periodHours, 0, 0);
   if (index < 0) return nullptr;
   cltItemInfo* info = manager_.GetItemInfoByIndex(index);
   if (info != nullptr) info->SetBaseGrade(row_.grade);
@@ -86,8 +86,8 @@ cltItemInfo* cltItemTableReader::AddRow(const RowRecord& record) {
 bool cltItemTableReader::CheckCell(const char16_t* column, int value, int low, int high) const {
   if (value >= low && value <= high) return true;
   ProgramLogWriter().Print(manager_.GetServices().errorLog.c_str(),
-                           u"%s: item %d: %s %d is outside %d..%d; the row is skipped.", source_.c_str(), row_.unique,
-                           column, value, low, high);
+                           u"%s: item %d: %s %d is outside %d..%d; the row is skipped.", source_.c_str(),
+                           row_.unique, column, value, low, high);
   return false;
 }
 
@@ -115,8 +115,8 @@ int cltItemTableReader::SkillMagicKind(const char16_t* code) const {
   return skills != nullptr && code != nullptr ? skills->GetMagicKindByCode(code) : 0;
 }
 
-void cltItemTableReader::SetGrantedMagic(cltItemInfo& info, const char16_t* skillCode, int levelKey, int baseLevel,
-                                         int gain) const {
+void cltItemTableReader::SetGrantedMagic(cltItemInfo& info, const char16_t* skillCode, int levelKey,
+                                         int baseLevel, int gain) const {
   const int magicKind = SkillMagicKind(skillCode);
   if (magicKind == 0) return;
   info.grantedMagic[0] = magicKind;

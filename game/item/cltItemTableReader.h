@@ -76,7 +76,8 @@ class cltItemTableReader {
   int SkillMagicKind(const char16_t* code) const;
   // The granted magic of a skill name and the level key, base level and
   // gain columns; left at 0 when the skill has no magic kind.
-  void SetGrantedMagic(cltItemInfo& info, const char16_t* skillCode, int levelKey, int baseLevel, int gain) const;
+  void SetGrantedMagic(cltItemInfo& info, const char16_t* skillCode, int levelKey, int baseLevel,
+                       int gain) const;
 
  private:
   cltItemManager& manager_;

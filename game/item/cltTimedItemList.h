@@ -26,7 +26,9 @@ struct cltTimedItemList {
     expiryStart = start;
     expiryHours = hours;
   }
-  cltTimedItemEntry* GetEntry(int entry) { return entry >= 0 && entry < kEntryCount ? &entries[entry] : nullptr; }
+  cltTimedItemEntry* GetEntry(int entry) {
+    return entry >= 0 && entry < kEntryCount ? &entries[entry] : nullptr;
+  }
   bool IsEmpty() const;
   // True while the period has not run out at the clock's current hour (a
   // negative length never runs out, a length of 0 runs out at its start);

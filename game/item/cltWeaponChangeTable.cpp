@@ -15,7 +15,8 @@ void cltWeaponChangeTable::ReadStones(NDataTable& table) {
   NDataColumn columns[kValuesPerStone + 1] = {};
   columns[0] = {NDataColumn::kInt32, &row.key, 4};
   columns[1] = {NDataColumn::kInt32, &row.stone, 4};
-  for (int level = 0; level < kLevels; ++level) columns[2 + level] = {NDataColumn::kInt32, &row.needCount[level], 4};
+  for (int level = 0; level < kLevels; ++level)
+    columns[2 + level] = {NDataColumn::kInt32, &row.needCount[level], 4};
   columns[kValuesPerStone] = {NDataColumn::kEnd, nullptr, 0};
   table.BindColumns(columns);
   table.SkipToData(1);

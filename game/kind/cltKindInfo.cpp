@@ -48,8 +48,8 @@ void cltKindInfo::AddExtraValue(std::int32_t value) {
   if (extraCount_ < kMaxExtraValues) extraValues_[extraCount_++] = value;
 }
 
-void cltKindInfo::AddAnimation(int index, int rate, int frameCount, int third, const cltAniInstantList& instants,
-                               bool trail) {
+void cltKindInfo::AddAnimation(int index, int rate, int frameCount, int third,
+                               const cltAniInstantList& instants, bool trail) {
   const int group = (index - 1) / 10 + 1;
   const bool attackGroup = group == 7 || group == 8 || group == 18 || group == 19;
   if (attackGroup && attackGroupCount_ < kMaxAttackGroups) attackGroups_[attackGroupCount_++] = group;
@@ -62,8 +62,8 @@ void cltKindInfo::SetGrade(std::uint8_t grade) {
 }
 
 bool cltKindInfo::SetOneLevelSolInfo(std::uint8_t mode, std::int32_t value1, std::int32_t value2,
-                                     std::int16_t shortValue, const cltOneLevelSolBlock* block, std::int32_t level,
-                                     std::int32_t lastValue) {
+                                     std::int16_t shortValue, const cltOneLevelSolBlock* block,
+                                     std::int32_t level, std::int32_t lastValue) {
   if (block == nullptr) return false;
   if (!oneLevel_) oneLevel_ = std::make_unique<cltOneLevelSolInfo>();
   oneLevel_->mode = mode;

@@ -165,8 +165,9 @@ class cltKindInfo {
 
   // Optional sub-records (null until a loader creates them).
   void SetGrade(std::uint8_t grade);
-  bool SetOneLevelSolInfo(std::uint8_t mode, std::int32_t value1, std::int32_t value2, std::int16_t shortValue,
-                          const cltOneLevelSolBlock* block, std::int32_t level, std::int32_t lastValue);
+  bool SetOneLevelSolInfo(std::uint8_t mode, std::int32_t value1, std::int32_t value2,
+                          std::int16_t shortValue, const cltOneLevelSolBlock* block, std::int32_t level,
+                          std::int32_t lastValue);
   const cltOneLevelSolInfo* GetOneLevelSolInfo() const { return oneLevel_.get(); }
   void SetEtcPair(std::int32_t a, std::int32_t b);
   const std::int32_t* GetEtcPair() const { return etcPair_.get(); }

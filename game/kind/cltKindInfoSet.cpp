@@ -64,21 +64,21 @@ struct RidingRow {
 };
 
 constexpr RidingRow kRidingRows[] = {
-    {1, "R_HORSE1", 1, 0},        {2, "R_HORSE2", 1, 0},        {3, "R_HORSE3", 1, 0},
-    {4, "R_HEAVENRIDER", 1, 0},   {5, "R_SKULLRIDER", 1, 0},    {6, "R_INFERNALRIDER", 1, 0},
-    {7, "R_ELEPHANT1", 2, 0},     {8, "R_ELEPHANT2", 2, 0},     {9, "R_RAPTOR1", 3, 0},
-    {10, "R_RAPTOR2", 3, 0},      {11, "R_TIGER1", 4, 0},       {12, "R_TIGER2", 4, 0},
-    {13, "R_TIGER3", 4, 0},       {14, "R_MERCURY1", 5, 0},     {15, "R_MERCURY2", 5, 0},
-    {16, "R_GRIF1", 6, 1},        {17, "R_GRIF2", 6, 1},        {18, "R_MARS1", 7, 0},
-    {19, "R_MARS2", 7, 0},        {20, "R_UNIC1", 8, 0},        {21, "R_UNIC2", 8, 0},
-    {22, "R_HYDRA1", 9, 0},       {23, "R_HYDRA2", 9, 0},       {24, "R_BROOM1", 10, 0},
-    {35, "R_BROOM2", 10, 0},      {25, "R_SHURIKEN1", 11, 0},   {26, "R_SHURIKEN2", 11, 0},
-    {27, "R_SMILODON1", 12, 0},   {28, "R_SMILODON2", 12, 0},   {29, "R_APU1", 13, 0},
-    {30, "R_APU2", 13, 0},        {31, "R_GOLEM1", 14, 0},      {32, "R_GOLEM2", 14, 0},
-    {33, "R_BEAR1", 15, 0},       {34, "R_BEAR2", 15, 0},       {36, "R_BIKE1", 16, 0},
-    {37, "R_BIKE2", 16, 0},       {38, "R_LION1", 17, 0},       {39, "R_LION2", 17, 0},
-    {40, "R_ZBEAR1", 18, 0},      {41, "R_ZBEAR2", 18, 0},      {42, "R_CAR1", 19, 0},
-    {43, "R_CAR2", 19, 0},        {44, "R_ENT1", 20, 0},        {45, "R_ENT2", 20, 0},
+    {1, "R_HORSE1", 1, 0},      {2, "R_HORSE2", 1, 0},      {3, "R_HORSE3", 1, 0},
+    {4, "R_HEAVENRIDER", 1, 0}, {5, "R_SKULLRIDER", 1, 0},  {6, "R_INFERNALRIDER", 1, 0},
+    {7, "R_ELEPHANT1", 2, 0},   {8, "R_ELEPHANT2", 2, 0},   {9, "R_RAPTOR1", 3, 0},
+    {10, "R_RAPTOR2", 3, 0},    {11, "R_TIGER1", 4, 0},     {12, "R_TIGER2", 4, 0},
+    {13, "R_TIGER3", 4, 0},     {14, "R_MERCURY1", 5, 0},   {15, "R_MERCURY2", 5, 0},
+    {16, "R_GRIF1", 6, 1},      {17, "R_GRIF2", 6, 1},      {18, "R_MARS1", 7, 0},
+    {19, "R_MARS2", 7, 0},      {20, "R_UNIC1", 8, 0},      {21, "R_UNIC2", 8, 0},
+    {22, "R_HYDRA1", 9, 0},     {23, "R_HYDRA2", 9, 0},     {24, "R_BROOM1", 10, 0},
+    {35, "R_BROOM2", 10, 0},    {25, "R_SHURIKEN1", 11, 0}, {26, "R_SHURIKEN2", 11, 0},
+    {27, "R_SMILODON1", 12, 0}, {28, "R_SMILODON2", 12, 0}, {29, "R_APU1", 13, 0},
+    {30, "R_APU2", 13, 0},      {31, "R_GOLEM1", 14, 0},    {32, "R_GOLEM2", 14, 0},
+    {33, "R_BEAR1", 15, 0},     {34, "R_BEAR2", 15, 0},     {36, "R_BIKE1", 16, 0},
+    {37, "R_BIKE2", 16, 0},     {38, "R_LION1", 17, 0},     {39, "R_LION2", 17, 0},
+    {40, "R_ZBEAR1", 18, 0},    {41, "R_ZBEAR2", 18, 0},    {42, "R_CAR1", 19, 0},
+    {43, "R_CAR2", 19, 0},      {44, "R_ENT1", 20, 0},      {45, "R_ENT2", 20, 0},
 };
 
 int FindDifficulty(const char16_t* name) {
@@ -115,7 +115,9 @@ cltKindInfoSet::cltKindInfoSet(const KindDataServices& services)
 
 cltKindInfoSet::~cltKindInfoSet() = default;
 
-std::string cltKindInfoSet::Path(const char* relative) const { return JoinDataPath(services_.root, relative); }
+std::string cltKindInfoSet::Path(const char* relative) const {
+  return JoinDataPath(services_.root, relative);
+}
 
 // ---------------------------------------------------------------------------
 // Lookups
@@ -245,7 +247,8 @@ bool cltKindInfoSet::GetTeachers(bool life, std::uint8_t skill, std::uint8_t lev
     const std::uint8_t limit = list.GetLimit(position);
     if (limit != 0 && limit <= level) continue;
     if (any && length + 1 < kWorkSize) work[length++] = u'/';
-    for (const char16_t* p = info->GetDisplayName(); *p != 0 && length + 1 < kWorkSize; ++p) work[length++] = *p;
+    for (const char16_t* p = info->GetDisplayName(); *p != 0 && length + 1 < kWorkSize; ++p)
+      work[length++] = *p;
     work[length] = 0;
     any = true;
   }
@@ -278,7 +281,8 @@ bool cltKindInfoSet::GetKindDropRate(const cltKindInfo* kind, int unique, cltDro
   const cltKindItemTable& table = kind->GetItemTable();
   int how = -1;
   int groupPosition = -1;
-  const cltDropQuad* found = table.FindDrop(unique, kind->level, services_.getItemGroup, &how, &groupPosition);
+  const cltDropQuad* found =
+      table.FindDrop(unique, kind->level, services_.getItemGroup, &how, &groupPosition);
   if (found == nullptr) return false;
   const std::int64_t total = table.SumDropProbability() + table.SumGroupProbability();
   std::int64_t x = 0;
@@ -286,7 +290,8 @@ bool cltKindInfoSet::GetKindDropRate(const cltKindInfo* kind, int unique, cltDro
     x = total <= 10000 ? found->chance : static_cast<std::int64_t>(found->chance) * 10000 / total;
   } else {
     const cltGroupDrop* drop = table.GetGroupDrop(groupPosition);
-    const cltItemGroup* group = drop != nullptr && services_.getItemGroup ? services_.getItemGroup(drop->group) : nullptr;
+    const cltItemGroup* group =
+        drop != nullptr && services_.getItemGroup ? services_.getItemGroup(drop->group) : nullptr;
     const cltItemGroupBracket* bracket = group != nullptr ? group->FindBracket(kind->level) : nullptr;
     std::int64_t weight = bracket != nullptr ? bracket->GetTotalWeight() : 0;
     if (weight < 10000) weight = 10000;
@@ -370,7 +375,8 @@ bool cltKindInfoSet::ListKindDrops(int kind, KindDropRow* rows, int* rowCount) c
     const cltDropQuad& item = table.GetDrop(d);
     const char16_t* name = ItemName(item.unique);
     if (name == nullptr) continue;
-    const std::int64_t chance = total > 10000 ? static_cast<std::int64_t>(item.chance) * 10000 / total : item.chance;
+    const std::int64_t chance =
+        total > 10000 ? static_cast<std::int64_t>(item.chance) * 10000 / total : item.chance;
     if (AddRow(name, item, chance)) {
       *rowCount = written;
       return true;
@@ -400,14 +406,15 @@ bool cltKindInfoSet::BuildKindDescription(int kind, char16_t* text) const {
   static constexpr struct {
     std::uint64_t attribute;
     int key;
-  } kAttributeTexts[] = {{kAttrBoss, 1142},        {kAttrNoStern, 1141},     {kAttrCallGhost, 1561},
-                         {kAttrCurseAztek, 1819},  {kAttrCurseSnake, 2977},  {kAttrCurseNature, 2649},
-                         {kAttrCurseGhost, 2703},  {kAttrWillPower, 2834}};
+  } kAttributeTexts[] = {{kAttrBoss, 1142},       {kAttrNoStern, 1141},    {kAttrCallGhost, 1561},
+                         {kAttrCurseAztek, 1819}, {kAttrCurseSnake, 2977}, {kAttrCurseNature, 2649},
+                         {kAttrCurseGhost, 2703}, {kAttrWillPower, 2834}};
   for (const auto& entry : kAttributeTexts) {
     if (info->HasAttribute(entry.attribute)) result += GetInterfaceText(entry.key);
   }
   char16_t skillLine[256];
-  SafeFormat(skillLine, std::size(skillLine), GetInterfaceText(432), {static_cast<const char16_t*>(skillName)});
+  SafeFormat(skillLine, std::size(skillLine), GetInterfaceText(432),
+             {static_cast<const char16_t*>(skillName)});
   result += skillLine;
   CopyWideText(text, kTextSize, result.c_str());
   return true;
@@ -474,7 +481,8 @@ void cltKindInfoSet::RegisterKinds() {
 
 void cltKindInfoSet::RegisterRidingKinds() {
   for (const RidingRow& row : kRidingRows) {
-    ridings_[static_cast<std::size_t>(row.number)].reset(new (std::nothrow) cltRidingInfo(row.group, row.code, row.flag));
+    ridings_[static_cast<std::size_t>(row.number)].reset(new (std::nothrow)
+                                                             cltRidingInfo(row.group, row.code, row.flag));
   }
 }
 
@@ -773,7 +781,8 @@ void cltKindInfoSet::LoadCharSoundEffectInfo(const std::string& path) {
     if (info == nullptr) continue;
     for (int i = 0; i < cltKindInfo::kSoundCount; ++i) {
       int number = 0;
-      if (!WideEquals(names[i], u"NULL") && services_.findSoundEffect) number = services_.findSoundEffect(names[i]);
+      if (!WideEquals(names[i], u"NULL") && services_.findSoundEffect)
+        number = services_.findSoundEffect(names[i]);
       info->sounds[i] = number > 0 ? number : 0;
     }
   }
@@ -844,13 +853,16 @@ void cltKindInfoSet::ApplyCharItemInfo(const std::uint8_t* data, std::size_t siz
     for (int i = 0; i < cltKindItemTable::kDropCount; ++i) {
       const std::uint8_t* e = record + 4 + i * 16;
       const int unique = platform::le::ReadI32(e);
-      if (unique > 0) table.AddDrop(unique, platform::le::ReadI32(e + 4), platform::le::ReadI32(e + 8), platform::le::ReadI32(e + 12));
+      if (unique > 0)
+        table.AddDrop(unique, platform::le::ReadI32(e + 4), platform::le::ReadI32(e + 8),
+                      platform::le::ReadI32(e + 12));
     }
     for (int i = 0; i < cltKindItemTable::kQuestDropCount; ++i) {
       const std::uint8_t* e = record + 116 + i * 24;
       const int unique = platform::le::ReadI32(e + 8);
       if (unique > 0) {
-        table.AddQuestDrop(unique, platform::le::ReadI32(e + 12), platform::le::ReadI32(e + 16), platform::le::ReadI32(e + 20), platform::le::ReadI32(e),
+        table.AddQuestDrop(unique, platform::le::ReadI32(e + 12), platform::le::ReadI32(e + 16),
+                           platform::le::ReadI32(e + 20), platform::le::ReadI32(e),
                            platform::le::ReadI32(e + 4));
       }
     }
@@ -860,7 +872,8 @@ void cltKindInfoSet::ApplyCharItemInfo(const std::uint8_t* data, std::size_t siz
     }
     for (int i = 0; i < cltKindItemTable::kEquipCount; ++i) {
       const std::uint8_t* e = record + 340 + i * 12;
-      table.AddDefaultEquip(platform::le::ReadI32(e), platform::le::ReadI32(e + 4), platform::le::ReadI32(e + 8));
+      table.AddDefaultEquip(platform::le::ReadI32(e), platform::le::ReadI32(e + 4),
+                            platform::le::ReadI32(e + 8));
     }
   }
 }

@@ -44,8 +44,8 @@ class cltKindInfoSet {
   cltKindInfo* GetKindInfo(int kind);
   const char16_t* GetKindName(int kind) const;
   const char* GetKindCode(int kind) const;
-  int FindKindByCode(const char* code) const;       // exact
-  int FindKindByName(const char16_t* name) const;   // without regard to case
+  int FindKindByCode(const char* code) const;      // exact
+  int FindKindByName(const char16_t* name) const;  // without regard to case
   bool IsSelectableKind(int kind) const;
   const cltRidingInfo* GetRidingInfo(int number) const;
   int GetRidingGroup(int number) const;

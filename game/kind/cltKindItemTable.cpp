@@ -116,8 +116,8 @@ const cltDropQuad* cltKindItemTable::FindDrop(int unique, int level, const ItemG
   return nullptr;
 }
 
-const cltDropQuad* cltKindItemTable::FindAnyDrop(int unique, int level, const ItemGroupLookup& groups, int* how,
-                                                 int* groupPosition) const {
+const cltDropQuad* cltKindItemTable::FindAnyDrop(int unique, int level, const ItemGroupLookup& groups,
+                                                 int* how, int* groupPosition) const {
   const cltDropQuad* found = FindDrop(unique, level, groups, how, groupPosition);
   if (found != nullptr || unique < 0) return found;
   for (const cltQuestDrop& drop : questDrops_) {

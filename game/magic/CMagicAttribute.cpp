@@ -17,11 +17,26 @@ constexpr struct {
   const char16_t* name;
   int value;
 } kTargetKinds[] = {
-    {u"ENEMY", 1},          {u"ENEMYGUN", 2},         {u"ENEMYBOW", 3},       {u"ENEMYCANNON", 4},
-    {u"ENEMYSWORD", 5},     {u"ENEMYSPEAR", 6},       {u"ENEMYAXE", 7},       {u"ENEMYSTAFF", 8},
-    {u"ENEMYGTR", 9},       {u"ENEMYSAW", 10},        {u"ENEMYMELEE", 11},    {u"ENEMYRANGE", 12},
-    {u"ENEMYEXCEPTHERO", 13}, {u"SELF", 14},          {u"FRIENDLY", 15},      {u"FRIENDLYRANGE", 16},
-    {u"FRIENDLYMELEE", 17}, {u"HEAL", 18},            {u"ALL", 19},           {u"DEADALLY", 20},
+    {u"ENEMY", 1},
+    {u"ENEMYGUN", 2},
+    {u"ENEMYBOW", 3},
+    {u"ENEMYCANNON", 4},
+    {u"ENEMYSWORD", 5},
+    {u"ENEMYSPEAR", 6},
+    {u"ENEMYAXE", 7},
+    {u"ENEMYSTAFF", 8},
+    {u"ENEMYGTR", 9},
+    {u"ENEMYSAW", 10},
+    {u"ENEMYMELEE", 11},
+    {u"ENEMYRANGE", 12},
+    {u"ENEMYEXCEPTHERO", 13},
+    {u"SELF", 14},
+    {u"FRIENDLY", 15},
+    {u"FRIENDLYRANGE", 16},
+    {u"FRIENDLYMELEE", 17},
+    {u"HEAL", 18},
+    {u"ALL", 19},
+    {u"DEADALLY", 20},
     {u"SYNCOPEALLY", 21},
 };
 
@@ -62,7 +77,8 @@ MagicAttributeRecord& CMagicAttribute::Record(int kind, int grade, int slot) {
   return tables_->records[kind][grade][slot];
 }
 
-const MagicAttributeRecord* CMagicAttribute::GetAttribute(int kind, int grade, int mode, int battleField) const {
+const MagicAttributeRecord* CMagicAttribute::GetAttribute(int kind, int grade, int mode,
+                                                          int battleField) const {
   if (grade < 0 || grade >= kGradeCount || kind < 0 || kind > kMagicKindMax) return nullptr;
   int slot = 0;
   if (mode == 1) {

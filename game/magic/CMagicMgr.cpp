@@ -37,7 +37,8 @@ int ReadSideRows(NDataTable& table, std::array<std::unique_ptr<Record>, N>& reco
 
 }  // namespace
 
-CMagicMgr::CMagicMgr(IMagicBattle& battle, IMagicScene& scene, std::string root, CMagicAttribute::Services services)
+CMagicMgr::CMagicMgr(IMagicBattle& battle, IMagicScene& scene, std::string root,
+                     CMagicAttribute::Services services)
     : cltNodePool(0),
       battle_(battle),
       scene_(scene),
@@ -104,15 +105,24 @@ void CMagicMgr::LoadFireBallInfo() {
 
 std::unique_ptr<cltMagicEffect> CMagicMgr::MakeEffect(int objectType) {
   switch (objectType) {
-    case 0: return std::make_unique<cltMagicEffectThunder>(this);
-    case 1: return std::make_unique<cltMagicEffectFireBall14>(this);
-    case 2: return std::make_unique<cltMagicEffectStampede>(this);
-    case 3: return std::make_unique<cltMagicEffectMeteor>(this);
-    case 4: return std::make_unique<cltMagicEffectRainOfFire>(this);
-    case 5: return std::make_unique<cltMagicEffectRecall>(this);
-    case 6: return std::make_unique<cltMagicEffectFireBall>(this, 6);
-    case 7: return std::make_unique<cltMagicEffectRush>(this, 7);
-    default: return nullptr;
+    case 0:
+      return std::make_unique<cltMagicEffectThunder>(this);
+    case 1:
+      return std::make_unique<cltMagicEffectFireBall14>(this);
+    case 2:
+      return std::make_unique<cltMagicEffectStampede>(this);
+    case 3:
+      return std::make_unique<cltMagicEffectMeteor>(this);
+    case 4:
+      return std::make_unique<cltMagicEffectRainOfFire>(this);
+    case 5:
+      return std::make_unique<cltMagicEffectRecall>(this);
+    case 6:
+      return std::make_unique<cltMagicEffectFireBall>(this, 6);
+    case 7:
+      return std::make_unique<cltMagicEffectRush>(this, 7);
+    default:
+      return nullptr;
   }
 }
 

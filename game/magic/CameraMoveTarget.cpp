@@ -2,8 +2,8 @@
 
 void CameraMoveTarget::Clear() { *this = CameraMoveTarget{}; }
 
-void CameraMoveTarget::Set(const MagicPoint& point, float second, float first, std::uint8_t viewFlag, float viewHeight,
-                           float viewDistance) {
+void CameraMoveTarget::Set(const MagicPoint& point, float second, float first, std::uint8_t viewFlag,
+                           float viewHeight, float viewDistance) {
   distance = viewDistance;
   x = point.x;
   y = point.y;

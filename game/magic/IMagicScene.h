@@ -19,27 +19,28 @@ class IMagicScene {
   // name, "NULL" or an unknown one; Create gives the smoke index, 0 when
   // none was made.
   virtual int FindSmokeKind(const char16_t* name) = 0;
-  virtual int CreateSmoke(std::int16_t kind, const MagicPoint& point, int attachedChar, const char* attachNode,
-                          int repeatCount, float turnAngle, float size, int persistent, int owner) = 0;
+  virtual int CreateSmoke(std::int16_t kind, const MagicPoint& point, int attachedChar,
+                          const char* attachNode, int repeatCount, float turnAngle, float size,
+                          int persistent, int owner) = 0;
 
   // Projectile manager: the kind of an exact name, 0 when unknown; Create
   // gives the projectile slot, 0 when none was made.
   virtual int FindBulletKind(const char16_t* name) = 0;
   virtual int CreateBullet(int bulletKind, int magicKind, int caster, const MagicParamRecord& param,
-                           const MagicPoint& from, const cltOrderTarget& target, const MagicPoint& to, float rate,
-                           int style, int extra) = 0;
+                           const MagicPoint& from, const cltOrderTarget& target, const MagicPoint& to,
+                           float rate, int style, int extra) = 0;
 
   // Camera control.
   virtual bool HasCameraControl() = 0;
   virtual const void* GetCurrentCameraWork() = 0;
   virtual bool IsCameraPlaying() = 0;
-  virtual void LookAtCharToward(const MagicCharHandle& a, const MagicCharHandle& b, int transitionMs, int durationMs,
-                                float distance) = 0;
+  virtual void LookAtCharToward(const MagicCharHandle& a, const MagicCharHandle& b, int transitionMs,
+                                int durationMs, float distance) = 0;
   virtual void MoveAroundChar(int fromPreset, int toPreset, int durationMs, const MagicCharHandle& handle,
                               int wrap) = 0;
   virtual void MoveTo(const CameraMoveTarget& target, int durationMs, int wrap) = 0;
-  virtual void TurnAroundChar(int anglePreset, int durationMs, int transitionMs, const MagicCharHandle& handle,
-                              int wrap) = 0;
+  virtual void TurnAroundChar(int anglePreset, int durationMs, int transitionMs,
+                              const MagicCharHandle& handle, int wrap) = 0;
   virtual void SetView(const CameraMoveTarget& view) = 0;
   virtual bool RestoreCamera() = 0;
   virtual void StopCamera() = 0;

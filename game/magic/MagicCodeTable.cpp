@@ -347,7 +347,6 @@ const char16_t* const kMagicCodeNames[kMagicKindCount] = {
     u"MAGIC_HELPER6",
 };
 
-
 int FindMagicCode(const char16_t* codeName) {
   if (codeName == nullptr) return -1;
   // Code name -> kind, filled in table order so that the first of equal
@@ -367,9 +366,9 @@ const char16_t* GetMagicCodeName(int kind) {
 }
 
 int FindMagicObjectType(const char16_t* name) {
-  static constexpr const char16_t* kObjects[8] = {u"OBJ_THUNDER",    u"OBJ_FIREBALL14", u"OBJ_STAMPEDE",
-                                                  u"OBJ_METEOR",     u"OBJ_RAINOFFIRE1", u"OBJ_RECALL",
-                                                  u"OBJ_FIREBALL",   u"OBJ_RUSH"};
+  static constexpr const char16_t* kObjects[8] = {u"OBJ_THUNDER",  u"OBJ_FIREBALL14",  u"OBJ_STAMPEDE",
+                                                  u"OBJ_METEOR",   u"OBJ_RAINOFFIRE1", u"OBJ_RECALL",
+                                                  u"OBJ_FIREBALL", u"OBJ_RUSH"};
   if (name == nullptr) return -1;
   for (int i = 0; i < 8; ++i) {
     if (WideEquals(kObjects[i], name)) return i;

@@ -83,7 +83,8 @@ bool cltMagicEffect::FireVolley(int bulletKind, bool battleFieldChars) {
   cltOrderTarget target;
   target.index = e.target;
   if (manager_->GetAttributeTable() == nullptr) return false;
-  MagicPoint casterPoint = battleFieldChars ? battle.GetBFWorldPosition(e.caster) : battle.GetWorldPosition(e.caster);
+  MagicPoint casterPoint =
+      battleFieldChars ? battle.GetBFWorldPosition(e.caster) : battle.GetWorldPosition(e.caster);
   casterPoint.z += 20.0f;
   const MagicPoint targetPoint =
       battleFieldChars ? battle.GetBFWorldPosition(e.target) : battle.GetWorldPosition(e.target);

@@ -15,7 +15,8 @@ class cltMagicEffectFireBall : public cltMagicEffect {
   bool Action() override;
   // Fires the next shot when it is due; true when all shots are fired.
   bool FireShots();
-  virtual void FireShot(int caster, const MagicPoint& from, const cltOrderTarget& target, const MagicPoint& to);
+  virtual void FireShot(int caster, const MagicPoint& from, const cltOrderTarget& target,
+                        const MagicPoint& to);
 
   void ResetShots();
   int GetShotsFired() const { return fired_; }

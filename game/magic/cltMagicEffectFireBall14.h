@@ -10,5 +10,6 @@ class cltMagicEffectFireBall14 : public cltMagicEffectFireBall {
   explicit cltMagicEffectFireBall14(CMagicMgr* manager);
 
   bool Start(const MagicEvent& event) override;
-  void FireShot(int caster, const MagicPoint& from, const cltOrderTarget& target, const MagicPoint& to) override;
+  void FireShot(int caster, const MagicPoint& from, const cltOrderTarget& target,
+                const MagicPoint& to) override;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The meteor: five projectiles of kind 45 falling around the target, fired in the first update that finds caster and
-// target.
+// The meteor: five projectiles of kind 45 falling around the target, fired in the first update that finds
+// caster and target.
 #include "game/magic/cltMagicEffect.h"
 
 class cltMagicEffectMeteor : public cltMagicEffect {

@@ -1,6 +1,6 @@
 #pragma once
-// The rain of fire: five projectiles of kind 58 falling around the target, fired in the first update that finds caster and
-// target.
+// The rain of fire: five projectiles of kind 58 falling around the target, fired in the first update that
+// finds caster and target.
 #include "game/magic/cltMagicEffect.h"
 
 class cltMagicEffectRainOfFire : public cltMagicEffect {

@@ -4,7 +4,8 @@
 #include "game/magic/IMagicBattle.h"
 #include "game/magic/IMagicScene.h"
 
-cltMagicEffectRush::cltMagicEffectRush(CMagicMgr* manager, int objectType) : cltMagicEffect(manager, objectType) {}
+cltMagicEffectRush::cltMagicEffectRush(CMagicMgr* manager, int objectType)
+    : cltMagicEffect(manager, objectType) {}
 
 bool cltMagicEffectRush::Start(const MagicEvent& event) {
   cltMagicEffect::Start(event);

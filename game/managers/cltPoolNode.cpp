@@ -18,7 +18,8 @@ void cltPoolNode::SetData(const void* bytes, int length) {
 
 void cltPoolNode::GetData(void* destination, int* length) const {
   const int used = buffer_ ? buffer_->length : 0;
-  if (used > 0 && destination != nullptr) std::memcpy(destination, buffer_->Data(), static_cast<std::size_t>(used));
+  if (used > 0 && destination != nullptr)
+    std::memcpy(destination, buffer_->Data(), static_cast<std::size_t>(used));
   if (length != nullptr) *length = used;
 }
 

@@ -11,7 +11,8 @@ cltLetterUnit::cltLetterUnit(const std::uint8_t* record, std::size_t available) 
   const int size = platform::le::ReadI16(record + 2);
   if (size < 0 || size > kPayloadSize || static_cast<std::size_t>(size) > available) {
     char text[64];
-    std::snprintf(text, sizeof(text), "Exceed: size:%d type:%d\n", size, static_cast<int>(platform::le::ReadI16(record)));
+    std::snprintf(text, sizeof(text), "Exceed: size:%d type:%d\n", size,
+                  static_cast<int>(platform::le::ReadI16(record)));
     platform::DebugOutput(text);
     return;
   }

@@ -35,7 +35,8 @@ cltSkillManager::~cltSkillManager() = default;
 int cltSkillManager::RegisterSkill(int number, const char16_t* code, int magicKind, const char16_t* name,
                                    int descKey) {
   if (number < 1 || number >= kSkillSlots || skills_[static_cast<std::size_t>(number)]) return 0;
-  skills_[static_cast<std::size_t>(number)] = std::make_unique<cltSkillInfo>(number, code, magicKind, name, descKey);
+  skills_[static_cast<std::size_t>(number)] =
+      std::make_unique<cltSkillInfo>(number, code, magicKind, name, descKey);
   if (services_.magic != nullptr) {
     if (MagicInfo* info = services_.magic->GetMagicInfo(magicKind)) info->skill = number;
   }

@@ -43,7 +43,8 @@ class cltSkillSlots {
   int FindSlot(std::int16_t skill) const;
   int CountPassiveSkills(const cltSkillManager& skills) const;
   int GetPowerScore(int grade) const;
-  void ApplySubSkills(SubSkillHolder& holder, const cltSkillManager& skills, const CMagicAttribute& magic) const;
+  void ApplySubSkills(SubSkillHolder& holder, const cltSkillManager& skills,
+                      const CMagicAttribute& magic) const;
 };
 
 // B / 10 + (L * S) / 10 with B, S the record's values of columns 48 and 49

@@ -53,7 +53,8 @@ constexpr char16_t kTable[] =
     u"// atlas stones\r\n"
     u"[AtlasStoneInfo]\r\nItemUnique=9001\r\n\r\n"
     u"[ItemAnalysis]\r\nMin\tMax\tLimit\tAdd\tCount\r\n"
-    u"1\t10\t5\t1\t1\r\n11\t20\t4\t2\t2\r\n21\t30\t3\t3\t3\r\n31\t40\t2\t4\t4\r\n41\t50\t1\t5\t5\r\n51\t60\t1\t6\t6\r\n"
+    u"1\t10\t5\t1\t1\r\n11\t20\t4\t2\t2\r\n21\t30\t3\t3\t3\r\n31\t40\t2\t4\t4\r\n41\t50\t1\t5\t5\r\n51\t60\t1"
+    u"\t6\t6\r\n"
     u"[QuestReward]\r\nMin\tMax\tLimit\tAdd\tCount\r\n10\t20\t2\t1\t3\r\n"
     u"[PersonIndun]\r\n"
     u"Name\tSECRET\r\n// limit, count, seconds\r\n3\t2\t90\r\n//\r\n"
@@ -115,7 +116,7 @@ TEST_F(ASInfoSetTest, StoneAndUseChecks) {
   EXPECT_TRUE(set.HasEnoughStones(ASInfo::kQuestReward, &hero));
 
   hero.uses[ASInfo::kQuestReward] = 1;
-  EXPECT_TRUE(set.CanUse(ASInfo::kQuestReward, &hero, 15));   // 1 use below the limit 2
+  EXPECT_TRUE(set.CanUse(ASInfo::kQuestReward, &hero, 15));  // 1 use below the limit 2
   hero.uses[ASInfo::kQuestReward] = 2;
   EXPECT_FALSE(set.CanUse(ASInfo::kQuestReward, &hero, 15));
   hero.uses[ASInfo::kQuestReward] = 0;

@@ -19,7 +19,11 @@ TEST(GameDate, DayAndHourNumbers) {
     int dayNumber;
   };
   const Case cases[] = {
-      {0, 1, 1, 0, 0}, {0, 1, 2, 5, 1}, {0, 2, 1, 23, 30}, {1, 1, 1, 0, 360}, {255, 12, 30, 23, 255 * 360 + 359},
+      {0, 1, 1, 0, 0},
+      {0, 1, 2, 5, 1},
+      {0, 2, 1, 23, 30},
+      {1, 1, 1, 0, 360},
+      {255, 12, 30, 23, 255 * 360 + 359},
   };
   for (const Case& c : cases) {
     const cltGameDate date = Date(c.year, c.month, c.day, c.hour);

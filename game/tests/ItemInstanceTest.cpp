@@ -27,8 +27,9 @@ TEST(ItemInstance, WritesTheThirtyTwoByteLayout) {
   std::uint8_t bytes[cltItem::kRecordSize];
   std::memset(bytes, 0xCC, sizeof(bytes));
   item.Write(bytes);
-  const std::uint8_t expected[32] = {0x39, 0x30, 0x09, 0x03, 0xA1, 0, 0, 0xA4, 3, 0, 0xFE, 0xFF, 4, 3, 2, 1,
-                                     0xD0, 0x02, 0, 0, 4, 12, 0x22, 0x11, 0xFF, 0xFF, 3, 0, 0, 0, 0, 0xEE};
+  const std::uint8_t expected[32] = {0x39, 0x30, 0x09, 0x03, 0xA1, 0,    0,    0xA4, 3, 0,   0xFE,
+                                     0xFF, 4,    3,    2,    1,    0xD0, 0x02, 0,    0, 4,   12,
+                                     0x22, 0x11, 0xFF, 0xFF, 3,    0,    0,    0,    0, 0xEE};
   EXPECT_EQ(std::memcmp(bytes, expected, 32), 0);
 
   cltItem back;
@@ -47,7 +48,8 @@ TEST(ItemInstance, WritesTheThirtyTwoByteLayout) {
 
 TEST(ItemInstance, CountIsClamped) {
   cltItem item;
-  const std::pair<int, int> cases[] = {{-7, 0}, {0, 0}, {10000, 10000}, {10001, 10000}, {2147483647, 10000}, {42, 42}};
+  const std::pair<int, int> cases[] = {{-7, 0}, {0, 0}, {10000, 10000}, {10001, 10000}, {2147483647, 10000},
+                                       {42, 42}};
   for (const auto& [in, out] : cases) {
     item.SetCount(in);
     EXPECT_EQ(item.count, out) << in;
@@ -137,8 +139,8 @@ TEST(ItemIndexTable, UniquesAndVariants) {
   table->SetIndex(120, 7);
   table->SetIndex(121, 8);
   table->SetVariantIndex(121, 3, 55);
-  table->SetIndex(0, 99);       // ignored
-  table->SetIndex(30000, 99);   // ignored
+  table->SetIndex(0, 99);               // ignored
+  table->SetIndex(30000, 99);           // ignored
   table->SetVariantIndex(121, 20, 99);  // ignored
   EXPECT_EQ(table->GetItemIndex(0, 0), 0);
   EXPECT_EQ(table->GetItemIndex(30000, 0), 0);

@@ -6,7 +6,8 @@
 
 namespace {
 
-std::u16string Fill(const char16_t* templ, std::initializer_list<SafeFormatArg> args, std::size_t capacity = 64) {
+std::u16string Fill(const char16_t* templ, std::initializer_list<SafeFormatArg> args,
+                    std::size_t capacity = 64) {
   char16_t out[64];
   SafeFormat(out, capacity, templ, args);
   return out;

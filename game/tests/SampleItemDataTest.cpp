@@ -20,8 +20,10 @@ TEST(SampleItemData, CatalogueAndCoinInterestLoad) {
   services.language = u"ENG";
   services.defaultLanguage = u"ENG";
   NTextManagerA::InitShared(10000, 45000, 32);
-  ASSERT_TRUE(LoadTextTable(kTextMgr, platform::Utf8ToUtf16(services.root + "/") + TextTablePath(kTextMgr, u"ENG")));
-  ASSERT_TRUE(LoadTextTable(kTextItem, platform::Utf8ToUtf16(services.root + "/") + TextTablePath(kTextItem, u"ENG")));
+  ASSERT_TRUE(
+      LoadTextTable(kTextMgr, platform::Utf8ToUtf16(services.root + "/") + TextTablePath(kTextMgr, u"ENG")));
+  ASSERT_TRUE(LoadTextTable(kTextItem,
+                            platform::Utf8ToUtf16(services.root + "/") + TextTablePath(kTextItem, u"ENG")));
   platform::ClearMessageBoxLog();
   cltItemManager manager(services);
   manager.Load();
@@ -36,12 +38,12 @@ TEST(SampleItemData, CatalogueAndCoinInterestLoad) {
     int unique;
     int type;
     const char16_t* name;
-  } samples[] = {{101, 1, u"Training Sword"}, {103, 1, u"Hero Blade"},    {202, 2, u"Long Spear"},
-                 {302, 3, u"Battle Axe"},     {401, 4, u"Short Bow"},     {501, 5, u"Flintlock"},
-                 {601, 6, u"Oak Staff"},      {701, 7, u"Hand Cannon"},   {802, 8, u"Steam Golem"},
-                 {901, 9, u"Leather Cap"},    {1003, 10, u"Hero Plate"},  {1101, 11, u"Leather Gloves"},
+  } samples[] = {{101, 1, u"Training Sword"},   {103, 1, u"Hero Blade"},      {202, 2, u"Long Spear"},
+                 {302, 3, u"Battle Axe"},       {401, 4, u"Short Bow"},       {501, 5, u"Flintlock"},
+                 {601, 6, u"Oak Staff"},        {701, 7, u"Hand Cannon"},     {802, 8, u"Steam Golem"},
+                 {901, 9, u"Leather Cap"},      {1003, 10, u"Hero Plate"},    {1101, 11, u"Leather Gloves"},
                  {1202, 12, u"Chain Leggings"}, {1301, 13, u"Leather Boots"}, {1403, 14, u"Hero Shield"},
-                 {1502, 15, u"Crystal Orb"},  {2401, 24, u"Copper Ring"}, {6502, 65, u"Pearl Earring"},
+                 {1502, 15, u"Crystal Orb"},    {2401, 24, u"Copper Ring"},   {6502, 65, u"Pearl Earring"},
                  {6601, 66, u"Copper Bracelet"}};
   for (const auto& s : samples) {
     const cltItemInfo* info = manager.GetItemInfo(s.unique);
@@ -51,8 +53,8 @@ TEST(SampleItemData, CatalogueAndCoinInterestLoad) {
   }
   EXPECT_EQ(manager.GetItemCount(), 39);
   // The mercenary's sword is for fencers, the hero's blade for the sword hero alone.
-  EXPECT_EQ(manager.GetItemInfo(101)->usableMask, FindClassMask(u"CLS_HEROSWD") | FindClassMask(u"CLS_FENCER") |
-                                                      FindClassMask(u"CLS_PIRATE"));
+  EXPECT_EQ(manager.GetItemInfo(101)->usableMask,
+            FindClassMask(u"CLS_HEROSWD") | FindClassMask(u"CLS_FENCER") | FindClassMask(u"CLS_PIRATE"));
   EXPECT_EQ(manager.GetItemInfo(103)->usableMask, FindClassMask(u"CLS_HEROSWD"));
   EXPECT_EQ(manager.GetItemInfo(103)->materials[0].unique, 101);
   EXPECT_EQ(manager.GetItemInfo(1001)->flags & 0x20u, 0x20u);

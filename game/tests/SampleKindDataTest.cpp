@@ -8,8 +8,8 @@
 #include "game/kind/KindAttributes.h"
 #include "game/kind/cltKindInfoSet.h"
 #include "game/magic/CMagicAttribute.h"
-#include "game/magic/LoadMagicAttributeFiles.h"
 #include "game/magic/CMagicMgr.h"
+#include "game/magic/LoadMagicAttributeFiles.h"
 #include "game/magic/MagicCodeTable.h"
 #include "game/magic/tests/RecordingMagicHost.h"
 #include "game/skill/cltSkillManager.h"
@@ -23,7 +23,8 @@ namespace {
 TEST(SampleKindData, LoadsWithoutReports) {
   const std::string root = VM_RUNTIME_DIR;
   NTextManagerA::InitShared(10000, 45000, 32);
-  ASSERT_TRUE(LoadTextTable(kTextCharInfo, platform::Utf8ToUtf16(root + "/") + TextTablePath(kTextCharInfo, u"ENG")));
+  ASSERT_TRUE(
+      LoadTextTable(kTextCharInfo, platform::Utf8ToUtf16(root + "/") + TextTablePath(kTextCharInfo, u"ENG")));
   platform::ClearMessageBoxLog();
 
   cltAttackTypeInfoManager::Environment environment;

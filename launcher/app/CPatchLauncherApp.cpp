@@ -8,7 +8,6 @@
 #include "launcher/app/PatchVersionGetterHandler_Impl.h"
 #include "launcher/app/VerimondeRunException.h"
 #include "launcher/config/ServiceTable.h"
-#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchUtilities.h"
 #include "platform/Clock.h"
@@ -17,6 +16,7 @@
 #include "platform/Process.h"
 #include "platform/Text.h"
 #include "platform/Thread.h"
+#include "support/LauncherFileFunctions.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -145,7 +145,8 @@ bool CPatchLauncherApp::InitInstance() {
 bool CPatchLauncherApp::LoadPatchConfig() {
   if (patchInfoPath_.empty() || patchDatPath_.empty()) return false;
   auto failed = [](const std::u16string& path) {
-    platform::ShowMessageBox(nullptr, Formatted(u"%s Load Failed!", path.c_str()), u"", platform::mb::IconError);
+    platform::ShowMessageBox(nullptr, Formatted(u"%s Load Failed!", path.c_str()), u"",
+                             platform::mb::IconError);
     return false;
   };
   if (!config_.LoadPatchInfo(patchInfoPath_)) return failed(patchInfoPath_);
@@ -170,7 +171,8 @@ bool CPatchLauncherApp::LoadPatchConfig() {
   VerimondeRunException::FullFileOmissionCheck(LauncherFolder(), state_, lite_);
   if (!config_.LoadServerList(u"ServerIP.ndt")) {
     const std::u16string current = LauncherFolder();
-    platform::ShowMessageBox(nullptr, Formatted(u"%s Load Failed! CurrentDir=%s", u"ServerIP.ndt", current.c_str()),
+    platform::ShowMessageBox(nullptr,
+                             Formatted(u"%s Load Failed! CurrentDir=%s", u"ServerIP.ndt", current.c_str()),
                              u"Error", platform::mb::IconError);
     return false;
   }
@@ -264,7 +266,8 @@ bool CPatchLauncherApp::ConnectFrontServer() {
 }
 
 void CPatchLauncherApp::CompletePatchInfo(std::u16string_view baseUrl, NPatchInfo* info,
-                                          std::u16string_view downloadDir, std::u16string_view installDir) const {
+                                          std::u16string_view downloadDir,
+                                          std::u16string_view installDir) const {
   if (info == nullptr) return;
   CopyCut(info->szBaseURL, 2084, baseUrl);
   CopyCut(info->szDownloadDir, NPatchInfo::kPathCapacity, AbsoluteFolder(downloadDir));
@@ -276,8 +279,9 @@ void CPatchLauncherApp::OnChangeNewPatchLauncher() {
   const std::u16string folder = LauncherFolder();
   const std::string newPath = NativePathOf(CombinePathW(folder, kNewLauncherName));
   if (!platform::FileExists(newPath)) return;
-  const std::u16string target =
-      (running.empty() || AsciiLower(running) == AsciiLower(kNewLauncherName)) ? std::u16string(kLauncherName) : running;
+  const std::u16string target = (running.empty() || AsciiLower(running) == AsciiLower(kNewLauncherName))
+                                    ? std::u16string(kLauncherName)
+                                    : running;
   const std::string targetPath = NativePathOf(CombinePathW(folder, target));
   // The old file moves aside under a free "_old" name.
   std::u16string backup;
@@ -291,7 +295,8 @@ void CPatchLauncherApp::OnChangeNewPatchLauncher() {
   }
   if (!backup.empty()) platform::RenameFile(NativePathOf(backup), targetPath);
   char16_t text[1024];
-  WFormat(text, 1024, u"Failed!! - OnChangeNewPatchLauncher(debug:modulename<%s>, error<%d>)", running.c_str(), -1);
+  WFormat(text, 1024, u"Failed!! - OnChangeNewPatchLauncher(debug:modulename<%s>, error<%d>)",
+          running.c_str(), -1);
   platform::ShowMessageBox(nullptr, text, u"", platform::mb::IconWarning);
   platform::SleepMs(50);
 }

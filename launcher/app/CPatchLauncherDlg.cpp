@@ -2,12 +2,12 @@
 
 #include "launcher/app/CPatchLauncherApp.h"
 #include "launcher/config/ServiceTable.h"
-#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchProgressInfo.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/Thread.h"
+#include "support/LauncherFileFunctions.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -29,7 +29,8 @@ std::int32_t OptionOr(const GameOptions& options, std::string_view key, std::int
 
 }  // namespace
 
-CPatchLauncherDlg::CPatchLauncherDlg(CPatchLauncherApp& app, LauncherWindowPort& port) : app_(app), port_(port) {
+CPatchLauncherDlg::CPatchLauncherDlg(CPatchLauncherApp& app, LauncherWindowPort& port)
+    : app_(app), port_(port) {
   windowMode_ = OptionOr(app_.Options(), "fullscreenmode:", 0) == 0;
   autoStart_ = app_.State().autoStart != 0;
 }
@@ -56,9 +57,12 @@ int CPatchLauncherDlg::PlaceServerButtons(const CPatchLauncherApp& app, ButtonPl
     if (i == 12) x = 303, y = 159;
     const std::u16string_view kind = config.serverKinds[i];
     const char16_t* picture = nullptr;
-    if (std::u16string_view(config.recommendedMarks[i]) == u"Y") picture = u"Pacth_ServerListRecommendButton.bmp";
-    else if (kind == u"CT") picture = u"patch_ServerListCTButton.bmp";
-    else if (kind == u"CNC") picture = u"Pacth_ServerListCNCButton.bmp";
+    if (std::u16string_view(config.recommendedMarks[i]) == u"Y")
+      picture = u"Pacth_ServerListRecommendButton.bmp";
+    else if (kind == u"CT")
+      picture = u"patch_ServerListCTButton.bmp";
+    else if (kind == u"CNC")
+      picture = u"Pacth_ServerListCNCButton.bmp";
     if (picture == nullptr) continue;
     out[count++] = {kFirstServerButton + i, x, y, picture};
     y += 33;
@@ -156,7 +160,8 @@ void CPatchLauncherDlg::StartClient() {
 void CPatchLauncherDlg::OnGameRun() {
   if (layout_ == Layout::kChn) {
     if (app_.State().agreement == 0) {
-      platform::ShowMessageBox(port_.Handle(), app_.GetTextFromTextMngr(u"127"), u"", platform::mb::IconQuestion);
+      platform::ShowMessageBox(port_.Handle(), app_.GetTextFromTextMngr(u"127"), u"",
+                               platform::mb::IconQuestion);
       return;
     }
     // The server step comes first; once the patch run has ended GameRun
@@ -170,7 +175,8 @@ void CPatchLauncherDlg::OnGameRun() {
       return;
     }
   } else if (layout_ == Layout::kTwn && !twnAgreement_) {
-    platform::ShowMessageBox(port_.Handle(), app_.GetTextFromTextMngr(u"127"), u"", platform::mb::IconQuestion);
+    platform::ShowMessageBox(port_.Handle(), app_.GetTextFromTextMngr(u"127"), u"",
+                             platform::mb::IconQuestion);
     return;
   }
   StartClient();
@@ -179,9 +185,9 @@ void CPatchLauncherDlg::OnGameRun() {
 bool CPatchLauncherDlg::OnCancel() {
   NPatchCore* core = NPatchCore::GetInstance();
   if (core != nullptr) core->SetPause(true);
-  const int answer = platform::ShowMessageBox(port_.Handle(), app_.GetTextFromTextMngr(u"7"),
-                                              app_.GetTextFromTextMngr(u"1"),
-                                              platform::mb::YesNo | platform::mb::IconQuestion);
+  const int answer =
+      platform::ShowMessageBox(port_.Handle(), app_.GetTextFromTextMngr(u"7"), app_.GetTextFromTextMngr(u"1"),
+                               platform::mb::YesNo | platform::mb::IconQuestion);
   bool ended = false;
   if (answer == platform::mb::IdYes) {
     port_.KillTimer(kVersionTimer);
@@ -303,8 +309,9 @@ void CPatchLauncherDlg::ShowFileProgress(const NPatchProgressInfo& p) {
 
 void CPatchLauncherDlg::ShowExtraFileProgress(const NPatchProgressInfo& p) {
   std::lock_guard<std::recursive_mutex> hold(lock_);
-  const std::u16string text = Format(u"%s %s - %s /%s", p.szElapsedTime, app_.GetTextFromTextMngr(u"FullVer_Title"),
-                                     p.szProgressedSize, p.szTotalSize);
+  const std::u16string text =
+      Format(u"%s %s - %s /%s", p.szElapsedTime, app_.GetTextFromTextMngr(u"FullVer_Title"),
+             p.szProgressedSize, p.szTotalSize);
   const std::int32_t percent = Percent(p.nProgressedFileCount, p.nTotalFileCount);
   SetBarPos(kBar1, percent);
   if (background_.active) {

@@ -19,8 +19,8 @@ class CPatchLauncherDlg {
   // Control and command ids.
   static constexpr int kClose = 200, kGameRun = 201, kGameStop = 202, kGameConfig = 203, kHomePage = 204,
                        kPatchStart = 205, kFirstServerButton = 206, kWindowMode = 224, kAutoStart = 225,
-                       kChnAgreement = 226, kTwnAgreement = 227, kBar1 = 232, kBar2 = 233, kVersionLabel = 234,
-                       kStatusLine = 235;
+                       kChnAgreement = 226, kTwnAgreement = 227, kBar1 = 232, kBar2 = 233,
+                       kVersionLabel = 234, kStatusLine = 235;
   static constexpr int kMaxServerButtons = 18;  // commands 206..223
   static constexpr int kVersionTimer = 0, kConsiderationTimer = 1, kRestartTimer = 2;
   static constexpr std::size_t kStatusCapacity = 1024;

@@ -9,7 +9,9 @@
 namespace {
 
 bool SameCode(const char16_t* a, const char16_t* b) {
-  auto lower = [](char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+  auto lower = [](char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c;
+  };
   for (; *a != 0 || *b != 0; ++a, ++b) {
     if (lower(*a) != lower(*b)) return false;
   }
@@ -18,7 +20,8 @@ bool SameCode(const char16_t* a, const char16_t* b) {
 
 }  // namespace
 
-CSelectLanguageDlg::CSelectLanguageDlg(CPatchLauncherApp& app, LanguageDialogPort& port) : app_(app), port_(port) {}
+CSelectLanguageDlg::CSelectLanguageDlg(CPatchLauncherApp& app, LanguageDialogPort& port)
+    : app_(app), port_(port) {}
 
 bool CSelectLanguageDlg::OnInitDialog() {
   const LauncherConfig& config = app_.Config();

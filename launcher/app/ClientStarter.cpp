@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "support/LauncherFileFunctions.h"
-#include "support/NLogFileW.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Sync.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -43,7 +43,8 @@ std::u16string ClientStarter::ClientPathFor(std::u16string_view launcherFolder, 
                                             std::u16string_view fileName) {
   if (!IsPlainFileName(fileName) || launcherFolder.empty()) return {};
   std::u16string base(folder);
-  const bool absolute = (base.size() >= 2 && base[1] == u':') || (!base.empty() && (base[0] == u'\\' || base[0] == u'/'));
+  const bool absolute =
+      (base.size() >= 2 && base[1] == u':') || (!base.empty() && (base[0] == u'\\' || base[0] == u'/'));
   if (!absolute) base = CombinePathW(launcherFolder, base);
   NormalizePathW(base);
   std::u16string root(launcherFolder);

@@ -28,7 +28,7 @@ class ClientStarter {
     std::u16string arguments;       // the launcher's own argument text
     bool logParameters = false;     // "log_gamestart_parameter:"
     platform::WindowHandle owner = nullptr;
-    const char16_t* runningText = u"";  // text 129
+    const char16_t* runningText = u"";   // text 129
     const char16_t* errorCaption = u"";  // text 1
   };
 

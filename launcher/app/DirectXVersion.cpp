@@ -17,10 +17,10 @@ struct Threshold {
 // whose first version number is 4 or 5, each against its own threshold.
 struct FileRow {
   const char16_t* file;
-  Threshold any;     // the whole-version threshold (rows without first-number rule)
+  Threshold any;  // the whole-version threshold (rows without first-number rule)
   bool byFirstNumber;
-  Threshold four;    // threshold when the first number is 4
-  Threshold five;    // threshold when the first number is 5
+  Threshold four;  // threshold when the first number is 4
+  Threshold five;  // threshold when the first number is 5
   std::uint32_t major, minor;
   char16_t letter;
 };
@@ -115,13 +115,15 @@ bool GetDirectXVersionFromFiles(const DirectXProbe& probe, char16_t* letter, std
 
 std::uint32_t PackDirectXVersion(const DirectXVersion& version) {
   std::uint32_t packed = (version.major << 16) + ((version.minor & 0xFF) << 8);
-  if (version.letter >= u'a' && version.letter <= u'z') packed += static_cast<std::uint32_t>(version.letter - u'a' + 1);
+  if (version.letter >= u'a' && version.letter <= u'z')
+    packed += static_cast<std::uint32_t>(version.letter - u'a' + 1);
   return packed;
 }
 
 void FormatDirectXVersion(const DirectXVersion& version, char16_t (&text)[kDirectXTextCapacity]) {
   if (version.letter == u' ') {
-    WFormat(text, kDirectXTextCapacity, u"%d.%d", static_cast<int>(version.major), static_cast<int>(version.minor));
+    WFormat(text, kDirectXTextCapacity, u"%d.%d", static_cast<int>(version.major),
+            static_cast<int>(version.minor));
   } else {
     WFormat(text, kDirectXTextCapacity, u"%d.%d%c", static_cast<int>(version.major),
             static_cast<int>(version.minor), static_cast<int>(version.letter));
@@ -136,7 +138,8 @@ bool GetDirectXVersion(const DirectXProbe& probe, char16_t* text, std::uint32_t*
     version = DirectXVersion{};
     if (!GetDirectXVersionFromFiles(probe, &version.letter, &version.major, &version.minor)) return false;
   }
-  if (version.letter >= u'A' && version.letter <= u'Z') version.letter = static_cast<char16_t>(version.letter - u'A' + u'a');
+  if (version.letter >= u'A' && version.letter <= u'Z')
+    version.letter = static_cast<char16_t>(version.letter - u'A' + u'a');
   if (packed != nullptr) *packed = PackDirectXVersion(version);
   if (text != nullptr) {
     char16_t formatted[kDirectXTextCapacity];

@@ -31,17 +31,20 @@ std::int32_t Option(const GameOptions& options, const char* key, std::int32_t fa
 
 }  // namespace
 
-EnvironmentChecks::EnvironmentChecks(CPatchLauncherApp& app, CPatchLauncherDlg* window, EnvironmentProbe& probe)
+EnvironmentChecks::EnvironmentChecks(CPatchLauncherApp& app, CPatchLauncherDlg* window,
+                                     EnvironmentProbe& probe)
     : app_(app), window_(window), probe_(probe) {}
 
 bool EnvironmentChecks::NeedsWindowsUpdate(const EnvironmentProbe& probe, const SystemFacts& facts) {
   if (facts.processors <= 1) return false;
-  if (facts.osMajor != 5 || facts.osMinor != 1 || facts.osPlatform != EnvironmentProbe::kNtPlatform) return false;
+  if (facts.osMajor != 5 || facts.osMinor != 1 || facts.osPlatform != EnvironmentProbe::kNtPlatform)
+    return false;
   if (facts.servicePack >= 3) return false;
   std::u16string folder;
   std::uint32_t low = 0, high = 0;
   // A kernel whose version cannot be read counts as too old.
-  if (!probe.SystemDirectory(folder) || !probe.FileFixedVersion(folder + u"\\ntoskrnl.exe", low, high)) return true;
+  if (!probe.SystemDirectory(folder) || !probe.FileFixedVersion(folder + u"\\ntoskrnl.exe", low, high))
+    return true;
   return CompareFileVersion(low, high, Low(2600, 2765), High(5, 1)) < 0;
 }
 
@@ -50,7 +53,8 @@ bool EnvironmentChecks::NeedsAmdDriver(const EnvironmentProbe& probe, const Syst
   if (Lower(facts.processorName).rfind(u"amd", 0) != 0) return false;
   std::u16string folder;
   std::uint32_t low = 0, high = 0;
-  if (!probe.SystemDirectory(folder) || !probe.FileFixedVersion(folder + u"\\drivers\\AmdK8.sys", low, high)) {
+  if (!probe.SystemDirectory(folder) ||
+      !probe.FileFixedVersion(folder + u"\\drivers\\AmdK8.sys", low, high)) {
     return true;
   }
   return CompareFileVersion(low, high, Low(4, 0), High(1, 1)) <= 0;
@@ -137,8 +141,9 @@ void EnvironmentChecks::CheckGraphicsDriver() {
   if (driver >= LowestDriver(app_.Graphics(), vendor) || check <= 0) return;
   probe_.OpenAddress(DriverPageOf(vendor));
   char16_t text[2048];
-  WFormat(text, 2048, u"%s\n%s : %s\n%s : %s\n", app_.GetTextFromTextMngr(u"152"), app_.GetTextFromTextMngr(u"119"),
-          system.osName.c_str(), app_.GetTextFromTextMngr(u"1213"), adapter.description.c_str());
+  WFormat(text, 2048, u"%s\n%s : %s\n%s : %s\n", app_.GetTextFromTextMngr(u"152"),
+          app_.GetTextFromTextMngr(u"119"), system.osName.c_str(), app_.GetTextFromTextMngr(u"1213"),
+          adapter.description.c_str());
   if (platform::ShowMessageBox(owner, text, caption, platform::mb::Ok) == platform::mb::IdOk) {
     app_.Options().SetOption("checkgraphic:", 0);
     app_.Options().Save(kGameOptionsPath);
@@ -177,7 +182,10 @@ bool EnvironmentChecks::InstallRuntimeRedist() {
     }
     char16_t text[256];
     WFormat(text, 256, u"Failed to vcredist setup(code:%d). After a while, Please try to [Retry].", code);
-    if (platform::ShowMessageBox(owner, text, u"Warning", platform::mb::RetryCancel | platform::mb::IconWarning) != platform::mb::IdRetry) break;
+    if (platform::ShowMessageBox(owner, text, u"Warning",
+                                 platform::mb::RetryCancel | platform::mb::IconWarning) !=
+        platform::mb::IdRetry)
+      break;
   }
   if (installed) {
     probe_.Sleep(1000);
@@ -185,12 +193,15 @@ bool EnvironmentChecks::InstallRuntimeRedist() {
       const std::uint32_t error = probe_.RemoveFile(installer);
       if (error == 0) break;
       char16_t text[512];
-      WFormat(text, 512,
-              u"Failed to delete vcredist setup file\nafter completing the installation of vcredist.(Error:%d)\n"
-              u"If not deleted the setup file will re-install on the next execution.\n"
-              u"Please try to delete by pressing [Retry].",
-              static_cast<int>(error));
-      if (platform::ShowMessageBox(owner, text, u"Warning", platform::mb::RetryCancel | platform::mb::IconWarning) != platform::mb::IdRetry) {
+      WFormat(
+          text, 512,
+          u"Failed to delete vcredist setup file\nafter completing the installation of vcredist.(Error:%d)\n"
+          u"If not deleted the setup file will re-install on the next execution.\n"
+          u"Please try to delete by pressing [Retry].",
+          static_cast<int>(error));
+      if (platform::ShowMessageBox(owner, text, u"Warning",
+                                   platform::mb::RetryCancel | platform::mb::IconWarning) !=
+          platform::mb::IdRetry) {
         break;
       }
       probe_.Sleep(1000);

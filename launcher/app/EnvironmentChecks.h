@@ -18,7 +18,8 @@ class EnvironmentChecks {
  public:
   enum Vendor : std::int32_t { kOtherVendor = 0, kNvidia = 1, kAti = 2, kIntel = 3 };
 
-  static constexpr const char16_t* kInstallingText = u"installing Microsoft VC++ 2005 Redistributable... wait.";
+  static constexpr const char16_t* kInstallingText =
+      u"installing Microsoft VC++ 2005 Redistributable... wait.";
   static constexpr const char16_t* kNvidiaDriverPage = u"https://www.nvidia.com/Download/index.aspx";
   static constexpr const char16_t* kAmdDriverPage = u"https://www.amd.com/en/support";
   static constexpr const char16_t* kIntelDriverPage =

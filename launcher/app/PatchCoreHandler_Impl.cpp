@@ -6,8 +6,6 @@
 #include "launcher/app/CPatchLauncherApp.h"
 #include "launcher/app/CPatchLauncherDlg.h"
 #include "launcher/patch/FileWriteTime.h"
-#include "support/LauncherFileFunctions.h"
-#include "support/NLogFileW.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchProgressInfo.h"
 #include "platform/Clock.h"
@@ -15,6 +13,8 @@
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -102,8 +102,10 @@ void PatchCoreHandler_Impl::OnPatchInstall(NPatchProgressInfo* p) {
     window->InstallRuntimeRedist();
     window->Port().StopIconCycle();
     if (!window->Port().IsForeground()) window->Port().Flash();
-    if (p->bExtra != 0) window->OnLiteInstallDone();
-    else window->OnInstallDone();
+    if (p->bExtra != 0)
+      window->OnLiteInstallDone();
+    else
+      window->OnInstallDone();
     window->OnPatchFinished();
   }
 }
@@ -128,9 +130,12 @@ void PatchCoreHandler_Impl::OnReserveFiles(NPatchProgressInfo* p) {
 void PatchCoreHandler_Impl::OnExtraFiles(NPatchProgressInfo* p) {
   CPatchLauncherDlg* window = app_.MainWindow();
   if (window == nullptr || p == nullptr) return;
-  if (p->eState == NPatchState::kExtraFilesBegin) window->Port().SetWaitCursor(false);
-  else if (p->eState == NPatchState::kExtraFilesOne) window->ShowExtraFileProgress(*p);
-  else if (p->eState == NPatchState::kExtraFilesEnd) window->OnExtraDownloadDone();
+  if (p->eState == NPatchState::kExtraFilesBegin)
+    window->Port().SetWaitCursor(false);
+  else if (p->eState == NPatchState::kExtraFilesOne)
+    window->ShowExtraFileProgress(*p);
+  else if (p->eState == NPatchState::kExtraFilesEnd)
+    window->OnExtraDownloadDone();
 }
 
 void PatchCoreHandler_Impl::OnExtraInstall(NPatchProgressInfo* p) {
@@ -152,7 +157,8 @@ void PatchCoreHandler_Impl::OnVersionInstalled(std::int32_t newVersion) {
 }
 
 std::uint64_t PatchCoreHandler_Impl::NeededBytes(std::uint64_t total, std::uint64_t present) {
-  const double need = 2.8 * (static_cast<double>(total) + static_cast<double>(present)) + static_cast<double>(total);
+  const double need =
+      2.8 * (static_cast<double>(total) + static_cast<double>(present)) + static_cast<double>(total);
   return static_cast<std::uint64_t>(std::floor(need));
 }
 
@@ -194,8 +200,9 @@ std::int32_t PatchCoreHandler_Impl::CheckFreeSpace(std::uint64_t total, std::uin
     char16_t text[4096];
     WFormat(text, 4096, templ, drive, FormatByteSize(freeBytes).c_str(), FormatByteSize(needed).c_str());
     CPatchLauncherDlg* window = app_.MainWindow();
-    const int answer = platform::ShowMessageBox(window != nullptr ? window->Port().Handle() : nullptr, text, caption,
-                                                platform::mb::AbortRetryIgnore | platform::mb::IconWarning);
+    const int answer =
+        platform::ShowMessageBox(window != nullptr ? window->Port().Handle() : nullptr, text, caption,
+                                 platform::mb::AbortRetryIgnore | platform::mb::IconWarning);
     if (answer == platform::mb::IdAbort) return 0;
     if (answer == platform::mb::IdIgnore && freeBytes >= total) return 1;
     // Retry, or an Ignore the free space cannot cover: look again.
@@ -204,9 +211,9 @@ std::int32_t PatchCoreHandler_Impl::CheckFreeSpace(std::uint64_t total, std::uin
 
 std::int32_t PatchCoreHandler_Impl::AskReservePatch() {
   CPatchLauncherDlg* window = app_.MainWindow();
-  const int answer = platform::ShowMessageBox(window ? window->Port().Handle() : nullptr, app_.GetTextByNumber(134),
-                                              app_.GetTextByNumber(133),
-                                              platform::mb::YesNo | platform::mb::IconQuestion);
+  const int answer =
+      platform::ShowMessageBox(window ? window->Port().Handle() : nullptr, app_.GetTextByNumber(134),
+                               app_.GetTextByNumber(133), platform::mb::YesNo | platform::mb::IconQuestion);
   return answer == platform::mb::IdYes ? 1 : 0;
 }
 
@@ -252,9 +259,9 @@ std::int32_t PatchCoreHandler_Impl::AskExtraInstall() {
 
 std::int32_t PatchCoreHandler_Impl::AskFullPackage() {
   CPatchLauncherDlg* window = app_.MainWindow();
-  const int answer = platform::ShowMessageBox(window ? window->Port().Handle() : nullptr, app_.GetTextByNumber(8),
-                                              app_.GetTextByNumber(1),
-                                              platform::mb::YesNo | platform::mb::IconQuestion);
+  const int answer =
+      platform::ShowMessageBox(window ? window->Port().Handle() : nullptr, app_.GetTextByNumber(8),
+                               app_.GetTextByNumber(1), platform::mb::YesNo | platform::mb::IconQuestion);
   if (answer != platform::mb::IdYes) return 0;
   platform::ShellOpen(platform::Utf16ToUtf8(app_.Config().currentWebAddresses[LauncherConfig::kHomePage]));
   return 1;
@@ -287,7 +294,8 @@ std::int32_t PatchCoreHandler_Impl::OnError(std::int32_t code) {
     case 6: {
       NPatchCore* core = NPatchCore::GetInstance();
       const char16_t* name = core != nullptr ? core->Progress().pszCurrentName : nullptr;
-      if (ReportInstallError(name != nullptr ? name : u"") == platform::mb::IdRetry) return platform::mb::IdRetry;
+      if (ReportInstallError(name != nullptr ? name : u"") == platform::mb::IdRetry)
+        return platform::mb::IdRetry;
       box(app_.GetTextByNumber(136));
       return 0;
     }
@@ -328,7 +336,8 @@ std::int32_t PatchCoreHandler_Impl::ReportInstallError(const char16_t* failedPat
   char16_t text[4096];
   if (blocking.empty()) {
     WFormat(text, 4096, app_.GetTextByNumber(128), failed.c_str());
-    return platform::ShowMessageBox(owner, text, caption, platform::mb::RetryCancel | platform::mb::IconWarning);
+    return platform::ShowMessageBox(owner, text, caption,
+                                    platform::mb::RetryCancel | platform::mb::IconWarning);
   }
   const std::string native = NativePathOf(blocking);
   NLogFileW log;
@@ -339,17 +348,18 @@ std::int32_t PatchCoreHandler_Impl::ReportInstallError(const char16_t* failedPat
     char16_t report[4096];
     WFormat(report, 4096,
             u" * 실패한 파일 : %s \r\n * 파일로 변경된 디렉토리 : %s \r\n   - 만든 날짜 : %s \r\n"
-            u"   - 수정 날짜 : %s \r\n   - 접근 날짜 : %s \r\n   - 파일 크기 : %d \r\n   - 파일 속성 : %d \r\n\r\n",
+            u"   - 수정 날짜 : %s \r\n   - 접근 날짜 : %s \r\n   - 파일 크기 : %d \r\n   - 파일 속성 : %d "
+            u"\r\n\r\n",
             // The platform reports only the last-write time; creation and
             // access times stay empty.
             failed.c_str(), blocking.c_str(), u"", WriteTimeText(native).c_str(), u"",
-            static_cast<int>(platform::FileSize(native)),
-            platform::IsReadOnly(native) ? 1 : 0);
+            static_cast<int>(platform::FileSize(native)), platform::IsReadOnly(native) ? 1 : 0);
     log.Write(report);
     log.Close();
   }
   WFormat(text, 4096, app_.GetTextByNumber(130), failed.c_str(), blocking.c_str());
-  const int answer = platform::ShowMessageBox(owner, text, caption, platform::mb::RetryCancel | platform::mb::IconWarning);
+  const int answer =
+      platform::ShowMessageBox(owner, text, caption, platform::mb::RetryCancel | platform::mb::IconWarning);
   if (answer == platform::mb::IdRetry) platform::RemoveFile(native);
   return answer;
 }

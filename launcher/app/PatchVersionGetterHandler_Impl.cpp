@@ -88,7 +88,8 @@ std::int32_t PatchVersionGetterHandler_Impl::OnVersionAnswer(const std::uint8_t*
 
 void PatchVersionGetterHandler_Impl::OnReserveAnswer(const std::uint8_t* message, NPatchInfo* info) {
   if (message == nullptr || info == nullptr) return;
-  const std::int32_t count = ReadVersions(message, info->anReserveListVersion, NPatchInfo::kMaxReserveVersions);
+  const std::int32_t count =
+      ReadVersions(message, info->anReserveListVersion, NPatchInfo::kMaxReserveVersions);
   info->nReserveListCount = count < 0 ? 0 : count;
 }
 
@@ -104,16 +105,26 @@ void PatchVersionGetterHandler_Impl::OnMessage(const std::uint8_t* message) {
 
 void PatchVersionGetterHandler_Impl::OnNotify(std::int32_t kind, std::int32_t number, std::int32_t) {
   switch (kind) {
-    case 0: OnConnecting(number); break;
-    case 1: OnFailed(); break;
-    case 2: OnConnected(); break;
+    case 0:
+      OnConnecting(number);
+      break;
+    case 1:
+      OnFailed();
+      break;
+    case 2:
+      OnConnected();
+      break;
     case 3:
-    case 4: OnFailed(); break;
-    default: break;
+    case 4:
+      OnFailed();
+      break;
+    default:
+      break;
   }
 }
 
-std::u16string PatchVersionGetterHandler_Impl::ConnectingText(const char16_t* text35, std::int32_t halfSeconds) {
+std::u16string PatchVersionGetterHandler_Impl::ConnectingText(const char16_t* text35,
+                                                              std::int32_t halfSeconds) {
   std::u16string text = text35;
   if (text.size() > 256) text.resize(256);
   for (std::int32_t i = 0; i < halfSeconds && text.size() < 256; ++i) text += u'.';

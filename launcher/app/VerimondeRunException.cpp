@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "support/LauncherFileFunctions.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
 
 namespace VerimondeRunException {
 

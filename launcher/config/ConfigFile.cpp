@@ -32,8 +32,7 @@ bool ConfigFile::Replace(std::u16string_view path, std::string_view contents) {
   {
     platform::File file;
     if (file.Open(temporary, platform::OpenMode::Write)) {
-      written = file.Write(contents.data(), contents.size()) ==
-                    static_cast<std::int64_t>(contents.size()) &&
+      written = file.Write(contents.data(), contents.size()) == static_cast<std::int64_t>(contents.size()) &&
                 file.Flush();
       file.Close();
     }

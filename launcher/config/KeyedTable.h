@@ -40,9 +40,9 @@ class KeyedTable {
   int capacity_;
   int keyLength_;
   int used_ = 0;
-  std::vector<int> head_;      // first node of each bucket, -1 when empty
-  std::vector<int> tail_;      // last node, so chains keep insertion order
-  std::vector<int> next_;      // next node in the chain, -1 at the end
+  std::vector<int> head_;  // first node of each bucket, -1 when empty
+  std::vector<int> tail_;  // last node, so chains keep insertion order
+  std::vector<int> next_;  // next node in the chain, -1 at the end
   std::vector<int> record_;
-  std::vector<char> keys_;     // capacity x keyLength characters, terminated
+  std::vector<char> keys_;  // capacity x keyLength characters, terminated
 };

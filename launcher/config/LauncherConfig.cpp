@@ -61,8 +61,7 @@ void LauncherConfig::ReadPatchInfo(NDataTable& table) {
   readSection(kDefaultLanguageSection, defaultLanguage, kNameLength);
   for (int set = kLive; set <= kTest; ++set) {
     for (int kind = 0; kind < kWebKinds; ++kind) {
-      readSection(SectionName(static_cast<WebSet>(set), kind), webAddresses[kind][set],
-                  kWebAddressLength);
+      readSection(SectionName(static_cast<WebSet>(set), kind), webAddresses[kind][set], kWebAddressLength);
     }
   }
   table.BindColumns(nullptr);
@@ -126,9 +125,9 @@ void LauncherConfig::ReadServerList(NDataTable& table) {
   char16_t kind[32];
   char16_t mark[32];
   const NDataColumn columns[] = {
-      {NDataColumn::kString, first, sizeof(first)},   {NDataColumn::kString, second, sizeof(second)},
-      {NDataColumn::kWString, name, sizeof(name)},    {NDataColumn::kWString, kind, sizeof(kind)},
-      {NDataColumn::kWString, mark, sizeof(mark)},    {NDataColumn::kEnd, nullptr, 0},
+      {NDataColumn::kString, first, sizeof(first)}, {NDataColumn::kString, second, sizeof(second)},
+      {NDataColumn::kWString, name, sizeof(name)},  {NDataColumn::kWString, kind, sizeof(kind)},
+      {NDataColumn::kWString, mark, sizeof(mark)},  {NDataColumn::kEnd, nullptr, 0},
   };
   table.BindColumns(columns);
   table.SkipToData(1);

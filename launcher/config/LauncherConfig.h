@@ -46,9 +46,8 @@ class LauncherConfig {
 
   // Appends a front server (each text cut to its field); false when 20
   // servers exist.
-  bool AddServer(std::string_view firstAddress, std::string_view secondAddress,
-                 std::u16string_view name, std::u16string_view kind,
-                 std::u16string_view recommended);
+  bool AddServer(std::string_view firstAddress, std::string_view secondAddress, std::u16string_view name,
+                 std::u16string_view kind, std::u16string_view recommended);
   // Reads the server rows up to the first row without a first address.
   // False when the file cannot be opened (the caller reports it).
   bool LoadServerList(std::u16string_view path = u"ServerIP.ndt");

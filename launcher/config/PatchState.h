@@ -19,8 +19,8 @@ class PatchState {
   static constexpr int kPathLength = 260;
   static constexpr int kLangCodeLength = 10;
   static constexpr int kMaxKeys = 10;
-  static constexpr int kKeyLength = 64;          // 63 characters and a terminator
-  static constexpr int kExtraTextBytes = 256;    // a key found only in the file
+  static constexpr int kKeyLength = 64;        // 63 characters and a terminator
+  static constexpr int kExtraTextBytes = 256;  // a key found only in the file
   static constexpr std::size_t kMaxLineBytes = 1023;
   static constexpr std::size_t kMaxWrittenTextBytes = 511;
 

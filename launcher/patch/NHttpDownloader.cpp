@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "support/LauncherFileFunctions.h"
 #include "platform/MessageBox.h"
 #include "platform/Socket.h"
 #include "platform/Text.h"
 #include "platform/Thread.h"
+#include "support/LauncherFileFunctions.h"
 
 namespace {
 
@@ -132,8 +132,7 @@ const std::uint8_t* NHttpDownloader::ReadBack(std::size_t* length) {
   target_.Close();
   platform::SleepMs(20);
   if (!readBackFile_.Open(NativePathOf(targetPath_), platform::OpenMode::Read)) {
-    platform::ShowMessageBox(nullptr, u"NHttpDownloader File Exception!", u"Error",
-                             platform::mb::IconError);
+    platform::ShowMessageBox(nullptr, u"NHttpDownloader File Exception!", u"Error", platform::mb::IconError);
     return nullptr;
   }
   const std::int64_t size = readBackFile_.Size();

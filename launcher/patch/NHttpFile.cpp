@@ -54,8 +54,7 @@ NHttpFile::OpenResult NHttpFile::Open(const NHttpUrl& url, const std::atomic<boo
     }
     if (result == NHttpResponseHeader::Result::kComplete) break;
   }
-  early_.assign(received.begin() + static_cast<std::ptrdiff_t>(header_.HeaderLength()),
-                received.end());
+  early_.assign(received.begin() + static_cast<std::ptrdiff_t>(header_.HeaderLength()), received.end());
   earlyAt_ = 0;
   delivered_ = 0;
   return OpenResult::kOk;

@@ -18,9 +18,9 @@ class NHttpFile {
   static constexpr std::uint32_t kPollSliceMs = 100;
 
   enum class OpenResult {
-    kOk,                 // a complete response header arrived
-    kConnectionFailed,   // no connection, or it ended before the header was complete
-    kNotHttp,            // the answer is not a well-formed HTTP/1.x response
+    kOk,                // a complete response header arrived
+    kConnectionFailed,  // no connection, or it ended before the header was complete
+    kNotHttp,           // the answer is not a well-formed HTTP/1.x response
   };
 
   NHttpFile() = default;

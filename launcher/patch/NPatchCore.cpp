@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchInstallChecker.h"
 #include "launcher/patch/NPatchUtilities.h"
 #include "launcher/patch/NUncompress.h"
@@ -14,6 +13,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -58,8 +58,7 @@ void NPatchCore::DestroyInstance() {
   instance_ = nullptr;
 }
 
-NPatchCore::NPatchCore()
-    : patchEnded_(true, false), timerEnded_(true, false), logger_(this) {
+NPatchCore::NPatchCore() : patchEnded_(true, false), timerEnded_(true, false), logger_(this) {
   errorMessage_[0] = 0;
   std::memset(&info_, 0, sizeof info_);
   std::memset(&progress_, 0, sizeof progress_);
@@ -84,8 +83,8 @@ bool NPatchCore::Start(const NPatchInfo* info) {
   if (info == nullptr) return false;
   if (info->szDownloadDir[0] == 0) return false;
   // The counts index the record's arrays; a lite run appends one version.
-  const std::int32_t listLimit = info->bLite ? NPatchInfo::kMaxListVersions - 1
-                                             : NPatchInfo::kMaxListVersions;
+  const std::int32_t listLimit =
+      info->bLite ? NPatchInfo::kMaxListVersions - 1 : NPatchInfo::kMaxListVersions;
   if (info->nListCount < 0 || info->nListCount > listLimit || info->nReserveListCount < 0 ||
       info->nReserveListCount > NPatchInfo::kMaxReserveVersions) {
     return false;
@@ -171,8 +170,7 @@ void NPatchCore::SetCurrentName(std::u16string_view name) {
 void NPatchCore::FormatSizes() {
   Update([](NPatchProgressInfo& p) {
     NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity, p.szTotalSize, p.nTotalSize);
-    NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity, p.szProgressedSize,
-                                p.nProgressedSize);
+    NHttpDownloader::FormatSize(NPatchProgressInfo::kSizeTextCapacity, p.szProgressedSize, p.nProgressedSize);
   });
 }
 
@@ -268,9 +266,7 @@ void NPatchCore::OnBeginDownloadLists() {
   Report(NPatchState::kListsBegin, NPatchState::kReserveListsBegin, -1);
 }
 
-void NPatchCore::OnDownloadList() {
-  Report(NPatchState::kListsOne, NPatchState::kReserveListsOne, -1);
-}
+void NPatchCore::OnDownloadList() { Report(NPatchState::kListsOne, NPatchState::kReserveListsOne, -1); }
 
 void NPatchCore::OnEndDownloadLists() {
   logger_.ListsEnd();
@@ -296,9 +292,7 @@ void NPatchCore::OnBeginInstall() {
   Report(NPatchState::kInstallBegin, -1, NPatchState::kExtraInstallBegin);
 }
 
-void NPatchCore::OnInstallFile() {
-  Report(NPatchState::kInstallOne, -1, NPatchState::kExtraInstallOne);
-}
+void NPatchCore::OnInstallFile() { Report(NPatchState::kInstallOne, -1, NPatchState::kExtraInstallOne); }
 
 void NPatchCore::OnEndInstall() {
   logger_.InstallEnd();
@@ -420,10 +414,9 @@ bool NPatchCore::CreateDownloadDir() {
 }
 
 bool NPatchCore::DownloadList(std::int32_t version) {
-  const std::u16string address = Format(NPatchInfo::kUrlCapacity + 64, u"%s/%d/%d.lst",
-                                        info_.szBaseURL, version, version);
-  const std::u16string target =
-      CombinePathW(info_.szDownloadDir, Format(32, u"%d.lst", version));
+  const std::u16string address =
+      Format(NPatchInfo::kUrlCapacity + 64, u"%s/%d/%d.lst", info_.szBaseURL, version, version);
+  const std::u16string target = CombinePathW(info_.szDownloadDir, Format(32, u"%d.lst", version));
   SetCurrentName(address);
   OnDownloadList();
   for (;;) {
@@ -447,12 +440,14 @@ bool NPatchCore::DownloadList(std::int32_t version) {
       SetError(kErrDownload, kCannotConnect);
       return false;
     }
-    const std::u16string text = Format(
-        2048, u"DownloadLists Failed! Please contact the developer.(Error:%d)\r\n\r\nSource: (%d/%d.lst) \r\nTarget: %s \r\n",
-        downloader_.LastStatus() != 0 ? downloader_.LastStatus() : downloader_.LastError(), version,
-        version, target.c_str());
-    const int answer =
-        platform::ShowMessageBox(parentWindow_, text, u"ERROR", platform::mb::RetryCancel | platform::mb::IconError);
+    const std::u16string text =
+        Format(2048,
+               u"DownloadLists Failed! Please contact the developer.(Error:%d)\r\n\r\nSource: (%d/%d.lst) "
+               u"\r\nTarget: %s \r\n",
+               downloader_.LastStatus() != 0 ? downloader_.LastStatus() : downloader_.LastError(), version,
+               version, target.c_str());
+    const int answer = platform::ShowMessageBox(parentWindow_, text, u"ERROR",
+                                                platform::mb::RetryCancel | platform::mb::IconError);
     if (answer == platform::mb::IdRetry && Running()) continue;
     SetError(kErrDownload, u"%s", text.c_str());
     return false;
@@ -462,9 +457,10 @@ bool NPatchCore::DownloadList(std::int32_t version) {
   bool loaded = data != nullptr && fileList_.LoadList(static_cast<std::uint32_t>(version), data, length);
   downloader_.Close();
   if (!loaded) {
-    const std::u16string text = Format(
-        2048, u"DownloadLists Failed! Please contact the developer.(Error:%d)\r\n\r\nSource: (%d/%d.lst) \r\nTarget: %s \r\n",
-        kBadListErrorCode, version, version, target.c_str());
+    const std::u16string text = Format(2048,
+                                       u"DownloadLists Failed! Please contact the "
+                                       u"developer.(Error:%d)\r\n\r\nSource: (%d/%d.lst) \r\nTarget: %s \r\n",
+                                       kBadListErrorCode, version, version, target.c_str());
     SetError(kErrDownload, u"%s", text.c_str());
     return false;
   }
@@ -549,17 +545,16 @@ bool NPatchCore::DownloadFiles() {
     if (!Running()) break;
     platform::SleepMs(10);
     Update([](NPatchProgressInfo& p) { p.nProgressedFileCount += 1; });
-    const std::u16string address = Format(NPatchInfo::kUrlCapacity + 600, u"%s/%d/%s",
-                                          info_.szBaseURL, entry->version,
-                                          entry->downloadName.c_str());
+    const std::u16string address = Format(NPatchInfo::kUrlCapacity + 600, u"%s/%d/%s", info_.szBaseURL,
+                                          entry->version, entry->downloadName.c_str());
     std::u16string target = CombinePathW(info_.szDownloadDir, entry->downloadName);
     NormalizePathW(target);
     SetCurrentName(entry->downloadName);
     int attempts = 0;
     OnDownloadFile();
     logger_.FileDownloaded(entry->downloadName, progress_.nProgressedFileCount);
-    const std::uint64_t presentBefore = fileList_.extraFlag != 0 ? fileList_.extraPresentSize
-                                                                 : fileList_.PresentSize();
+    const std::uint64_t presentBefore =
+        fileList_.extraFlag != 0 ? fileList_.extraPresentSize : fileList_.PresentSize();
     for (;;) {
       std::uint64_t received = 0;
       const std::u16string folder = PathRemoveFileName(target);
@@ -569,8 +564,8 @@ bool NPatchCore::DownloadFiles() {
         if (!NHttpDownloader::CheckConnection(info_.szBaseURL)) {
           SetError(kErrDownload, kCannotConnect);
         } else {
-          const std::u16string text = Format(1024, u"DownloadFile Failed!- (%d/%s)", entry->version,
-                                             entry->downloadName.c_str());
+          const std::u16string text =
+              Format(1024, u"DownloadFile Failed!- (%d/%s)", entry->version, entry->downloadName.c_str());
           platform::ShowMessageBox(parentWindow_, text, u"ERROR", platform::mb::IconError);
           SetError(kErrDownload, u"%s", text.c_str());
         }
@@ -598,10 +593,8 @@ bool NPatchCore::DownloadFiles() {
       if (attempts == kFileAttempts - 1) {
         platform::ShowMessageBox(parentWindow_, u"Downloaded file's Size Error!- (" + address + u")",
                                  u"ERROR", platform::mb::IconError);
-        SetError(kErrConnection,
-                 u"Downloaded file's Size Error! -%s(size: %d), [DownloadFileSize:%d] \r\n",
-                 entry->downloadName.c_str(), static_cast<int>(entry->size),
-                 static_cast<int>(received));
+        SetError(kErrConnection, u"Downloaded file's Size Error! -%s(size: %d), [DownloadFileSize:%d] \r\n",
+                 entry->downloadName.c_str(), static_cast<int>(entry->size), static_cast<int>(received));
         return false;
       }
       Update([received](NPatchProgressInfo& p) { p.nProgressedSize -= received; });
@@ -672,8 +665,8 @@ std::uint32_t NPatchCore::TimerThreadProc() {
         break;
     }
     if (!paused && frequency > 0) {
-      const std::uint64_t seconds = static_cast<std::uint64_t>(
-          (platform::PerformanceCounter() - start - pausedTotal) / frequency);
+      const std::uint64_t seconds =
+          static_cast<std::uint64_t>((platform::PerformanceCounter() - start - pausedTotal) / frequency);
       char16_t elapsed[NPatchProgressInfo::kSizeTextCapacity];
       WFormat(elapsed, NPatchProgressInfo::kSizeTextCapacity, u"%02u:%02u:%02u",
               static_cast<unsigned>((seconds / 3600) % 60), static_cast<unsigned>((seconds / 60) % 60),
@@ -710,8 +703,7 @@ bool NPatchCore::Install() {
     logger_.AlreadyInstalled(checker_->MarkInstalled());
   }
   Update([](NPatchProgressInfo& p) { p.nProgressedFileCount = 0; });
-  const std::vector<NPatchFileInfo*> queue(fileList_.InstallQueue().begin(),
-                                           fileList_.InstallQueue().end());
+  const std::vector<NPatchFileInfo*> queue(fileList_.InstallQueue().begin(), fileList_.InstallQueue().end());
   for (std::size_t at = 0; at < queue.size(); ++at) {
     if (progress_.nProgressedFileCount >= progress_.nTotalFileCount || !Running()) break;
     WaitWhilePaused();
@@ -794,9 +786,8 @@ bool NPatchCore::Install() {
 bool NPatchCore::RedownloadFile(NPatchFileInfo* entry, std::u16string_view path) {
   const std::string native = NativePathOf(path);
   platform::RemoveFile(native);
-  const std::u16string address = Format(NPatchInfo::kUrlCapacity + 600, u"%s/%d/%s",
-                                        info_.szBaseURL, entry->version,
-                                        entry->downloadName.c_str());
+  const std::u16string address = Format(NPatchInfo::kUrlCapacity + 600, u"%s/%d/%s", info_.szBaseURL,
+                                        entry->version, entry->downloadName.c_str());
   if (!downloader_.Start(address, path)) {
     platform::RemoveFile(native);
     return false;

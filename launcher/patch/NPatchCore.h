@@ -96,8 +96,7 @@ class NPatchCore {
   // Self-update marks, called by the handler at state 10.
   bool MarkLauncherFiles(int count, const char16_t* const* names);
   bool MarkNewLauncher();
-  bool ReplaceRunningLauncher(NPatchFileInfo* entry, std::u16string_view source,
-                              std::u16string_view target);
+  bool ReplaceRunningLauncher(NPatchFileInfo* entry, std::u16string_view source, std::u16string_view target);
   bool ChangeLauncherNewFile(NPatchFileInfo* entry);
   // The full path of the running launcher program (this program unless
   // set otherwise).

@@ -16,6 +16,6 @@ struct NPatchFileInfo {
   std::int32_t version = 0;     // version of the list that supplied the entry
   std::uint32_t fileTimeLow = 0;
   std::uint32_t fileTimeHigh = 0;
-  std::int32_t extra = -1;      // 1: only a full installation needs it
+  std::int32_t extra = -1;  // 1: only a full installation needs it
   std::uint32_t installFlags = 0;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "support/LauncherFileFunctions.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
 
 namespace {
 
@@ -80,8 +80,7 @@ bool NPatchFileList::NameIsSafe(std::string_view cell, const std::u16string& fol
     return IsContainedRelativePath(cell) && (folder.empty() || IsPathInsideFolder(folder, cell));
   }
   Convert(cell, download_);
-  return IsContainedRelativePath(download_) &&
-         (folder.empty() || IsPathInsideFolder(folder, download_));
+  return IsContainedRelativePath(download_) && (folder.empty() || IsPathInsideFolder(folder, download_));
 }
 
 std::uint32_t NPatchFileList::NameHash(std::u16string_view name) {

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchFileInfo.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "support/LauncherFileFunctions.h"
 #include "support/WideFormat.h"
 
 namespace {

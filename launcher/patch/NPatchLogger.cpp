@@ -1,7 +1,7 @@
 #include "launcher/patch/NPatchLogger.h"
 
-#include "support/LauncherFileFunctions.h"
 #include "launcher/patch/NPatchCore.h"
+#include "support/LauncherFileFunctions.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -110,9 +110,10 @@ void NPatchLogger::DeletionFailed() {
 
 void NPatchLogger::LogError(int systemError) {
   WriteStamped(u"Error! \r\n");
-  Write(Format(NPatchCore::kErrorCapacity + 256,
-               u"API-GetLastError: %d\r\nNPatchCore-GetLastError : %d\r\nNPatchCore-Error Message :\r\n%s\r\n",
-               systemError, core_->LastErrorCode(), core_->ErrorMessage()));
+  Write(
+      Format(NPatchCore::kErrorCapacity + 256,
+             u"API-GetLastError: %d\r\nNPatchCore-GetLastError : %d\r\nNPatchCore-Error Message :\r\n%s\r\n",
+             systemError, core_->LastErrorCode(), core_->ErrorMessage()));
   Close();
 }
 

@@ -27,9 +27,7 @@ struct NPatchProgressCopy {
   char16_t name[kNameCapacity];
 
   NPatchProgressCopy() : info{}, name{} { info.pszCurrentName = name; }
-  NPatchProgressCopy(const NPatchProgressCopy& other) : info(other.info) {
-    CopyName(other.name);
-  }
+  NPatchProgressCopy(const NPatchProgressCopy& other) : info(other.info) { CopyName(other.name); }
   NPatchProgressCopy& operator=(const NPatchProgressCopy& other) {
     if (this != &other) {
       info = other.info;

@@ -1,9 +1,9 @@
 #include "launcher/patch/NPatchUtilities.h"
 
-#include "support/LauncherFileFunctions.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "platform/Thread.h"
+#include "support/LauncherFileFunctions.h"
 
 int NPatchUtilities::BackupRenameFile(std::u16string_view path, std::u16string* backupPath) {
   const std::u16string source(path);
@@ -13,8 +13,7 @@ int NPatchUtilities::BackupRenameFile(std::u16string_view path, std::u16string* 
   for (int n = 1; PathExistsW(candidate); ++n) {
     if (platform::RemoveFile(NativePathOf(candidate))) break;
     candidate = source;
-    PathRenameExtension(candidate,
-                        extension + u"_old_" + platform::Utf8ToUtf16(std::to_string(n)));
+    PathRenameExtension(candidate, extension + u"_old_" + platform::Utf8ToUtf16(std::to_string(n)));
   }
   if (backupPath != nullptr) *backupPath = candidate;
   const bool moved = platform::RenameFile(NativePathOf(source), NativePathOf(candidate));

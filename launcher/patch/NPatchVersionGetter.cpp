@@ -3,8 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "support/LauncherFileFunctions.h"
-#include "support/NLogFileW.h"
 #include "launcher/patch/NPatchVersionGetterHandler.h"
 #include "net/ITZRecvRing.h"
 #include "net/ITZSendRing.h"
@@ -15,6 +13,8 @@
 #include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 
 namespace {
 
@@ -39,9 +39,7 @@ void NPatchVersionGetter::Person::OnClosed() {
   platform::DebugOutput("\r\n### NPatchVersionGetter::Person::Close() \r\n");
 }
 
-NPatchVersionGetter::NPatchVersionGetter() : sendBuffer_(70000) {
-  std::memset(&info_, 0, sizeof info_);
-}
+NPatchVersionGetter::NPatchVersionGetter() : sendBuffer_(70000) { std::memset(&info_, 0, sizeof info_); }
 
 NPatchVersionGetter::~NPatchVersionGetter() {
   engine_.reset();
@@ -116,17 +114,15 @@ void NPatchVersionGetter::Close() {
 
 bool NPatchVersionGetter::SendMessage(const cltMsg* message, const char* what) {
   ITZSession* session = Session();
-  if (message == nullptr || session == nullptr ||
-      session->GetState() != ITZSession::kEstablished) {
+  if (message == nullptr || session == nullptr || session->GetState() != ITZSession::kEstablished) {
     return false;
   }
-  const std::size_t length =
-      session->Scrambler()->Encode(*message, sendBuffer_.data(), sendBuffer_.size());
+  const std::size_t length = session->Scrambler()->Encode(*message, sendBuffer_.data(), sendBuffer_.size());
   if (length == 0) return false;
   const bool pushed = session->SendRing()->Push(sendBuffer_.data(), length) == 1;
   char line[96];
-  std::snprintf(line, sizeof line, "Send %s: %u bytes, message %u", what,
-                static_cast<unsigned>(length), static_cast<unsigned>(message->Number()));
+  std::snprintf(line, sizeof line, "Send %s: %u bytes, message %u", what, static_cast<unsigned>(length),
+                static_cast<unsigned>(message->Number()));
   WriteLog(line);
   lastActivity_ = platform::TimeGetTime();
   return pushed;

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "launcher/patch/ITZNetIOCP.h"
-#include "support/NLogFileA.h"
 #include "launcher/patch/NPatchInfo.h"
 #include "net/ITZPerson.h"
 #include "net/ITZSessionPool.h"
 #include "net/ITZSessionTable.h"
+#include "support/NLogFileA.h"
 
 class ITZSession;
 class cltMsg;
@@ -48,8 +48,8 @@ class NPatchVersionGetter {
   // called again or when the network cannot start.
   bool Init(NPatchVersionGetterHandler* handler);
   // Starts a query; ignored while connecting. `second` may be null.
-  void Request(const char* first, const char* second, std::uint16_t port,
-               std::int32_t defaultNumber, std::int32_t overrideNumber);
+  void Request(const char* first, const char* second, std::uint16_t port, std::int32_t defaultNumber,
+               std::int32_t overrideNumber);
   // The poll, from the window's timer.
   void Update();
   void Close();

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "launcher/patch/FileWriteTime.h"
-#include "support/LauncherFileFunctions.h"
-#include "support/NLogFileW.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -32,22 +32,20 @@ void LogFailure(const char16_t* message) {
 
 void LogFormA(const std::u16string& source, int code, int apiError, int number) {
   char16_t text[1024];
-  WFormat(text, 1024, u"%s (ErrorCode:%d, APIError:%d line:%d)", source.c_str(), code, apiError,
-          number);
+  WFormat(text, 1024, u"%s (ErrorCode:%d, APIError:%d line:%d)", source.c_str(), code, apiError, number);
   LogFailure(text);
 }
 
 void LogFormB(const std::u16string& source, int initResult) {
   char16_t text[1024];
-  WFormat(text, 1024, u"%s (ErrorCode:%d, line:%d)", source.c_str(), NUncompressCode::kBadStream,
-          initResult);
+  WFormat(text, 1024, u"%s (ErrorCode:%d, line:%d)", source.c_str(), NUncompressCode::kBadStream, initResult);
   LogFailure(text);
 }
 
 void LogFormC(const std::u16string& source, int zlibResult, int number) {
   char16_t text[1024];
-  WFormat(text, 1024, u"%s (ErrorCode:%d, z_err:%d line:%d)", source.c_str(),
-          NUncompressCode::kBadStream, zlibResult, number);
+  WFormat(text, 1024, u"%s (ErrorCode:%d, z_err:%d line:%d)", source.c_str(), NUncompressCode::kBadStream,
+          zlibResult, number);
   LogFailure(text);
 }
 
@@ -89,8 +87,7 @@ int Inflate(platform::File& input, platform::File& output, const std::u16string&
         break;
       }
       const std::size_t produced = kBufferSize - stream.avail_out;
-      if (produced > 0 &&
-          output.Write(out.get(), produced) != static_cast<std::int64_t>(produced)) {
+      if (produced > 0 && output.Write(out.get(), produced) != static_cast<std::int64_t>(produced)) {
         LogFormC(source, result, 387);
         failed = true;
         break;

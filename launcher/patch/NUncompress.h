@@ -18,5 +18,5 @@ constexpr int kNoTarget = -4;
 // FILETIME's low and high halves, or null; it is applied when both halves
 // are nonzero. True exactly when the code is kOk. Failures other than a
 // missing source append a line to ".\log_NUncompressFile.txt".
-bool NUncompress(std::u16string_view source, std::u16string_view target,
-                 const std::uint32_t* fileTime, int* resultCode = nullptr);
+bool NUncompress(std::u16string_view source, std::u16string_view target, const std::uint32_t* fileTime,
+                 int* resultCode = nullptr);

@@ -27,7 +27,8 @@ class TemplateWriter {
     AlignDword();
     Dword(style | WS_CHILD | WS_VISIBLE);
     Dword(0);
-    Word(static_cast<WORD>(x)), Word(static_cast<WORD>(y)), Word(static_cast<WORD>(cx)), Word(static_cast<WORD>(cy));
+    Word(static_cast<WORD>(x)), Word(static_cast<WORD>(y)), Word(static_cast<WORD>(cx)),
+        Word(static_cast<WORD>(cy));
     Word(id);
     Word(0xFFFF), Word(classAtom);
     Text(text);
@@ -60,19 +61,18 @@ int LanguageSelectWindow::DoModal(CSelectLanguageDlg*& published) {
   t.Text(L"MS Shell Dlg");
   t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 69, 73, 50, 14, CSelectLanguageDlg::kOk, 0x0080, L"OK");
   // The drop-down list gets room below the box.
-  t.Item(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 50, 24, 87, 16 + 80, CSelectLanguageDlg::kLanguageList, 0x0085,
-         L"");
+  t.Item(CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 50, 24, 87, 16 + 80, CSelectLanguageDlg::kLanguageList,
+         0x0085, L"");
   published = &dialog_;
   const INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), t.Data(), nullptr,
-                                                   &DialogProcedure,
-                                                   reinterpret_cast<LPARAM>(this));
+                                                   &DialogProcedure, reinterpret_cast<LPARAM>(this));
   published = nullptr;
   window_ = nullptr;
   return static_cast<int>(result);
 }
 
 std::intptr_t LanguageSelectWindow::Procedure(void* window, unsigned message, std::uintptr_t wParam,
-                                                        std::intptr_t lParam) {
+                                              std::intptr_t lParam) {
   const HWND hwnd = static_cast<HWND>(window);
   if (message == WM_INITDIALOG) {
     auto* self = reinterpret_cast<LanguageSelectWindow*>(lParam);
@@ -107,8 +107,8 @@ void LanguageSelectWindow::SelectLanguage(int row) {
 }
 
 int LanguageSelectWindow::SelectedLanguage() const {
-  const LRESULT row =
-      ::SendDlgItemMessageW(static_cast<HWND>(window_), CSelectLanguageDlg::kLanguageList, CB_GETCURSEL, 0, 0);
+  const LRESULT row = ::SendDlgItemMessageW(static_cast<HWND>(window_), CSelectLanguageDlg::kLanguageList,
+                                            CB_GETCURSEL, 0, 0);
   return row == CB_ERR ? -1 : static_cast<int>(row);
 }
 

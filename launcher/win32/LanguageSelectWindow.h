@@ -28,7 +28,6 @@ class LanguageSelectWindow : public LanguageDialogPort {
   static std::intptr_t Procedure(void* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
 
  private:
-
   CPatchLauncherApp& app_;
   CSelectLanguageDlg dialog_;
   void* window_ = nullptr;

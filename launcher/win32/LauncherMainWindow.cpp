@@ -66,8 +66,8 @@ int LauncherMainWindow::DoModal(CPatchLauncherDlg*& published) {
   const int x = (::GetSystemMetrics(SM_CXSCREEN) - 777) / 2;
   const int y = (::GetSystemMetrics(SM_CYSCREEN) - 593) / 2;
   window_ = ::CreateWindowExW(WS_EX_APPWINDOW, kClassName, Wide(app_.GetTextByNumber(1)),
-                              WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN, x, y, 777, 593, nullptr,
-                              nullptr, instance, this);
+                              WS_POPUP | WS_MINIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN, x, y, 777, 593,
+                              nullptr, nullptr, instance, this);
   if (window_ == nullptr) return CPatchLauncherDlg::kIdCancel;
   windowThread_ = ::GetCurrentThreadId();
   CreateControls();
@@ -109,11 +109,13 @@ void LauncherMainWindow::CreateControls() {
     font_ = ::CreateFontIndirectW(&metrics.lfMessageFont);
   }
   for (const ControlSpec& entry : kControls) {
-    const wchar_t* text = entry.textKey != nullptr ? Wide(app_.GetTextFromTextMngr(entry.textKey)) : entry.caption;
-    HWND control = ::CreateWindowExW(0, entry.className, text, WS_CHILD | WS_VISIBLE | entry.style, entry.x, entry.y,
-                                     entry.width, entry.height, window_,
-                                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
-    if (control != nullptr && font_ != nullptr) ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    const wchar_t* text =
+        entry.textKey != nullptr ? Wide(app_.GetTextFromTextMngr(entry.textKey)) : entry.caption;
+    HWND control = ::CreateWindowExW(
+        0, entry.className, text, WS_CHILD | WS_VISIBLE | entry.style, entry.x, entry.y, entry.width,
+        entry.height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(entry.id)), instance, nullptr);
+    if (control != nullptr && font_ != nullptr)
+      ::SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
   // The server buttons of the CHN layout.
   CPatchLauncherDlg::ButtonPlace places[20];
@@ -121,10 +123,12 @@ void LauncherMainWindow::CreateControls() {
     const int count = CPatchLauncherDlg::PlaceServerButtons(app_, places);
     for (int i = 0; i < count; ++i) {
       const int row = places[i].id - CPatchLauncherDlg::kFirstServerButton;
-      HWND button = ::CreateWindowExW(0, L"BUTTON", Wide(app_.Config().serverNames[row]), WS_CHILD | BS_PUSHBUTTON,
-                                      places[i].x, places[i].y, 120, 30, window_,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(places[i].id)), instance, nullptr);
-      if (button != nullptr && font_ != nullptr) ::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+      HWND button =
+          ::CreateWindowExW(0, L"BUTTON", Wide(app_.Config().serverNames[row]), WS_CHILD | BS_PUSHBUTTON,
+                            places[i].x, places[i].y, 120, 30, window_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(places[i].id)), instance, nullptr);
+      if (button != nullptr && font_ != nullptr)
+        ::SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
   }
 }
@@ -222,7 +226,8 @@ void LauncherMainWindow::EnableControl(int id, bool enable) {
 
 void LauncherMainWindow::SetCheck(int id, bool checked) {
   OnWindowThread([this, id, checked] {
-    if (HWND control = Control(id)) ::SendMessageW(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (HWND control = Control(id))
+      ::SendMessageW(control, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
   });
 }
 

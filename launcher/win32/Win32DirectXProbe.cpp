@@ -4,6 +4,7 @@
 
 #include <initguid.h>
 #include <oleauto.h>
+
 #include <dxdiag.h>
 
 #include <new>
@@ -40,7 +41,8 @@ bool Win32DirectXProbe::SystemDirectory(std::u16string& folder) const {
   return true;
 }
 
-bool Win32DirectXProbe::FileFixedVersion(std::u16string_view path, std::uint32_t& low, std::uint32_t& high) const {
+bool Win32DirectXProbe::FileFixedVersion(std::u16string_view path, std::uint32_t& low,
+                                         std::uint32_t& high) const {
   const std::wstring wide(path.begin(), path.end());
   return GetFileFixedVersion(&low, &high, wide.c_str()) == FileVersionResult::kOk;
 }
@@ -76,7 +78,8 @@ bool ReadFirstCharacter(IDxDiagContainer* container, const wchar_t* name, char16
 
 }  // namespace
 
-bool Win32DirectXProbe::QueryDxDiagVersion(std::uint32_t& major, std::uint32_t& minor, char16_t& letter) const {
+bool Win32DirectXProbe::QueryDxDiagVersion(std::uint32_t& major, std::uint32_t& minor,
+                                           char16_t& letter) const {
   const bool comReady = SUCCEEDED(::CoInitialize(nullptr));
   bool gotMajor = false, gotMinor = false, gotLetter = false;
   IDxDiagProvider* provider = nullptr;
@@ -90,8 +93,9 @@ bool Win32DirectXProbe::QueryDxDiagVersion(std::uint32_t& major, std::uint32_t& 
     params.dwDxDiagHeaderVersion = DXDIAG_DX9_SDK_VERSION;
     params.bAllowWHQLChecks = FALSE;
     params.pReserved = nullptr;
-    if (SUCCEEDED(provider->Initialize(&params)) && SUCCEEDED(provider->GetRootContainer(&root)) && root != nullptr &&
-        SUCCEEDED(root->GetChildContainer(L"DxDiag_SystemInfo", &system)) && system != nullptr) {
+    if (SUCCEEDED(provider->Initialize(&params)) && SUCCEEDED(provider->GetRootContainer(&root)) &&
+        root != nullptr && SUCCEEDED(root->GetChildContainer(L"DxDiag_SystemInfo", &system)) &&
+        system != nullptr) {
       gotMajor = ReadUnsigned(system, L"dwDirectXVersionMajor", major);
       gotMinor = ReadUnsigned(system, L"dwDirectXVersionMinor", minor);
       gotLetter = ReadFirstCharacter(system, L"szDirectXVersionLetter", letter);

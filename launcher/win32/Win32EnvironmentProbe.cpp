@@ -31,17 +31,27 @@ std::u16string OsName(const OSVERSIONINFOEXW& v) {
   const bool server = v.wProductType != VER_NT_WORKSTATION;
   const DWORD ver = (v.dwMajorVersion << 8) | v.dwMinorVersion;
   switch (ver) {
-    case 0x0500: return u"Windows 2000";
-    case 0x0501: return u"Windows XP";
-    case 0x0502: return server ? u"Windows Server 2003" : u"Windows XP x64";
-    case 0x0600: return server ? u"Windows Server 2008" : u"Windows Vista";
-    case 0x0601: return server ? u"Windows Server 2008 R2" : u"Windows 7";
-    case 0x0602: return server ? u"Windows Server 2012" : u"Windows 8";
-    case 0x0603: return server ? u"Windows Server 2012 R2" : u"Windows 8.1";
-    case 0x0A00: return server ? u"Windows Server" : u"Windows 10";
-    default: break;
+    case 0x0500:
+      return u"Windows 2000";
+    case 0x0501:
+      return u"Windows XP";
+    case 0x0502:
+      return server ? u"Windows Server 2003" : u"Windows XP x64";
+    case 0x0600:
+      return server ? u"Windows Server 2008" : u"Windows Vista";
+    case 0x0601:
+      return server ? u"Windows Server 2008 R2" : u"Windows 7";
+    case 0x0602:
+      return server ? u"Windows Server 2012" : u"Windows 8";
+    case 0x0603:
+      return server ? u"Windows Server 2012 R2" : u"Windows 8.1";
+    case 0x0A00:
+      return server ? u"Windows Server" : u"Windows 10";
+    default:
+      break;
   }
-  std::wstring text = L"Windows " + std::to_wstring(v.dwMajorVersion) + L"." + std::to_wstring(v.dwMinorVersion);
+  std::wstring text =
+      L"Windows " + std::to_wstring(v.dwMajorVersion) + L"." + std::to_wstring(v.dwMinorVersion);
   return FromWide(text.c_str());
 }
 
@@ -97,9 +107,9 @@ SystemFacts Win32EnvironmentProbe::ReadSystemFacts() const {
   version.dwOSVersionInfoSize = sizeof version;
   using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOEXW*);
   const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-  const auto rtlGetVersion =
-      ntdll != nullptr ? reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(::GetProcAddress(ntdll, "RtlGetVersion")))
-                       : nullptr;
+  const auto rtlGetVersion = ntdll != nullptr ? reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(
+                                                    ::GetProcAddress(ntdll, "RtlGetVersion")))
+                                              : nullptr;
   if (rtlGetVersion != nullptr && rtlGetVersion(&version) == 0) {
     facts.osMajor = version.dwMajorVersion;
     facts.osMinor = version.dwMinorVersion;
@@ -158,7 +168,8 @@ std::int32_t Win32EnvironmentProbe::RunAndWait(std::u16string_view commandLine) 
   startup.dwFlags = STARTF_USESHOWWINDOW;
   startup.wShowWindow = SW_SHOWNORMAL;
   PROCESS_INFORMATION process{};
-  if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+  if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &process)) {
     return -1;
   }
   ::Sleep(1000);

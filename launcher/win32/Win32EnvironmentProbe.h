@@ -17,7 +17,8 @@ class Win32EnvironmentProbe : public EnvironmentProbe {
   SystemFacts ReadSystemFacts() const override;
   bool ReadGraphicsFacts(GraphicsFacts& facts) const override;
   void OpenAddress(std::u16string_view address) override;
-  void RelabelNextMessageBox(std::u16string_view yes, std::u16string_view no, std::u16string_view cancel) override;
+  void RelabelNextMessageBox(std::u16string_view yes, std::u16string_view no,
+                             std::u16string_view cancel) override;
   std::int32_t RunAndWait(std::u16string_view commandLine) override;
   bool FileExists(std::u16string_view path) const override;
   std::uint32_t RemoveFile(std::u16string_view path) override;

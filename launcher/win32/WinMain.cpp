@@ -31,16 +31,17 @@ std::u16string ArgumentsOf(const wchar_t* line) {
   return std::u16string(reinterpret_cast<const char16_t*>(p));
 }
 
-bool CreateProcessFor(const std::u16string& program, const std::u16string& line, const std::u16string& folder) {
+bool CreateProcessFor(const std::u16string& program, const std::u16string& line,
+                      const std::u16string& folder) {
   std::vector<wchar_t> buffer(line.begin(), line.end());
   buffer.push_back(0);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  const BOOL made = ::CreateProcessW(program.empty() ? nullptr : reinterpret_cast<const wchar_t*>(program.c_str()),
-                                     buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                                     folder.empty() ? nullptr : reinterpret_cast<const wchar_t*>(folder.c_str()),
-                                     &startup, &info);
+  const BOOL made = ::CreateProcessW(
+      program.empty() ? nullptr : reinterpret_cast<const wchar_t*>(program.c_str()), buffer.data(), nullptr,
+      nullptr, FALSE, 0, nullptr, folder.empty() ? nullptr : reinterpret_cast<const wchar_t*>(folder.c_str()),
+      &startup, &info);
   if (!made) return false;
   ::CloseHandle(info.hThread);
   ::CloseHandle(info.hProcess);

@@ -10,8 +10,8 @@
 #include "platform/Process.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string base = platform::TempDirectory() + "/vm-mailer-fuzz-" +
-                                  std::to_string(platform::CurrentProcessId());
+  static const std::string base =
+      platform::TempDirectory() + "/vm-mailer-fuzz-" + std::to_string(platform::CurrentProcessId());
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t split = input.find('\0');
   const std::string_view version = input.substr(0, split);

@@ -8,8 +8,8 @@
 #include "platform/Process.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = platform::TempDirectory() + "/vm-mailer-fuzz-" +
-                                  std::to_string(platform::CurrentProcessId()) + ".conf";
+  static const std::string path =
+      platform::TempDirectory() + "/vm-mailer-fuzz-" + std::to_string(platform::CurrentProcessId()) + ".conf";
   platform::WriteWholeFile(path, data, size);
   MailerSettings settings;
   std::string problem;

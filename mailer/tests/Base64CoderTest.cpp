@@ -8,13 +8,11 @@
 namespace {
 
 std::string Encode(const std::string& bytes, unsigned flags) {
-  return Base64Coder::Encode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
-                             flags);
+  return Base64Coder::Encode(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), flags);
 }
 
 std::string EncodeLines(const std::string& bytes) {
-  return Base64Coder::EncodeLines(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                  bytes.size());
+  return Base64Coder::EncodeLines(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 using namespace std::string_view_literals;
@@ -73,19 +71,18 @@ TEST(Base64Coder, AttachmentLinesAlwaysEndInALineEnd) {
     std::size_t lastLineChars;  // characters after the last-but-one CR LF
   };
   const Case cases[] = {
-      {0, 1, 0},     // a single line end
-      {1, 1, 4},     // "xx==" and its line end
-      {56, 1, 76},   // 18 groups and a two-byte group fill one line
-      {57, 2, 0},    // one full line, its line end and an empty line
-      {58, 2, 4},    // a full line, then the short group on the next
-      {114, 3, 0},   // two full lines and an empty one
+      {0, 1, 0},    // a single line end
+      {1, 1, 4},    // "xx==" and its line end
+      {56, 1, 76},  // 18 groups and a two-byte group fill one line
+      {57, 2, 0},   // one full line, its line end and an empty line
+      {58, 2, 4},   // a full line, then the short group on the next
+      {114, 3, 0},  // two full lines and an empty one
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     const std::string encoded = EncodeLines(std::string(c.size, 'x'));
     std::size_t count = 0;
-    for (std::size_t at = encoded.find("\r\n"); at != std::string::npos;
-         at = encoded.find("\r\n", at + 2)) {
+    for (std::size_t at = encoded.find("\r\n"); at != std::string::npos; at = encoded.find("\r\n", at + 2)) {
       ++count;
     }
     EXPECT_EQ(count, c.lines);
@@ -93,8 +90,7 @@ TEST(Base64Coder, AttachmentLinesAlwaysEndInALineEnd) {
     EXPECT_EQ(encoded.substr(encoded.size() - 2), "\r\n");
     const std::string body = encoded.substr(0, encoded.size() - 2);
     const std::size_t lastBreak = body.rfind("\r\n");
-    const std::size_t lastLine = lastBreak == std::string::npos ? body.size()
-                                                                : body.size() - lastBreak - 2;
+    const std::size_t lastLine = lastBreak == std::string::npos ? body.size() : body.size() - lastBreak - 2;
     EXPECT_EQ(lastLine, c.lastLineChars);
   }
   EXPECT_EQ(EncodeLines("foob"), "Zm9vYg==\r\n");

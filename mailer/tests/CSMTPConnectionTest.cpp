@@ -79,17 +79,16 @@ TEST_F(CSMTPConnectionTest, FullDialogue) {
   for (auto& line : received) line = std::regex_replace(line, date, "Date: -\r\n");
   content = std::regex_replace(content, date, "Date: -\r\n");
   // With no Cc or Bcc there is exactly one RCPT TO.
-  EXPECT_THAT(received,
-              ElementsAre(Helo(), "AUTH LOGIN", kUserLine, kPasswordLine,
-                          "MAIL FROM:<reporter@verimonde.test>", "RCPT TO:<dump@verimonde.test>",
-                          "DATA", content + "\r\n.", "QUIT"));
+  EXPECT_THAT(received, ElementsAre(Helo(), "AUTH LOGIN", kUserLine, kPasswordLine,
+                                    "MAIL FROM:<reporter@verimonde.test>", "RCPT TO:<dump@verimonde.test>",
+                                    "DATA", content + "\r\n.", "QUIT"));
 }
 
 TEST_F(CSMTPConnectionTest, RecipientsOfEveryKindInOrder) {
   Peer peer(Script({Peer::Hear(), Peer::Say("250 ok\r\n"), Peer::Hear(), Peer::Say("250 ok\r\n"),
                     Peer::Hear(), Peer::Say("250 ok\r\n"), Peer::Hear(), Peer::Say("250 ok\r\n"),
-                    Peer::Hear(), Peer::Say("354 go\r\n"), Peer::HearData(),
-                    Peer::Say("250 queued\r\n"), Peer::Hear(), Peer::Say("221 bye\r\n")}));
+                    Peer::Hear(), Peer::Say("354 go\r\n"), Peer::HearData(), Peer::Say("250 queued\r\n"),
+                    Peer::Hear(), Peer::Say("221 bye\r\n")}));
   CSMTPMessage message = Message();
   message.AddRecipient({"", "bcc@x.test"}, RecipientKind::Bcc);
   message.AddRecipient({"", "cc@x.test"}, RecipientKind::Cc);
@@ -132,8 +131,8 @@ TEST_F(CSMTPConnectionTest, RefusedStepsOfTheLogin) {
        {Helo(), "AUTH LOGIN", "QUIT"}},
       {"wrong password",
        {Peer::Say("220 hi\r\n"), Peer::Hear(), Peer::Say("250 ok\r\n"), Peer::Hear(),
-        Peer::Say("334 VXNlcm5hbWU6\r\n"), Peer::Hear(), Peer::Say("334 UGFzc3dvcmQ6\r\n"),
-        Peer::Hear(), Peer::Say("535 5.7.8 invalid\r\n"), Peer::Hear(), Peer::Say("221 bye\r\n")},
+        Peer::Say("334 VXNlcm5hbWU6\r\n"), Peer::Hear(), Peer::Say("334 UGFzc3dvcmQ6\r\n"), Peer::Hear(),
+        Peer::Say("535 5.7.8 invalid\r\n"), Peer::Hear(), Peer::Say("221 bye\r\n")},
        "535 5.7.8 invalid",
        {Helo(), "AUTH LOGIN", kUserLine, kPasswordLine, "QUIT"}},
   };
@@ -151,8 +150,7 @@ TEST_F(CSMTPConnectionTest, RefusedStepsOfTheLogin) {
 
 TEST_F(CSMTPConnectionTest, RefusedRecipientEndsTheTransferBeforeData) {
   Peer peer(Script({Peer::Hear(), Peer::Say("250 ok\r\n"), Peer::Hear(),
-                    Peer::Say("550 5.1.1 Mailbox unavailable\r\n"), Peer::Hear(),
-                    Peer::Say("221 bye\r\n")}));
+                    Peer::Say("550 5.1.1 Mailbox unavailable\r\n"), Peer::Hear(), Peer::Say("221 bye\r\n")}));
   {
     CSMTPConnection connection;
     connection.SetLogin(kUser, kPassword);
@@ -169,9 +167,9 @@ TEST_F(CSMTPConnectionTest, RefusedRecipientEndsTheTransferBeforeData) {
 }
 
 TEST_F(CSMTPConnectionTest, ReplyInPiecesIsCompleteAtItsLineEnd) {
-  Peer peer({Peer::Say("2"), Peer::Say("20 re", 300), Peer::Say("ady", 300),
-             Peer::Say("\r", 300), Peer::Say("\n", 300), Peer::Hear(),
-             Peer::Say("421 closing\r\n"), Peer::Hear(), Peer::Say("221 bye\r\n")});
+  Peer peer({Peer::Say("2"), Peer::Say("20 re", 300), Peer::Say("ady", 300), Peer::Say("\r", 300),
+             Peer::Say("\n", 300), Peer::Hear(), Peer::Say("421 closing\r\n"), Peer::Hear(),
+             Peer::Say("221 bye\r\n")});
   CSMTPConnection connection;
   connection.SetLogin(kUser, kPassword);
   EXPECT_FALSE(connection.Connect("127.0.0.1", peer.Port()));
@@ -189,8 +187,8 @@ TEST_F(CSMTPConnectionTest, PauseLongerThanTheTimeOutFailsTheStep) {
 
 TEST_F(CSMTPConnectionTest, LongReplyIsReadWhole) {
   const std::string reply = "554 " + std::string(5000, 'x');
-  Peer peer({Peer::Say(reply.substr(0, 100)), Peer::Say(reply.substr(100) + "\r\n", 100),
-             Peer::Hear(), Peer::Say("221 bye\r\n")});
+  Peer peer({Peer::Say(reply.substr(0, 100)), Peer::Say(reply.substr(100) + "\r\n", 100), Peer::Hear(),
+             Peer::Say("221 bye\r\n")});
   CSMTPConnection connection;
   connection.SetLogin(kUser, kPassword);
   EXPECT_FALSE(connection.Connect("127.0.0.1", peer.Port()));

@@ -38,11 +38,21 @@ std::string WithoutDate(std::string header) {
   for (std::size_t i = 0; matches && i < kForm.size(); ++i) {
     const char c = date[i];
     switch (kForm[i]) {
-      case 'A': matches = c >= 'A' && c <= 'Z'; break;
-      case 'a': matches = c >= 'a' && c <= 'z'; break;
-      case '0': matches = c >= '0' && c <= '9'; break;
-      case '+': matches = c == '+' || c == '-'; break;
-      default: matches = c == kForm[i]; break;
+      case 'A':
+        matches = c >= 'A' && c <= 'Z';
+        break;
+      case 'a':
+        matches = c >= 'a' && c <= 'z';
+        break;
+      case '0':
+        matches = c >= '0' && c <= '9';
+        break;
+      case '+':
+        matches = c == '+' || c == '-';
+        break;
+      default:
+        matches = c == kForm[i];
+        break;
     }
   }
   EXPECT_TRUE(matches) << date;
@@ -64,9 +74,9 @@ TEST(CSMTPMessage, DotStuffing) {
       {"", ""},
       {".", ".."},
       {".start", "..start"},
-      {"a\n..\nb", "a\n...\nb"},         // a line of two full stops becomes three
-      {"a\r\n.b\r\n", "a\r\n..b\r\n"},   // after CR LF too (the LF begins the line)
-      {"a.b\n x.\n", "a.b\n x.\n"},      // full stops inside a line stay single
+      {"a\n..\nb", "a\n...\nb"},        // a line of two full stops becomes three
+      {"a\r\n.b\r\n", "a\r\n..b\r\n"},  // after CR LF too (the LF begins the line)
+      {"a.b\n x.\n", "a.b\n x.\n"},     // full stops inside a line stay single
       {"\n.\n.", "\n..\n.."},
   };
   for (const Case& c : cases) {
@@ -144,18 +154,17 @@ TEST(CSMTPMessage, MultipartContentWithOneAttachment) {
   const std::string header = message.BuildHeader();
   EXPECT_THAT(header, HasSubstr("MIME-Version: 1.0\r\n"
                                 "Content-type: multipart/mixed; boundary=\"#BOUNDARY#\"\r\n\r\n"));
-  EXPECT_EQ(Content(message),
-            header +
-                "\r\n--#BOUNDARY#\r\n"
-                "Content-Type: text/plain; charset=us-ascii\r\n"
-                "Content-Transfer-Encoding: quoted-printable\r\n\r\n"
-                "..report\n"
-                "\r\n\r\n--#BOUNDARY#\r\n"
-                "Content-Type: application/octet-stream; name=Verimonde.log\r\n"
-                "Content-Transfer-Encoding: base64\r\n"
-                "Content-Disposition: attachment; filename=Verimonde.log\r\n\r\n"
-                "Zm9vYg==\r\n"
-                "\r\n--#BOUNDARY#--");
+  EXPECT_EQ(Content(message), header +
+                                  "\r\n--#BOUNDARY#\r\n"
+                                  "Content-Type: text/plain; charset=us-ascii\r\n"
+                                  "Content-Transfer-Encoding: quoted-printable\r\n\r\n"
+                                  "..report\n"
+                                  "\r\n\r\n--#BOUNDARY#\r\n"
+                                  "Content-Type: application/octet-stream; name=Verimonde.log\r\n"
+                                  "Content-Transfer-Encoding: base64\r\n"
+                                  "Content-Disposition: attachment; filename=Verimonde.log\r\n\r\n"
+                                  "Zm9vYg==\r\n"
+                                  "\r\n--#BOUNDARY#--");
 }
 
 TEST(CSMTPMessage, WriteContentStopsAtTheFirstFailedPiece) {

@@ -29,12 +29,11 @@ TEST(ErrorReport, ReportTexts) {
        ", 77\r\nFrMINDEX : 3, ToMIndex : 5, MX : 10, MY : 12, BAINDEX : 0\r\n"},
       {"no position file: the version line keeps its LF", kVersion812, nullptr, "\nversion : 812\n"},
       {"a fourth line with '=' gives a second version line",
-       "filename=a\npath=b\nversion=812\nlangcode=ENG\n", nullptr,
-       "\nversion : 812\nversion : ENG\n"},
+       "filename=a\npath=b\nversion=812\nlangcode=ENG\n", nullptr, "\nversion : 812\nversion : ENG\n"},
       {"lines without '=' add nothing; the text after the first '=' counts",
        "a\nb\nno equals here\nversion=8=12\n", nullptr, "\nversion : 8=12\n"},
-      {"launcher files with CR LF read as LF (text mode)",
-       "filename=a\r\npath=b\r\nversion=812\r\n", "77\r\n3 5 10 12 0\r\nx\r\n",
+      {"launcher files with CR LF read as LF (text mode)", "filename=a\r\npath=b\r\nversion=812\r\n",
+       "77\r\n3 5 10 12 0\r\nx\r\n",
        "\nversion : 812, 77\r\nFrMINDEX : 3, ToMIndex : 5, MX : 10, MY : 12, BAINDEX : 0\r\n"
        "x\n\r\n"},
       {"missing numbers read as 0", kVersion812, "\n3 5\n",
@@ -54,7 +53,7 @@ TEST(ErrorReport, ReportTexts) {
     TestFolder folder;
     ErrorReport report(ErrorReport::kTitle);
     EXPECT_EQ(report.AddVersionFile(c.versionFile ? folder.Write("PatchInfo/Patch.dat", c.versionFile)
-                                                   : folder.File("PatchInfo/Patch.dat")),
+                                                  : folder.File("PatchInfo/Patch.dat")),
               c.versionFile != nullptr);
     EXPECT_EQ(report.AddPositionFile(c.positionFile ? folder.Write("Config/pd.dat", c.positionFile)
                                                     : folder.File("Config/pd.dat")),

@@ -12,14 +12,12 @@ Installation::Installation(std::uint16_t port) {
               "smtp_server=127.0.0.1\n" + "smtp_port=" + std::to_string(port) + "\n" +
               "sender_name=From Verlog\n" + "sender_address=" + SmtpTestServer::kUser + "\n" +
               "recipient_name=DUMP\n" + "recipient_address=" + kReportMailbox + "\n" +
-              "login_user=" + SmtpTestServer::kUser + "\n" + "login_password=" +
-              SmtpTestServer::kPassword + "\n";
+              "login_user=" + SmtpTestServer::kUser + "\n" + "login_password=" + SmtpTestServer::kPassword +
+              "\n";
   WriteSettings(settings_);
 }
 
-void Installation::WriteSettings(const std::string& text) {
-  folder_.Write("ReportMailer.conf", text);
-}
+void Installation::WriteSettings(const std::string& text) { folder_.Write("ReportMailer.conf", text); }
 
 std::string Installation::WriteCrashFiles() {
   const std::string log = SampleBinary(100 * 1024 + 7);

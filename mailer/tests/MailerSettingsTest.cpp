@@ -28,8 +28,7 @@ constexpr char kComplete[] =
 
 TEST(MailerSettings, ReadsEveryKey) {
   TestFolder folder;
-  for (const std::string& content :
-       {std::string(kComplete), "\xEF\xBB\xBF" + std::string(kComplete)}) {
+  for (const std::string& content : {std::string(kComplete), "\xEF\xBB\xBF" + std::string(kComplete)}) {
     std::string withCrLf;
     for (const char c : content) withCrLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     for (const std::string& text : {content, withCrLf}) {
@@ -73,15 +72,12 @@ TEST(MailerSettings, IncompleteOrInvalidFilesAreRefusedWithoutShowingValues) {
       {"no password", "login_password=qwe=rtyuio\n", "", "missing or empty: login_password"},
       {"empty password", "login_password=qwe=rtyuio\n", "login_password=\n",
        "missing or empty: login_password"},
-      {"no server", "smtp_server = mail.verimonde.test \n", "",
-       "missing or empty: smtp_server"},
+      {"no server", "smtp_server = mail.verimonde.test \n", "", "missing or empty: smtp_server"},
       {"port zero", "smtp_port=2525", "smtp_port=0", "invalid: smtp_port"},
       {"port too large", "smtp_port=2525", "smtp_port=65536", "invalid: smtp_port"},
       {"port with text", "smtp_port=2525", "smtp_port=25x", "invalid: smtp_port"},
-      {"start code of five digits", "start_code=482913", "start_code=48291",
-       "invalid: start_code"},
-      {"start code with letters", "start_code=482913", "start_code=48291a",
-       "invalid: start_code"},
+      {"start code of five digits", "start_code=482913", "start_code=48291", "invalid: start_code"},
+      {"start code with letters", "start_code=482913", "start_code=48291a", "invalid: start_code"},
       {"a control character in a mailbox", "recipient_address=dump@verimonde.test",
        "recipient_address=dump@verimonde.test\x01", "invalid: recipient_address"},
       {"a line that is no setting", "\n\n", "\njust words\n", "not key=value: line 10"},

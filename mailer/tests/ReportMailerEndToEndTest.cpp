@@ -167,8 +167,7 @@ TEST(ReportMailerEndToEnd, RefusalsKeepTheFilesForTheNextRun) {
     ASSERT_TRUE(accepting.Running());
     std::string settings = install->SettingsText();
     const std::size_t port = settings.find("smtp_port=");
-    settings.replace(port, settings.find('\n', port) - port,
-                     "smtp_port=" + std::to_string(accepting.Port()));
+    settings.replace(port, settings.find('\n', port) - port, "smtp_port=" + std::to_string(accepting.Port()));
     install->WriteSettings(settings);
     install->Run(kArguments);
     const auto mails = accepting.Mails();
@@ -185,12 +184,9 @@ TEST(ReportMailerEndToEnd, WrongStartCodeDoesNothing) {
   SmtpTestServer server;
   ASSERT_TRUE(server.Running());
   const std::u16string lines[] = {
-      u"",              // no blank after the program: only the program's path
-      u" 482913 ",      // a trailing blank leaves an empty word
-      u" 000000",
-      u" x482913",
-      u" 4829130",
-      u" 482913\t",
+      u"",          // no blank after the program: only the program's path
+      u" 482913 ",  // a trailing blank leaves an empty word
+      u" 000000",  u" x482913", u" 4829130", u" 482913\t",
   };
   for (const auto& line : lines) {
     SCOPED_TRACE(testing::PrintToString(platform::Utf16ToUtf8(line)));

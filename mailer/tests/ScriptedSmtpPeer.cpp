@@ -9,10 +9,15 @@ constexpr std::uint32_t kReadTimeoutMs = 5000;
 }  // namespace
 
 std::vector<ScriptedSmtpPeer::Step> ScriptedSmtpPeer::LoginSteps() {
-  return {Say("220 test ready\r\n"), Hear(), Say("250 test\r\n"),
-          Hear(),                    Say("334 VXNlcm5hbWU6\r\n"),
-          Hear(),                    Say("334 UGFzc3dvcmQ6\r\n"),
-          Hear(),                    Say("235 2.7.0 Authentication successful\r\n")};
+  return {Say("220 test ready\r\n"),
+          Hear(),
+          Say("250 test\r\n"),
+          Hear(),
+          Say("334 VXNlcm5hbWU6\r\n"),
+          Hear(),
+          Say("334 UGFzc3dvcmQ6\r\n"),
+          Hear(),
+          Say("235 2.7.0 Authentication successful\r\n")};
 }
 
 ScriptedSmtpPeer::ScriptedSmtpPeer(std::vector<Step> script) : script_(std::move(script)) {
@@ -32,8 +37,7 @@ std::vector<std::string> ScriptedSmtpPeer::Received() {
   return received_;
 }
 
-bool ScriptedSmtpPeer::ReadUntil(platform::TcpSocket& peer, const std::string& marker,
-                                 std::string& out) {
+bool ScriptedSmtpPeer::ReadUntil(platform::TcpSocket& peer, const std::string& marker, std::string& out) {
   const std::uint32_t start = platform::TimeGetTime();
   for (;;) {
     const std::size_t at = pending_.find(marker);

@@ -16,10 +16,9 @@ SmtpTestServer::SmtpTestServer() : SmtpTestServer(Options{}) {}
 
 SmtpTestServer::SmtpTestServer(const Options& options) {
   const std::string ready = folder_.File("port");
-  std::string command = Quoted(VM_MAILER_PYTHON) + " " + Quoted(VM_MAILER_SMTP_SERVER) +
-                        " --dir " + Quoted(folder_.File("mail")) + " --user " + Quoted(kUser) +
-                        " --password " + Quoted(options.password) + " --ready-file " +
-                        Quoted(ready) + " --lifetime 300";
+  std::string command = Quoted(VM_MAILER_PYTHON) + " " + Quoted(VM_MAILER_SMTP_SERVER) + " --dir " +
+                        Quoted(folder_.File("mail")) + " --user " + Quoted(kUser) + " --password " +
+                        Quoted(options.password) + " --ready-file " + Quoted(ready) + " --lifetime 300";
   if (!options.rejectRecipient.empty()) {
     command += " --reject-rcpt " + Quoted(options.rejectRecipient);
   }
@@ -28,8 +27,7 @@ SmtpTestServer::SmtpTestServer(const Options& options) {
   for (int i = 0; i < 300 && port_ == 0; ++i) {
     const std::string text = ReadText(ready);
     unsigned value = 0;
-    if (!text.empty() &&
-        std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc() &&
+    if (!text.empty() && std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc() &&
         value > 0 && value < 65536) {
       port_ = static_cast<std::uint16_t>(value);
       break;

@@ -27,8 +27,8 @@ class SmtpTestServer {
   std::uint16_t Port() const { return port_; }
 
   struct Mail {
-    std::string raw;   // the content as received
-    std::string info;  // the server's JSON parse of it
+    std::string raw;                                     // the content as received
+    std::string info;                                    // the server's JSON parse of it
     std::vector<std::vector<std::uint8_t>> attachments;  // decoded by the server
   };
   std::vector<Mail> Mails() const;

@@ -29,8 +29,8 @@ void RemoveTree(const std::string& path) {
 }  // namespace
 
 TestFolder::TestFolder() {
-  path_ = platform::TempDirectory() + "/vm-mailer-" + std::to_string(platform::CurrentProcessId()) +
-          "-" + std::to_string(gFolderCount++);
+  path_ = platform::TempDirectory() + "/vm-mailer-" + std::to_string(platform::CurrentProcessId()) + "-" +
+          std::to_string(gFolderCount++);
   RemoveTree(path_);
   if (!platform::MakeDirectories(path_)) throw std::runtime_error("cannot make " + path_);
 }

@@ -2,12 +2,8 @@
 
 NiImplementSDM(NDistCulling, "NiMain NiMesh")
 
-NiFixedString NDistCullingNames::ms_kCullingDistance;
+    NiFixedString NDistCullingNames::ms_kCullingDistance;
 
-void NDistCullingSDM::SetUp() {
-  NDistCullingNames::ms_kCullingDistance = "CullingDistance";
-}
+void NDistCullingSDM::SetUp() { NDistCullingNames::ms_kCullingDistance = "CullingDistance"; }
 
-void NDistCullingSDM::TearDown() {
-  NDistCullingNames::ms_kCullingDistance = nullptr;
-}
+void NDistCullingSDM::TearDown() { NDistCullingNames::ms_kCullingDistance = nullptr; }

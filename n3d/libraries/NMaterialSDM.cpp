@@ -4,7 +4,7 @@
 
 NiImplementSDM(NMaterial, "NiMesh NiMain NiFloodgate")
 
-NiFixedString NMaterialNames::ms_kCullingAlpha;
+    NiFixedString NMaterialNames::ms_kCullingAlpha;
 NiFixedString NMaterialNames::ms_kOutglowMultiplier;
 NiFixedString NMaterialNames::ms_kOutglowColorIndex;
 NiFixedString NMaterialNames::ms_kColorMain;

@@ -2,7 +2,7 @@
 
 NiImplementSDM(NReflection, "NiMain NiFloodgate NiMesh NiParticle NiAnimation")
 
-NiFixedString NReflectionNames::ms_kTargetMapInfo;
+    NiFixedString NReflectionNames::ms_kTargetMapInfo;
 NiFixedString NReflectionNames::ms_kPlane;
 
 void NReflectionSDM::SetUp() {

@@ -15,5 +15,5 @@ static NReflectionSDM NReflectionSDMObject;
 // Null before the library initialises and after it shuts down.
 struct NReflectionNames {
   static NiFixedString ms_kTargetMapInfo;  // "?TargetMapInfo"
-  static NiFixedString ms_kPlane;  // "?Plane"
+  static NiFixedString ms_kPlane;          // "?Plane"
 };

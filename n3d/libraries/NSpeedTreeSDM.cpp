@@ -4,6 +4,8 @@
 
 NiImplementSDM(NSpeedTree, "NiMain")
 
-void NSpeedTreeSDM::SetUp() { platform::vegetation::OpenKit(); }
+    void NSpeedTreeSDM::SetUp() {
+  platform::vegetation::OpenKit();
+}
 
 void NSpeedTreeSDM::TearDown() { platform::vegetation::CloseKit(); }

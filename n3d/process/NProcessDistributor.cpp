@@ -41,8 +41,8 @@ NProcessDistributor::~NProcessDistributor() { RemoveAll(); }
 void NProcessDistributor::SetTimeBudget(float seconds) {
   if (seconds < kMinTimeBudget) seconds = kMinTimeBudget;
   if (seconds > kMaxTimeBudget) seconds = kMaxTimeBudget;
-  m_iBudgetTicks = static_cast<std::int64_t>(static_cast<double>(m_kCounter.frequency) *
-                                             static_cast<double>(seconds));
+  m_iBudgetTicks =
+      static_cast<std::int64_t>(static_cast<double>(m_kCounter.frequency) * static_cast<double>(seconds));
 }
 
 void NProcessDistributor::SetFrameRate(float rate) { m_fMinFrameInterval = 1.0f / rate; }

@@ -153,8 +153,8 @@ TEST_F(DistributorTest, WithoutAfterRenderUpdatersEveryCompletedMainListIsDrawn)
   // M1 and M2 run on alternate passes, so every second pass completes a
   // cycle and draws.
   EXPECT_EQ(drawn, 3);
-  EXPECT_EQ(trace.runs, (std::vector<std::string>{"M1@0", "M2@1000", "M1@2000", "M2@3000",
-                                                  "M1@4000", "M2@5000"}));
+  EXPECT_EQ(trace.runs,
+            (std::vector<std::string>{"M1@0", "M2@1000", "M1@2000", "M2@3000", "M1@4000", "M2@5000"}));
 }
 
 TEST_F(DistributorTest, SkipIsDecidedAtTheStartOfACycleOnly) {
@@ -192,10 +192,9 @@ TEST_F(DistributorTest, SkipIsDecidedAtTheStartOfACycleOnly) {
   d.SetTime(1.3f);
   EXPECT_FALSE(d.IsFrameSkipped());
   d.Update();
-  EXPECT_EQ(trace.runs,
-            (std::vector<std::string>{"M1@1000", "M2@1010", "R@1010", "M1@1020/skipped",
-                                      "M2@1200/skipped", "R@1200/skipped", "M1@1040/skipped",
-                                      "M2@1040/skipped", "R@1040/skipped", "M1@1300"}));
+  EXPECT_EQ(trace.runs, (std::vector<std::string>{"M1@1000", "M2@1010", "R@1010", "M1@1020/skipped",
+                                                  "M2@1200/skipped", "R@1200/skipped", "M1@1040/skipped",
+                                                  "M2@1040/skipped", "R@1040/skipped", "M1@1300"}));
   EXPECT_FLOAT_EQ(d.GetDelta(), 1.3f - 1.04f);
 }
 
@@ -214,8 +213,7 @@ TEST_F(DistributorTest, AddingArmsTheMainCursorOnlyForTheFirstUpdater) {
   AddMain(d, "M4", 1);
   d.Update();
   d.UpdateAfterRender();
-  EXPECT_EQ(trace.runs, (std::vector<std::string>{"M1@1000", "M2@1000", "M3@1000", "M4@1000",
-                                                  "R@1000"}));
+  EXPECT_EQ(trace.runs, (std::vector<std::string>{"M1@1000", "M2@1000", "M3@1000", "M4@1000", "R@1000"}));
 }
 
 TEST_F(DistributorTest, RemoveAllDeletesEveryUpdater) {

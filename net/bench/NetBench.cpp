@@ -47,7 +47,8 @@ void BM_Dispatch(benchmark::State& state) {
   std::vector<std::uint8_t> buffer(4096 * kMessageSize);
   for (std::size_t i = 0; i < 4096; ++i) {
     const auto frame = nettest::ServerFrameDecoder::MakeFrame(
-        numbers[(i * 7919) % numbers.size()], std::vector<std::uint8_t>(kMessageSize - 5, static_cast<std::uint8_t>(i)));
+        numbers[(i * 7919) % numbers.size()],
+        std::vector<std::uint8_t>(kMessageSize - 5, static_cast<std::uint8_t>(i)));
     std::memcpy(buffer.data() + i * kMessageSize, frame.data(), kMessageSize);
   }
   Handlers owner;
@@ -132,7 +133,8 @@ void BM_LibrarySend64(benchmark::State& state) {
     return;
   }
   pair.session->Scrambler()->SetSeeds(1, 2);
-  cltMsg message(1234, static_cast<std::int32_t>(kMessageSize - 5), std::vector<std::uint8_t>(kMessageSize - 5, 0x5A).data());
+  cltMsg message(1234, static_cast<std::int32_t>(kMessageSize - 5),
+                 std::vector<std::uint8_t>(kMessageSize - 5, 0x5A).data());
   std::vector<std::uint8_t> out(cltMsg::kCapacity);
   ITZSendRing* ring = pair.session->SendRing();
   for (auto _ : state) {

@@ -68,7 +68,8 @@ struct Reference {
 constexpr std::size_t kRawSizes[] = {1, 2, 5, 64};
 // Enough to wrap the largest ring several times; more only slows the search.
 constexpr std::size_t kMaxStream = 600000;
-constexpr std::size_t kReceiveSizes[] = {1, 2, 3, 4, 5, 7, 16, 31, 64, 200, 1000, 4096, 17000, 30000, 65535, 240000};
+constexpr std::size_t kReceiveSizes[] = {1,  2,   3,    4,    5,     7,     16,    31,
+                                         64, 200, 1000, 4096, 17000, 30000, 65535, 240000};
 
 void TakeAll(ITZRecvRing& ring, Reference& reference, Sink& sink) {
   const std::int32_t count = ring.Count();

@@ -46,19 +46,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int capacity = ops[i] >> 4;
     const std::uint32_t before = buffer.Position();
     switch (operation) {
-      case 0: reader.ReadCount(); break;
-      case 1: reader.ReadU8(); break;
-      case 2: reader.ReadU16(); break;
-      case 3: reader.ReadU32(); break;
-      case 4: reader.ReadU64(); break;
-      case 5: reader.ReadTextInto(wide, capacity); break;
-      case 6: reader.ReadText(); break;
-      case 7: reader.ReadNarrowTextInto(narrow, capacity); break;
-      case 8: reader.ReadNarrowText(); break;
-      case 9: reader.ReadBytes(raw, static_cast<std::uint32_t>(capacity)); break;
-      case 10: reader.BeginBlock(&buffer, record); break;
-      case 11: reader.EndBlock(); break;
-      default: record.Read(buffer); break;
+      case 0:
+        reader.ReadCount();
+        break;
+      case 1:
+        reader.ReadU8();
+        break;
+      case 2:
+        reader.ReadU16();
+        break;
+      case 3:
+        reader.ReadU32();
+        break;
+      case 4:
+        reader.ReadU64();
+        break;
+      case 5:
+        reader.ReadTextInto(wide, capacity);
+        break;
+      case 6:
+        reader.ReadText();
+        break;
+      case 7:
+        reader.ReadNarrowTextInto(narrow, capacity);
+        break;
+      case 8:
+        reader.ReadNarrowText();
+        break;
+      case 9:
+        reader.ReadBytes(raw, static_cast<std::uint32_t>(capacity));
+        break;
+      case 10:
+        reader.BeginBlock(&buffer, record);
+        break;
+      case 11:
+        reader.EndBlock();
+        break;
+      default:
+        record.Read(buffer);
+        break;
     }
     if (buffer.IsValid()) Check(buffer.Position() <= buffer.End() || buffer.Position() == before);
   }

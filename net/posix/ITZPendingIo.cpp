@@ -169,8 +169,7 @@ void ITZPendingIo::Wait(std::uint32_t milliseconds) {
         continue;
       }
       if (op.aborted) {
-        completions.push_back(
-            Completion{op.routine, op.record, ITZWinsock::kErrOperationAborted, 0});
+        completions.push_back(Completion{op.routine, op.record, ITZWinsock::kErrOperationAborted, 0});
         ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
       }

@@ -6,26 +6,41 @@
 
 int ITZPosixErrors::FromErrno(int error) {
   switch (error) {
-    case 0: return 0;
-    case EINTR: return ITZWinsock::kErrInterrupted;
-    case EINVAL: return ITZWinsock::kErrInvalid;
+    case 0:
+      return 0;
+    case EINTR:
+      return ITZWinsock::kErrInterrupted;
+    case EINVAL:
+      return ITZWinsock::kErrInvalid;
     case EINPROGRESS:  // a non-blocking connect under way: Winsock says "would block"
-    case EAGAIN: return ITZWinsock::kErrWouldBlock;
+    case EAGAIN:
+      return ITZWinsock::kErrWouldBlock;
 #if EWOULDBLOCK != EAGAIN
-    case EWOULDBLOCK: return ITZWinsock::kErrWouldBlock;
+    case EWOULDBLOCK:
+      return ITZWinsock::kErrWouldBlock;
 #endif
-    case EALREADY: return ITZWinsock::kErrAlready;
+    case EALREADY:
+      return ITZWinsock::kErrAlready;
     case EBADF:
-    case ENOTSOCK: return ITZWinsock::kErrNotSocket;
-    case ECONNABORTED: return ITZWinsock::kErrConnAborted;
+    case ENOTSOCK:
+      return ITZWinsock::kErrNotSocket;
+    case ECONNABORTED:
+      return ITZWinsock::kErrConnAborted;
     case EPIPE:
-    case ECONNRESET: return ITZWinsock::kErrConnReset;
-    case EISCONN: return ITZWinsock::kErrIsConn;
-    case ENOTCONN: return ITZWinsock::kErrNotConn;
-    case ETIMEDOUT: return ITZWinsock::kErrTimedOut;
-    case ECONNREFUSED: return ITZWinsock::kErrConnRefused;
+    case ECONNRESET:
+      return ITZWinsock::kErrConnReset;
+    case EISCONN:
+      return ITZWinsock::kErrIsConn;
+    case ENOTCONN:
+      return ITZWinsock::kErrNotConn;
+    case ETIMEDOUT:
+      return ITZWinsock::kErrTimedOut;
+    case ECONNREFUSED:
+      return ITZWinsock::kErrConnRefused;
     case ENETUNREACH:
-    case EHOSTUNREACH: return ITZWinsock::kErrHostUnreach;
-    default: return ITZWinsock::kErrOther;
+    case EHOSTUNREACH:
+      return ITZWinsock::kErrHostUnreach;
+    default:
+      return ITZWinsock::kErrOther;
   }
 }

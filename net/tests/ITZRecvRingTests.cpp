@@ -95,9 +95,8 @@ TEST(ITZRecvRing, LengthsOutsideTheAcceptedRangeAreStreamErrors) {
     int counted;
   };
   const Case cases[] = {
-      {0x00, 0x00, 0, 0}, {0x01, 0x00, 0, 0}, {0x02, 0x00, 1, 1},
-      {0xE0, 0xFD, 1, 1},  // 64992
-      {0xE1, 0xFD, 0, 0},  // 64993
+      {0x00, 0x00, 0, 0}, {0x01, 0x00, 0, 0}, {0x02, 0x00, 1, 1}, {0xE0, 0xFD, 1, 1},  // 64992
+      {0xE1, 0xFD, 0, 0},                                                              // 64993
       {0xFF, 0xFF, 0, 0},
   };
   for (const Case& c : cases) {

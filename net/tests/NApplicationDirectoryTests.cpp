@@ -72,7 +72,8 @@ TEST(NApplicationDirectory, TheServiceMakesTheProgramFolderCurrent) {
 }
 
 TEST(NApplicationDirectory, RemovesAFolderTreeWithReadOnlyFilesButNeverARoot) {
-  const std::string root = platform::TempDirectory() + "\\vm_net_tree_" + std::to_string(platform::CurrentProcessId());
+  const std::string root =
+      platform::TempDirectory() + "\\vm_net_tree_" + std::to_string(platform::CurrentProcessId());
   ASSERT_TRUE(platform::MakeDirectories(root + "\\sub\\deeper"));
   ASSERT_TRUE(platform::WriteWholeFile(root + "\\a.txt", "a", 1));
   ASSERT_TRUE(platform::WriteWholeFile(root + "\\sub\\deeper\\b.txt", "b", 1));

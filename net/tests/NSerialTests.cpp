@@ -141,7 +141,7 @@ TEST(NSerialReader, ShortDataFailsSoftWithoutMoving) {
   EXPECT_EQ(reader.ReadBytes(text, 8), 0u);
   EXPECT_EQ(reader.ReadU64(), 0u);
   EXPECT_EQ(buffer.Position(), 8u);
-  EXPECT_EQ(reader.ReadCount(), 6u);  // the count itself is there
+  EXPECT_EQ(reader.ReadCount(), 6u);         // the count itself is there
   EXPECT_EQ(reader.ReadU32(), 0x00620061u);  // "ab"
   // A foreign buffer is never written.
   NSerialWriter refused(&buffer);

@@ -52,10 +52,12 @@ class NetLoopback : public ::testing::Test {
   // Frames until `count` messages have been taken from the session.
   std::vector<Bytes> TakeMessages(std::int32_t index, std::size_t count) {
     std::vector<Bytes> taken;
-    client_.RunUntil([&] {
-      for (Bytes& m : client_.TakeMessages(index)) taken.push_back(std::move(m));
-      return taken.size() >= count;
-    }, kWait);
+    client_.RunUntil(
+        [&] {
+          for (Bytes& m : client_.TakeMessages(index)) taken.push_back(std::move(m));
+          return taken.size() >= count;
+        },
+        kWait);
     return taken;
   }
 
@@ -66,7 +68,8 @@ class NetLoopback : public ::testing::Test {
 TEST_F(NetLoopback, ConnectOpensTheSessionOnTheMainThreadAndTheWorkerEstablishesIt) {
   ITZSession* session = client_.Connect(kLogin, "127.0.0.1", server_.Port(), kWait);
   ASSERT_EQ(session, client_.Session(kLogin));
-  EXPECT_EQ(session->GetState() == ITZSession::kConnected || session->GetState() == ITZSession::kEstablished, true);
+  EXPECT_EQ(session->GetState() == ITZSession::kConnected || session->GetState() == ITZSession::kEstablished,
+            true);
   // The opened event waits for the next frame.
   EXPECT_EQ(client_.Person(kLogin)->opened.load(), 0);
   client_.Frame();
@@ -109,7 +112,8 @@ TEST_F(NetLoopback, TheGreetingSeedsTheScramblerAndTheServerDecodesEveryFrame) {
       Bytes payload(i == 5 ? 19999 : random() % 64);
       for (auto& byte : payload) byte = static_cast<std::uint8_t>(random());
       const auto number = static_cast<std::uint16_t>(random() % 2000);
-      ASSERT_TRUE(client_.Send(c.index, cltMsg(number, static_cast<std::int32_t>(payload.size()), payload.data())));
+      ASSERT_TRUE(
+          client_.Send(c.index, cltMsg(number, static_cast<std::int32_t>(payload.size()), payload.data())));
       sent.emplace_back(number, std::move(payload));
     }
     for (const auto& [number, payload] : sent) {
@@ -152,10 +156,12 @@ TEST_F(NetLoopback, MessagesAreCutWholeWhateverTheSegmentsOfTheStream) {
   }
   std::vector<Bytes> taken;
   std::thread sender([&] { server_.SendInPieces(stream, pieces, 0); });
-  client_.RunUntil([&] {
-    for (Bytes& m : client_.TakeMessages(kGame)) taken.push_back(std::move(m));
-    return taken.size() >= frames.size();
-  }, 30000);
+  client_.RunUntil(
+      [&] {
+        for (Bytes& m : client_.TakeMessages(kGame)) taken.push_back(std::move(m));
+        return taken.size() >= frames.size();
+      },
+      30000);
   sender.join();
   ASSERT_EQ(taken.size(), frames.size());
   for (std::size_t i = 0; i < frames.size(); ++i) ASSERT_EQ(taken[i], frames[i]) << i;
@@ -185,7 +191,8 @@ TEST_F(NetLoopback, ABadLengthClosesTheSession) {
     const Bytes bad = ServerFrameDecoder::MakeRawFrame(c.length, 9, Bytes(16, 0));
     stream.insert(stream.end(), bad.begin(), bad.end());
     ASSERT_TRUE(server_.SendRaw(stream));
-    EXPECT_TRUE(client_.RunUntil([&] { return client_.Person(kGame)->closed.load() == closedBefore + 1; }, kWait))
+    EXPECT_TRUE(
+        client_.RunUntil([&] { return client_.Person(kGame)->closed.load() == closedBefore + 1; }, kWait))
         << c.length;
     EXPECT_TRUE(server_.WaitClientClosed(kWait)) << c.length;
     EXPECT_EQ(session->Socket(), ITZWinsock::kInvalidSocket);
@@ -210,17 +217,19 @@ TEST_F(NetLoopback, ReceivedNumbersOf1535AndAboveAreDropped) {
   Handlers owner;
   std::vector<std::uint16_t> leftForTheSwitch;
   std::size_t seen = 0;
-  client_.RunUntil([&] {
-    ITZRecvRing* ring = session->RecvRing();
-    const std::int32_t n = ring->Count();
-    for (std::int32_t i = 0; i < n; ++i) {
-      const std::uint8_t* m = ring->Peek();
-      if (table.Dispatch(owner, m, 1) == 0) leftForTheSwitch.push_back(cltMsg::NumberOf(m));
-      ring->Pop();
-      ++seen;
-    }
-    return seen >= 6;
-  }, kWait);
+  client_.RunUntil(
+      [&] {
+        ITZRecvRing* ring = session->RecvRing();
+        const std::int32_t n = ring->Count();
+        for (std::int32_t i = 0; i < n; ++i) {
+          const std::uint8_t* m = ring->Peek();
+          if (table.Dispatch(owner, m, 1) == 0) leftForTheSwitch.push_back(cltMsg::NumberOf(m));
+          ring->Pop();
+          ++seen;
+        }
+        return seen >= 6;
+      },
+      kWait);
   EXPECT_EQ(owner.handled, std::vector<std::uint16_t>({406, 1534}));
   EXPECT_EQ(leftForTheSwitch, std::vector<std::uint16_t>({0}));
 }
@@ -231,7 +240,8 @@ TEST_F(NetLoopback, APeerCloseReachesTheOwnerOnlyWithTheNextDelivery) {
   server_.CloseClient();
   // The worker closes the session on its own; no frame runs meanwhile.
   for (int i = 0; i < 2000 && !(session->GetState() == ITZSession::kIdle &&
-                                session->Socket() == ITZWinsock::kInvalidSocket); ++i) {
+                                session->Socket() == ITZWinsock::kInvalidSocket);
+       ++i) {
     platform::SleepMs(5);
   }
   ASSERT_EQ(session->GetState(), ITZSession::kIdle);
@@ -286,7 +296,8 @@ TEST_F(NetLoopback, ASlowMainThreadDoesNotLoseTheConnection) {
   std::vector<Bytes> frames;
   Bytes stream;
   for (int i = 0; stream.size() < 600000; ++i) {
-    Bytes frame = ServerFrameDecoder::MakeFrame(static_cast<std::uint16_t>(i), Bytes(995, static_cast<std::uint8_t>(i)));
+    Bytes frame = ServerFrameDecoder::MakeFrame(static_cast<std::uint16_t>(i),
+                                                Bytes(995, static_cast<std::uint8_t>(i)));
     stream.insert(stream.end(), frame.begin(), frame.end());
     frames.push_back(std::move(frame));
   }

@@ -41,7 +41,8 @@ TEST(cltMsgBindingList, Holds738NumbersBelow1535With38Ignored) {
   EXPECT_EQ(cltMsgBindingList::IgnoredNumbers().size(), 38u);
   for (std::uint16_t n : cltMsgBindingList::IgnoredNumbers()) EXPECT_TRUE(cltMsgBindingList::IsBound(n)) << n;
   std::size_t counted = 0;
-  for (std::uint32_t n = 0; n < 1535; ++n) counted += cltMsgBindingList::IsBound(static_cast<std::uint16_t>(n));
+  for (std::uint32_t n = 0; n < 1535; ++n)
+    counted += cltMsgBindingList::IsBound(static_cast<std::uint16_t>(n));
   EXPECT_EQ(counted, 738u);
   EXPECT_FALSE(cltMsgBindingList::IsBound(0));
   EXPECT_FALSE(cltMsgBindingList::IsBound(4));
@@ -55,14 +56,10 @@ TEST(cltMsgDispatchTable, DispatchesBoundNumbersAndDropsThoseOutOfRange) {
     bool reachesHandler;
   };
   const Case cases[] = {
-      {1534, 1, true},   // the last slot
-      {1, 1, true},
-      {1535, 1, false},  // dropped
-      {65535, 1, false},
-      {0, 0, false},     // unbound: left to the caller's own switch
-      {4, 0, false},
-      {1532, 0, false},
-      {38, 1, false},    // accepted and ignored
+      {1534, 1, true},                                      // the last slot
+      {1, 1, true},      {1535, 1, false},                  // dropped
+      {65535, 1, false}, {0, 0, false},                     // unbound: left to the caller's own switch
+      {4, 0, false},     {1532, 0, false}, {38, 1, false},  // accepted and ignored
       {1525, 1, false},
   };
   const cltMsgDispatchTable<Owner> table = MakeClientTable();

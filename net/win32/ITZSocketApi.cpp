@@ -1,7 +1,7 @@
 // Direct socket calls on Winsock 2.
 #include <winsock2.h>
-#include <ws2tcpip.h>
 #include <windows.h>
+#include <ws2tcpip.h>
 
 #include <cstring>
 

@@ -16,13 +16,11 @@ namespace {
 
 static_assert(sizeof(WSAOVERLAPPED) <= ITZWinsock::IoRecord::kSystemRecordSize,
               "the record must hold the system's overlapped record");
-static_assert(offsetof(ITZWinsock::IoRecord, system) == 0,
-              "the overlapped record must come first");
+static_assert(offsetof(ITZWinsock::IoRecord, system) == 0, "the overlapped record must come first");
 
 constexpr std::uint32_t kMaxBuffers = 4;
 
-void CALLBACK CompletionTrampoline(DWORD error, DWORD bytes, LPWSAOVERLAPPED overlapped,
-                                   DWORD flags) {
+void CALLBACK CompletionTrampoline(DWORD error, DWORD bytes, LPWSAOVERLAPPED overlapped, DWORD flags) {
   auto* record = reinterpret_cast<ITZWinsock::IoRecord*>(overlapped);
   if (record->routine != nullptr) {
     record->routine(static_cast<std::uint32_t>(error), static_cast<std::uint32_t>(bytes), record,

@@ -27,9 +27,8 @@ void DebugOutput(std::string_view text) {
 }
 
 void SetDebugOutputHook(std::function<void(std::string_view)> hook) {
-  auto shared = hook
-                    ? std::make_shared<const std::function<void(std::string_view)>>(std::move(hook))
-                    : nullptr;
+  auto shared =
+      hook ? std::make_shared<const std::function<void(std::string_view)>>(std::move(hook)) : nullptr;
   std::lock_guard<std::mutex> lock(g_hookLock);
   g_hook = std::move(shared);
 }

@@ -149,8 +149,7 @@ bool File::Open(std::string_view path, OpenMode mode) {
       break;
   }
   struct stat st;
-  if (mode != OpenMode::Read && stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
-      MarkedReadOnly(st)) {
+  if (mode != OpenMode::Read && stat(native.c_str(), &st) == 0 && S_ISREG(st.st_mode) && MarkedReadOnly(st)) {
     errno = EACCES;
     return false;
   }
@@ -177,8 +176,7 @@ std::int64_t File::Read(void* buffer, std::size_t size) {
   auto* bytes = static_cast<char*>(buffer);
   std::size_t total = 0;
   while (total < size) {
-    const ssize_t got =
-        read(static_cast<int>(handle_), bytes + total, std::min(size - total, kMaxTransfer));
+    const ssize_t got = read(static_cast<int>(handle_), bytes + total, std::min(size - total, kMaxTransfer));
     if (got < 0) {
       if (errno == EINTR) continue;
       return -1;
@@ -194,8 +192,7 @@ std::int64_t File::Write(const void* data, std::size_t size) {
   const auto* bytes = static_cast<const char*>(data);
   std::size_t total = 0;
   while (total < size) {
-    const ssize_t put =
-        write(static_cast<int>(handle_), bytes + total, std::min(size - total, kMaxTransfer));
+    const ssize_t put = write(static_cast<int>(handle_), bytes + total, std::min(size - total, kMaxTransfer));
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return -1;
     total += static_cast<std::size_t>(put);
@@ -334,9 +331,8 @@ bool RenameFile(std::string_view from, std::string_view to) {
       std::replace(literal.begin(), literal.end(), '\\', '/');
       const std::size_t slash = literal.find_last_of('/');
       const std::size_t targetSlash = target.find_last_of('/');
-      target =
-          (targetSlash == std::string::npos ? std::string() : target.substr(0, targetSlash + 1)) +
-          (slash == std::string::npos ? literal : literal.substr(slash + 1));
+      target = (targetSlash == std::string::npos ? std::string() : target.substr(0, targetSlash + 1)) +
+               (slash == std::string::npos ? literal : literal.substr(slash + 1));
     } else if (!S_ISDIR(targetStat.st_mode) && MarkedReadOnly(targetStat)) {
       errno = EACCES;
       return false;

@@ -26,8 +26,7 @@ MessageBoxState& State() {
 
 int ShowMessageBox(WindowHandle owner, std::u16string_view text, std::u16string_view caption,
                    std::uint32_t style) {
-  const std::string line =
-      "[message box] " + Utf16ToUtf8(caption) + ": " + Utf16ToUtf8(text) + "\n";
+  const std::string line = "[message box] " + Utf16ToUtf8(caption) + ": " + Utf16ToUtf8(text) + "\n";
   std::fwrite(line.data(), 1, line.size(), stderr);
   std::fflush(stderr);
   MessageBoxState& state = State();

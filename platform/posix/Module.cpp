@@ -16,9 +16,7 @@ class PosixModule final : public Module {
  public:
   explicit PosixModule(void* handle) : handle_(handle) {}
   ~PosixModule() override { dlclose(handle_); }
-  void* Symbol(std::string_view name) const override {
-    return dlsym(handle_, std::string(name).c_str());
-  }
+  void* Symbol(std::string_view name) const override { return dlsym(handle_, std::string(name).c_str()); }
 
  private:
   void* handle_;
@@ -27,8 +25,7 @@ class PosixModule final : public Module {
 bool IsWindowsLibraryName(std::string_view name) {
   if (name.size() < 4) return false;
   const std::string_view tail = name.substr(name.size() - 4);
-  return tail[0] == '.' && (tail[1] | 0x20) == 'd' && (tail[2] | 0x20) == 'l' &&
-         (tail[3] | 0x20) == 'l';
+  return tail[0] == '.' && (tail[1] | 0x20) == 'd' && (tail[2] | 0x20) == 'l' && (tail[3] | 0x20) == 'l';
 }
 
 }  // namespace

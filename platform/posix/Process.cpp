@@ -57,7 +57,8 @@ class PosixProcess final : public Process {
       if (TryReap()) return true;
       int remaining = -1;
       if (timeoutMs != kInfinite) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
         remaining = static_cast<int>(left);
       }

@@ -31,7 +31,8 @@ bool RunningProcessNames(std::vector<std::u16string>& names) {
       target[n] = 0;
       name = target;
       const std::string deleted = " (deleted)";
-      if (name.size() > deleted.size() && name.compare(name.size() - deleted.size(), deleted.size(), deleted) == 0)
+      if (name.size() > deleted.size() &&
+          name.compare(name.size() - deleted.size(), deleted.size(), deleted) == 0)
         name.resize(name.size() - deleted.size());
       const std::size_t slash = name.rfind('/');
       if (slash != std::string::npos) name.erase(0, slash + 1);

@@ -86,9 +86,7 @@ std::u16string NormalizeKeyPath(std::u16string_view path) {
   return out;
 }
 
-const char* RootName(RegistryRoot root) {
-  return root == RegistryRoot::LocalMachine ? "HKLM" : "HKCU";
-}
+const char* RootName(RegistryRoot root) { return root == RegistryRoot::LocalMachine ? "HKLM" : "HKCU"; }
 
 // ---- writing -------------------------------------------------------------
 
@@ -96,14 +94,11 @@ void AppendQuoted(std::string& out, std::u16string_view text) {
   static const char kHex[] = "0123456789ABCDEF";
   out.push_back('"');
   std::size_t plainStart = 0;
-  auto flush = [&](std::size_t end) {
-    out += Utf16ToUtf8(text.substr(plainStart, end - plainStart));
-  };
+  auto flush = [&](std::size_t end) { out += Utf16ToUtf8(text.substr(plainStart, end - plainStart)); };
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     const bool high = c >= 0xD800 && c <= 0xDBFF;
-    const bool paired =
-        high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    const bool paired = high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
     if (paired) {
       ++i;  // the pair stays in the plain run
       continue;
@@ -111,12 +106,23 @@ void AppendQuoted(std::string& out, std::u16string_view text) {
     const bool lone = c >= 0xD800 && c <= 0xDFFF;
     const char* escape = nullptr;
     switch (c) {
-      case u'\\': escape = "\\\\"; break;
-      case u'"': escape = "\\\""; break;
-      case u'\n': escape = "\\n"; break;
-      case u'\r': escape = "\\r"; break;
-      case u'\t': escape = "\\t"; break;
-      default: break;
+      case u'\\':
+        escape = "\\\\";
+        break;
+      case u'"':
+        escape = "\\\"";
+        break;
+      case u'\n':
+        escape = "\\n";
+        break;
+      case u'\r':
+        escape = "\\r";
+        break;
+      case u'\t':
+        escape = "\\t";
+        break;
+      default:
+        break;
     }
     if (escape == nullptr && !lone && c >= 0x20 && c != 0x7F) continue;
     flush(i);
@@ -198,9 +204,7 @@ class LineReader {
     if (!Take('"')) return std::nullopt;
     std::u16string out;
     std::size_t plainStart = pos_;
-    auto flush = [&](std::size_t end) {
-      out += Utf8ToUtf16(line_.substr(plainStart, end - plainStart));
-    };
+    auto flush = [&](std::size_t end) { out += Utf8ToUtf16(line_.substr(plainStart, end - plainStart)); };
     while (pos_ < line_.size()) {
       const char c = line_[pos_];
       if (c == '"') {
@@ -309,8 +313,7 @@ Store ParseStore(std::string_view text) {
       if ((root != "HKCU" && root != "HKLM") || !path || !reader.Take(']') || !reader.AtEnd()) {
         continue;  // a damaged header: its values are skipped too
       }
-      const RegistryRoot which =
-          root == "HKLM" ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
+      const RegistryRoot which = root == "HKLM" ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
       const std::u16string normal = NormalizeKeyPath(*path);
       if (FindKey(store, which, normal) == nullptr) store.push_back(StoredKey{which, normal, {}});
       for (std::size_t i = 0; i < store.size(); ++i) {
@@ -510,8 +513,7 @@ class PosixRegistryKey final : public RegistryKey {
 
 }  // namespace
 
-std::unique_ptr<RegistryKey> RegistryKey::Open(RegistryRoot root, std::u16string_view path,
-                                               bool create) {
+std::unique_ptr<RegistryKey> RegistryKey::Open(RegistryRoot root, std::u16string_view path, bool create) {
   const std::u16string normal = NormalizeKeyPath(path);
   StoreSession session;
   Store store;

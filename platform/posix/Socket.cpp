@@ -28,7 +28,8 @@ int PollOne(int fd, short events, std::uint32_t timeoutMs) {
   for (;;) {
     int wait = -1;
     if (timeoutMs != kForever) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now()).count();
       wait = left > 0 ? static_cast<int>(left) : 0;
     }
     pollfd entry{fd, events, 0};
@@ -274,7 +275,8 @@ bool TcpSocket::SetNonBlocking(bool nonBlocking) {
 
 bool TcpSocket::SetNoDelay(bool noDelay) {
   const int value = noDelay ? 1 : 0;
-  if (!IsOpen() || ::setsockopt(static_cast<int>(handle_), IPPROTO_TCP, TCP_NODELAY, &value, sizeof(value)) != 0) {
+  if (!IsOpen() ||
+      ::setsockopt(static_cast<int>(handle_), IPPROTO_TCP, TCP_NODELAY, &value, sizeof(value)) != 0) {
     lastError_ = IsOpen() ? errno : EBADF;
     return false;
   }
@@ -299,7 +301,8 @@ void TcpSocket::Close() {
 std::uint16_t TcpSocket::LocalPort() const {
   sockaddr_storage address{};
   socklen_t length = sizeof(address);
-  if (!IsOpen() || ::getsockname(static_cast<int>(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  if (!IsOpen() ||
+      ::getsockname(static_cast<int>(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     return 0;
   }
   if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
@@ -310,7 +313,8 @@ std::uint16_t TcpSocket::LocalPort() const {
 std::string TcpSocket::PeerAddress() const {
   sockaddr_storage address{};
   socklen_t length = sizeof(address);
-  if (!IsOpen() || ::getpeername(static_cast<int>(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+  if (!IsOpen() ||
+      ::getpeername(static_cast<int>(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
     return std::string();
   }
   char text[NI_MAXHOST];

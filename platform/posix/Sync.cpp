@@ -53,8 +53,8 @@ namespace {
 
 // Waits on `condition` until `ready` holds or the time is up.
 template <typename Predicate>
-bool WaitFor(std::condition_variable& condition, std::unique_lock<std::mutex>& lock,
-             std::uint32_t timeoutMs, Predicate ready) {
+bool WaitFor(std::condition_variable& condition, std::unique_lock<std::mutex>& lock, std::uint32_t timeoutMs,
+             Predicate ready) {
   if (timeoutMs == kInfinite) {
     condition.wait(lock, ready);
     return true;

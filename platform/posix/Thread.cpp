@@ -106,9 +106,8 @@ class PosixThread final : public Thread {
     // Go as far towards the wish as RLIMIT_NICE lets an unprivileged thread.
     rlimit limit{};
     if (::getrlimit(RLIMIT_NICE, &limit) != 0) return true;
-    const int floor = limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= 40
-                          ? -20
-                          : 20 - static_cast<int>(limit.rlim_cur);
+    const int floor =
+        limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= 40 ? -20 : 20 - static_cast<int>(limit.rlim_cur);
     errno = 0;
     const int current = ::getpriority(PRIO_PROCESS, tid);
     if (errno != 0) return true;

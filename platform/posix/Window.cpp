@@ -108,9 +108,8 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
   return system.classes.emplace(UpperCased(windowClass.name), windowClass).second;
 }
 
-WindowHandle CreateAppWindow(std::u16string_view className, std::u16string_view title,
-                             std::uint32_t exStyle, std::uint32_t style, int x, int y, int width,
-                             int height, WindowHandle parent) {
+WindowHandle CreateAppWindow(std::u16string_view className, std::u16string_view title, std::uint32_t exStyle,
+                             std::uint32_t style, int x, int y, int width, int height, WindowHandle parent) {
   WindowSystem& system = System();
   std::uintptr_t id = 0;
   WindowProcedure procedure = nullptr;
@@ -281,8 +280,8 @@ std::intptr_t DispatchWindowMessage(const WindowMessage& message) {
   return SendWindowMessage(message.window, message.message, message.wParam, message.lParam);
 }
 
-std::intptr_t DefaultWindowProcedure(WindowHandle window, std::uint32_t message,
-                                     std::uintptr_t wParam, std::intptr_t lParam) {
+std::intptr_t DefaultWindowProcedure(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) {
   if (message == wm::Close) DestroyAppWindow(window);
   return 0;
 }

@@ -112,8 +112,7 @@ TEST(FileSystem, WholeFileHelpers) {
   TempFolder folder;
   // Larger than one read chunk, with bytes of every value.
   std::vector<std::uint8_t> data(200 * 1024 + 17);
-  for (std::size_t i = 0; i < data.size(); ++i)
-    data[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
+  for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
   const std::string path = folder / "whole.bin";
   ASSERT_TRUE(WriteWholeFile(path, data.data(), data.size()));
   EXPECT_EQ(FileSize(path), static_cast<std::int64_t>(data.size()));

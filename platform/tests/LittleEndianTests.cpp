@@ -31,7 +31,8 @@ TEST(LittleEndian, ReadsAndWritesKnownPatternsAtAnOddOffset) {
 
 TEST(LittleEndian, SignedValuesKeepTheirSignThroughARoundTrip) {
   std::array<std::uint8_t, 8> buffer{};
-  for (const std::int16_t v : {std::int16_t{0}, std::int16_t{-1}, std::int16_t{-32768}, std::int16_t{32767}}) {
+  for (const std::int16_t v :
+       {std::int16_t{0}, std::int16_t{-1}, std::int16_t{-32768}, std::int16_t{32767}}) {
     WriteI16(buffer.data(), v);
     EXPECT_EQ(ReadI16(buffer.data()), v);
   }

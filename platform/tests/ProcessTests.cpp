@@ -17,7 +17,8 @@ namespace test {
 
 std::string ChildCommandLine(const std::string& mode, const std::vector<std::string>& arguments) {
   std::vector<std::string> line = {TestProgramPath(), "--gtest_filter=ChildProcess.DISABLED_Run",
-                                   "--gtest_also_run_disabled_tests", "--gtest_brief=1", "--vm-child=" + mode};
+                                   "--gtest_also_run_disabled_tests", "--gtest_brief=1",
+                                   "--vm-child=" + mode};
   line.insert(line.end(), arguments.begin(), arguments.end());
   return JoinCommandLine(line);
 }
@@ -28,8 +29,8 @@ namespace {
 
 // Arguments that need every kind of quoting on the way through a command line.
 const std::vector<std::string> kAwkwardArguments = {
-    "plain", "two words", "", "quote\"inside", "trailing\\", "both \\\"ends\\", "\\\\server\\share", "tab\there",
-    "\xC3\xA9t\xC3\xA9"};
+    "plain",           "two words",         "",          "quote\"inside",    "trailing\\",
+    "both \\\"ends\\", "\\\\server\\share", "tab\there", "\xC3\xA9t\xC3\xA9"};
 
 std::string PathText(const std::filesystem::path& path) {
   const std::u8string text = path.u8string();
@@ -43,7 +44,8 @@ TEST(ChildProcess, DISABLED_Run) {
   while (at < arguments.size() && arguments[at].rfind("--vm-child=", 0) != 0) ++at;
   if (at == arguments.size()) std::exit(100);
   const std::string mode = arguments[at].substr(11);
-  const std::vector<std::string> rest(arguments.begin() + static_cast<std::ptrdiff_t>(at) + 1, arguments.end());
+  const std::vector<std::string> rest(arguments.begin() + static_cast<std::ptrdiff_t>(at) + 1,
+                                      arguments.end());
   if (mode == "exit" && rest.size() == 1) std::exit(std::atoi(rest[0].c_str()));
   if (mode == "sleep" && rest.size() == 1) {
     SleepMs(static_cast<std::uint32_t>(std::atoi(rest[0].c_str())));
@@ -52,8 +54,9 @@ TEST(ChildProcess, DISABLED_Run) {
   if (mode == "args") {
     // Our own split of the line must agree with what the system handed over.
     const std::vector<std::string> system = test::SystemArguments();
-    const bool systemAgrees = system.size() >= kAwkwardArguments.size() &&
-                              std::equal(kAwkwardArguments.rbegin(), kAwkwardArguments.rend(), system.rbegin());
+    const bool systemAgrees =
+        system.size() >= kAwkwardArguments.size() &&
+        std::equal(kAwkwardArguments.rbegin(), kAwkwardArguments.rend(), system.rbegin());
     std::exit(rest == kAwkwardArguments ? (systemAgrees ? 0 : 2) : 1);
   }
   if (mode == "cwd" && rest.size() == 1) {
@@ -178,7 +181,8 @@ TEST(CommandLine, JoinQuotesOnlyWhereNeededAndSplitsBack) {
             u"\"C:\\My Games\\g.exe\" \"a b\" \"\"");
   EXPECT_EQ(JoinCommandLine(std::vector<std::u16string>{u"p", u"say \"hi\"", u"end\\ "}),
             u"p \"say \\\"hi\\\"\" \"end\\ \"");
-  EXPECT_EQ(JoinCommandLine(std::vector<std::u16string>{u"p", u"dir with space\\"}), u"p \"dir with space\\\\\"");
+  EXPECT_EQ(JoinCommandLine(std::vector<std::u16string>{u"p", u"dir with space\\"}),
+            u"p \"dir with space\\\\\"");
 
   const std::vector<std::vector<std::u16string>> roundTrips = {
       {u"prog"},

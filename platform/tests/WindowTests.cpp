@@ -18,8 +18,7 @@ std::vector<WindowMessage>& Heard() {
 }
 
 bool IsWatched(std::uint32_t message) {
-  return message == wm::Create || message == wm::Destroy || message == wm::Close ||
-         message >= wm::User;
+  return message == wm::Create || message == wm::Destroy || message == wm::Close || message >= wm::User;
 }
 
 std::intptr_t RecordingProcedure(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
@@ -79,9 +78,8 @@ class WindowTest : public ::testing::Test {
     PumpAll();
   }
   WindowHandle Create(const char16_t* className) {
-    WindowHandle window =
-        CreateAppWindow(className, u"Verimonde Test", ws::ExAppWindow,
-                        ws::Caption | ws::SysMenu | ws::MinimizeBox, 0, 0, 320, 240);
+    WindowHandle window = CreateAppWindow(className, u"Verimonde Test", ws::ExAppWindow,
+                                          ws::Caption | ws::SysMenu | ws::MinimizeBox, 0, 0, 320, 240);
     if (window != nullptr) windows_.push_back(window);
     return window;
   }
@@ -120,8 +118,7 @@ TEST_F(WindowTest, PostedMessagesArriveInOrderAtTheProcedure) {
     EXPECT_EQ(mine[i].wParam, 11u * (i + 1));
   }
   EXPECT_EQ(mine[0].lParam, -1);
-  EXPECT_EQ(HeardBy(window),
-            (std::vector<std::uint32_t>{wm::User + 1, wm::User + 2, wm::User + 3}));
+  EXPECT_EQ(HeardBy(window), (std::vector<std::uint32_t>{wm::User + 1, wm::User + 2, wm::User + 3}));
 
   // Sending calls the procedure at once and returns its answer.
   EXPECT_EQ(SendWindowMessage(window, kAnswerMe, 0, 0), 1234);

@@ -79,8 +79,8 @@ bool File::Open(std::string_view path, OpenMode mode) {
     SetLastError(ERROR_ACCESS_DENIED);
     return false;
   }
-  const HANDLE handle = CreateFileW(wide.c_str(), access, kShareAll, nullptr, disposition,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE handle =
+      CreateFileW(wide.c_str(), access, kShareAll, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return false;
   handle_ = reinterpret_cast<std::intptr_t>(handle);
   return true;
@@ -211,9 +211,7 @@ bool RemoveFile(std::string_view path) {
   return DeleteFileW(wide.c_str()) != 0;
 }
 
-bool RemoveEmptyDirectory(std::string_view path) {
-  return RemoveDirectoryW(WideFromUtf8(path).c_str()) != 0;
-}
+bool RemoveEmptyDirectory(std::string_view path) { return RemoveDirectoryW(WideFromUtf8(path).c_str()) != 0; }
 
 bool CopyFileTo(std::string_view from, std::string_view to, bool overwrite) {
   const std::wstring target = WideFromUtf8(to);
@@ -266,9 +264,8 @@ bool ListDirectory(std::string_view path, std::vector<DirectoryEntry>& out) {
     DirectoryEntry item;
     item.name = Utf8FromWide(name.data(), name.size());
     item.isDirectory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    item.size = item.isDirectory
-                    ? 0
-                    : (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    item.size =
+        item.isDirectory ? 0 : (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
     out.push_back(std::move(item));
   } while (FindNextFileW(find, &data));
   FindClose(find);
@@ -286,15 +283,12 @@ std::string CurrentDirectory() {
   return Utf8FromWide(buffer.data(), length);
 }
 
-bool ChangeDirectory(std::string_view path) {
-  return SetCurrentDirectoryW(WideFromUtf8(path).c_str()) != 0;
-}
+bool ChangeDirectory(std::string_view path) { return SetCurrentDirectoryW(WideFromUtf8(path).c_str()) != 0; }
 
 std::string ExecutablePath() {
   std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length == 0) return {};
     if (length < buffer.size()) return Utf8FromWide(buffer.data(), length);
     buffer.resize(buffer.size() * 2);

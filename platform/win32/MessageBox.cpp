@@ -10,8 +10,7 @@ namespace platform {
 
 int ShowMessageBox(WindowHandle owner, std::u16string_view text, std::u16string_view caption,
                    std::uint32_t style) {
-  return MessageBoxW(static_cast<HWND>(owner), ToWide(text).c_str(), ToWide(caption).c_str(),
-                     style);
+  return MessageBoxW(static_cast<HWND>(owner), ToWide(text).c_str(), ToWide(caption).c_str(), style);
 }
 
 std::vector<MessageBoxRecord> MessageBoxLog() { return {}; }

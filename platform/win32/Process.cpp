@@ -53,8 +53,9 @@ std::unique_ptr<Process> Process::Start(std::string_view program, std::string_vi
   if (program.empty() && commandLine.empty()) return nullptr;
   const std::wstring application = WideFromUtf8(program);
   // CreateProcessW may write into the command line, so it gets its own copy.
-  std::wstring line = commandLine.empty() ? WideFromUtf8(JoinCommandLine(std::vector<std::string>{std::string(program)}))
-                                          : WideFromUtf8(commandLine);
+  std::wstring line = commandLine.empty()
+                          ? WideFromUtf8(JoinCommandLine(std::vector<std::string>{std::string(program)}))
+                          : WideFromUtf8(commandLine);
   std::vector<wchar_t> buffer(line.begin(), line.end());
   buffer.push_back(L'\0');
   const std::wstring folder = WideFromUtf8(workDir);

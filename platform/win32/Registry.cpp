@@ -64,8 +64,8 @@ class Win32RegistryKey final : public RegistryKey {
     DWORD type = 0;
     DWORD data = 0;
     DWORD size = sizeof(data);
-    if (RegQueryValueExW(key_, ToWide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data),
-                         &size) != ERROR_SUCCESS ||
+    if (RegQueryValueExW(key_, ToWide(name).c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data), &size) !=
+            ERROR_SUCCESS ||
         type != REG_DWORD || size != sizeof(data)) {
       return false;
     }
@@ -75,8 +75,8 @@ class Win32RegistryKey final : public RegistryKey {
 
   bool SetDword(std::u16string_view name, std::uint32_t value) override {
     const DWORD data = value;
-    return RegSetValueExW(key_, ToWide(name).c_str(), 0, REG_DWORD,
-                          reinterpret_cast<const BYTE*>(&data), sizeof(data)) == ERROR_SUCCESS;
+    return RegSetValueExW(key_, ToWide(name).c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&data),
+                          sizeof(data)) == ERROR_SUCCESS;
   }
 
   bool DeleteValue(std::u16string_view name) override {
@@ -89,8 +89,7 @@ class Win32RegistryKey final : public RegistryKey {
 
 }  // namespace
 
-std::unique_ptr<RegistryKey> RegistryKey::Open(RegistryRoot root, std::u16string_view path,
-                                               bool create) {
+std::unique_ptr<RegistryKey> RegistryKey::Open(RegistryRoot root, std::u16string_view path, bool create) {
   const std::wstring widePath = ToWide(path);
   HKEY key = nullptr;
   LSTATUS status;

@@ -109,7 +109,8 @@ bool TcpSocket::Connect(std::string_view host, std::uint16_t port, std::uint32_t
     }
     int error = 0;
     if (timeoutMs == 0) {
-      if (::connect(socket, address->ai_addr, static_cast<int>(address->ai_addrlen)) != 0) error = ::WSAGetLastError();
+      if (::connect(socket, address->ai_addr, static_cast<int>(address->ai_addrlen)) != 0)
+        error = ::WSAGetLastError();
     } else {
       // A non-blocking connect bounded by select() gives the time-out.
       SetBlocking(socket, false);
@@ -276,8 +277,8 @@ bool TcpSocket::SetNonBlocking(bool nonBlocking) {
 
 bool TcpSocket::SetNoDelay(bool noDelay) {
   const BOOL value = noDelay ? TRUE : FALSE;
-  if (!IsOpen() || ::setsockopt(AsSocket(handle_), IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&value),
-                                sizeof(value)) != 0) {
+  if (!IsOpen() || ::setsockopt(AsSocket(handle_), IPPROTO_TCP, TCP_NODELAY,
+                                reinterpret_cast<const char*>(&value), sizeof(value)) != 0) {
     lastError_ = IsOpen() ? ::WSAGetLastError() : WSAENOTSOCK;
     return false;
   }
@@ -302,7 +303,8 @@ void TcpSocket::Close() {
 std::uint16_t TcpSocket::LocalPort() const {
   sockaddr_storage address{};
   int length = sizeof(address);
-  if (!IsOpen() || ::getsockname(AsSocket(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+  if (!IsOpen() || ::getsockname(AsSocket(handle_), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    return 0;
   if (address.ss_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
   if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port);
   return 0;

@@ -22,9 +22,7 @@ CRITICAL_SECTION* NativeSection(unsigned char* storage) {
 }
 }  // namespace
 
-CriticalSection::CriticalSection() {
-  ::InitializeCriticalSection(new (storage_) CRITICAL_SECTION);
-}
+CriticalSection::CriticalSection() { ::InitializeCriticalSection(new (storage_) CRITICAL_SECTION); }
 
 CriticalSection::~CriticalSection() { ::DeleteCriticalSection(NativeSection(storage_)); }
 
@@ -129,9 +127,13 @@ namespace {
 volatile LONG* AsLong(volatile std::int32_t* value) { return reinterpret_cast<volatile LONG*>(value); }
 }  // namespace
 
-std::int32_t InterlockedIncrement32(volatile std::int32_t* value) { return ::InterlockedIncrement(AsLong(value)); }
+std::int32_t InterlockedIncrement32(volatile std::int32_t* value) {
+  return ::InterlockedIncrement(AsLong(value));
+}
 
-std::int32_t InterlockedDecrement32(volatile std::int32_t* value) { return ::InterlockedDecrement(AsLong(value)); }
+std::int32_t InterlockedDecrement32(volatile std::int32_t* value) {
+  return ::InterlockedDecrement(AsLong(value));
+}
 
 std::int32_t InterlockedExchange32(volatile std::int32_t* value, std::int32_t newValue) {
   return ::InterlockedExchange(AsLong(value), newValue);

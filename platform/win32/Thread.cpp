@@ -14,8 +14,8 @@ namespace platform {
 namespace {
 
 constexpr int kWin32Priority[] = {
-    THREAD_PRIORITY_IDLE,         THREAD_PRIORITY_LOWEST,  THREAD_PRIORITY_BELOW_NORMAL,
-    THREAD_PRIORITY_NORMAL,       THREAD_PRIORITY_ABOVE_NORMAL, THREAD_PRIORITY_HIGHEST,
+    THREAD_PRIORITY_IDLE,          THREAD_PRIORITY_LOWEST,       THREAD_PRIORITY_BELOW_NORMAL,
+    THREAD_PRIORITY_NORMAL,        THREAD_PRIORITY_ABOVE_NORMAL, THREAD_PRIORITY_HIGHEST,
     THREAD_PRIORITY_TIME_CRITICAL,
 };
 
@@ -86,8 +86,8 @@ class Win32Thread final : public Thread {
   void SetName(std::string_view name) override {
     // SetThreadDescription exists from Windows 10 on; older systems keep no name.
     using SetDescription = HRESULT(WINAPI*)(HANDLE, PCWSTR);
-    static const auto setDescription = reinterpret_cast<SetDescription>(
-        reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "SetThreadDescription")));
+    static const auto setDescription = reinterpret_cast<SetDescription>(reinterpret_cast<void*>(
+        ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "SetThreadDescription")));
     if (setDescription != nullptr) setDescription(handle_, WideFromUtf8(name).c_str());
   }
 
@@ -117,8 +117,8 @@ std::unique_ptr<Thread> Thread::Create(Procedure procedure, std::size_t stackSiz
   state->procedure = std::move(procedure);
   auto* holder = new std::shared_ptr<ThreadState>(state);
   unsigned id = 0;
-  const auto handle = reinterpret_cast<HANDLE>(_beginthreadex(
-      nullptr, static_cast<unsigned>(stackSize), ThreadMain, holder, CREATE_SUSPENDED, &id));
+  const auto handle = reinterpret_cast<HANDLE>(
+      _beginthreadex(nullptr, static_cast<unsigned>(stackSize), ThreadMain, holder, CREATE_SUSPENDED, &id));
   if (handle == nullptr) {
     delete holder;
     return nullptr;

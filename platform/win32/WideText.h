@@ -10,13 +10,9 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "Win32 wide text is UTF-16");
 
 namespace platform {
 
-inline const wchar_t* AsWide(const char16_t* text) {
-  return reinterpret_cast<const wchar_t*>(text);
-}
+inline const wchar_t* AsWide(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
 
-inline const char16_t* FromWide(const wchar_t* text) {
-  return reinterpret_cast<const char16_t*>(text);
-}
+inline const char16_t* FromWide(const wchar_t* text) { return reinterpret_cast<const char16_t*>(text); }
 
 // A terminated copy for calls that want a C string.
 inline std::wstring ToWide(std::u16string_view text) {

@@ -33,8 +33,8 @@ LRESULT CALLBACK ForwardingProcedure(HWND window, UINT message, WPARAM wParam, L
     if (procedure == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     SetClassLongPtrW(window, 0, reinterpret_cast<LONG_PTR>(procedure));
   }
-  return static_cast<LRESULT>(procedure(window, message, static_cast<std::uintptr_t>(wParam),
-                                        static_cast<std::intptr_t>(lParam)));
+  return static_cast<LRESULT>(
+      procedure(window, message, static_cast<std::uintptr_t>(wParam), static_cast<std::intptr_t>(lParam)));
 }
 
 HWND AsWindow(WindowHandle window) { return static_cast<HWND>(window); }
@@ -66,12 +66,10 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
   return true;
 }
 
-WindowHandle CreateAppWindow(std::u16string_view className, std::u16string_view title,
-                             std::uint32_t exStyle, std::uint32_t style, int x, int y, int width,
-                             int height, WindowHandle parent) {
-  return CreateWindowExW(exStyle, ToWide(className).c_str(), ToWide(title).c_str(), style, x, y,
-                         width, height, AsWindow(parent), nullptr, GetModuleHandleW(nullptr),
-                         nullptr);
+WindowHandle CreateAppWindow(std::u16string_view className, std::u16string_view title, std::uint32_t exStyle,
+                             std::uint32_t style, int x, int y, int width, int height, WindowHandle parent) {
+  return CreateWindowExW(exStyle, ToWide(className).c_str(), ToWide(title).c_str(), style, x, y, width,
+                         height, AsWindow(parent), nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 bool DestroyAppWindow(WindowHandle window) { return DestroyWindow(AsWindow(window)) != 0; }
@@ -82,9 +80,7 @@ bool ShowAppWindow(WindowHandle window, int showCommand) {
   return true;
 }
 
-bool IsAppWindow(WindowHandle window) {
-  return window != nullptr && IsWindow(AsWindow(window)) != 0;
-}
+bool IsAppWindow(WindowHandle window) { return window != nullptr && IsWindow(AsWindow(window)) != 0; }
 
 bool SetWindowTitle(WindowHandle window, std::u16string_view title) {
   return SetWindowTextW(AsWindow(window), ToWide(title).c_str()) != 0;
@@ -104,14 +100,14 @@ bool MoveAppWindow(WindowHandle window, int x, int y, int width, int height) {
 
 bool PostWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                        std::intptr_t lParam) {
-  return PostMessageW(AsWindow(window), message, static_cast<WPARAM>(wParam),
-                      static_cast<LPARAM>(lParam)) != 0;
+  return PostMessageW(AsWindow(window), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)) !=
+         0;
 }
 
 std::intptr_t SendWindowMessage(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                                 std::intptr_t lParam) {
-  return static_cast<std::intptr_t>(SendMessageW(
-      AsWindow(window), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
+  return static_cast<std::intptr_t>(
+      SendMessageW(AsWindow(window), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
 }
 
 void PostQuit(int exitCode) { PostQuitMessage(exitCode); }
@@ -159,10 +155,10 @@ std::intptr_t DispatchWindowMessage(const WindowMessage& message) {
   return static_cast<std::intptr_t>(DispatchMessageW(&msg));
 }
 
-std::intptr_t DefaultWindowProcedure(WindowHandle window, std::uint32_t message,
-                                     std::uintptr_t wParam, std::intptr_t lParam) {
-  return static_cast<std::intptr_t>(DefWindowProcW(
-      AsWindow(window), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
+std::intptr_t DefaultWindowProcedure(WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) {
+  return static_cast<std::intptr_t>(
+      DefWindowProcW(AsWindow(window), message, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
 }
 
 std::size_t PendingWindowMessages() { return 0; }

@@ -28,7 +28,8 @@ struct TableFile {
 };
 
 void Append(std::u16string& out, const char* text) {
-  for (const char* p = text; *p != 0; ++p) out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*p)));
+  for (const char* p = text; *p != 0; ++p)
+    out.push_back(static_cast<char16_t>(static_cast<unsigned char>(*p)));
 }
 
 const TableFile& Table() {
@@ -86,9 +87,12 @@ void BM_LoadTable(benchmark::State& state) {
   char16_t name[32];
   std::int32_t level = 0;
   const NDataColumn columns[] = {
-      {NDataColumn::kInt32, &index, 4},   {NDataColumn::kInt64, &experience, 8},
-      {NDataColumn::kFloat, &rate, 4},    {NDataColumn::kHex32, &flags, 4},
-      {NDataColumn::kWString, name, sizeof(name)}, {NDataColumn::kInt32, &level, 4},
+      {NDataColumn::kInt32, &index, 4},
+      {NDataColumn::kInt64, &experience, 8},
+      {NDataColumn::kFloat, &rate, 4},
+      {NDataColumn::kHex32, &flags, 4},
+      {NDataColumn::kWString, name, sizeof(name)},
+      {NDataColumn::kInt32, &level, 4},
       {NDataColumn::kEnd, nullptr, 0},
   };
   std::uint64_t rows = 0;
@@ -113,7 +117,8 @@ void BM_LoadTable(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
   state.counters["rows"] = static_cast<double>(rows);
   state.counters["allocs_per_load"] = static_cast<double>(allocations);
-  state.counters["allocs_per_row"] = rows > 0 ? static_cast<double>(allocations) / static_cast<double>(rows) : 0;
+  state.counters["allocs_per_row"] =
+      rows > 0 ? static_cast<double>(allocations) / static_cast<double>(rows) : 0;
   state.counters["buffer_MB"] = static_cast<double>(f.bytes) / (1 << 20);
 }
 

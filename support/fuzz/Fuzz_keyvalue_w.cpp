@@ -24,9 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int64_t i64 = 0;
     float f = 0;
     const NDataColumn columns[] = {
-        {NDataColumn::kInt32, &i32, 4}, {NDataColumn::kWString, text, sizeof(text)},
-        {NDataColumn::kInt64, &i64, 8}, {NDataColumn::kFloat, &f, 4},
-        {NDataColumn::kString, narrow, sizeof(narrow)}, {NDataColumn::kEnd, nullptr, 0},
+        {NDataColumn::kInt32, &i32, 4},
+        {NDataColumn::kWString, text, sizeof(text)},
+        {NDataColumn::kInt64, &i64, 8},
+        {NDataColumn::kFloat, &f, 4},
+        {NDataColumn::kString, narrow, sizeof(narrow)},
+        {NDataColumn::kEnd, nullptr, 0},
     };
     reader.BindColumns(columns);
     if (reader.FindSection(u"Rows")) {

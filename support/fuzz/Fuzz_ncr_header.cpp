@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t p = size > 0 ? data[0] : 0;
   const std::vector<std::uint8_t> file = NcrEncodeFile(data, size, p);
   NcrHeader parsed;
-  if (!NcrHeader::Test(file.data(), file.size(), &parsed) || parsed.bodyLength != size || parsed.parameter != p) {
+  if (!NcrHeader::Test(file.data(), file.size(), &parsed) || parsed.bodyLength != size ||
+      parsed.parameter != p) {
     std::abort();
   }
   std::vector<std::uint8_t> decoded(file.begin() + NcrHeader::kSize, file.end());

@@ -16,10 +16,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   char16_t w1[1];
   std::uint32_t hex = 0;
   const NDataColumn columns[] = {
-      {NDataColumn::kInt32, &i32, 4},   {NDataColumn::kWString, w8, sizeof(w8)},
-      {NDataColumn::kInt64, &i64, 8},   {NDataColumn::kFloat, &f, 4},
-      {NDataColumn::kDouble, &d, 8},    {NDataColumn::kString, s8, sizeof(s8)},
-      {NDataColumn::kHex32, &hex, 4},   {NDataColumn::kString, s1, sizeof(s1)},
+      {NDataColumn::kInt32, &i32, 4},          {NDataColumn::kWString, w8, sizeof(w8)},
+      {NDataColumn::kInt64, &i64, 8},          {NDataColumn::kFloat, &f, 4},
+      {NDataColumn::kDouble, &d, 8},           {NDataColumn::kString, s8, sizeof(s8)},
+      {NDataColumn::kHex32, &hex, 4},          {NDataColumn::kString, s1, sizeof(s1)},
       {NDataColumn::kWString, w1, sizeof(w1)}, {99, &i32, 4},
       {NDataColumn::kEnd, nullptr, 0},
   };

@@ -16,16 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const char16_t* name = which & 1 ? u"Sword" : nullptr;
   switch (which % 4) {
     case 0:
-      FormatParamText(out.data(), capacity, templ.data(), u"itemname", u"Sword", u"$num", 1234567,
-                      u"$8big", static_cast<std::int64_t>(-9223372036854775807LL - 1), u"$.rate", 0.333,
-                      u"%raw", -5, u"solname", name);
+      FormatParamText(out.data(), capacity, templ.data(), u"itemname", u"Sword", u"$num", 1234567, u"$8big",
+                      static_cast<std::int64_t>(-9223372036854775807LL - 1), u"$.rate", 0.333, u"%raw", -5,
+                      u"solname", name);
       break;
     case 1:
       FormatParamText(out.data(), capacity, templ.data(), u"a", u"x", u"$b", 1);
       break;
     case 2:
-      FormatParamTextLong(out.data(), capacity, templ.data(), u"itemname", u"Sword", u"$num", 1500, u"$.f", 1e300,
-                          u"$8n", 10000000000LL);
+      FormatParamTextLong(out.data(), capacity, templ.data(), u"itemname", u"Sword", u"$num", 1500, u"$.f",
+                          1e300, u"$8n", 10000000000LL);
       break;
     default:
       FormatParamText(out.data(), capacity, templ.data());

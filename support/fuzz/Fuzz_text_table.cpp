@@ -11,7 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int column = size > 0 ? data[0] % 3 : 1;
   table.LoadMemory(data, size, column);
   volatile std::size_t sum = 0;
-  for (const char16_t* key : {u"1", u"1001", u"", u"\xFEFF" u"1"}) {
+  for (const char16_t* key : {u"1", u"1001", u"",
+                              u"\xFEFF"
+                              u"1"}) {
     const char16_t* text = table.GetText(key);
     for (const char16_t* p = text; *p != 0; ++p) sum = sum + *p;
   }

@@ -25,8 +25,6 @@ class ProfileScope {
 // Measures the rest of the enclosing block under a label built once.
 #define VM_PROFILE_JOIN2(a, b) a##b
 #define VM_PROFILE_JOIN(a, b) VM_PROFILE_JOIN2(a, b)
-#define VM_PROFILE_SCOPE(text)                                                \
-  static ProfileLabel VM_PROFILE_JOIN(vmProfileLabel_, __LINE__){text};       \
-  ProfileScope VM_PROFILE_JOIN(vmProfileScope_, __LINE__) {                   \
-    VM_PROFILE_JOIN(vmProfileLabel_, __LINE__)                                \
-  }
+#define VM_PROFILE_SCOPE(text)                                          \
+  static ProfileLabel VM_PROFILE_JOIN(vmProfileLabel_, __LINE__){text}; \
+  ProfileScope VM_PROFILE_JOIN(vmProfileScope_, __LINE__) { VM_PROFILE_JOIN(vmProfileLabel_, __LINE__) }

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
-#include "support/profiler/ProfileCallTree.h"
 #include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
+#include "support/profiler/ProfileCallTree.h"
 
 struct ProfilerAccess {
   static ProfileRecord* FindOrAddRecord(ProfileLabel& label, std::uint32_t thread);
@@ -189,7 +189,8 @@ std::uint8_t ProfileSetEnabled(bool on) {
   for (;;) {
     std::uint8_t next = previous;
     if (on && (previous == kProfileOff || previous == kProfileStopRequested)) next = kProfileStartRequested;
-    if (!on && (previous == kProfileRunning || previous == kProfileStartRequested)) next = kProfileStopRequested;
+    if (!on && (previous == kProfileRunning || previous == kProfileStartRequested))
+      next = kProfileStopRequested;
     if (next == previous || state.compare_exchange_weak(previous, next)) return previous;
   }
 }
@@ -260,12 +261,13 @@ void ProfileDumpDebug() {
   for (ProfileLabel* label : s.labels) {
     ProfilerAccess::Aggregate(*label);
     if (label->Calls() == 0) continue;
-    std::snprintf(line, sizeof(line),
-                  "%d. %s()\n%d calls from %d thread. Rcsv:%d CuncAcss:%d Time[Tot:%.3fs Avg:%.2fms(%.2fms~%.2fms)]\n",
-                  ++number, label->Name(), static_cast<int>(label->Calls()), label->ThreadCount(),
-                  label->DeepestRecursion(), label->MostConcurrent(), label->TotalTime(),
-                  label->TotalTime() / static_cast<float>(label->Calls()) * 1000.0f, label->ShortestTime() * 1000.0f,
-                  label->LongestTime() * 1000.0f);
+    std::snprintf(
+        line, sizeof(line),
+        "%d. %s()\n%d calls from %d thread. Rcsv:%d CuncAcss:%d Time[Tot:%.3fs Avg:%.2fms(%.2fms~%.2fms)]\n",
+        ++number, label->Name(), static_cast<int>(label->Calls()), label->ThreadCount(),
+        label->DeepestRecursion(), label->MostConcurrent(), label->TotalTime(),
+        label->TotalTime() / static_cast<float>(label->Calls()) * 1000.0f, label->ShortestTime() * 1000.0f,
+        label->LongestTime() * 1000.0f);
     platform::DebugOutput(line);
     platform::DebugOutput("----------------------------------------\n");
   }
@@ -274,16 +276,17 @@ void ProfileDumpDebug() {
   number = 0;
   for (const auto& tree : s.trees) {
     platform::DebugOutput("========================================\n");
-    std::snprintf(line, sizeof(line), "%d. Thread[%d] Call Hierarchy.\n", ++number, static_cast<int>(tree->threadId));
+    std::snprintf(line, sizeof(line), "%d. Thread[%d] Call Hierarchy.\n", ++number,
+                  static_cast<int>(tree->threadId));
     platform::DebugOutput(line);
     platform::DebugOutput("----------------------------------------\n");
     Walk(tree->root, 1, [&](const ProfileNode& node, int depth) {
       const ProfileRecord& r = node.figures;
       const int indent = std::min(depth, 127);
       std::snprintf(line, sizeof(line),
-                    "%*sDpth:%d Call:%d Rcsv:%d Time[Tot:%.3fs Avg:%.2fms(%.2fms~%.2fms)] - %s()\n", indent, "",
-                    depth, static_cast<int>(r.calls), r.deepest, r.total, AverageMs(r), r.shortest * 1000.0f,
-                    r.longest * 1000.0f, r.name);
+                    "%*sDpth:%d Call:%d Rcsv:%d Time[Tot:%.3fs Avg:%.2fms(%.2fms~%.2fms)] - %s()\n", indent,
+                    "", depth, static_cast<int>(r.calls), r.deepest, r.total, AverageMs(r),
+                    r.shortest * 1000.0f, r.longest * 1000.0f, r.name);
       platform::DebugOutput(line);
     });
   }
@@ -305,18 +308,20 @@ void ProfileWriteCsv(std::string_view fileName) {
     std::snprintf(line, sizeof(line), "%s(),1,%d,%d,%d,%d,%.3f,%.2f,%.2f,%.2f\n", label->Name(),
                   static_cast<int>(label->Calls()), label->ThreadCount(), label->DeepestRecursion(),
                   label->MostConcurrent(), label->TotalTime(),
-                  label->TotalTime() / static_cast<float>(label->Calls()) * 1000.0f, label->ShortestTime() * 1000.0f,
-                  label->LongestTime() * 1000.0f);
+                  label->TotalTime() / static_cast<float>(label->Calls()) * 1000.0f,
+                  label->ShortestTime() * 1000.0f, label->LongestTime() * 1000.0f);
     out += line;
   }
   int number = 0;
   for (const auto& tree : s.trees) {
-    std::snprintf(line, sizeof(line), "\n%d. Thread[%d] Call Hierarchy.\n", ++number, static_cast<int>(tree->threadId));
+    std::snprintf(line, sizeof(line), "\n%d. Thread[%d] Call Hierarchy.\n", ++number,
+                  static_cast<int>(tree->threadId));
     out += line;
     Walk(tree->root, 1, [&](const ProfileNode& node, int depth) {
       const ProfileRecord& r = node.figures;
-      std::snprintf(line, sizeof(line), "%s%02d:%s(),%d,%d,-,-,-,%.3f,%.2f,%.2f,%.2f\n", "", depth, r.name, depth,
-                    static_cast<int>(r.calls), r.total, AverageMs(r), r.shortest * 1000.0f, r.longest * 1000.0f);
+      std::snprintf(line, sizeof(line), "%s%02d:%s(),%d,%d,-,-,-,%.3f,%.2f,%.2f,%.2f\n", "", depth, r.name,
+                    depth, static_cast<int>(r.calls), r.total, AverageMs(r), r.shortest * 1000.0f,
+                    r.longest * 1000.0f);
       out += line;
     });
   }

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "TestData.h"
 #include "platform/MessageBox.h"
 #include "support/GetRandomNumber.h"
 #include "support/IsAlphaNumericText.h"
 #include "support/ShowMessage.h"
-#include "TestData.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "TestData.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "support/NDataReaderA.h"
 #include "support/NDataReaderW.h"
 #include "support/NcrHeader.h"
-#include "TestData.h"
 
 namespace {
 
@@ -29,8 +29,9 @@ class NDataReaderTest : public ::testing::Test {
 };
 
 TEST_F(NDataReaderTest, FindsSectionsAndKeysWithoutRegardToCaseOrBlanks) {
-  ASSERT_TRUE(Load(u"// settings\r\n[First]\r\nUnique=1\r\n[  atlasSTONEinfo \t]\r\n"
-                   u"# a comment\r\nItemUnique = 9001\r\nName=  Stone\r\nRate=2.5\r\nMask=1f\r\n"));
+  ASSERT_TRUE(
+      Load(u"// settings\r\n[First]\r\nUnique=1\r\n[  atlasSTONEinfo \t]\r\n"
+           u"# a comment\r\nItemUnique = 9001\r\nName=  Stone\r\nRate=2.5\r\nMask=1f\r\n"));
   EXPECT_TRUE(reader.FindSection(u"AtlasStoneInfo"));
   std::int32_t unique = 0;
   ASSERT_TRUE(reader.GetValue(u"itemunique", &unique, NDataColumn::kInt32, 0));
@@ -58,11 +59,15 @@ TEST_F(NDataReaderTest, GetValueNeedsAFoundSection) {
 }
 
 TEST_F(NDataReaderTest, RowsSkipTitlesBlanksAndCommentsAndKeepMissingCells) {
-  ASSERT_TRUE(Load(u"[Rows]\r\nA\tB\tC\r\n1\tone\t10\r\n\t\t\t\r\n// note\r\n2\ttwo\r\n\r\n3\r\n[Next]\r\n9\tnine\t90\r\n"));
+  ASSERT_TRUE(
+      Load(u"[Rows]\r\nA\tB\tC\r\n1\tone\t10\r\n\t\t\t\r\n// "
+           u"note\r\n2\ttwo\r\n\r\n3\r\n[Next]\r\n9\tnine\t90\r\n"));
   std::int32_t a = 0, c = 0;
   char16_t b[8];
-  const NDataColumn columns[] = {{NDataColumn::kInt32, &a, 4}, {NDataColumn::kWString, b, sizeof(b)},
-                                 {NDataColumn::kInt32, &c, 4}, {NDataColumn::kEnd, nullptr, 0}};
+  const NDataColumn columns[] = {{NDataColumn::kInt32, &a, 4},
+                                 {NDataColumn::kWString, b, sizeof(b)},
+                                 {NDataColumn::kInt32, &c, 4},
+                                 {NDataColumn::kEnd, nullptr, 0}};
   reader.BindColumns(columns);
   ASSERT_TRUE(reader.FindSection(u"rows"));
   std::vector<std::string> stored;
@@ -99,7 +104,8 @@ TEST_F(NDataReaderTest, WideReaderRefusesOtherEncodingsWithItsMessage) {
   EXPECT_EQ(boxes[0].caption, u"Corvel");
   EXPECT_EQ(boxes[0].text,
             u"[NDataReaderW] 는 [UTF-16LE] 을 읽을 수 있습니다.\r\n해당 파일을 [UTF-16LE] 로 저장하시거나\r\n"
-            u"[NDataReaderA] 를 이용하여 해당 파일을 읽으시기 바랍니다.\r\n\r\nLang/All/Menu/MenuSpecialItem.ndt\r\n");
+            u"[NDataReaderA] 를 이용하여 해당 파일을 읽으시기 "
+            u"바랍니다.\r\n\r\nLang/All/Menu/MenuSpecialItem.ndt\r\n");
   EXPECT_FALSE(reader.FindSection(u"S"));
 }
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "TestData.h"
 #include "platform/MessageBox.h"
 #include "support/NcrHeader.h"
-#include "TestData.h"
 
 namespace {
 
@@ -32,8 +32,10 @@ TEST_F(NDataTableTest, ReadsRowsIntoBoundColumnsAndClearsEmptyCells) {
   ASSERT_TRUE(Open(u"Title line\r\n<DATA>\r\nA\tB\tC\r\n5\t\tabc\r\n7\t8\tx\r\n"));
   std::int32_t a = -1, b = -1;
   char16_t c[16];
-  const NDataColumn columns[] = {{NDataColumn::kInt32, &a, 4}, {NDataColumn::kInt32, &b, 4},
-                                 {NDataColumn::kWString, c, sizeof(c)}, {NDataColumn::kEnd, nullptr, 0}};
+  const NDataColumn columns[] = {{NDataColumn::kInt32, &a, 4},
+                                 {NDataColumn::kInt32, &b, 4},
+                                 {NDataColumn::kWString, c, sizeof(c)},
+                                 {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   table.SkipToData(1);
   ASSERT_TRUE(table.ReadRow());
@@ -53,8 +55,10 @@ TEST_F(NDataTableTest, MissingCellsClearTheirTypeWidthAndExtraCellsAreIgnored) {
   std::int32_t a = 0, b = 0;
   char narrow[4];
   char16_t wide[4];
-  const NDataColumn columns[] = {{NDataColumn::kInt32, &a, 4}, {NDataColumn::kInt32, &b, 4},
-                                 {NDataColumn::kString, narrow, 4}, {NDataColumn::kWString, wide, 8},
+  const NDataColumn columns[] = {{NDataColumn::kInt32, &a, 4},
+                                 {NDataColumn::kInt32, &b, 4},
+                                 {NDataColumn::kString, narrow, 4},
+                                 {NDataColumn::kWString, wide, 8},
                                  {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   std::memset(narrow, 'Z', sizeof(narrow));
@@ -92,8 +96,8 @@ TEST_F(NDataTableTest, EndRowEndsTheDataInAnyCase) {
 TEST_F(NDataTableTest, LastLineWithoutLineEndKeepsEveryCell) {
   ASSERT_TRUE(Open(u"<data>\r\nt\r\n1\t2\r\n3\t44"));
   std::int32_t a = 0, b = 0;
-  const NDataColumn columns[] = {{NDataColumn::kInt32, &a, 4}, {NDataColumn::kInt32, &b, 4},
-                                 {NDataColumn::kEnd, nullptr, 0}};
+  const NDataColumn columns[] = {
+      {NDataColumn::kInt32, &a, 4}, {NDataColumn::kInt32, &b, 4}, {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   ASSERT_TRUE(table.ReadRow());
   ASSERT_TRUE(table.ReadRow());
@@ -111,12 +115,8 @@ TEST_F(NDataTableTest, StopsAtTheDataEndForShortRowsAndALoneCarriageReturn) {
     std::int32_t last;
   };
   const Case cases[] = {
-      {u"<data>\r\nt\r\n12", 1, 12},
-      {u"<data>\r\nt\r\n12\r", 1, 12},
-      {u"<data>\r\nt\r\n12\t3\r", 1, 3},
-      {u"<data>\r\nt\r\n<e", 1, 0},
-      {u"<data>\r\nt\r", 0, -1},
-      {u"<data>", 0, -1},
+      {u"<data>\r\nt\r\n12", 1, 12}, {u"<data>\r\nt\r\n12\r", 1, 12}, {u"<data>\r\nt\r\n12\t3\r", 1, 3},
+      {u"<data>\r\nt\r\n<e", 1, 0},  {u"<data>\r\nt\r", 0, -1},       {u"<data>", 0, -1},
   };
   for (const Case& c : cases) {
     // The data alone, no slack after it: the sanitizer sees any overrun.
@@ -124,8 +124,8 @@ TEST_F(NDataTableTest, StopsAtTheDataEndForShortRowsAndALoneCarriageReturn) {
     NDataTable t;
     ASSERT_TRUE(t.OpenMemory(bytes.data(), bytes.size()));
     std::int32_t a = -1, b = -1;
-    const NDataColumn columns[] = {{NDataColumn::kInt32, &a, 4}, {NDataColumn::kInt32, &b, 4},
-                                   {NDataColumn::kEnd, nullptr, 0}};
+    const NDataColumn columns[] = {
+        {NDataColumn::kInt32, &a, 4}, {NDataColumn::kInt32, &b, 4}, {NDataColumn::kEnd, nullptr, 0}};
     t.BindColumns(columns);
     int rows = 0;
     while (t.ReadRow()) ++rows;
@@ -142,18 +142,21 @@ TEST_F(NDataTableTest, WideTextColumnKeepsHalfItsSizeMinusTheTerminator) {
   char16_t eight[4];
   char16_t one[1] = {u'Q'};
   char16_t negative[1] = {u'Q'};
-  const NDataColumn columns[] = {{NDataColumn::kWString, eight, 8}, {NDataColumn::kWString, one, 1},
-                                 {NDataColumn::kWString, negative, -4}, {NDataColumn::kEnd, nullptr, 0}};
+  const NDataColumn columns[] = {{NDataColumn::kWString, eight, 8},
+                                 {NDataColumn::kWString, one, 1},
+                                 {NDataColumn::kWString, negative, -4},
+                                 {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   ASSERT_TRUE(table.ReadRow());
   EXPECT_EQ(std::u16string(eight), u"abc");
-  EXPECT_EQ(one[0], u'Q');       // a size below 2 writes nothing
+  EXPECT_EQ(one[0], u'Q');  // a size below 2 writes nothing
   EXPECT_EQ(negative[0], u'Q');
 }
 
 TEST_F(NDataTableTest, ConvertsCellsByColumnType) {
-  ASSERT_TRUE(Open(u"<data>\r\nt\r\n"
-                   u" -12abc\t99999999999\t-9223372036854775809\t2.5e1x\t1e-3\t0x1F\tff\tzz\t-1\tcafe\tHello\r\n"));
+  ASSERT_TRUE(
+      Open(u"<data>\r\nt\r\n"
+           u" -12abc\t99999999999\t-9223372036854775809\t2.5e1x\t1e-3\t0x1F\tff\tzz\t-1\tcafe\tHello\r\n"));
   std::int32_t i1 = 0, i2 = 0;
   std::int64_t i3 = 0;
   float f = 0;
@@ -161,9 +164,9 @@ TEST_F(NDataTableTest, ConvertsCellsByColumnType) {
   std::uint32_t h1 = 0, h2 = 0, h3 = 7, h4 = 0, h5 = 0;
   char s[4];
   const NDataColumn columns[] = {
-      {NDataColumn::kInt32, &i1, 4}, {NDataColumn::kInt32, &i2, 4}, {NDataColumn::kInt64, &i3, 8},
-      {NDataColumn::kFloat, &f, 4},  {NDataColumn::kDouble, &d, 8}, {NDataColumn::kHex32, &h1, 4},
-      {NDataColumn::kHex32, &h2, 4}, {NDataColumn::kHex32, &h3, 4}, {NDataColumn::kHex32, &h4, 4},
+      {NDataColumn::kInt32, &i1, 4}, {NDataColumn::kInt32, &i2, 4},        {NDataColumn::kInt64, &i3, 8},
+      {NDataColumn::kFloat, &f, 4},  {NDataColumn::kDouble, &d, 8},        {NDataColumn::kHex32, &h1, 4},
+      {NDataColumn::kHex32, &h2, 4}, {NDataColumn::kHex32, &h3, 4},        {NDataColumn::kHex32, &h4, 4},
       {NDataColumn::kHex32, &h5, 4}, {NDataColumn::kString, s, sizeof(s)}, {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   ASSERT_TRUE(table.ReadRow());
@@ -183,8 +186,8 @@ TEST_F(NDataTableTest, ConvertsCellsByColumnType) {
 TEST_F(NDataTableTest, UnknownColumnTypeWritesNothing) {
   ASSERT_TRUE(Open(u"<data>\r\nt\r\n5\t\t6\r\n"));
   std::int32_t a = 77, b = 78, c = 0;
-  const NDataColumn columns[] = {{42, &a, 4}, {-3, &b, 4}, {NDataColumn::kInt32, &c, 4},
-                                 {NDataColumn::kEnd, nullptr, 0}};
+  const NDataColumn columns[] = {
+      {42, &a, 4}, {-3, &b, 4}, {NDataColumn::kInt32, &c, 4}, {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   ASSERT_TRUE(table.ReadRow());
   EXPECT_EQ(a, 77);
@@ -206,7 +209,8 @@ TEST_F(NDataTableTest, SeekSectionFindsMarkersInOrderAndCanKeepTheMarkerLine) {
   char16_t first[16];
   char16_t second[16];
   const NDataColumn columns[] = {{NDataColumn::kWString, first, sizeof(first)},
-                                 {NDataColumn::kWString, second, sizeof(second)}, {NDataColumn::kEnd, nullptr, 0}};
+                                 {NDataColumn::kWString, second, sizeof(second)},
+                                 {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   ASSERT_TRUE(table.SeekSection(u"<Title>", -1));
   ASSERT_TRUE(table.ReadRow());
@@ -225,7 +229,8 @@ TEST_F(NDataTableTest, SeekSectionWithoutUsableMarkerMatchesTheNextLine) {
   for (const char16_t* marker : {static_cast<const char16_t*>(nullptr), tooLong.c_str()}) {
     ASSERT_TRUE(Open(u"first\r\nsecond\r\n"));
     char16_t cell[16];
-    const NDataColumn columns[] = {{NDataColumn::kWString, cell, sizeof(cell)}, {NDataColumn::kEnd, nullptr, 0}};
+    const NDataColumn columns[] = {{NDataColumn::kWString, cell, sizeof(cell)},
+                                   {NDataColumn::kEnd, nullptr, 0}};
     table.BindColumns(columns);
     ASSERT_TRUE(table.SeekSection(marker, -1));
     ASSERT_TRUE(table.ReadRow());

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "TestData.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
-#include "TestData.h"
 
 namespace {
 

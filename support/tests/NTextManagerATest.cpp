@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/MessageBox.h"
-#include "support/NcrHeader.h"
-#include "support/NTextStore.h"
 #include "TestData.h"
+#include "platform/MessageBox.h"
+#include "support/NTextStore.h"
+#include "support/NcrHeader.h"
 
 namespace {
 
@@ -32,11 +32,12 @@ class NTextManagerATest : public ::testing::Test {
 TEST_F(NTextManagerATest, ReadsKeysAndTextsWithTheirEscapes) {
   NTextManagerA table(false);
   table.Init(97, 100);
-  ASSERT_TRUE(Load(table, u"1001\tFirst line\\rSecond line\tignored column\r\n"
-                          u"1002\tSay \"hello\"\r\n"
-                          u"1003\t\r\n"
-                          u"no tab on this line\r\n"
-                          u"1004\tback\\slash\r\n"));
+  ASSERT_TRUE(Load(table,
+                   u"1001\tFirst line\\rSecond line\tignored column\r\n"
+                   u"1002\tSay \"hello\"\r\n"
+                   u"1003\t\r\n"
+                   u"no tab on this line\r\n"
+                   u"1004\tback\\slash\r\n"));
   EXPECT_EQ(Text(table, u"1001"), u"First line\r\nSecond line");
   EXPECT_EQ(Text(table, u"1002"), u"Say hello");
   EXPECT_EQ(Text(table, u"1003"), u"<none>");  // an empty text adds nothing
@@ -51,7 +52,10 @@ TEST_F(NTextManagerATest, ByteOrderMarkIsNotPartOfTheFirstKey) {
   table.Init(97, 10);
   ASSERT_TRUE(Load(table, u"1\tone\r\n2\ttwo\r\n", true));
   EXPECT_EQ(Text(table, u"1"), u"one");
-  EXPECT_EQ(Text(table, u"\xFEFF" u"1"), u"<none>");
+  EXPECT_EQ(Text(table,
+                 u"\xFEFF"
+                 u"1"),
+            u"<none>");
 }
 
 TEST_F(NTextManagerATest, LastLineWithoutLineEndKeepsItsText) {
@@ -137,7 +141,7 @@ TEST_F(NTextManagerATest, SharedTablesTagTheirKeysInOrderOfAttaching) {
     ASSERT_NE(NTextManagerA::SharedStore(), nullptr);
     EXPECT_EQ(NTextManagerA::SharedStore()->BucketCount(), 101);
 
-    NTextManagerA first(true);   // attaches at construction
+    NTextManagerA first(true);  // attaches at construction
     NTextManagerA second(true);
     ASSERT_TRUE(early.Attach());
     EXPECT_EQ(first.Tag(), u'A');
@@ -183,8 +187,8 @@ TEST(NTextStoreTest, AddsFindsReplacesAndRefuses) {
   EXPECT_EQ(store.Find(u"abc"), one);
   EXPECT_EQ(store.Find(u"abcxyz"), one);  // looked up cut the same way
   EXPECT_TRUE(store.Add(u"x", two));
-  EXPECT_FALSE(store.Add(u"y", two));     // no free node
-  EXPECT_TRUE(store.Add(u"abc", two));    // replacing needs none
+  EXPECT_FALSE(store.Add(u"y", two));   // no free node
+  EXPECT_TRUE(store.Add(u"abc", two));  // replacing needs none
   EXPECT_EQ(store.Find(u"abc"), two);
   EXPECT_EQ(store.Find(u"y"), nullptr);
   EXPECT_EQ(store.Find(u""), nullptr);

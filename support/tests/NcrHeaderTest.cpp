@@ -7,8 +7,8 @@
 
 namespace {
 
-std::vector<std::uint8_t> Header(const char* signature, std::uint16_t v1, std::uint16_t v2, std::uint32_t body,
-                                 std::uint8_t p, std::size_t bodyBytes) {
+std::vector<std::uint8_t> Header(const char* signature, std::uint16_t v1, std::uint16_t v2,
+                                 std::uint32_t body, std::uint8_t p, std::size_t bodyBytes) {
   std::vector<std::uint8_t> h(24 + bodyBytes, 0);
   std::memcpy(h.data(), signature, 3);
   h[4] = static_cast<std::uint8_t>(v1);
@@ -65,7 +65,8 @@ TEST(NcrHeaderTest, EncodeAndDecodeRoundTripForEveryParameter) {
   std::vector<std::uint8_t> body(257);
   for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<std::uint8_t>(i * 37 + 11);
   for (int p = 0; p < 256; ++p) {
-    const std::vector<std::uint8_t> file = NcrEncodeFile(body.data(), body.size(), static_cast<std::uint8_t>(p));
+    const std::vector<std::uint8_t> file =
+        NcrEncodeFile(body.data(), body.size(), static_cast<std::uint8_t>(p));
     NcrHeader h;
     ASSERT_TRUE(NcrHeader::Test(file.data(), file.size(), &h));
     ASSERT_EQ(h.bodyLength, body.size());

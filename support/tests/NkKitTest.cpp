@@ -27,8 +27,8 @@ class RecordingAllocator : public NkStdAllocator {
   explicit RecordingAllocator(std::vector<Request>* log) : log_(log) {}
   ~RecordingAllocator() override { log_->push_back({"deleted", 0, 0, 0, false, 0}); }
 
-  void* Allocate(std::size_t& size, std::size_t& alignment, std::uint32_t event, bool accurate, const char* file,
-                 int line, const char* function) override {
+  void* Allocate(std::size_t& size, std::size_t& alignment, std::uint32_t event, bool accurate,
+                 const char* file, int line, const char* function) override {
     log_->push_back({"allocate", size, alignment, event, accurate, line});
     return NkStdAllocator::Allocate(size, alignment, event, accurate, file, line, function);
   }

@@ -57,8 +57,8 @@ class ProfilerTest : public ::testing::Test {
     return output;
   }
   std::string Csv() {
-    const std::string path = platform::TempDirectory() + "/vm_profile_" +
-                             std::to_string(platform::CurrentProcessId()) + ".csv";
+    const std::string path =
+        platform::TempDirectory() + "/vm_profile_" + std::to_string(platform::CurrentProcessId()) + ".csv";
     ProfileWriteCsv(path);
     std::vector<std::uint8_t> bytes;
     platform::ReadWholeFile(path, bytes);
@@ -105,10 +105,11 @@ TEST_F(ProfilerTest, RecursionShowsInTheLabelAndAsAChainOfNodes) {
   EXPECT_NE(report.find("] - ProfilerTest::Recurse()\n"), std::string::npos) << report;
 
   const std::string csv = Csv();
-  EXPECT_EQ(csv.rfind("Name, Depth, Call, Thread, MaxRcrsv, CoAccess, TotTime(sec), AvgTime(ms), MinTime(ms), "
-                      "MaxTime(ms)\n\n0. Static Call Information.\n",
-                      0),
-            0u);
+  EXPECT_EQ(
+      csv.rfind("Name, Depth, Call, Thread, MaxRcrsv, CoAccess, TotTime(sec), AvgTime(ms), MinTime(ms), "
+                "MaxTime(ms)\n\n0. Static Call Information.\n",
+                0),
+      0u);
   EXPECT_NE(csv.find("ProfilerTest::Recurse(),1,3,1,3,1,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\n01:ProfilerTest::Recurse(),1,1,-,-,-,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\n02:ProfilerTest::Recurse(),2,1,-,-,-,"), std::string::npos) << csv;
@@ -219,7 +220,8 @@ TEST_F(ProfilerTest, TimedRunCompletesWithTheListenerAndTheReport) {
   ProfileTick();
   EXPECT_EQ(ProfileGetState(), kProfileOff);
   EXPECT_EQ(listener.completes, 1);
-  EXPECT_NE(output.find("ProfilerTest::Recurse()\n2 calls from 1 thread. Rcsv:2"), std::string::npos) << output;
+  EXPECT_NE(output.find("ProfilerTest::Recurse()\n2 calls from 1 thread. Rcsv:2"), std::string::npos)
+      << output;
   EXPECT_NE(output.find("Per Thread Hierarchical Call.\n"), std::string::npos);
   ProfileSetDuration(100.0f);
 }
@@ -227,8 +229,8 @@ TEST_F(ProfilerTest, TimedRunCompletesWithTheListenerAndTheReport) {
 TEST_F(ProfilerTest, CsvIsNotWrittenWhereNoFileCanBeCreated) {
   StartRun();
   Recurse(1);
-  const std::string folder = platform::TempDirectory() + "/vm_profile_missing_" +
-                             std::to_string(platform::CurrentProcessId());
+  const std::string folder =
+      platform::TempDirectory() + "/vm_profile_missing_" + std::to_string(platform::CurrentProcessId());
   ProfileWriteCsv(folder + "/Profile.csv");
   EXPECT_FALSE(platform::PathExists(folder));
 }

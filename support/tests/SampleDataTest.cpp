@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "TestData.h"
 #include "platform/FileSystem.h"
 #include "support/NDataReaderW.h"
 #include "support/NTextManagerA.h"
 #include "support/NcrHeader.h"
 #include "support/TextTables.h"
-#include "TestData.h"
 
 namespace {
 
@@ -27,7 +27,8 @@ TEST(SampleDataTest, EveryTextTableExistsInBothLanguages) {
       // Korean tables carry the encoded header, English ones are plain.
       std::vector<std::uint8_t> bytes;
       ASSERT_TRUE(platform::ReadWholeFile(path, bytes));
-      EXPECT_EQ(NcrHeader::Test(bytes.data(), bytes.size(), nullptr), std::u16string(language) == u"KOR") << path;
+      EXPECT_EQ(NcrHeader::Test(bytes.data(), bytes.size(), nullptr), std::u16string(language) == u"KOR")
+          << path;
     }
   }
 }
@@ -51,9 +52,9 @@ TEST(SampleDataTest, AtlasStoneInfoIsAUtf16KeyValueFile) {
   std::int32_t unique = 0;
   ASSERT_TRUE(reader.GetValue(u"ItemUnique", &unique, NDataColumn::kInt32, 0));
   EXPECT_EQ(unique, 9001);
-  for (const char16_t* section : {u"ItemAnalysis", u"PersonIndun", u"QuestReward", u"LeagueReward",
-                                  u"MonsterInstruct", u"ObsReward", u"FishReward", u"TravelingSolTalk",
-                                  u"Favorite"}) {
+  for (const char16_t* section :
+       {u"ItemAnalysis", u"PersonIndun", u"QuestReward", u"LeagueReward", u"MonsterInstruct", u"ObsReward",
+        u"FishReward", u"TravelingSolTalk", u"Favorite"}) {
     EXPECT_TRUE(reader.FindSection(section)) << testdata::U8(section);
   }
 }

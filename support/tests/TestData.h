@@ -28,7 +28,9 @@ inline std::vector<std::uint8_t> Bytes(std::string_view text) {
   return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-inline std::string U8(const char16_t* text) { return text != nullptr ? platform::Utf16ToUtf8(text) : "(null)"; }
+inline std::string U8(const char16_t* text) {
+  return text != nullptr ? platform::Utf16ToUtf8(text) : "(null)";
+}
 inline std::string U8(std::u16string_view text) { return platform::Utf16ToUtf8(text); }
 
 class TempDir {

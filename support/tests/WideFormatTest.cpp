@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "support/FormatText.h"
 #include "TestData.h"
+#include "support/FormatText.h"
 
 namespace {
 

@@ -60,8 +60,8 @@ TEST(cltDateTest, ConsecutiveDatesHaveConsecutiveNumbersAndConvertBack) {
           cltDate back;
           back.SetFromDayNumber(expected);
           ASSERT_TRUE(back.Year() == year && back.Month() == month && back.Day() == day)
-              << year << "-" << month << "-" << day << " came back as " << back.Year() << "-" << back.Month() << "-"
-              << back.Day();
+              << year << "-" << month << "-" << day << " came back as " << back.Year() << "-" << back.Month()
+              << "-" << back.Day();
           ++expected;
         }
       }

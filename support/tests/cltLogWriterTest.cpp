@@ -6,9 +6,9 @@
 #include <thread>
 #include <vector>
 
+#include "TestData.h"
 #include "platform/FileSystem.h"
 #include "support/MemCheckpoint.h"
-#include "TestData.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ TEST(cltLogWriterTest, AppendsUtf8LinesWithDateAndTime) {
   cltLogWriter log;
   log.Print(file.c_str(), u"===GameStart GameMode:%d======", 2);
   log.Print(file.c_str(), u"%s 다음", u"second");
-  EXPECT_EQ(Messages(ReadText(file)),
-            (std::vector<std::string>{"\xEF\xBB\xBF===GameStart GameMode:2======", "second \xEB\x8B\xA4\xEC\x9D\x8C"}));
+  EXPECT_EQ(Messages(ReadText(file)), (std::vector<std::string>{"\xEF\xBB\xBF===GameStart GameMode:2======",
+                                                                "second \xEB\x8B\xA4\xEC\x9D\x8C"}));
 }
 
 TEST(cltLogWriterTest, CutsLongMessagesAndReportsFilesItCannotOpen) {

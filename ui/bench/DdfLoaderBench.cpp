@@ -28,8 +28,8 @@ struct DescriptionFile {
 const DescriptionFile& Description() {
   static const DescriptionFile file = [] {
     DescriptionFile f;
-    f.path = platform::TempDirectory() + "/vm_bench_ddf_" + std::to_string(platform::CurrentProcessId()) +
-             ".ddf";
+    f.path =
+        platform::TempDirectory() + "/vm_bench_ddf_" + std::to_string(platform::CurrentProcessId()) + ".ddf";
     f.widePath = platform::Utf8ToUtf16(f.path);
     std::string text =
         "dialog>dialog,dialog_Bench,100,80,640,480,DUI/Data/Bench/bench_back.tga,0,0,1,9,0,0,,12,0,0,1,3,"

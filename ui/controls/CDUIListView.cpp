@@ -5,8 +5,7 @@ CDUIListView::CDUIListView(CDUIDialog* dialog) : CDUIControl(dialog) {
   m_pDialog = dialog;
 }
 
-void CDUIListView::SetCells(int offsetX, int offsetY, int gapX, int gapY, int cellWidth,
-                            int cellHeight) {
+void CDUIListView::SetCells(int offsetX, int offsetY, int gapX, int gapY, int cellWidth, int cellHeight) {
   m_nOffsetX = offsetX;
   m_nOffsetY = offsetY;
   m_nGapX = gapX;

@@ -33,10 +33,9 @@
 
 namespace {
 constexpr const char16_t* kKindKeywords[] = {
-    u"dialog>dialog",         u"button>button",     u"combobox>combobox",
-    u"editbox>editbox",       u"statictext>statictext", u"colorstatic>colorstatic",
-    u"slider>slider",         u"imagestatic>imagestatic", u"listbox>listbox",
-    u"listview>listview",     u"checkbox>checkbox", u"radiobutton>radiobutton",
+    u"dialog>dialog",         u"button>button",           u"combobox>combobox", u"editbox>editbox",
+    u"statictext>statictext", u"colorstatic>colorstatic", u"slider>slider",     u"imagestatic>imagestatic",
+    u"listbox>listbox",       u"listview>listview",       u"checkbox>checkbox", u"radiobutton>radiobutton",
     u"outline>outline",       u"imeedit>imeedit",
 };
 
@@ -77,12 +76,56 @@ std::int32_t ToCoordinate(std::int32_t value) {
 
 // What a field of a record is read into, by kind and field number.
 enum class FieldOp : std::uint8_t {
-  kNone, kName, kX, kY, kWidth, kHeight, kTexture, kField7, kField8, kDrawMode, kSliceCount,
-  kField11, kField12, kSecondName, kFontHeight, kRectLeft, kRectTop, kRectRight, kRectBottom,
-  kAlpha, kField15, kTextId, kRed, kGreen, kBlue, kFontWeight, kDraggable, kCaptionButtons,
-  kFlagAByte, kFlagA, kFlagB, kFlagAInverted, kDropHeight, kComboField17, kRowHeight, kListFlag16,
-  kListFlag17, kListFlag19, kDirectSelect, kViewFlag17, kViewFlag18, kViewValue19, kViewValue20,
-  kCellLeft, kCellTop, kGapX, kGapY, kCellWidth, kCellHeight, kRadioGroup,
+  kNone,
+  kName,
+  kX,
+  kY,
+  kWidth,
+  kHeight,
+  kTexture,
+  kField7,
+  kField8,
+  kDrawMode,
+  kSliceCount,
+  kField11,
+  kField12,
+  kSecondName,
+  kFontHeight,
+  kRectLeft,
+  kRectTop,
+  kRectRight,
+  kRectBottom,
+  kAlpha,
+  kField15,
+  kTextId,
+  kRed,
+  kGreen,
+  kBlue,
+  kFontWeight,
+  kDraggable,
+  kCaptionButtons,
+  kFlagAByte,
+  kFlagA,
+  kFlagB,
+  kFlagAInverted,
+  kDropHeight,
+  kComboField17,
+  kRowHeight,
+  kListFlag16,
+  kListFlag17,
+  kListFlag19,
+  kDirectSelect,
+  kViewFlag17,
+  kViewFlag18,
+  kViewValue19,
+  kViewValue20,
+  kCellLeft,
+  kCellTop,
+  kGapX,
+  kGapY,
+  kCellWidth,
+  kCellHeight,
+  kRadioGroup,
 };
 
 constexpr int kOpFields = 36;  // no kind reads a field beyond 35
@@ -112,10 +155,9 @@ FieldOps BuildFieldOps() {
       {23, 27},  // IME edit box
   };
   constexpr FieldOp kCommon[] = {
-      FieldOp::kNone,       FieldOp::kName,     FieldOp::kX,          FieldOp::kY,
-      FieldOp::kWidth,      FieldOp::kHeight,   FieldOp::kTexture,    FieldOp::kField7,
-      FieldOp::kField8,     FieldOp::kDrawMode, FieldOp::kSliceCount, FieldOp::kField11,
-      FieldOp::kField12,    FieldOp::kSecondName, FieldOp::kFontHeight,
+      FieldOp::kNone,       FieldOp::kName,    FieldOp::kX,       FieldOp::kY,          FieldOp::kWidth,
+      FieldOp::kHeight,     FieldOp::kTexture, FieldOp::kField7,  FieldOp::kField8,     FieldOp::kDrawMode,
+      FieldOp::kSliceCount, FieldOp::kField11, FieldOp::kField12, FieldOp::kSecondName, FieldOp::kFontHeight,
   };
   FieldOps ops{};
   for (int k = 0; k < kOpKinds; ++k) {
@@ -261,10 +303,9 @@ std::int32_t ReadNumber(const std::uint8_t* text, std::size_t length) {
     std::memcpy(&word, text, 8);
     constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
     constexpr std::uint64_t kLow = 0x0F0F0F0F0F0F0F0Full;
-    const std::uint64_t notDigit =
-        (NonZeroBytes((word & kHigh) ^ 0x3030303030303030ull) |
-         NonZeroBytes(((word & kLow) + 0x0606060606060606ull) & kHigh)) &
-        0x8080808080808080ull;
+    const std::uint64_t notDigit = (NonZeroBytes((word & kHigh) ^ 0x3030303030303030ull) |
+                                    NonZeroBytes(((word & kLow) + 0x0606060606060606ull) & kHigh)) &
+                                   0x8080808080808080ull;
     const std::size_t digits = static_cast<std::size_t>(std::countr_zero(notDigit)) >> 3;
     if (digits >= length) {
       // The digits moved to the top bytes, then pairs, fours and eights
@@ -310,7 +351,6 @@ constexpr SeparatorTable kSeparators = [] {
 }();
 const SeparatorTable& Separators() { return kSeparators; }
 
-
 constexpr std::size_t kKindKeywordCount = std::size(kKindKeywords);
 constexpr std::array<std::size_t, kKindKeywordCount> kKindKeywordLengths = [] {
   std::array<std::size_t, kKindKeywordCount> lengths{};
@@ -322,8 +362,7 @@ constexpr std::array<std::size_t, kKindKeywordCount> kKindKeywordLengths = [] {
 // The kind of a record from the bytes of its field 0, as GetKind reads the
 // field's text: the text ends at the first character that converts to a
 // terminator.
-int KindOfField(const std::uint8_t* text, std::size_t length,
-                const std::array<char16_t, 256>& ansi) {
+int KindOfField(const std::uint8_t* text, std::size_t length, const std::array<char16_t, 256>& ansi) {
   std::size_t n = 0;
   while (n < length && ansi[text[n]] != 0) ++n;
   if (n == 0) return kDdfUnknown;
@@ -342,9 +381,9 @@ int KindOfField(const std::uint8_t* text, std::size_t length,
 enum class Store : std::uint8_t { kNumber, kCoordinate, kLowByte, kFlag, kFlagInverted, kAlpha, kText };
 struct FieldTarget {
   Store store;
-  std::uint8_t bytes;       // 1 or 4 for numbers
-  std::uint16_t capacity;   // characters with the terminator, for text
-  std::uint16_t offset;     // in the record
+  std::uint8_t bytes;      // 1 or 4 for numbers
+  std::uint16_t capacity;  // characters with the terminator, for text
+  std::uint16_t offset;    // in the record
 };
 
 constexpr std::array<FieldTarget, 64> BuildFieldTargets() {
@@ -425,12 +464,23 @@ void StoreField(CDUIDdfRecord& r, FieldOp op, const std::uint8_t* text, std::siz
   const std::int32_t value = ReadNumber(text, length);
   std::int32_t stored = value;
   switch (target.store) {
-    case Store::kCoordinate: stored = ToCoordinate(value); break;
-    case Store::kLowByte: stored = value & 0xFF; break;
-    case Store::kFlag: stored = value != 0 ? 1 : 0; break;
-    case Store::kFlagInverted: stored = value == 0 ? 1 : 0; break;
-    case Store::kAlpha: stored = CDUIDdfLoader::AlphaFromPercent(value); break;
-    default: break;
+    case Store::kCoordinate:
+      stored = ToCoordinate(value);
+      break;
+    case Store::kLowByte:
+      stored = value & 0xFF;
+      break;
+    case Store::kFlag:
+      stored = value != 0 ? 1 : 0;
+      break;
+    case Store::kFlagInverted:
+      stored = value == 0 ? 1 : 0;
+      break;
+    case Store::kAlpha:
+      stored = CDUIDdfLoader::AlphaFromPercent(value);
+      break;
+    default:
+      break;
   }
   if (target.bytes == 1) {
     *place = static_cast<unsigned char>(stored);
@@ -566,12 +616,12 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
   const __m128i zero = _mm_setzero_si128();
   for (; i + 16 <= length; i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
-    const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, semicolon))));
+    const unsigned mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, semicolon))));
     for (unsigned half = 0; half < 2; ++half) {
       const unsigned bits = (mask >> (8 * half)) & 0xFFu;
-      const __m128i offsets = _mm_unpacklo_epi8(
-          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBitPositions[bits])), zero);
+      const __m128i offsets =
+          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBitPositions[bits])), zero);
       const __m128i base = _mm_set1_epi16(static_cast<short>(i + 8 * half));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(separators + count), _mm_add_epi16(offsets, base));
       count += kBitCounts[bits];
@@ -608,7 +658,8 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
   std::uint32_t slot = hash % kNameSlots;
   for (; m_NameSlots[slot] >= 0; slot = (slot + 1) % kNameSlots) {
     const int i = m_NameSlots[slot];
-    if (first == m_nRecordCount && m_NameHashes[i] == hash && EqualsNoCase(m_Records[i].m_szName, record.m_szName))
+    if (first == m_nRecordCount && m_NameHashes[i] == hash &&
+        EqualsNoCase(m_Records[i].m_szName, record.m_szName))
       first = i;
   }
   m_NameSlots[slot] = static_cast<std::int16_t>(m_nRecordCount);
@@ -647,8 +698,8 @@ void CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* lan
   const std::size_t length = platform::WLength(name);
   if (length <= 8) return;
   DUICopyText(path, kTexturePathLength, name);
-  const bool langFolder = ToLower(path[0]) == u'l' && ToLower(path[1]) == u'a' &&
-                          ToLower(path[2]) == u'n' && ToLower(path[3]) == u'g';
+  const bool langFolder = ToLower(path[0]) == u'l' && ToLower(path[1]) == u'a' && ToLower(path[2]) == u'n' &&
+                          ToLower(path[3]) == u'g';
   if (!langFolder || platform::WLength(languageCode) < 3) return;
   bool changed = false;
   for (int i = 0; i < 3; ++i) {
@@ -679,8 +730,7 @@ IDUIResourceManager* ResourceManager() {
 }  // namespace
 
 bool CDUIDdfLoader::CreateDialog(CDUIDialog* dialog, int dialogId, const char16_t* rootName,
-                                 DUIEventCallback callback, int unregistered,
-                                 std::int16_t batchLayer) {
+                                 DUIEventCallback callback, int unregistered, std::int16_t batchLayer) {
   const int index = FindRecord(rootName);
   if (index < 0 || m_Records[index].m_nKind != kDdfDialog || dialog == nullptr) return false;
   m_pDialog = dialog;
@@ -691,10 +741,10 @@ bool CDUIDdfLoader::CreateDialog(CDUIDialog* dialog, int dialogId, const char16_
   const int kind = unregistered == 0 ? kDUIDialogNormal : kDUIDialogPageHost;
   dialog->Init(ResourceManager(), unregistered == 0);
   const int buttons = r.m_byCaptionButtons;
-  dialog->Setup(dialogId, kind, nullptr, callback, path, r.m_byDrawMode, r.m_x, r.m_y,
-                r.m_width, r.m_height, r.m_rcTexture.left, r.m_rcTexture.top, r.m_rcTexture.right,
-                r.m_rcTexture.bottom, r.m_byDraggable != 0, buttons == 1 || buttons == 3,
-                buttons == 2 || buttons == 3, static_cast<std::uint8_t>(r.m_nAlpha), batchLayer);
+  dialog->Setup(dialogId, kind, nullptr, callback, path, r.m_byDrawMode, r.m_x, r.m_y, r.m_width, r.m_height,
+                r.m_rcTexture.left, r.m_rcTexture.top, r.m_rcTexture.right, r.m_rcTexture.bottom,
+                r.m_byDraggable != 0, buttons == 1 || buttons == 3, buttons == 2 || buttons == 3,
+                static_cast<std::uint8_t>(r.m_nAlpha), batchLayer);
   if (DUIServices::s_pManager != nullptr) DUIServices::s_pManager->SetDlgState(dialogId, 1);
   return true;
 }
@@ -711,10 +761,10 @@ bool CDUIDdfLoader::CreateChildDialog(CDUIDialog* dialog, int dialogId, const ch
   ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
   dialog->Init(ResourceManager(), false);
   if (DUIServices::s_pManager != nullptr) DUIServices::s_pManager->SetDialog(dialogId, dialog);
-  dialog->Setup(dialogId, kDUIDialogChild, parent, callback, path, r.m_byDrawMode, r.m_x,
-                r.m_y, r.m_width, r.m_height, r.m_rcTexture.left, r.m_rcTexture.top,
-                r.m_rcTexture.right, r.m_rcTexture.bottom, r.m_byDraggable != 0,
-                r.m_byCaptionButtons == 1, false, static_cast<std::uint8_t>(r.m_nAlpha), batchLayer);
+  dialog->Setup(dialogId, kDUIDialogChild, parent, callback, path, r.m_byDrawMode, r.m_x, r.m_y, r.m_width,
+                r.m_height, r.m_rcTexture.left, r.m_rcTexture.top, r.m_rcTexture.right, r.m_rcTexture.bottom,
+                r.m_byDraggable != 0, r.m_byCaptionButtons == 1, false, static_cast<std::uint8_t>(r.m_nAlpha),
+                batchLayer);
   return true;
 }
 
@@ -759,16 +809,16 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       DUIRect narrowed = rect;
       narrowed.KeepFirstQuarter();
       CDUIButton* created = nullptr;
-      d.AddButton(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, narrowed,
-                  r.m_nFontHeight, r.m_nFontWeight, 0, isDefault, &created);
+      d.AddButton(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, narrowed, r.m_nFontHeight,
+                  r.m_nFontWeight, 0, isDefault, &created);
       store(created);
       finish(d.GetButton(controlId), true, true);
       break;
     }
     case kDdfComboBox: {
       CDUIComboBox* created = nullptr;
-      d.AddComboBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, r.m_nDropHeight,
-                    r.m_nFontHeight, r.m_nFontWeight, 0, isDefault, &created);
+      d.AddComboBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, r.m_nDropHeight, r.m_nFontHeight,
+                    r.m_nFontWeight, 0, isDefault, &created);
       store(created);
       finish(d.GetComboBox(controlId), false, false);
       break;
@@ -792,8 +842,8 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
     case kDdfColorStatic: {
       CDUIColorStatic* created = nullptr;
       const std::uint32_t packed = r.m_byRed | (r.m_byGreen << 8) | (r.m_byBlue << 16);
-      d.AddColorStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect,
-                       r.m_nFontHeight, r.m_nFontWeight, isDefault, packed, r.m_byFlagA, &created);
+      d.AddColorStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, r.m_nFontHeight,
+                       r.m_nFontWeight, isDefault, packed, r.m_byFlagA, &created);
       store(created);
       if (CDUIColorStatic* control = d.GetColorStatic(controlId)) {
         control->SetColorValue(r.m_byRed / 255.0f, r.m_byGreen / 255.0f, r.m_byBlue / 255.0f, 1.0f);
@@ -811,42 +861,40 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
     }
     case kDdfImageStatic: {
       CDUIImageStatic* created = nullptr;
-      d.AddImageStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, isDefault,
-                       &created);
+      d.AddImageStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, isDefault, &created);
       store(created);
       finish(d.GetImageStatic(controlId), true, false);
       break;
     }
     case kDdfListBox: {
       CDUIListBox* created = nullptr;
-      d.AddListBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect,
-                   r.m_nFontHeight, r.m_nFontWeight, static_cast<std::int16_t>(r.m_nRowHeight), 0,
-                   isDefault, &created);
+      d.AddListBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, r.m_nFontHeight,
+                   r.m_nFontWeight, static_cast<std::int16_t>(r.m_nRowHeight), 0, isDefault, &created);
       store(created);
       finish(d.GetListBox(controlId), true, false);
       break;
     }
     case kDdfListView: {
       CDUIListView* created = nullptr;
-      d.AddListView(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, r.m_nCellLeft,
-                    r.m_nCellTop, r.m_nGapX, r.m_nGapY, r.m_nCellWidth, r.m_nCellHeight,
-                    r.m_byDirectSelect != 0, rect, &created);
+      d.AddListView(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, r.m_nCellLeft, r.m_nCellTop,
+                    r.m_nGapX, r.m_nGapY, r.m_nCellWidth, r.m_nCellHeight, r.m_byDirectSelect != 0, rect,
+                    &created);
       store(created);
       finish(d.GetListView(controlId), false, false);
       break;
     }
     case kDdfCheckBox: {
       CDUICheckBox* created = nullptr;
-      d.AddCheckBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, false, 0,
-                    isDefault, &created);
+      d.AddCheckBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, false, 0, isDefault,
+                    &created);
       store(created);
       finish(d.GetCheckBox(controlId), true, true);
       break;
     }
     case kDdfRadioButton: {
       CDUIRadioButton* created = nullptr;
-      d.AddRadioButton(controlId, r.m_nRadioGroup, r.m_x, r.m_y, r.m_width, r.m_height, path, mode,
-                       rect, false, 0, isDefault, &created);
+      d.AddRadioButton(controlId, r.m_nRadioGroup, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect,
+                       false, 0, isDefault, &created);
       store(created);
       finish(d.GetRadioButton(controlId), true, true);
       break;
@@ -854,8 +902,8 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
     case kDdfIMEEdit: {
       CDUIIMEEditBox* created = nullptr;
       d.AddIMEEditBox(controlId, r.m_szTextId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode,
-                      r.m_byFlagA != 0, r.m_byFlagB != 0, rect, r.m_nFontHeight, r.m_nFontWeight,
-                      isDefault, &created);
+                      r.m_byFlagA != 0, r.m_byFlagB != 0, rect, r.m_nFontHeight, r.m_nFontWeight, isDefault,
+                      &created);
       store(created);
       finish(d.GetIMEEditBox(controlId), true, true);
       break;

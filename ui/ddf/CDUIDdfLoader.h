@@ -39,22 +39,22 @@ class CDUIDdfLoader {
   int FindRecord(const char16_t* name) const;
   static int GetKind(const char16_t* keyword);
 
-  bool CreateDialog(CDUIDialog* dialog, int dialogId, const char16_t* rootName,
-                    DUIEventCallback callback, int unregistered, std::int16_t batchLayer);
+  bool CreateDialog(CDUIDialog* dialog, int dialogId, const char16_t* rootName, DUIEventCallback callback,
+                    int unregistered, std::int16_t batchLayer);
   bool CreateChildDialog(CDUIDialog* dialog, int dialogId, const char16_t* rootName,
                          DUIEventCallback callback, CDUIDialog* parent, std::int16_t batchLayer);
 
   // Creates the control of the named record (or, without a name, of the
   // record at `recordIndex`) with the id and stores it in `member`. False
   // when no dialog is being built or there is no such record.
-  bool BindControl(CDUIControl** member, int controlId, const char16_t* recordName,
-                   int recordIndex = -1);
+  bool BindControl(CDUIControl** member, int controlId, const char16_t* recordName, int recordIndex = -1);
   // The same for a member of a concrete control class: a control of another
   // class than the member's (a record of another kind) is stored as null.
   template <class T>
   bool BindControl(T** member, int controlId, const char16_t* recordName, int recordIndex = -1) {
     static_assert(std::is_base_of_v<CDUIControl, T>, "controls only");
-    if (member == nullptr) return BindControl(static_cast<CDUIControl**>(nullptr), controlId, recordName, recordIndex);
+    if (member == nullptr)
+      return BindControl(static_cast<CDUIControl**>(nullptr), controlId, recordName, recordIndex);
     CDUIControl* created = *member;
     const bool ok = BindControl(&created, controlId, recordName, recordIndex);
     if (created != *member) *member = dynamic_cast<T*>(created);

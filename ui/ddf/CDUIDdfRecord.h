@@ -47,19 +47,19 @@ struct CDUIDdfRecord {
   std::int32_t m_nAlpha = 0;
 
   // Kind-specific values.
-  std::uint8_t m_byDraggable = 0;      // dialog, field 17
-  std::uint8_t m_byCaptionButtons = 0; // dialog, field 18
+  std::uint8_t m_byDraggable = 0;       // dialog, field 17
+  std::uint8_t m_byCaptionButtons = 0;  // dialog, field 18
   std::int32_t m_nField15 = 0;
-  char16_t m_szTextId[64] = {};        // text-table id, as written (at most 32 characters)
-  std::uint8_t m_byFlagA = 0;          // button 17, edit 17, colour static 26 (inverted)
-  std::uint8_t m_byFlagB = 0;          // edit 18
-  std::int32_t m_nDropHeight = 0;      // combo box 16
+  char16_t m_szTextId[64] = {};    // text-table id, as written (at most 32 characters)
+  std::uint8_t m_byFlagA = 0;      // button 17, edit 17, colour static 26 (inverted)
+  std::uint8_t m_byFlagB = 0;      // edit 18
+  std::int32_t m_nDropHeight = 0;  // combo box 16
   std::int32_t m_nComboField17 = 0;
-  std::int32_t m_nRowHeight = 0;       // list box 18
+  std::int32_t m_nRowHeight = 0;  // list box 18
   std::uint8_t m_byListFlag16 = 0;
   std::uint8_t m_byListFlag17 = 0;
   std::uint8_t m_byListFlag19 = 0;
-  std::uint8_t m_byDirectSelect = 0;   // list view 16
+  std::uint8_t m_byDirectSelect = 0;  // list view 16
   std::uint8_t m_byViewFlag17 = 0;
   std::uint8_t m_byViewFlag18 = 0;
   std::int32_t m_nViewValue19 = 0;
@@ -70,5 +70,5 @@ struct CDUIDdfRecord {
   std::int32_t m_nGapY = 0;
   std::int32_t m_nCellWidth = 0;
   std::int32_t m_nCellHeight = 0;
-  std::int32_t m_nRadioGroup = 0;      // radio button 17
+  std::int32_t m_nRadioGroup = 0;  // radio button 17
 };

@@ -4,9 +4,9 @@
 
 namespace {
 constexpr const char* kNames[kRememberedDialogNameCount] = {
-    "dialog_setting",     "dialog_NotifyGetItem",  "dialog_NotifyMsg",
-    "dialog_RareItem",    "dialog_GetPackItem",    "dialog_GetPackSelect",
-    "dialog_BattleCharMenu", "dialog_CelebrateMsg", "dialog_Chat",
+    "dialog_setting",        "dialog_NotifyGetItem", "dialog_NotifyMsg",
+    "dialog_RareItem",       "dialog_GetPackItem",   "dialog_GetPackSelect",
+    "dialog_BattleCharMenu", "dialog_CelebrateMsg",  "dialog_Chat",
 };
 
 struct TableInitializer {

@@ -3,10 +3,10 @@
 #include "ui/manager/cltDialogBase.h"
 #include "ui/services/IMsgBoxWindow.h"
 #include "ui/services/cltMsgBoxRequest.h"
-#include "ui/toolkit/DUIServices.h"
-#include "ui/toolkit/IDUIClient.h"
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/DUIResult.h"
+#include "ui/toolkit/DUIServices.h"
+#include "ui/toolkit/IDUIClient.h"
 #include "ui/toolkit/IDUIResourceManager.h"
 
 cltDUIManager::cltDUIManager(IDUIResourceManager* renderer) : m_pResourceManager(renderer) {}

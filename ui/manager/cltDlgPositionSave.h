@@ -24,8 +24,7 @@ class cltDlgPositionSave {
 
   // The table defaults to the process-wide one; the folder to "./Config/".
   explicit cltDlgPositionSave(RememberedDialogName* table = g_RememberedDialogNames,
-                              std::string nameFile = kNameFile,
-                              std::string positionFile = kPositionFile);
+                              std::string nameFile = kNameFile, std::string positionFile = kPositionFile);
 
   void Load();
   bool Save() const;

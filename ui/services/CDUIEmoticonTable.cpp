@@ -60,7 +60,8 @@ void CDUIEmoticonTable::LoadTable(NDataTable& table) {
   }
 }
 
-const CDUIEmoticon* CDUIEmoticonTable::GetEmoticon(int group, int number, char16_t* shortcut, int capacity) const {
+const CDUIEmoticon* CDUIEmoticonTable::GetEmoticon(int group, int number, char16_t* shortcut,
+                                                   int capacity) const {
   if (group < 0 || group >= 10 || number < 0 || number >= 100) return nullptr;
   std::u16string tag = u"{E";
   tag += static_cast<char16_t>(u'0' + group);

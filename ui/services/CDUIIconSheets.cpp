@@ -62,7 +62,8 @@ void CDUIIconSheets::OnDeviceCreated() {
   for (int i = 0; i < kImageSheets; ++i)
     if (kImageSheetFiles[i] != nullptr) m_ImageSheets[i] = m_pRenderer->AddTexture(kImageSheetFiles[i]);
   for (int i = 0; i < kSkillSheets; ++i) m_SkillSheets[i] = m_pRenderer->AddTexture(kSkillSheetFiles[i]);
-  for (int i = 0; i < kEmoticonSheets; ++i) m_EmoticonSheets[i] = m_pRenderer->AddTexture(kEmoticonSheetFiles[i]);
+  for (int i = 0; i < kEmoticonSheets; ++i)
+    m_EmoticonSheets[i] = m_pRenderer->AddTexture(kEmoticonSheetFiles[i]);
 }
 
 int CDUIIconSheets::GetItemSheet(int sheet) {
@@ -130,7 +131,8 @@ bool CDUIIconSheets::SetSkillIcon(CDUIElement* element, int sheet, int cell) {
 
 bool CDUIIconSheets::SetUpgradeKindIcon(CDUIElement* element, int sheet, int cell) {
   if (element == nullptr || sheet != 0) return false;
-  if (m_UpgradeKindSheet < 0 && m_pRenderer != nullptr) m_UpgradeKindSheet = m_pRenderer->AddTexture(kUpgradeKindFile);
+  if (m_UpgradeKindSheet < 0 && m_pRenderer != nullptr)
+    m_UpgradeKindSheet = m_pRenderer->AddTexture(kUpgradeKindFile);
   DUIRect rect;
   IconCell12(cell, &rect);
   ApplyTexture(element, m_UpgradeKindSheet, rect);

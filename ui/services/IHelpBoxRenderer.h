@@ -22,7 +22,7 @@ class IHelpBoxRenderer {
   // The size of the text on one line in the font (DT_CALCRECT).
   virtual HelpBoxTextSize MeasureBoxText(int font, const char16_t* text) = 0;
   virtual void DrawBoxText(int font, const char16_t* text, int left, int top, int right, int bottom,
-                        std::uint32_t format, std::uint32_t color, bool shadow) = 0;
+                           std::uint32_t format, std::uint32_t color, bool shadow) = 0;
   virtual int GetScreenWidth() const = 0;
   virtual int GetScreenHeight() const = 0;
   // 3 while a battle is shown.

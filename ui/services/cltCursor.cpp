@@ -52,7 +52,9 @@ cltCursor::~cltCursor() {
 
 const char16_t* cltCursor::GetFileName(int kind) { return ValidKind(kind) ? kCursorFiles[kind] : nullptr; }
 
-ICursorSystem::Handle cltCursor::GetHandle(int kind) const { return ValidKind(kind) ? m_Cursors[kind] : nullptr; }
+ICursorSystem::Handle cltCursor::GetHandle(int kind) const {
+  return ValidKind(kind) ? m_Cursors[kind] : nullptr;
+}
 
 void cltCursor::LoadCursorFile(int kind, const char16_t* fileName) {
   if (!ValidKind(kind) || m_pSystem == nullptr) return;

@@ -34,8 +34,7 @@ bool cltHelpBox::Draw(IHelpBoxRenderer& renderer) {
   if (m_bShown == 0) return false;
   if (m_nX > renderer.GetScreenWidth() || m_nY > renderer.GetScreenHeight()) return false;
   // Widened so that a box far off the left or top edge cannot overflow the sum.
-  if (static_cast<std::int64_t>(m_nX) + m_nWidth < 0 ||
-      static_cast<std::int64_t>(m_nY) + m_nHeight < 0)
+  if (static_cast<std::int64_t>(m_nX) + m_nWidth < 0 || static_cast<std::int64_t>(m_nY) + m_nHeight < 0)
     return false;
   if (renderer.GetBattleState() == kBattleShownState) {
     Reset();
@@ -46,8 +45,8 @@ bool cltHelpBox::Draw(IHelpBoxRenderer& renderer) {
     m_pBackground->Draw();
   }
   renderer.DrawBoxText(0, m_Text, m_nX + kPadding, m_nY + kPadding, m_nX + m_nWidth - kPadding,
-                    m_nY + m_nHeight - kPadding, IHelpBoxRenderer::kFormatWordBreak,
-                    IHelpBoxRenderer::kColorWhite, false);
+                       m_nY + m_nHeight - kPadding, IHelpBoxRenderer::kFormatWordBreak,
+                       IHelpBoxRenderer::kColorWhite, false);
   return true;
 }
 

@@ -29,9 +29,7 @@ class PayloadWriter {
   void PutI32(std::size_t messageOffset, std::int32_t value) {
     platform::le::WriteI32(m_Bytes.data() + messageOffset - kHeaderSize, value);
   }
-  void PutU8(std::size_t messageOffset, std::uint8_t value) {
-    m_Bytes[messageOffset - kHeaderSize] = value;
-  }
+  void PutU8(std::size_t messageOffset, std::uint8_t value) { m_Bytes[messageOffset - kHeaderSize] = value; }
   // The text, its terminator and zeros up to the field's characters.
   void PutText(std::size_t messageOffset, const char16_t* text, std::size_t chars) {
     std::size_t i = 0;
@@ -112,8 +110,7 @@ void cltHelperManager::ResetRequests() {
 
 void cltHelperManager::SetQuestionText(const char16_t* text) { CopyText(m_PendingQuestion, text); }
 
-void cltHelperManager::StartWaiting(std::int32_t helper1, std::int32_t helper2,
-                                    std::int32_t helper3) {
+void cltHelperManager::StartWaiting(std::int32_t helper1, std::int32_t helper2, std::int32_t helper3) {
   m_HelperIds = {helper1, helper2, helper3};
   CopyText(m_SentQuestion, m_PendingQuestion);
   m_uSentTime = m_pHost != nullptr ? m_pHost->GetFrameTime() : 0;
@@ -167,8 +164,7 @@ void cltHelperManager::AnswerRequest(int index, const char16_t* answer) {
   RemoveAt(m_Requests, m_nRequestCount, index);
 }
 
-void cltHelperManager::AddRequest(std::int32_t id, const char16_t* name,
-                                  const char16_t* question) {
+void cltHelperManager::AddRequest(std::int32_t id, const char16_t* name, const char16_t* question) {
   if (m_nRequestCount >= kMaxRequests || name == nullptr || question == nullptr) return;
   Request& request = m_Requests[static_cast<std::size_t>(m_nRequestCount)];
   request.id = id;
@@ -184,9 +180,7 @@ void cltHelperManager::AddRequest(std::int32_t id, const char16_t* name,
 
 void cltHelperManager::AddAnswer(std::int32_t id, const char16_t* name, const char16_t* question,
                                  const char16_t* answer) {
-  if (m_nAnswerCount >= kMaxAnswers || name == nullptr || question == nullptr ||
-      answer == nullptr)
-    return;
+  if (m_nAnswerCount >= kMaxAnswers || name == nullptr || question == nullptr || answer == nullptr) return;
   Answer& entry = m_Answers[static_cast<std::size_t>(m_nAnswerCount)];
   entry.id = id;
   CopyText(entry.name, name);

@@ -66,8 +66,7 @@ class cltHelperManager {
   void GiveUp();
   void AnswerRequest(int index, const char16_t* answer);
   void AddRequest(std::int32_t id, const char16_t* name, const char16_t* question);
-  void AddAnswer(std::int32_t id, const char16_t* name, const char16_t* question,
-                 const char16_t* answer);
+  void AddAnswer(std::int32_t id, const char16_t* name, const char16_t* question, const char16_t* answer);
   void RateAnswer(int index, std::uint8_t rating);
   void UpdateButtons();
 

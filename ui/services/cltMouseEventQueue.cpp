@@ -5,7 +5,8 @@ void cltMouseEventQueue::Push(const cltMouseEvent& event) {
   const bool plainMove = event.m_Buttons[0] == -1 && event.m_Buttons[1] == -1 && event.m_nMessageWord == 0;
   if (plainMove && m_nCount > 0) {
     cltMouseEvent& last = m_Events[m_nCount - 1];
-    if (last.m_Buttons[0] == -1 && last.m_Buttons[1] == -1 && last.m_Buttons[2] == -1 && last.m_nMessageWord == 0) {
+    if (last.m_Buttons[0] == -1 && last.m_Buttons[1] == -1 && last.m_Buttons[2] == -1 &&
+        last.m_nMessageWord == 0) {
       last = event;
       return;
     }

@@ -39,7 +39,8 @@ bool cltMsgBoxState::ShowsRememberCheck() const {
 }
 
 bool cltMsgBoxState::RememberCheckInitial() const {
-  return ShowsRememberCheck() && m_pHost != nullptr && m_pHost->GetRememberedAnswer(m_Request.m_nRememberIndex);
+  return ShowsRememberCheck() && m_pHost != nullptr &&
+         m_pHost->GetRememberedAnswer(m_Request.m_nRememberIndex);
 }
 
 void cltMsgBoxState::Answer(MsgBoxButton button, bool checkTicked) {
@@ -68,7 +69,8 @@ void cltMsgBoxState::AnswerOwner(MsgBoxButton button, bool checkTicked) {
 }
 
 void cltMsgBoxState::AnswerSystem(MsgBoxButton button, bool checkTicked) {
-  if (m_Request.m_nKind == kKindRememberedSystem && HasRememberIndex()) m_pHost->SetRememberedAnswers(checkTicked);
+  if (m_Request.m_nKind == kKindRememberedSystem && HasRememberIndex())
+    m_pHost->SetRememberedAnswers(checkTicked);
   if (button == MsgBoxButton::First)
     m_pHost->RunSystemAction(m_nSystemCode, m_Data, m_nDataLength);
   else if (button == MsgBoxButton::Second)

@@ -48,13 +48,15 @@ const char* cltShapeCodeTable::GetHeadCodeText(std::uint16_t code) const { retur
 
 const char* cltShapeCodeTable::GetHairCodeText(std::uint16_t code) const { return CodeText(kHairPart, code); }
 
-std::uint16_t cltShapeCodeTable::GetHairMap(std::uint16_t code, char outText[cltShapeCode::kNameLength]) const {
+std::uint16_t cltShapeCodeTable::GetHairMap(std::uint16_t code,
+                                            char outText[cltShapeCode::kNameLength]) const {
   const int index = FindByCode(m_Rows[kHairMap], code);
   if (index < 0) return 0;
   const cltShapeCode& entry = *m_Rows[kHairMap][index];
   if (outText != nullptr) {
     int i = 0;
-    for (; i < cltShapeCode::kNameLength - 1 && entry.m_szCodeText[i] != 0; ++i) outText[i] = entry.m_szCodeText[i];
+    for (; i < cltShapeCode::kNameLength - 1 && entry.m_szCodeText[i] != 0; ++i)
+      outText[i] = entry.m_szCodeText[i];
     outText[i] = 0;
   }
   return entry.GetValue();

@@ -13,7 +13,7 @@ TEST_F(ControlTest, HitTestIsStrictContainsPointIsHalfOpen) {
     int x, y;
     bool hit, contains;
   };
-  const Case cases[] = {{10, 20, false, true}, {11, 21, true, true}, {40, 30, false, false},
+  const Case cases[] = {{10, 20, false, true}, {11, 21, true, true},   {40, 30, false, false},
                         {39, 59, true, true},  {25, 60, false, false}, {9, 30, false, false}};
   for (const Case& k : cases) {
     EXPECT_EQ(c->HitTest(k.x, k.y), k.hit) << k.x << "," << k.y;

@@ -59,8 +59,8 @@ TEST_F(DialogTest, NonUserEventsReachTheCallbackOnlyWhenAccepted) {
 TEST_F(DialogTest, SetupMakesCaptionButtonsAndTheySitAtTheRightEdge) {
   CDUIDialog dialog;
   dialog.Init(&renderer, true);
-  ASSERT_EQ(dialog.Setup(12, kDUIDialogNormal, nullptr, nullptr, u"DUI/Data/X/dlg_back.tga", 0, 40, 30,
-                         300, 200, 0, 0, 300, 200, true, true, true, 200, 0),
+  ASSERT_EQ(dialog.Setup(12, kDUIDialogNormal, nullptr, nullptr, u"DUI/Data/X/dlg_back.tga", 0, 40, 30, 300,
+                         200, 0, 0, 300, 200, true, true, true, 200, 0),
             kDUI_OK);
   CDUIButton* close = dialog.GetButton(kDUICloseButtonId);
   CDUIButton* mini = dialog.GetButton(kDUIMinimizeButtonId);
@@ -102,8 +102,8 @@ TEST_F(DialogTest, SetupMakesCaptionButtonsAndTheySitAtTheRightEdge) {
 TEST_F(DialogTest, BackgroundFrameModeBuildsParts) {
   CDUIDialog dialog;
   dialog.Init(&renderer, true);
-  dialog.Setup(12, kDUIDialogNormal, nullptr, nullptr, u"DUI/Data/X/frame_back.tga", kDUIFrameGrid,
-               10, 20, 90, 60, 0, 0, 30, 30, false, false, false, 255, 0);
+  dialog.Setup(12, kDUIDialogNormal, nullptr, nullptr, u"DUI/Data/X/frame_back.tga", kDUIFrameGrid, 10, 20,
+               90, 60, 0, 0, 30, 30, false, false, false, 255, 0);
   ASSERT_EQ(look.builds.size(), 1u);
   EXPECT_EQ(look.builds[0].mode, kDUIFrameGrid);
   EXPECT_EQ(look.builds[0].destination, (DUIRect{10, 20, 100, 80}));
@@ -150,8 +150,8 @@ TEST_F(DialogTest, ControlCreationAppliesTextureFontAndKindSettings) {
   CDUIDialog dialog;
   MakeDialog(dialog, 5, 0, 0, 300, 200);
   CDUIStatic* label = nullptr;
-  ASSERT_EQ(dialog.AddStatic(7, 5, 6, 70, 20, u"DUI/Data/X/label_back.tga", 0, 15, 700,
-                             {0, 0, 70, 20}, true, &label),
+  ASSERT_EQ(dialog.AddStatic(7, 5, 6, 70, 20, u"DUI/Data/X/label_back.tga", 0, 15, 700, {0, 0, 70, 20}, true,
+                             &label),
             kDUI_OK);
   CDUIElement* e = label->GetElement(0);
   ASSERT_NE(e, nullptr);
@@ -200,8 +200,8 @@ TEST_F(DialogTest, ChildrenAreOwnedThroughTheManagerAndDestroyedById) {
   auto* child = new CDUIDialog();
   child->Init(&renderer, false);
   manager.SetDialog(6, child);
-  child->Setup(6, kDUIDialogChild, &parent, nullptr, u"", 0, 10, 10, 50, 50, 0, 0, 0, 0, false,
-               false, false, 255, 0);
+  child->Setup(6, kDUIDialogChild, &parent, nullptr, u"", 0, 10, 10, 50, 50, 0, 0, 0, 0, false, false, false,
+               255, 0);
   EXPECT_EQ(parent.m_nChildCount, 1);
   EXPECT_EQ(parent.GetChild(0), child);
   EXPECT_EQ(parent.GetChild(-1), nullptr);
@@ -218,16 +218,16 @@ TEST_F(DialogTest, ChildrenAreOwnedThroughTheManagerAndDestroyedById) {
   auto* second = new CDUIDialog();
   second->Init(&renderer, false);
   manager.SetDialog(7, second);
-  second->Setup(7, kDUIDialogChild, &parent, nullptr, u"", 0, 0, 0, 5, 5, 0, 0, 0, 0, false, false,
-                false, 255, 0);
+  second->Setup(7, kDUIDialogChild, &parent, nullptr, u"", 0, 0, 0, 5, 5, 0, 0, 0, 0, false, false, false,
+                255, 0);
   {
     CDUIDialog holder;
     MakeDialog(holder, 8, 0, 0, 10, 10);
     auto* third = new CDUIDialog();
     third->Init(&renderer, false);
     manager.SetDialog(9, third);
-    third->Setup(9, kDUIDialogChild, &holder, nullptr, u"", 0, 0, 0, 5, 5, 0, 0, 0, 0, false, false,
-                 false, 255, 0);
+    third->Setup(9, kDUIDialogChild, &holder, nullptr, u"", 0, 0, 0, 5, 5, 0, 0, 0, 0, false, false, false,
+                 255, 0);
   }
   EXPECT_EQ(manager.GetDialog(9), nullptr);
   // A child deleted on its own leaves its parent's list.

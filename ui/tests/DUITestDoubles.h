@@ -94,9 +94,8 @@ class TestLook : public IDUIDialogLook {
     element.SetFont(0, 0xFFFFFFFFu, kDUIFormatVCenter);
     DUIRect rect{199, 4, 216, 21};
     element.SetTexture(0, &rect, 0xFFFFFFFFu);
-    for (int type : {kDUIButton, kDUIStatic, kDUIColorStatic, kDUIImageStatic, kDUICheckBox,
-                     kDUIRadioButton, kDUIComboBox, kDUIEditBox, kDUIIMEEditBox, kDUIListBox,
-                     kDUIListView})
+    for (int type : {kDUIButton, kDUIStatic, kDUIColorStatic, kDUIImageStatic, kDUICheckBox, kDUIRadioButton,
+                     kDUIComboBox, kDUIEditBox, kDUIIMEEditBox, kDUIListBox, kDUIListView})
       dialog.SetDefaultElement(type, 0, &element);
     dialog.SetDefaultElement(kDUIButton, 1, &element);
     dialog.SetDefaultElement(kDUIIMEEditBox, 9, &element);
@@ -154,8 +153,14 @@ class TestLook : public IDUIDialogLook {
 
 class TestInput : public IDUIWindowInput {
  public:
-  void SetCapture(platform::WindowHandle window) override { capture = window; ++captures; }
-  void ReleaseCapture() override { capture = nullptr; ++releases; }
+  void SetCapture(platform::WindowHandle window) override {
+    capture = window;
+    ++captures;
+  }
+  void ReleaseCapture() override {
+    capture = nullptr;
+    ++releases;
+  }
   DUIRect GetWindowRect(platform::WindowHandle) override { return windowRect; }
   DUIRect GetClientRectOnScreen(platform::WindowHandle) override { return clientRect; }
   DUIPoint ClientToScreen(platform::WindowHandle, DUIPoint p) override {
@@ -182,7 +187,10 @@ class TestClient : public IDUIClient {
     if (it != factories.end() && DUIServices::s_pManager != nullptr)
       DUIServices::s_pManager->SetDialog(id, it->second());
   }
-  void SetMousePosition(int x, int y) override { mouse = {x, y}; ++mouseRecords; }
+  void SetMousePosition(int x, int y) override {
+    mouse = {x, y};
+    ++mouseRecords;
+  }
   int CursorHook(int*, int*) override {
     ++hooks;
     return 1;

@@ -30,8 +30,8 @@ class DUITestEnvironment : public ::testing::Test {
   void MakeDialog(CDUIDialog& dialog, int id, int x, int y, int width, int height,
                   DUIEventCallback callback = nullptr, bool draggable = false) {
     dialog.Init(&renderer, true);
-    dialog.Setup(id, kDUIDialogNormal, nullptr, callback, u"", 0, x, y, width, height, 0, 0, 0, 0,
-                 draggable, false, false, 255, 0);
+    dialog.Setup(id, kDUIDialogNormal, nullptr, callback, u"", 0, x, y, width, height, 0, 0, 0, 0, draggable,
+                 false, false, 255, 0);
   }
 
   TestRenderer renderer;
@@ -44,7 +44,8 @@ class DUITestEnvironment : public ::testing::Test {
 // A control that can take the focus and records what reaches it.
 class ProbeControl : public CDUIControl {
  public:
-  explicit ProbeControl(CDUIDialog* dialog, bool focusable = true) : CDUIControl(dialog), focusable(focusable) {
+  explicit ProbeControl(CDUIDialog* dialog, bool focusable = true)
+      : CDUIControl(dialog), focusable(focusable) {
     m_Type = kDUIStatic;
     m_pDialog = dialog;
   }

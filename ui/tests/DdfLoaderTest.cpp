@@ -48,7 +48,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_EQ(look.backgroundAlpha, 254);
   EXPECT_EQ(look.backgroundFile, u"DUI/Data/Sample/sample_back.tga");
   EXPECT_EQ(look.backgroundRect, (DUIRect{0, 0, 300, 200}));  // defaulted to the size
-  EXPECT_EQ(dialog.m_nBackgroundFrameMode, 0);  // mode 1 stays 1 for a root: no frame
+  EXPECT_EQ(dialog.m_nBackgroundFrameMode, 0);                // mode 1 stays 1 for a root: no frame
   EXPECT_TRUE(look.builds.empty());
   EXPECT_NE(dialog.GetButton(kDUICloseButtonId), nullptr);
   EXPECT_NE(dialog.GetButton(kDUIMinimizeButtonId), nullptr);
@@ -81,8 +81,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_TRUE(loader.BindControl(&radio, 21, nullptr, 12));
   int index = 0;
   for (CDUIControl* c : std::initializer_list<CDUIControl*>{ok, title, name, chat, mode, info, volume,
-                                                             portrait, names, items, agree, radio})
-  {
+                                                            portrait, names, items, agree, radio}) {
     EXPECT_NE(c, nullptr) << "control " << index;
     ++index;
   }
@@ -96,7 +95,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_EQ(ok->GetFontWeight(), 700);
   EXPECT_EQ(std::u16string(ok->GetName()), u"button_ok");
   EXPECT_EQ(std::u16string(ok->GetText()), u"NULL");  // the Interface table is not loaded
-  EXPECT_FALSE(ok->IsDefault());  // the caption buttons came first
+  EXPECT_FALSE(ok->IsDefault());                      // the caption buttons came first
   EXPECT_EQ(title->GetElement(0)->m_FontColor.m_States[kDUIStateNormal], 0xFF0A141Eu);
   EXPECT_EQ(title->GetElement(0)->m_nTextureIndex, -1);  // no texture file
   EXPECT_TRUE(name->HasStyle(kDUIEditStyleLineClick));
@@ -147,7 +146,7 @@ TEST_F(DdfLoaderTest, ChildDialogTakesOnlyACloseButtonForExactlyOne) {
   EXPECT_EQ(parent.GetChild(0), &child);
   EXPECT_EQ(manager.GetDialog(88), &child);
   EXPECT_EQ(manager.GetDlgState(88), 0);
-  EXPECT_EQ(child.GetControlCount(), 0);  // field 18 is 3: no caption buttons for a child
+  EXPECT_EQ(child.GetControlCount(), 0);   // field 18 is 3: no caption buttons for a child
   EXPECT_EQ(renderer.dialogs.size(), 1u);  // not registered
   CDUIButton* close = nullptr;
   EXPECT_TRUE(loader.BindControl(&close, 1, u"button_close"));
@@ -188,9 +187,9 @@ TEST_F(DdfLoaderTest, FailuresChangeNothing) {
   EXPECT_EQ(member, reinterpret_cast<CDUIControl*>(&dialog));
 
   LoadText(loader, "button>button,button_ok,0,0,10,10,,\r\ndialog>dialog,dialog_X,0,0,10,10,,\r\n");
-  EXPECT_FALSE(loader.CreateDialog(&dialog, 5, u"button_ok", nullptr, 0, 0));     // not a root
-  EXPECT_FALSE(loader.CreateDialog(&dialog, 5, u"dialog_Y", nullptr, 0, 0));      // no record
-  EXPECT_FALSE(loader.CreateDialog(nullptr, 5, u"dialog_X", nullptr, 0, 0));      // no dialog
+  EXPECT_FALSE(loader.CreateDialog(&dialog, 5, u"button_ok", nullptr, 0, 0));  // not a root
+  EXPECT_FALSE(loader.CreateDialog(&dialog, 5, u"dialog_Y", nullptr, 0, 0));   // no record
+  EXPECT_FALSE(loader.CreateDialog(nullptr, 5, u"dialog_X", nullptr, 0, 0));   // no dialog
   EXPECT_FALSE(loader.CreateChildDialog(&dialog, 5, u"button_ok", nullptr, nullptr, 0));
   EXPECT_EQ(loader.GetDialog(), nullptr);
   EXPECT_EQ(dialog.GetID(), -1);
@@ -215,11 +214,15 @@ TEST_F(DdfLoaderTest, LinesAndFieldsFollowTheFormat) {
   LoadText(fields,
            "\n\r\n"
            "no separators here\n"
-           "statictext>statictext,s127," + f127 + ",5,5,5,,\n"
-           "statictext>statictext,s128," + f128 + ",5,5,5,,\n"
-           "statictext>statictext,first,1,2,3,4,tail\n"
-           "statictext>statictext,FIRST,9,9,9,9,,\n"
-           "StaticText>StaticText,caps,1,1,1,1,,\n");
+           "statictext>statictext,s127," +
+               f127 +
+               ",5,5,5,,\n"
+               "statictext>statictext,s128," +
+               f128 +
+               ",5,5,5,,\n"
+               "statictext>statictext,first,1,2,3,4,tail\n"
+               "statictext>statictext,FIRST,9,9,9,9,,\n"
+               "StaticText>StaticText,caps,1,1,1,1,,\n");
   ASSERT_EQ(fields.GetRecordCount(), 6);
   const CDUIDdfRecord* empty = fields.GetRecord(0);
   EXPECT_EQ(empty->m_nKind, 0);
@@ -233,8 +236,10 @@ TEST_F(DdfLoaderTest, LinesAndFieldsFollowTheFormat) {
   EXPECT_EQ(fields.GetRecord(5)->m_nKind, kDdfUnknown);
 
   CDUIDdfLoader texts;
-  LoadText(texts, "statictext>statictext,s," + f127 + ",0,0,0," + f127 + ",\n"
-                  "statictext>statictext,t,0,0,0,0," + f128 + ",\n");
+  LoadText(texts, "statictext>statictext,s," + f127 + ",0,0,0," + f127 +
+                      ",\n"
+                      "statictext>statictext,t,0,0,0,0," +
+                      f128 + ",\n");
   EXPECT_EQ(std::u16string(texts.GetRecord(0)->m_szTexture).size(), 127u);
   EXPECT_EQ(texts.GetRecord(1)->m_szTexture[0], 0);
 }
@@ -281,10 +286,22 @@ TEST_F(DdfLoaderTest, NumberFieldsReadAsTheRunTimeReadsThem) {
     std::int32_t value;
   };
   const Case cases[] = {
-      {"12345678", 12345678}, {"99999999", 99999999}, {"123456789", 123456789}, {"00000001", 1},
-      {"7", 7},               {"12a", 12},            {"+5", 5},                {" 7", 7},
-      {"-8", -8},             {"1 2", 1},             {"", 0},                  {"/", 0},
-      {":5", 0},              {"5:", 5},              {"9999999999", 2147483647}, {"-9999999999", -2147483647 - 1},
+      {"12345678", 12345678},
+      {"99999999", 99999999},
+      {"123456789", 123456789},
+      {"00000001", 1},
+      {"7", 7},
+      {"12a", 12},
+      {"+5", 5},
+      {" 7", 7},
+      {"-8", -8},
+      {"1 2", 1},
+      {"", 0},
+      {"/", 0},
+      {":5", 0},
+      {"5:", 5},
+      {"9999999999", 2147483647},
+      {"-9999999999", -2147483647 - 1},
   };
   for (const Case& c : cases) {
     CDUIDdfLoader loader;
@@ -311,10 +328,12 @@ TEST_F(DdfLoaderTest, NamesAreFoundIgnoringCaseFirstRecordFirst) {
 
 TEST_F(DdfLoaderTest, ButtonWithTextureGetsItsFirstQuarter) {
   CDUIDdfLoader loader;
-  LoadText(loader,
-           "dialog>dialog,d,0,0,300,200,,\n"
-           "button>button,b,0,0,50,20,DUI/Button/some_button.tga,0,0,1,9,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n"
-           "button>button,c,0,0,50,20,DUI/Button/some_button.tga,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n");
+  LoadText(
+      loader,
+      "dialog>dialog,d,0,0,300,200,,\n"
+      "button>button,b,0,0,50,20,DUI/Button/some_button.tga,0,0,1,9,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n"
+      "button>button,c,0,0,50,20,DUI/Button/"
+      "some_button.tga,0,0,0,0,0,0,,12,0,0,0,0,0,0,400,10,0,13,20,100,\n");
   CDUIDialog dialog;
   ASSERT_TRUE(loader.CreateDialog(&dialog, 5, u"d", nullptr, 0, 0));
   EXPECT_EQ(dialog.GetControlCount(), 0);
@@ -437,9 +456,12 @@ TEST_F(DdfLoaderTest, TexturePathsFollowTheLanguageFolder) {
   ASSERT_TRUE(platform::WriteWholeFile(root + "/LANG/ENG/DUI/found.tga", "x", 1));
   ASSERT_TRUE(platform::ChangeDirectory(root));
   EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"LANG/KOR/DUI/found.tga", u"ENG"), u"LANG/ENG/DUI/found.tga");
-  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"lang/KOR/DUI/absent.tga", u"ENG"), u"lang/kor/DUI/absent.tga");
-  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"LANG/KOR/DUI/absent.tga", u"KOR"), u"LANG/KOR/DUI/absent.tga");
-  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"LANG/KOR/DUI/absent.tga", nullptr), u"LANG/KOR/DUI/absent.tga");
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"lang/KOR/DUI/absent.tga", u"ENG"),
+            u"lang/kor/DUI/absent.tga");
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"LANG/KOR/DUI/absent.tga", u"KOR"),
+            u"LANG/KOR/DUI/absent.tga");
+  EXPECT_EQ(CDUIDdfLoader::ResolveTexturePath(u"LANG/KOR/DUI/absent.tga", nullptr),
+            u"LANG/KOR/DUI/absent.tga");
   ASSERT_TRUE(platform::ChangeDirectory(old));
   platform::RemoveFile(root + "/LANG/ENG/DUI/found.tga");
   platform::RemoveEmptyDirectory(root + "/LANG/ENG/DUI");

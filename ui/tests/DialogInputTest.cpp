@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/controls/CDUIEditBox.h"
-#include "ui/toolkit/DUIWindowMessages.h"
 #include "ui/tests/DUITestSupport.h"
+#include "ui/toolkit/DUIWindowMessages.h"
 
 namespace wm = platform::wm;
 
@@ -198,8 +198,8 @@ TEST_F(DialogInputTest, ChildDialogsComeFirstAndTheLastChildWins) {
   CDUIDialog childB;
   for (CDUIDialog* child : {&childA, &childB}) {
     child->Init(&renderer, false);
-    child->Setup(child == &childA ? 6 : 7, kDUIDialogChild, &parent, nullptr, u"", 0, 0, 0, 0, 0, 0,
-                 0, 0, 0, false, false, false, 255, 0);
+    child->Setup(child == &childA ? 6 : 7, kDUIDialogChild, &parent, nullptr, u"", 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                 false, false, false, 255, 0);
   }
   childA.SetLocation(50, 50);
   childA.SetSize(100, 100);
@@ -243,8 +243,8 @@ TEST_F(DialogInputTest, DraggingMovesTheDialogItsChildrenAndAttachedDialogs) {
   MakeDialog(dialog, 5, 100, 100, 200, 100, nullptr, true);
   CDUIDialog child;
   child.Init(&renderer, false);
-  child.Setup(6, kDUIDialogChild, &dialog, nullptr, u"", 0, 0, 0, 20, 20, 0, 0, 0, 0, false, false,
-              false, 255, 0);
+  child.Setup(6, kDUIDialogChild, &dialog, nullptr, u"", 0, 0, 0, 20, 20, 0, 0, 0, 0, false, false, false,
+              255, 0);
   child.SetLocation(110, 110);
   CDUIDialog attached;
   MakeDialog(attached, 7, 400, 100, 50, 50);

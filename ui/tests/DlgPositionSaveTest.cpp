@@ -11,8 +11,9 @@ class DlgPositionSaveTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InitRememberedDialogNames(table);
-    folder = platform::TempDirectory() + "/ui_dlgpos_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder = platform::TempDirectory() + "/ui_dlgpos_" +
+             std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     platform::MakeDirectories(folder);
     names = folder + "/DlgPosName.dat";
     positions = folder + "/DlgPos.dat";
@@ -39,9 +40,9 @@ class DlgPositionSaveTest : public ::testing::Test {
 }  // namespace
 
 TEST(RememberedDialogNames, TheGlobalTableHoldsTheNineNamesInOrder) {
-  const char* expected[] = {"dialog_setting",     "dialog_NotifyGetItem",  "dialog_NotifyMsg",
-                            "dialog_RareItem",    "dialog_GetPackItem",    "dialog_GetPackSelect",
-                            "dialog_BattleCharMenu", "dialog_CelebrateMsg", "dialog_Chat"};
+  const char* expected[] = {"dialog_setting",        "dialog_NotifyGetItem", "dialog_NotifyMsg",
+                            "dialog_RareItem",       "dialog_GetPackItem",   "dialog_GetPackSelect",
+                            "dialog_BattleCharMenu", "dialog_CelebrateMsg",  "dialog_Chat"};
   for (std::size_t i = 0; i < kRememberedDialogNameCount; ++i)
     EXPECT_STREQ(g_RememberedDialogNames[i].m_szName, expected[i]);
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "ui/manager/cltPageHostDialog.h"
+#include "ui/tests/DUITestSupport.h"
 #include "ui/toolkit/CDUIMessageRouter.h"
 #include "ui/toolkit/DUIWindowMessages.h"
-#include "ui/tests/DUITestSupport.h"
 
 namespace wm = platform::wm;
 
@@ -13,8 +13,8 @@ TestRenderer* g_pageRenderer = nullptr;
 CDUIDialog* MakeRegisteredPage() {
   auto* page = new cltDialogBase();
   page->Init(g_pageRenderer, true);
-  page->Setup(21, kDUIDialogNormal, nullptr, nullptr, u"", 0, 0, 0, 200, 200, 0, 0, 0, 0, false,
-              false, false, 255, 0);
+  page->Setup(21, kDUIDialogNormal, nullptr, nullptr, u"", 0, 0, 0, 200, 200, 0, 0, 0, 0, false, false, false,
+              255, 0);
   return page;
 }
 }  // namespace
@@ -81,15 +81,15 @@ TEST_F(MessageRouterTest, MouseMessagesOverADialogNeverReachTheGame) {
     std::uint32_t message;
     bool taken;
   };
-  const Case cases[] = {{wm::MouseMove, true},   {wm::LButtonUp, true},  {wm::RButtonDown, true},
-                        {wm::RButtonUp, true},   {wm::MouseWheel, false}, {wm::RButtonDblClk, false},
+  const Case cases[] = {{wm::MouseMove, true}, {wm::LButtonUp, true},   {wm::RButtonDown, true},
+                        {wm::RButtonUp, true}, {wm::MouseWheel, false}, {wm::RButtonDblClk, false},
                         {wm::KeyDown, false}};
   for (const Case& c : cases) EXPECT_EQ(Route(c.message, 50, 50), c.taken) << std::hex << c.message;
   // Over a child that sticks out of its parent as well.
   CDUIDialog child;
   child.Init(&renderer, false);
-  child.Setup(6, kDUIDialogChild, &dialog, nullptr, u"", 0, 0, 0, 50, 50, 0, 0, 0, 0, false, false,
-              false, 255, 0);
+  child.Setup(6, kDUIDialogChild, &dialog, nullptr, u"", 0, 0, 0, 50, 50, 0, 0, 0, 0, false, false, false,
+              255, 0);
   child.SetLocation(120, 0);
   EXPECT_TRUE(Route(wm::RButtonUp, 130, 10));
   EXPECT_FALSE(Route(wm::RButtonUp, 190, 10));
@@ -139,8 +139,8 @@ TEST_F(MessageRouterTest, ClickOnAPageActivatesItsHostThroughTheManager) {
   g_pageRenderer = &renderer;
   cltPageHostDialog host;
   host.Init(&renderer, false);
-  host.Setup(20, kDUIDialogPageHost, nullptr, nullptr, u"", 0, 0, 0, 200, 200, 0, 0, 0, 0, true, false,
-             false, 255, 0);
+  host.Setup(20, kDUIDialogPageHost, nullptr, nullptr, u"", 0, 0, 0, 200, 200, 0, 0, 0, 0, true, false, false,
+             255, 0);
   ProbeControl* hostDefault = AddProbe(host, 1, 5, 5, 10, 10, true);
   client.factories[21] = &MakeRegisteredPage;
   ASSERT_TRUE(host.AddPage(0, 21, nullptr));

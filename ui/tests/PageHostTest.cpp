@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "ui/manager/cltPageHostDialog.h"
-#include "ui/toolkit/DUIWindowMessages.h"
 #include "ui/tests/DUITestSupport.h"
+#include "ui/toolkit/DUIWindowMessages.h"
 
 namespace {
 struct Page : cltDialogBase {
@@ -24,8 +24,8 @@ class PageHostTest : public DUITestEnvironment {
   void SetUp() override {
     DUITestEnvironment::SetUp();
     host.Init(&renderer, false);
-    host.Setup(20, kDUIDialogPageHost, nullptr, nullptr, u"", 0, 100, 50, 300, 200, 0, 0, 0, 0, true,
-               false, false, 255, 0);
+    host.Setup(20, kDUIDialogPageHost, nullptr, nullptr, u"", 0, 100, 50, 300, 200, 0, 0, 0, 0, true, false,
+               false, 255, 0);
     manager.SetDialog(20, &host);
   }
   void TearDown() override {

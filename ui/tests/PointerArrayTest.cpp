@@ -80,4 +80,3 @@ TEST(PointerArray, SlotsHoldWholePointers) {
   for (void* p : pointers) ASSERT_EQ(array.Add(p), kDUI_OK);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(array.GetAt(i), pointers[i]);
 }
-

@@ -158,7 +158,7 @@ void CDUIControl::SetTextureRect(const DUIRect& rect) {
     if (m_FrameParts.GetSize() == 0 || first == nullptr) return;
     if (m_pDialog != nullptr && DUIServices::s_pLook != nullptr)
       DUIServices::s_pLook->BuildFrameParts(*m_pDialog, m_nFrameMode, &m_FrameParts,
-                                             first->m_Element.m_nTextureIndex, r, m_rcBoundingBox);
+                                            first->m_Element.m_nTextureIndex, r, m_rcBoundingBox);
     return;
   }
   if (m_Type == kDUIButton) r.KeepFirstQuarter();

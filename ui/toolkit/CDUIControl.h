@@ -58,8 +58,7 @@ class CDUIControl {
   virtual bool MsgProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
   virtual bool HandleKeyboard(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
   // x and y relative to the dialog.
-  virtual bool HandleMouse(std::uint32_t message, int x, int y, std::uintptr_t wParam,
-                           std::intptr_t lParam);
+  virtual bool HandleMouse(std::uint32_t message, int x, int y, std::uintptr_t wParam, std::intptr_t lParam);
   virtual bool CanHaveFocus();
   virtual void OnFocusIn();
   virtual void OnFocusOut();

@@ -98,10 +98,10 @@ void CDUIDialog::Init(IDUIResourceManager* renderer, bool registerDialog) {
 }
 
 DUIResult CDUIDialog::Setup(int id, int kind, CDUIDialog* parent, DUIEventCallback callback,
-                            const char16_t* backgroundFile, int backgroundFrameMode, int x, int y,
-                            int width, int height, int texLeft, int texTop, int texRight,
-                            int texBottom, bool draggable, bool closeButton, bool minimizeButton,
-                            std::uint8_t alpha, std::int16_t batchLayer) {
+                            const char16_t* backgroundFile, int backgroundFrameMode, int x, int y, int width,
+                            int height, int texLeft, int texTop, int texRight, int texBottom, bool draggable,
+                            bool closeButton, bool minimizeButton, std::uint8_t alpha,
+                            std::int16_t batchLayer) {
   if (parent != nullptr && kind == kDUIDialogChild)
     parent->AddChild(this);
   else
@@ -128,8 +128,8 @@ DUIResult CDUIDialog::Setup(int id, int kind, CDUIDialog* parent, DUIEventCallba
 
   if (closeButton) {
     CDUIButton* button = nullptr;
-    AddButton(kDUICloseButtonId, width - 25, 3, 21, 21, kCaptionButtonTexture, kDUIFramePlain,
-              {0, 0, 21, 21}, 13, 400, 0, true, &button);
+    AddButton(kDUICloseButtonId, width - 25, 3, 21, 21, kCaptionButtonTexture, kDUIFramePlain, {0, 0, 21, 21},
+              13, 400, 0, true, &button);
     if (button != nullptr) button->SetName(u"Button_CommonClose");
   }
   if (minimizeButton) {
@@ -157,8 +157,7 @@ void CDUIDialog::SetCallback(DUIEventCallback callback, void* userContext) {
 void CDUIDialog::SendEvent(std::uint32_t event, bool byUser, CDUIControl* control) {
   if (m_pCallbackEvent == nullptr) return;
   if (!byUser && !m_bNonUserEvents) return;
-  m_pCallbackEvent(event, control != nullptr ? control->GetID() : 0, control,
-                   m_pCallbackEventUserContext);
+  m_pCallbackEvent(event, control != nullptr ? control->GetID() : 0, control, m_pCallbackEventUserContext);
 }
 
 DUIResult CDUIDialog::AddControl(CDUIControl* control) {
@@ -204,8 +203,8 @@ void CDUIDialog::ApplyControlFont(CDUIControl* control, int fontHeight, int font
   if (CDUIElement* element = control->GetElement(0)) element->SetFont(font, kWhite, kDUIFormatVCenter);
 }
 
-void CDUIDialog::ApplyControlTexture(CDUIControl* control, const char16_t* textureFile,
-                                     int frameMode, const DUIRect& textureRect) {
+void CDUIDialog::ApplyControlTexture(CDUIControl* control, const char16_t* textureFile, int frameMode,
+                                     const DUIRect& textureRect) {
   if (textureFile == nullptr || textureFile[0] == 0) return;
   DUICopyText(control->m_strTextureName, 260, textureFile);
   const int slot = m_Textures.GetSize();
@@ -237,10 +236,9 @@ void RefreshElement0(CDUIControl* control) {
 }
 }  // namespace
 
-DUIResult CDUIDialog::AddStatic(int id, int x, int y, int width, int height,
-                                const char16_t* textureFile, int frameMode, int fontHeight,
-                                int fontWeight, const DUIRect& textureRect, bool isDefault,
-                                CDUIStatic** created) {
+DUIResult CDUIDialog::AddStatic(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                int frameMode, int fontHeight, int fontWeight, const DUIRect& textureRect,
+                                bool isDefault, CDUIStatic** created) {
   CDUIStatic* control = nullptr;
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
@@ -252,10 +250,9 @@ DUIResult CDUIDialog::AddStatic(int id, int x, int y, int width, int height,
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddColorStatic(int id, int x, int y, int width, int height,
-                                     const char16_t* textureFile, int frameMode,
-                                     const DUIRect& textureRect, int fontHeight, int fontWeight,
-                                     bool isDefault, std::uint32_t textColor, int flag,
+DUIResult CDUIDialog::AddColorStatic(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                     int frameMode, const DUIRect& textureRect, int fontHeight,
+                                     int fontWeight, bool isDefault, std::uint32_t textColor, int flag,
                                      CDUIColorStatic** created) {
   CDUIColorStatic* control = nullptr;
   DUIResult hr = CreateControl(created, control);
@@ -276,9 +273,8 @@ DUIResult CDUIDialog::AddColorStatic(int id, int x, int y, int width, int height
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddImageStatic(int id, int x, int y, int width, int height,
-                                     const char16_t* textureFile, int frameMode,
-                                     const DUIRect& textureRect, bool isDefault,
+DUIResult CDUIDialog::AddImageStatic(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                     int frameMode, const DUIRect& textureRect, bool isDefault,
                                      CDUIImageStatic** created) {
   CDUIImageStatic* control = nullptr;
   DUIResult hr = CreateControl(created, control);
@@ -291,9 +287,8 @@ DUIResult CDUIDialog::AddImageStatic(int id, int x, int y, int width, int height
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddButton(int id, int x, int y, int width, int height,
-                                const char16_t* textureFile, int frameMode,
-                                const DUIRect& textureRect, int fontHeight, int fontWeight,
+DUIResult CDUIDialog::AddButton(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                int frameMode, const DUIRect& textureRect, int fontHeight, int fontWeight,
                                 std::uint32_t hotkey, bool isDefault, CDUIButton** created) {
   CDUIButton* control = nullptr;
   DUIResult hr = CreateControl(created, control);
@@ -307,10 +302,9 @@ DUIResult CDUIDialog::AddButton(int id, int x, int y, int width, int height,
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddCheckBox(int id, int x, int y, int width, int height,
-                                  const char16_t* textureFile, int frameMode,
-                                  const DUIRect& textureRect, bool checked, std::uint32_t hotkey,
-                                  bool isDefault, CDUICheckBox** created) {
+DUIResult CDUIDialog::AddCheckBox(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                  int frameMode, const DUIRect& textureRect, bool checked,
+                                  std::uint32_t hotkey, bool isDefault, CDUICheckBox** created) {
   CDUICheckBox* control = nullptr;
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
@@ -326,8 +320,8 @@ DUIResult CDUIDialog::AddCheckBox(int id, int x, int y, int width, int height,
       if (IsDUIFrameMode(frameMode)) {
         control->m_nFrameMode = frameMode;
         if (Look() != nullptr)
-          Look()->BuildFrameParts(*this, frameMode, &control->m_FrameParts,
-                                  m_Textures.GetSize() - 1, textureRect, control->m_rcBoundingBox);
+          Look()->BuildFrameParts(*this, frameMode, &control->m_FrameParts, m_Textures.GetSize() - 1,
+                                  textureRect, control->m_rcBoundingBox);
       }
     }
   }
@@ -335,9 +329,8 @@ DUIResult CDUIDialog::AddCheckBox(int id, int x, int y, int width, int height,
 }
 
 DUIResult CDUIDialog::AddRadioButton(int id, int group, int x, int y, int width, int height,
-                                     const char16_t* textureFile, int frameMode,
-                                     const DUIRect& textureRect, bool checked,
-                                     std::uint32_t hotkey, bool isDefault,
+                                     const char16_t* textureFile, int frameMode, const DUIRect& textureRect,
+                                     bool checked, std::uint32_t hotkey, bool isDefault,
                                      CDUIRadioButton** created) {
   CDUIRadioButton* control = nullptr;
   DUIResult hr = CreateControl(created, control);
@@ -362,10 +355,9 @@ DUIResult CDUIDialog::AddRadioButton(int id, int group, int x, int y, int width,
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddComboBox(int id, int x, int y, int width, int height,
-                                  const char16_t* textureFile, int dropHeight, int fontHeight,
-                                  int fontWeight, std::uint32_t hotkey, bool isDefault,
-                                  CDUIComboBox** created) {
+DUIResult CDUIDialog::AddComboBox(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                  int dropHeight, int fontHeight, int fontWeight, std::uint32_t hotkey,
+                                  bool isDefault, CDUIComboBox** created) {
   CDUIComboBox* control = nullptr;
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
@@ -382,14 +374,15 @@ DUIResult CDUIDialog::AddComboBox(int id, int x, int y, int width, int height,
   int font = 0;
   if (SetFont(&font, kControlFace, fontHeight, fontWeight) == kDUI_OK) {
     for (int index : {0, 2, 3})
-      if (CDUIElement* element = control->GetElement(index)) element->SetFont(font, kWhite, kDUIFormatVCenter);
+      if (CDUIElement* element = control->GetElement(index))
+        element->SetFont(font, kWhite, kDUIFormatVCenter);
   }
   RefreshElement0(control);
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddSlider(int id, int x, int y, int width, int height, int minimum,
-                                int maximum, int value, bool isDefault, CDUISlider** created) {
+DUIResult CDUIDialog::AddSlider(int id, int x, int y, int width, int height, int minimum, int maximum,
+                                int value, bool isDefault, CDUISlider** created) {
   CDUISlider* control = nullptr;
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
@@ -402,10 +395,9 @@ DUIResult CDUIDialog::AddSlider(int id, int x, int y, int width, int height, int
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddEditBox(int id, int x, int y, int width, int height,
-                                 const char16_t* textureFile, int frameMode, bool flagA,
-                                 bool flagB, const DUIRect& textureRect, int fontHeight,
-                                 int fontWeight, bool isDefault, CDUIEditBox** created) {
+DUIResult CDUIDialog::AddEditBox(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                 int frameMode, bool flagA, bool flagB, const DUIRect& textureRect,
+                                 int fontHeight, int fontWeight, bool isDefault, CDUIEditBox** created) {
   CDUIEditBox* control = nullptr;
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
@@ -420,11 +412,10 @@ DUIResult CDUIDialog::AddEditBox(int id, int x, int y, int width, int height,
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddIMEEditBox(int id, const char16_t* initialText, int x, int y, int width,
-                                    int height, const char16_t* textureFile, int frameMode,
-                                    bool flagA, bool flagB, const DUIRect& textureRect,
-                                    int fontHeight, int fontWeight, bool isDefault,
-                                    CDUIIMEEditBox** created) {
+DUIResult CDUIDialog::AddIMEEditBox(int id, const char16_t* initialText, int x, int y, int width, int height,
+                                    const char16_t* textureFile, int frameMode, bool flagA, bool flagB,
+                                    const DUIRect& textureRect, int fontHeight, int fontWeight,
+                                    bool isDefault, CDUIIMEEditBox** created) {
   CDUIIMEEditBox* control = nullptr;
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
@@ -443,9 +434,8 @@ DUIResult CDUIDialog::AddIMEEditBox(int id, const char16_t* initialText, int x, 
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddListBox(int id, int x, int y, int width, int height,
-                                 const char16_t* textureFile, int frameMode,
-                                 const DUIRect& textureRect, int fontHeight, int fontWeight,
+DUIResult CDUIDialog::AddListBox(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                 int frameMode, const DUIRect& textureRect, int fontHeight, int fontWeight,
                                  std::int16_t listSetting, std::uint32_t listStyle, bool isDefault,
                                  CDUIListBox** created) {
   CDUIListBox* control = nullptr;
@@ -463,10 +453,9 @@ DUIResult CDUIDialog::AddListBox(int id, int x, int y, int width, int height,
   return kDUI_OK;
 }
 
-DUIResult CDUIDialog::AddListView(int id, int x, int y, int width, int height,
-                                  const char16_t* textureFile, int frameMode, int offsetX,
-                                  int offsetY, int gapX, int gapY, int cellWidth, int cellHeight,
-                                  bool directSelect, const DUIRect& textureRect,
+DUIResult CDUIDialog::AddListView(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                                  int frameMode, int offsetX, int offsetY, int gapX, int gapY, int cellWidth,
+                                  int cellHeight, bool directSelect, const DUIRect& textureRect,
                                   CDUIListView** created) {
   CDUIListView* control = nullptr;
   DUIResult hr = CreateControl(created, control);
@@ -504,8 +493,12 @@ CDUIControl* CDUIDialog::GetControl(int id, int type) const {
   return nullptr;
 }
 
-CDUIButton* CDUIDialog::GetButton(int id) const { return dynamic_cast<CDUIButton*>(GetControl(id, kDUIButton)); }
-CDUIStatic* CDUIDialog::GetStatic(int id) const { return dynamic_cast<CDUIStatic*>(GetControl(id, kDUIStatic)); }
+CDUIButton* CDUIDialog::GetButton(int id) const {
+  return dynamic_cast<CDUIButton*>(GetControl(id, kDUIButton));
+}
+CDUIStatic* CDUIDialog::GetStatic(int id) const {
+  return dynamic_cast<CDUIStatic*>(GetControl(id, kDUIStatic));
+}
 CDUIColorStatic* CDUIDialog::GetColorStatic(int id) const {
   return dynamic_cast<CDUIColorStatic*>(GetControl(id, kDUIColorStatic));
 }
@@ -521,7 +514,9 @@ CDUIRadioButton* CDUIDialog::GetRadioButton(int id) const {
 CDUIComboBox* CDUIDialog::GetComboBox(int id) const {
   return dynamic_cast<CDUIComboBox*>(GetControl(id, kDUIComboBox));
 }
-CDUISlider* CDUIDialog::GetSlider(int id) const { return dynamic_cast<CDUISlider*>(GetControl(id, kDUISlider)); }
+CDUISlider* CDUIDialog::GetSlider(int id) const {
+  return dynamic_cast<CDUISlider*>(GetControl(id, kDUISlider));
+}
 CDUIEditBox* CDUIDialog::GetEditBox(int id) const {
   return dynamic_cast<CDUIEditBox*>(GetControl(id, kDUIEditBox));
 }

@@ -121,8 +121,7 @@ class CDUIDialog {
   DUIResult Setup(int id, int kind, CDUIDialog* parent, DUIEventCallback callback,
                   const char16_t* backgroundFile, int backgroundFrameMode, int x, int y, int width,
                   int height, int texLeft, int texTop, int texRight, int texBottom, bool draggable,
-                  bool closeButton, bool minimizeButton, std::uint8_t alpha,
-                  std::int16_t batchLayer);
+                  bool closeButton, bool minimizeButton, std::uint8_t alpha, std::int16_t batchLayer);
   void SetCallback(DUIEventCallback callback, void* userContext);
   void SendEvent(std::uint32_t event, bool byUser, CDUIControl* control);
   void EnableNonUserEvents(bool enable) { m_bNonUserEvents = enable; }
@@ -132,47 +131,46 @@ class CDUIDialog {
   DUIResult AddControl(CDUIControl* control);
   DUIResult InitControl(CDUIControl* control);
 
-  DUIResult AddStatic(int id, int x, int y, int width, int height, const char16_t* textureFile,
-                      int frameMode, int fontHeight, int fontWeight, const DUIRect& textureRect,
-                      bool isDefault, CDUIStatic** created = nullptr);
-  DUIResult AddColorStatic(int id, int x, int y, int width, int height,
-                           const char16_t* textureFile, int frameMode, const DUIRect& textureRect,
-                           int fontHeight, int fontWeight, bool isDefault, std::uint32_t textColor,
-                           int flag, CDUIColorStatic** created = nullptr);
-  DUIResult AddImageStatic(int id, int x, int y, int width, int height,
-                           const char16_t* textureFile, int frameMode, const DUIRect& textureRect,
-                           bool isDefault, CDUIImageStatic** created = nullptr);
-  DUIResult AddButton(int id, int x, int y, int width, int height, const char16_t* textureFile,
-                      int frameMode, const DUIRect& textureRect, int fontHeight, int fontWeight,
-                      std::uint32_t hotkey, bool isDefault, CDUIButton** created = nullptr);
+  DUIResult AddStatic(int id, int x, int y, int width, int height, const char16_t* textureFile, int frameMode,
+                      int fontHeight, int fontWeight, const DUIRect& textureRect, bool isDefault,
+                      CDUIStatic** created = nullptr);
+  DUIResult AddColorStatic(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                           int frameMode, const DUIRect& textureRect, int fontHeight, int fontWeight,
+                           bool isDefault, std::uint32_t textColor, int flag,
+                           CDUIColorStatic** created = nullptr);
+  DUIResult AddImageStatic(int id, int x, int y, int width, int height, const char16_t* textureFile,
+                           int frameMode, const DUIRect& textureRect, bool isDefault,
+                           CDUIImageStatic** created = nullptr);
+  DUIResult AddButton(int id, int x, int y, int width, int height, const char16_t* textureFile, int frameMode,
+                      const DUIRect& textureRect, int fontHeight, int fontWeight, std::uint32_t hotkey,
+                      bool isDefault, CDUIButton** created = nullptr);
   DUIResult AddCheckBox(int id, int x, int y, int width, int height, const char16_t* textureFile,
-                        int frameMode, const DUIRect& textureRect, bool checked,
-                        std::uint32_t hotkey, bool isDefault, CDUICheckBox** created = nullptr);
+                        int frameMode, const DUIRect& textureRect, bool checked, std::uint32_t hotkey,
+                        bool isDefault, CDUICheckBox** created = nullptr);
   DUIResult AddRadioButton(int id, int group, int x, int y, int width, int height,
                            const char16_t* textureFile, int frameMode, const DUIRect& textureRect,
                            bool checked, std::uint32_t hotkey, bool isDefault,
                            CDUIRadioButton** created = nullptr);
   DUIResult AddComboBox(int id, int x, int y, int width, int height, const char16_t* textureFile,
-                        int dropHeight, int fontHeight, int fontWeight, std::uint32_t hotkey,
-                        bool isDefault, CDUIComboBox** created = nullptr);
-  DUIResult AddSlider(int id, int x, int y, int width, int height, int minimum, int maximum,
-                      int value, bool isDefault, CDUISlider** created = nullptr);
+                        int dropHeight, int fontHeight, int fontWeight, std::uint32_t hotkey, bool isDefault,
+                        CDUIComboBox** created = nullptr);
+  DUIResult AddSlider(int id, int x, int y, int width, int height, int minimum, int maximum, int value,
+                      bool isDefault, CDUISlider** created = nullptr);
   DUIResult AddEditBox(int id, int x, int y, int width, int height, const char16_t* textureFile,
-                       int frameMode, bool flagA, bool flagB, const DUIRect& textureRect,
-                       int fontHeight, int fontWeight, bool isDefault,
-                       CDUIEditBox** created = nullptr);
-  DUIResult AddIMEEditBox(int id, const char16_t* initialText, int x, int y, int width,
-                          int height, const char16_t* textureFile, int frameMode, bool flagA,
-                          bool flagB, const DUIRect& textureRect, int fontHeight, int fontWeight,
-                          bool isDefault, CDUIIMEEditBox** created = nullptr);
+                       int frameMode, bool flagA, bool flagB, const DUIRect& textureRect, int fontHeight,
+                       int fontWeight, bool isDefault, CDUIEditBox** created = nullptr);
+  DUIResult AddIMEEditBox(int id, const char16_t* initialText, int x, int y, int width, int height,
+                          const char16_t* textureFile, int frameMode, bool flagA, bool flagB,
+                          const DUIRect& textureRect, int fontHeight, int fontWeight, bool isDefault,
+                          CDUIIMEEditBox** created = nullptr);
   DUIResult AddListBox(int id, int x, int y, int width, int height, const char16_t* textureFile,
                        int frameMode, const DUIRect& textureRect, int fontHeight, int fontWeight,
                        std::int16_t listSetting, std::uint32_t listStyle, bool isDefault,
                        CDUIListBox** created = nullptr);
   DUIResult AddListView(int id, int x, int y, int width, int height, const char16_t* textureFile,
-                        int frameMode, int offsetX, int offsetY, int gapX, int gapY,
-                        int cellWidth, int cellHeight, bool directSelect,
-                        const DUIRect& textureRect, CDUIListView** created = nullptr);
+                        int frameMode, int offsetX, int offsetY, int gapX, int gapY, int cellWidth,
+                        int cellHeight, bool directSelect, const DUIRect& textureRect,
+                        CDUIListView** created = nullptr);
 
   CDUIControl* GetControl(int id) const;
   CDUIControl* GetControl(int id, int type) const;

@@ -66,8 +66,7 @@ bool CDUIDialog::MsgProc(platform::WindowHandle window, std::uint32_t message, s
     }
   }
 
-  if (IsFocusHere() && s_pControlFocus->GetEnabled() &&
-      s_pControlFocus->MsgProc(message, wParam, lParam))
+  if (IsFocusHere() && s_pControlFocus->GetEnabled() && s_pControlFocus->MsgProc(message, wParam, lParam))
     return true;
 
   switch (message) {
@@ -148,8 +147,7 @@ bool CDUIDialog::MsgProc(platform::WindowHandle window, std::uint32_t message, s
       m_nDragY = point.y;
       return true;
     }
-    if (message == platform::wm::MouseMove && m_bDrag &&
-        (m_bDraggable || m_nKind == kDUIDialogChild)) {
+    if (message == platform::wm::MouseMove && m_bDrag && (m_bDraggable || m_nKind == kDUIDialogChild)) {
       const DUIPoint screen = input.ClientToScreen(window, point);
       const DUIRect client = input.GetClientRectOnScreen(window);
       if (screen.x < client.left || screen.x > client.right || screen.y < client.top ||

@@ -30,8 +30,8 @@ void CursorHook(const DUIPoint& point) {
 }
 }  // namespace
 
-bool CDUIMessageRouter::MsgProc(platform::WindowHandle window, std::uint32_t message,
-                                std::uintptr_t wParam, std::intptr_t lParam) {
+bool CDUIMessageRouter::MsgProc(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
   IDUIClient* client = DUIServices::s_pClient;
   if (client == nullptr || !m_Renderer.IsReady()) return false;
   if (client->ImeMsgProc(message, wParam, lParam)) return true;

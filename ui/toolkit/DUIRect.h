@@ -24,9 +24,7 @@ struct DUIRect {
   // A button texture holds four state images side by side: the rectangle
   // keeps its first quarter (right moves left by three quarters of the width,
   // divided toward zero).
-  void KeepFirstQuarter() {
-    right = DUIClampedSum(right, -(static_cast<std::int64_t>(Width()) * 3 / 4));
-  }
+  void KeepFirstQuarter() { right = DUIClampedSum(right, -(static_cast<std::int64_t>(Width()) * 3 / 4)); }
   bool operator==(const DUIRect&) const = default;
 };
 

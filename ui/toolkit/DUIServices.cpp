@@ -7,6 +7,4 @@ cltDUIManager* DUIServices::s_pManager = nullptr;
 IDUIDialogLook* DUIServices::s_pLook = nullptr;
 IDUIWindowInput* DUIServices::s_pInput = nullptr;
 
-IDUIWindowInput& DUIServices::Input() {
-  return s_pInput != nullptr ? *s_pInput : DUIPlatformWindowInput();
-}
+IDUIWindowInput& DUIServices::Input() { return s_pInput != nullptr ? *s_pInput : DUIPlatformWindowInput(); }

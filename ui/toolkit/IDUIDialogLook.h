@@ -24,15 +24,13 @@ class IDUIDialogLook {
                             int weight) = 0;
 
   virtual void BuildFrameParts(CDUIDialog& dialog, int mode, PointerArray<CDUIFramePart*>* parts,
-                               int textureIndex, const DUIRect& textureRect,
-                               const DUIRect& destination) = 0;
+                               int textureIndex, const DUIRect& textureRect, const DUIRect& destination) = 0;
   virtual void LayoutFrameParts(CDUIDialog& dialog, PointerArray<CDUIFramePart*>* parts, int mode,
                                 const DUIRect& destination) = 0;
 
   virtual void UpdateBackground(CDUIDialog& dialog) = 0;
   virtual DUIResult SetBackgroundTexture(CDUIDialog& dialog, const char16_t* fileName) = 0;
-  virtual void SetBackgroundTextureRect(CDUIDialog& dialog, int left, int top, int right,
-                                        int bottom) = 0;
+  virtual void SetBackgroundTextureRect(CDUIDialog& dialog, int left, int top, int right, int bottom) = 0;
   virtual void SetBackgroundAlphaByte(CDUIDialog& dialog, std::uint8_t alpha) = 0;
 
   // The dialog's 3D view: created by Setup, moved with the dialog, placed by

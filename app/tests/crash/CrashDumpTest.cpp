@@ -18,8 +18,8 @@ std::wstring CrashDir() { return winetest::OnDriveZ(VM_CRASH_DIR); }
 std::wstring InDir(const wchar_t* name) { return CrashDir() + L"\\" + name; }
 
 void WriteText(const std::wstring& path, const char* text) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(file, INVALID_HANDLE_VALUE);
   DWORD written = 0;
   WriteFile(file, text, static_cast<DWORD>(strlen(text)), &written, nullptr);
@@ -28,8 +28,8 @@ void WriteText(const std::wstring& path, const char* text) {
 
 // The first bytes of a file; empty when it is missing.
 std::string Head(const wchar_t* name, size_t count) {
-  HANDLE file = CreateFileW(InDir(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(InDir(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   std::string bytes(count, '\0');
   DWORD read = 0;
@@ -53,8 +53,8 @@ DWORD RunCrashProgram(const wchar_t* how) {
   STARTUPINFOW si{};
   si.cb = sizeof(si);
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                      CrashDir().c_str(), &si, &pi)) {
+  if (!CreateProcessW(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, CrashDir().c_str(),
+                      &si, &pi)) {
     ADD_FAILURE() << "CreateProcessW failed: " << GetLastError();
     return 0xFFFFFFFFu;
   }
@@ -81,7 +81,7 @@ DWORD RunCrashProgram(const wchar_t* how) {
 struct CrashCase {
   const char* title;
   const wchar_t* how;
-  const char* gameMode;  // null: no GameMode.txt
+  const char* gameMode;    // null: no GameMode.txt
   const char* heroRecord;  // null: no config\pd.dat
   bool normalDump;
   bool pureDump;
@@ -101,8 +101,8 @@ class WineCrashDialogOff {
       return;
     }
     DWORD size = sizeof(previous_);
-    had_ = RegQueryValueExW(key_, kValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_),
-                            &size) == ERROR_SUCCESS;
+    had_ = RegQueryValueExW(key_, kValue, nullptr, nullptr, reinterpret_cast<BYTE*>(&previous_), &size) ==
+           ERROR_SUCCESS;
     const DWORD off = 0;
     RegSetValueExW(key_, kValue, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&off), sizeof(off));
   }
@@ -172,11 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
         CrashCase{"DumpSwitchGrade99", L"access", "2 0 1 0", "a\nb\nc\nd\n\n99\n", true, false},
         // A developer (grade on the sixth line, after a blank fifth): the
         // notice, then the full dump.
-        CrashCase{"DumpSwitchGrade100", L"access", "2 0 1 0", "a\nb\nc\nd\n\n100\n", true, false,
-                  true},
+        CrashCase{"DumpSwitchGrade100", L"access", "2 0 1 0", "a\nb\nc\nd\n\n100\n", true, false, true},
         // The same hero without the dump switch: no full dump.
-        CrashCase{"NoDumpSwitchGrade100", L"access", "2 0 0 0", "a\nb\nc\nd\n\n100\n", true,
-                  false},
+        CrashCase{"NoDumpSwitchGrade100", L"access", "2 0 0 0", "a\nb\nc\nd\n\n100\n", true, false},
         CrashCase{"PureVirtualCall", L"pure", "2 0 0 0", nullptr, false, true},
         CrashCase{"NoCrash", L"none", "2 0 0 0", nullptr, false, false}),
     [](const ::testing::TestParamInfo<CrashCase>& info) { return std::string(info.param.title); });

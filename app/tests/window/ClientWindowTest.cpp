@@ -44,8 +44,8 @@ bool StartClient(StartedClient& client) {
   std::wstring cmd = L"\"" + exe + L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof(si);
-  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(),
-                      &si, &client.pi)) {
+  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si,
+                      &client.pi)) {
     ADD_FAILURE() << "CreateProcessW failed: " << GetLastError();
     return false;
   }

@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t end = path.find_first_of(u"/\\", pos);
     if (end == std::u16string::npos) end = path.size();
     const std::u16string_view part(path.data() + pos, end - pos);
-    if (part != u"." && !part.empty() &&
-        part.find_first_not_of(u". ") == std::u16string_view::npos) {
+    if (part != u"." && !part.empty() && part.find_first_not_of(u". ") == std::u16string_view::npos) {
       // Windows may read dots and blanks as a parent step.
       if (--depth < 0) __builtin_trap();
     } else if (!part.empty() && part != u".") {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "client/ProcessGlobals.h"
+#include "client/common/cltVillageManager.h"
 #include "client/startup/LanguageCodes.h"
 #include "client/startup/StartupSystem.h"
-#include "client/common/cltVillageManager.h"
 #include "client/startup/tests/StartupFixture.h"
 #include "game/kind/cltKindInfoSet.h"
 #include "game/skill/cltSkillManager.h"
@@ -177,11 +177,8 @@ TEST_F(CommonLogicTest, SetupNamesGiveTheIndexOfTheCurrentOne) {
     int names;
     int index;
   } cases[] = {
-      {"Setup3", 5, 3},
-      {"Setup0", 5, 0},
-      {"Missing", 5, -1},
-      {"Setup19", 25, 19},
-      {"Setup20", 25, -1},  // only the first 20 names are kept
+      {"Setup3", 5, 3},    {"Setup0", 5, 0},    {"Missing", 5, -1},
+      {"Setup19", 25, 19}, {"Setup20", 25, -1},  // only the first 20 names are kept
   };
   for (const auto& c : cases) {
     InstallFolder folder;
@@ -219,33 +216,93 @@ TEST_F(CommonLogicTest, ManagersAreCreatedInTheirOrderAndFedToEachOther) {
   ASSERT_TRUE(logic.CreateManagers());
   // Every labelled step of the game's table in its order.
   const std::vector<std::string> expected = {
-      "COMMONLOGIC_START", "pclLog", "TEXTMGR_START", "pclGMManager", "pclMessage",
-      "pclAttackTypeInfoManager", "pclPartyMgr", "pclSofumManager", "pclVillageStructureSet",
-      "pclMagicManager", "pclSkillManager", "Before pclCM", "pclCM", "Before pclPIF", "pclPIF",
-      "pclItemManager", "pclNPCItemInfo", "pclOrderManager", "pclKindInfoSet",
-      "pclSystemNPCManager", "pclWeatherUnitManager", "pclEffectManager", "pclDevTool",
-      "pclEventAreaManager", "pclAuctionManager", "pclBFBattleInfoManager",
-      "pclMapPosTypeManager", "pclBankManager", "pclCityHallManager", "pclMarketManager",
-      "pclPostOfficeManager", "pclFightManager", "pclGuildManager", "pclHospitalManager",
-      "pclWarpStationManager", "pclTrainingSchoolManager", "pclWareHouseManager",
-      "pclTradingPostManager", "pclBaterPostManager", "pclGuildHouseManager",
-      "pclVillageManager", "pclMapManager", "pclEmoManager", "pclLGClassMgr", "pclFishManager",
-      "pclIndependenceSolData", "m_pQuizBankInfoManager", "pclLimitManager", "pRPS",
-      "pclBulletManager", "pclSmokeManager", "pclQuestManager", "pclCursor", "pclFatherManager",
-      "pclEventCharManager", "pclBoardManager", "pclVillageNPCManager",
-      "pclMakeSkillMasterManager", "pclNewbieManager", "pclIndunManagerOld", "pclIndunManager",
-      "pclStrategyManager", "pclGuildIndunManager", "pclPersonIndunManager", "pclBattleManager",
-      "pclMagicManager", "BeforeInitNetwork", "(network)", "AfterInitsNetwork",
-      "BeforeSetSessionchar", "(persons)", "AfterSetSessionChar", "pclLeagueSolRentalManager",
-      "pclSkillMasterManager", "ItemRepairManager", "pclHousingManagerClient",
-      "pclHousingSupperDataMgr", "pclHousingSofumManager", "pclHousingFacilityManager",
-      "pclHousingSolLevelUpNeedItemMgr", "pclPCRoomManager", "pclBFObjKindInfoMgr",
+      "COMMONLOGIC_START",
+      "pclLog",
+      "TEXTMGR_START",
+      "pclGMManager",
+      "pclMessage",
+      "pclAttackTypeInfoManager",
+      "pclPartyMgr",
+      "pclSofumManager",
+      "pclVillageStructureSet",
+      "pclMagicManager",
+      "pclSkillManager",
+      "Before pclCM",
+      "pclCM",
+      "Before pclPIF",
+      "pclPIF",
+      "pclItemManager",
+      "pclNPCItemInfo",
+      "pclOrderManager",
+      "pclKindInfoSet",
+      "pclSystemNPCManager",
+      "pclWeatherUnitManager",
+      "pclEffectManager",
+      "pclDevTool",
+      "pclEventAreaManager",
+      "pclAuctionManager",
+      "pclBFBattleInfoManager",
+      "pclMapPosTypeManager",
+      "pclBankManager",
+      "pclCityHallManager",
+      "pclMarketManager",
+      "pclPostOfficeManager",
+      "pclFightManager",
+      "pclGuildManager",
+      "pclHospitalManager",
+      "pclWarpStationManager",
+      "pclTrainingSchoolManager",
+      "pclWareHouseManager",
+      "pclTradingPostManager",
+      "pclBaterPostManager",
+      "pclGuildHouseManager",
+      "pclVillageManager",
+      "pclMapManager",
+      "pclEmoManager",
+      "pclLGClassMgr",
+      "pclFishManager",
+      "pclIndependenceSolData",
+      "m_pQuizBankInfoManager",
+      "pclLimitManager",
+      "pRPS",
+      "pclBulletManager",
+      "pclSmokeManager",
+      "pclQuestManager",
+      "pclCursor",
+      "pclFatherManager",
+      "pclEventCharManager",
+      "pclBoardManager",
+      "pclVillageNPCManager",
+      "pclMakeSkillMasterManager",
+      "pclNewbieManager",
+      "pclIndunManagerOld",
+      "pclIndunManager",
+      "pclStrategyManager",
+      "pclGuildIndunManager",
+      "pclPersonIndunManager",
+      "pclBattleManager",
+      "pclMagicManager",
+      "BeforeInitNetwork",
+      "(network)",
+      "AfterInitsNetwork",
+      "BeforeSetSessionchar",
+      "(persons)",
+      "AfterSetSessionChar",
+      "pclLeagueSolRentalManager",
+      "pclSkillMasterManager",
+      "ItemRepairManager",
+      "pclHousingManagerClient",
+      "pclHousingSupperDataMgr",
+      "pclHousingSofumManager",
+      "pclHousingFacilityManager",
+      "pclHousingSolLevelUpNeedItemMgr",
+      "pclPCRoomManager",
+      "pclBFObjKindInfoMgr",
   };
   EXPECT_EQ(logic.checkpoints, expected);
   // The progress values of the table, in order.
-  const std::vector<int> progress = {0,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                     22, 23, 24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38,
-                                     40, 41, 43, 45};
+  const std::vector<int> progress = {0,  5,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+                                     24, 25, 26, 27, 28, 29, 30, 34, 35, 36, 37, 38, 40, 41, 43, 45};
   EXPECT_EQ(logic.progress, progress);
   for (int slot = 0; slot < cltCommonLogic::kToolWindowSlots; ++slot) {
     EXPECT_NE(logic.m_pToolWindows[slot], nullptr) << slot;
@@ -276,8 +333,9 @@ TEST_F(CommonLogicTest, AfterInitStartsTheTimerAndTheDestructorStopsIt) {
   static const bool registered = [] {
     platform::WindowClass wc;
     wc.name = u"CommonLogicTestWindow";
-    wc.procedure = [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp,
-                      std::intptr_t lp) { return platform::DefaultWindowProcedure(w, m, wp, lp); };
+    wc.procedure = [](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) {
+      return platform::DefaultWindowProcedure(w, m, wp, lp);
+    };
     return platform::RegisterWindowClass(wc);
   }();
   ASSERT_TRUE(registered);
@@ -304,8 +362,7 @@ TEST_F(CommonLogicTest, TheSampleInstallationsVersionsAgreeInEveryLanguage) {
   ASSERT_TRUE(platform::ReadWholeFile(runtime + "/PatchInfo/Patch.dat", patch));
   for (const auto& [number, folder] : {std::pair{2, "ENG"}, std::pair{1, "KOR"}}) {
     std::vector<std::uint8_t> version;
-    ASSERT_TRUE(platform::ReadWholeFile(runtime + "/LANG/" + folder + "/VersionInfo.ndt", version))
-        << folder;
+    ASSERT_TRUE(platform::ReadWholeFile(runtime + "/LANG/" + folder + "/VersionInfo.ndt", version)) << folder;
     InstallFolder install;
     InstallFolder::Write("PatchInfo/Patch.dat", std::string(patch.begin(), patch.end()));
     InstallFolder::Write(std::string("LANG/") + folder + "/VersionInfo.ndt",

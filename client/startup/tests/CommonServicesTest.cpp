@@ -62,7 +62,7 @@ TEST(CommonServices, VersionText) {
     bool ok;
     const char16_t* text;
   } cases[] = {
-      {20103, true, u"2.01.03"},  {123456, true, u"12.34.56"}, {20003, false, u"untouched"},
+      {20103, true, u"2.01.03"},    {123456, true, u"12.34.56"}, {20003, false, u"untouched"},
       {20100, false, u"untouched"}, {103, false, u"untouched"},  {0, false, u"untouched"},
   };
   for (const auto& c : cases) {
@@ -121,7 +121,7 @@ TEST(CommonServices, CharacterStateTexts) {
     int state;
     int plain;
     int flagged;
-  } rows[] = {{0, 517, 2967}, {1, 516, 2967}, {2, 515, 2967}, {3, 1880, 2967},
+  } rows[] = {{0, 517, 2967}, {1, 516, 2967},  {2, 515, 2967}, {3, 1880, 2967},
               {4, 518, 518},  {5, 1097, 1097}, {6, 519, 519},  {7, 520, 520}};
   for (const auto& row : rows) {
     EXPECT_EQ(Text(cltCommonLogic::GetCharStateText(row.state, false)), Text(GetInterfaceText(row.plain)));
@@ -166,7 +166,7 @@ TEST(CommonServices, GameLogicRunsItsTwoPhases) {
   EXPECT_TRUE(logic.steps.empty());
   logic.pclMapManager->SetCurrentMap(5);
   for (int frame = 0; frame < 3; ++frame) logic.GameAction(1);
-  const std::vector<std::string> expected = {"input", "first",  "input", "second",
+  const std::vector<std::string> expected = {"input", "first", "input",  "second",
                                              "first", "input", "second", "first"};
   EXPECT_EQ(logic.steps, expected);
   EXPECT_EQ(logic.GetFrameCounter(), 2u);

@@ -84,10 +84,14 @@ TEST(InstallFiles, TheDeleteListRemovesFilesAndFoldersInsideTheInstallationOnly)
                             "3\tAction3.txt\n"
                             "2\tC:\\\n"
                             "2\t.\n"
-                            "1\t..\\" + outsideName + "\\keep.txt\n"
-                            "2\t" + outside.Path() + "\n"
-                            "\tData\\Keep.ndt\n"
-                            "<end>\n");
+                            "1\t..\\" +
+                                outsideName +
+                                "\\keep.txt\n"
+                                "2\t" +
+                                outside.Path() +
+                                "\n"
+                                "\tData\\Keep.ndt\n"
+                                "<end>\n");
   std::vector<std::string> trace;
   platform::SetDebugOutputHook([&](std::string_view text) { trace.emplace_back(text); });
   EXPECT_EQ(ApplyDeleteList("LANG/ALL/DeleteFileList.ndt"), 4);

@@ -9,7 +9,7 @@ TEST(LanguageCodes, EveryNumberGivesItsLowerCaseCode) {
     int number;
     const char16_t* code;
   } cases[] = {
-      {1, u"kor"}, {2, u"eng"}, {3, u"jpn"},  {4, u"chn"},  {5, u"twn"},  {6, u"vie"}, {7, u"tha"},
+      {1, u"kor"}, {2, u"eng"}, {3, u"jpn"},  {4, u"chn"},  {5, u"twn"},  {6, u"vie"},  {7, u"tha"},
       {8, u"rus"}, {9, u"ger"}, {10, u"tur"}, {11, u"ina"}, {12, u"fra"}, {13, u"esp"},
   };
   for (const auto& c : cases) {

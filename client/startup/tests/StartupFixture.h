@@ -18,8 +18,7 @@ class InstallFolder {
   InstallFolder() {
     std::random_device random;
     previous_ = platform::CurrentDirectory();
-    path_ = platform::TempDirectory() + "/vm-startup-" + std::to_string(random()) +
-            std::to_string(random());
+    path_ = platform::TempDirectory() + "/vm-startup-" + std::to_string(random()) + std::to_string(random());
     EXPECT_TRUE(platform::MakeDirectory(path_));
     EXPECT_TRUE(platform::ChangeDirectory(path_));
     platform::SetRegistryFile(path_ + "/registry.txt");

@@ -1,8 +1,8 @@
 #include "client/startup/StartupSystem.h"
 
 #include <windows.h>
-#include <objbase.h>
 #include <mmsystem.h>
+#include <objbase.h>
 
 namespace startup_system {
 

@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiExtension, "NiFmodAudio")
 
-void NiExtensionSDM::SetUp() {}
+    void NiExtensionSDM::SetUp() {}
 
 void NiExtensionSDM::TearDown() {}

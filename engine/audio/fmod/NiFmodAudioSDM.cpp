@@ -4,6 +4,8 @@
 
 NiImplementSDM(NiFmodAudio, "NiMain")
 
-void NiFmodAudioSDM::SetUp() { platform::sound::OpenKit(); }
+    void NiFmodAudioSDM::SetUp() {
+  platform::sound::OpenKit();
+}
 
 void NiFmodAudioSDM::TearDown() { platform::sound::CloseKit(); }

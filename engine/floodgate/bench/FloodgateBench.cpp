@@ -108,6 +108,12 @@ void BM_FloodgateSmallWorkflows(benchmark::State& state) {
   }
   manager->SetWorkerCount(saved);
 }
-BENCHMARK(BM_FloodgateSmallWorkflows)->Arg(0)->Arg(1)->Arg(3)->Arg(7)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FloodgateSmallWorkflows)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(7)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -40,17 +40,13 @@ TEST_F(FloodgateInlineTest, BlockSizeCutsTheRangeIntoJobsAndBlocks) {
     std::uint32_t lastBlockCount;
   };
   const Case cases[] = {
-      {-1, 1000, {1}, 1000},
-      {100, 1000, {10}, 100},
-      {300, 1000, {4}, 100},
-      {0, 1000, {1}, 1000},     // below 1 counts as one block
-      {-7, 1000, {1}, 1000},
-      {100, 0, {0}, 0},          // nothing to cut: one empty job
+      {-1, 1000, {1}, 1000},        {100, 1000, {10}, 100},
+      {300, 1000, {4}, 100},        {0, 1000, {1}, 1000},  // below 1 counts as one block
+      {-7, 1000, {1}, 1000},        {100, 0, {0}, 0},      // nothing to cut: one empty job
       {1, 70000, {65536, 4464}, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("block size " + std::to_string(c.blockSize) + ", elements " +
-                 std::to_string(c.elements));
+    SCOPED_TRACE("block size " + std::to_string(c.blockSize) + ", elements " + std::to_string(c.elements));
     std::vector<std::int32_t> in(c.elements, 1), out(c.elements, 0);
     NiFloodgateStream input(in.data(), 4, c.elements);
     NiFloodgateStream output(out.data(), 4, c.elements);
@@ -89,8 +85,8 @@ TEST_F(FloodgateInlineTest, BlocksSeeTheirShareOfEachStream) {
   NiFloodgateWorkflowPtr workflow = m_pkManager->AcquireWorkflow();
   // The uniform input comes first: the range is cut over the first input
   // that is not uniform.
-  NiFloodgateTaskPtr task = AddTask(workflow, &kernel, {&constants, &input, &withBase, &noData},
-                                    {&output, &shortOutput}, 100);
+  NiFloodgateTaskPtr task =
+      AddTask(workflow, &kernel, {&constants, &input, &withBase, &noData}, {&output, &shortOutput}, 100);
   ASSERT_TRUE(m_pkManager->Submit(workflow, 0));
 
   auto calls = kernel.Calls();
@@ -166,13 +162,11 @@ TEST_F(FloodgateInlineTest, AWorkflowWithoutSyncTaskGetsOneThatRunsLast) {
   EXPECT_EQ(sync->GetPartitioner(), nullptr);
   ASSERT_EQ(sync->GetJobCount(), 1u);
   EXPECT_EQ(sync->GetJob(0)->GetBlockCount(), 1u);
-  EXPECT_EQ(sync->GetJob(0)->GetBlock(0)->GetInputCount() +
-                sync->GetJob(0)->GetBlock(0)->GetOutputCount(),
+  EXPECT_EQ(sync->GetJob(0)->GetBlock(0)->GetInputCount() + sync->GetJob(0)->GetBlock(0)->GetOutputCount(),
             0);
   EXPECT_EQ(workflow->GetWorkflowId(), sync->GetTaskId());
   EXPECT_EQ(task->GetWorkflowId(), sync->GetTaskId());
-  EXPECT_EQ(sync->GetTaskId(),
-            static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(sync) & 0xFFFFFF));
+  EXPECT_EQ(sync->GetTaskId(), static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(sync) & 0xFFFFFF));
   EXPECT_EQ(workflow->GetPriority(), 2u);
 
   // A second run keeps the same sync task.
@@ -185,8 +179,8 @@ TEST_F(FloodgateInlineTest, TasksRunAfterTheTasksThatProduceTheirInputs) {
   // a -> A -> b -> B -> c -> C -> d; b and c -> D -> e; and an unrelated E.
   const std::uint32_t n = 64;
   std::vector<std::int32_t> a = Iota(n), b(n), c(n), d(n), e(n), f(n, 5), g(n);
-  NiFloodgateStream sa(a.data(), 4, n), sb(b.data(), 4, n), sc(c.data(), 4, n),
-      sd(d.data(), 4, n), se(e.data(), 4, n), sf(f.data(), 4, n), sg(g.data(), 4, n);
+  NiFloodgateStream sa(a.data(), 4, n), sb(b.data(), 4, n), sc(c.data(), 4, n), sd(d.data(), 4, n),
+      se(e.data(), 4, n), sf(f.data(), 4, n), sg(g.data(), 4, n);
   std::int32_t k = 7;
   NiFloodgateStream constant(&k, 4, 1, true);
   AffineKernel ka(2, 0), kb(1, 3), kc(3, 0), ke(1, 1);
@@ -480,8 +474,8 @@ TEST_F(FloodgateInlineTest, BadRequestsAreRefused) {
   NiFloodgateWorkflowPtr second = m_pkManager->AcquireWorkflow();
   NiFloodgateTaskPtr task = AddTask(first, &kernel, {&sa}, {&sb});
 
-  EXPECT_FALSE(second->Add(task));   // belongs to the first
-  EXPECT_FALSE(first->Add(task));    // already there
+  EXPECT_FALSE(second->Add(task));  // belongs to the first
+  EXPECT_FALSE(first->Add(task));   // already there
   EXPECT_FALSE(first->Add(nullptr));
   EXPECT_FALSE(task->AddInput(nullptr));
   EXPECT_FALSE(task->RemoveInput(&sb));

@@ -26,8 +26,7 @@ class AffineKernel : public NiFloodgateKernel {
   void Execute(NiFloodgateBlock& block) override {
     const auto* in = block.GetInputFirst<std::int32_t>(0);
     auto* out = block.GetOutputFirst<std::int32_t>(0);
-    const std::uint32_t count =
-        std::min(block.GetInput(0)->m_uiCount, block.GetOutput(0)->m_uiCount);
+    const std::uint32_t count = std::min(block.GetInput(0)->m_uiCount, block.GetOutput(0)->m_uiCount);
     for (std::uint32_t i = 0; i < count; ++i) out[i] = in[i] * m_iScale + m_iAdd;
     m_uiBlocks.fetch_add(1);
   }

@@ -8,8 +8,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <mutex>
 #include <memory>
+#include <mutex>
 #include <numeric>
 #include <string>
 #include <thread>
@@ -31,9 +31,22 @@ using FloodgateThreadsTest = FloodgateTest;
 // (k uniform); E: independent. Returns d and f.
 struct Graph {
   explicit Graph(std::uint32_t n)
-      : a(n), b(n), c(n), d(n), e(n), f(n), sa(nullptr, 4, n), sb(nullptr, 4, n),
-        sc(nullptr, 4, n), sd(nullptr, 4, n), se(nullptr, 4, n), sf(nullptr, 4, n),
-        constant(&k, 4, 1, true), ka(2, 1), kb(1, 3), ke(5, -2) {
+      : a(n),
+        b(n),
+        c(n),
+        d(n),
+        e(n),
+        f(n),
+        sa(nullptr, 4, n),
+        sb(nullptr, 4, n),
+        sc(nullptr, 4, n),
+        sd(nullptr, 4, n),
+        se(nullptr, 4, n),
+        sf(nullptr, 4, n),
+        constant(&k, 4, 1, true),
+        ka(2, 1),
+        kb(1, 3),
+        ke(5, -2) {
     std::iota(a.begin(), a.end(), -100);
     std::iota(e.begin(), e.end(), 7);
     sa.SetData(a.data());
@@ -152,8 +165,12 @@ class StageKernel : public NiFloodgateKernel {
  public:
   StageKernel(std::atomic<int>& running, std::atomic<int>& arrived, int expected, bool first,
               std::atomic<int>& overlap)
-      : NiFloodgateKernel("StageKernel"), m_running(running), m_arrived(arrived),
-        m_iExpected(expected), m_bFirst(first), m_overlap(overlap) {}
+      : NiFloodgateKernel("StageKernel"),
+        m_running(running),
+        m_arrived(arrived),
+        m_iExpected(expected),
+        m_bFirst(first),
+        m_overlap(overlap) {}
   void Execute(NiFloodgateBlock& block) override {
     if (m_bFirst) {
       m_running.fetch_add(1);
@@ -278,8 +295,8 @@ TEST_F(FloodgateThreadsTest, TheSubmitThreadTakesEightNewWorkflowsPerPass) {
   held.Release();
   for (auto& workflow : workflows) ASSERT_TRUE(m_pkManager->Wait(workflow));
   // Each pass handles what it took from the last taken to the first.
-  const std::vector<std::int32_t> expected = {7,  6,  5,  4,  3,  2,  1,  0,  15, 14,
-                                              13, 12, 11, 10, 9,  8,  19, 18, 17, 16};
+  const std::vector<std::int32_t> expected = {7,  6,  5,  4,  3, 2, 1,  0,  15, 14,
+                                              13, 12, 11, 10, 9, 8, 19, 18, 17, 16};
   EXPECT_EQ(order, expected);
 }
 

@@ -89,9 +89,8 @@ void BM_CullScene(benchmark::State& state) {
     benchmark::DoNotOptimize(visible.GetCount());
   }
   state.counters["visible"] = static_cast<double>(visible.GetCount());
-  state.counters["objects/s"] =
-      benchmark::Counter(static_cast<double>(kObjects) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["objects/s"] = benchmark::Counter(
+      static_cast<double>(kObjects) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CullScene);
 
@@ -113,9 +112,8 @@ void BM_CullAndDrawScene(benchmark::State& state) {
     renderer->DisplayFrame();
   }
   state.counters["visible"] = static_cast<double>(drawn);
-  state.counters["objects/s"] =
-      benchmark::Counter(static_cast<double>(kObjects) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["objects/s"] = benchmark::Counter(
+      static_cast<double>(kObjects) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_CullAndDrawScene);
 

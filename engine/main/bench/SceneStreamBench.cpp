@@ -32,12 +32,12 @@ class CountingAllocator : public NiMemAllocator {
  public:
   static constexpr std::size_t kHeader = 16;
 
-  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
-                 NiMemEventType event, const char* file, int line, const char* function) override {
+  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint, NiMemEventType event,
+                 const char* file, int line, const char* function) override {
     std::size_t total = size + kHeader;
     std::uint32_t align = alignment;
-    auto* block = static_cast<unsigned char*>(
-        m_kInner.Allocate(total, align, hint, event, file, line, function));
+    auto* block =
+        static_cast<unsigned char*>(m_kInner.Allocate(total, align, hint, event, file, line, function));
     if (block == nullptr) return nullptr;
     std::memcpy(block, &size, sizeof(size));
     Add(static_cast<std::int64_t>(size));
@@ -94,7 +94,6 @@ class CountingAllocator : public NiMemAllocator {
   std::atomic<std::int64_t> m_iInUse{0};
   std::atomic<std::int64_t> m_iPeak{0};
 };
-
 
 void BM_SaveScene(benchmark::State& state) {
   NiNodePtr root = scenetools::SceneBuilder::MakeGeneratedTree(kNodes, kFanOut);

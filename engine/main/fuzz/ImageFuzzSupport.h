@@ -22,9 +22,8 @@ namespace imagefuzz {
 class CappedAllocator : public NiAlignedMallocAllocator {
  public:
   static constexpr std::size_t kLimit = std::size_t{64} << 20;
-  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
-                 NiMemEventType event, const char* file, int line,
-                 const char* function) override {
+  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint, NiMemEventType event,
+                 const char* file, int line, const char* function) override {
     if (size > kLimit) return nullptr;
     return NiAlignedMallocAllocator::Allocate(size, alignment, hint, event, file, line, function);
   }
@@ -32,8 +31,8 @@ class CappedAllocator : public NiAlignedMallocAllocator {
                    NiMemEventType event, std::size_t currentSize, const char* file, int line,
                    const char* function) override {
     if (size > kLimit) return nullptr;
-    return NiAlignedMallocAllocator::Reallocate(memory, size, alignment, hint, event, currentSize,
-                                                file, line, function);
+    return NiAlignedMallocAllocator::Reallocate(memory, size, alignment, hint, event, currentSize, file, line,
+                                                function);
   }
 };
 
@@ -59,9 +58,8 @@ inline void Exercise(NiDevImageConverter& converter, NiPixelData* data) {
   }
   NiPixelDataPtr copy = new NiPixelData(*data);
   if (copy != nullptr) copy->IsEqualTo(data);
-  const NiPixelFormat* targets[] = {&NiPixelFormat::RGBA32, &NiPixelFormat::RGB24,
-                                    &NiPixelFormat::BGR565, &NiPixelFormat::BGRA4443BE,
-                                    &NiPixelFormat::BUMPLUMA32};
+  const NiPixelFormat* targets[] = {&NiPixelFormat::RGBA32, &NiPixelFormat::RGB24, &NiPixelFormat::BGR565,
+                                    &NiPixelFormat::BGRA4443BE, &NiPixelFormat::BUMPLUMA32};
   for (const NiPixelFormat* target : targets) {
     if (!converter.CanConvertPixelData(data->GetPixelFormat(), *target)) continue;
     NiPixelDataPtr converted = converter.ConvertPixelData(*data, *target, nullptr, true);

@@ -21,9 +21,7 @@ class FuzzProgram : public NiGPUProgram {
  public:
   FuzzProgram() : NiGPUProgram(PROGRAM_PIXEL) {}
   std::uint32_t GetVariableCount() const override { return 1; }
-  const char* GetVariableName(std::uint32_t index) const override {
-    return index == 0 ? "g_World" : nullptr;
-  }
+  const char* GetVariableName(std::uint32_t index) const override { return index == 0 ? "g_World" : nullptr; }
 };
 
 class FuzzCache : public NiGPUProgramCache {
@@ -53,8 +51,8 @@ class FuzzCache : public NiGPUProgramCache {
 };
 
 const std::string& Folder() {
-  static const std::string folder = platform::TempDirectory() + "/program_cache_fuzz_" +
-                                    std::to_string(platform::CurrentProcessId());
+  static const std::string folder =
+      platform::TempDirectory() + "/program_cache_fuzz_" + std::to_string(platform::CurrentProcessId());
   return folder;
 }
 

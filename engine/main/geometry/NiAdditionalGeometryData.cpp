@@ -100,8 +100,7 @@ bool NiAdditionalGeometryData::SetDataBlockCount(std::uint32_t count) {
   return true;
 }
 
-bool NiAdditionalGeometryData::SetDataBlock(std::uint32_t index, const void* data,
-                                            std::uint32_t size) {
+bool NiAdditionalGeometryData::SetDataBlock(std::uint32_t index, const void* data, std::uint32_t size) {
   if (index >= m_uiDataBlockCount) return false;
   RemoveDataBlock(index, false);
   if (data == nullptr) return true;
@@ -118,8 +117,7 @@ bool NiAdditionalGeometryData::SetDataBlock(std::uint32_t index, const void* dat
   return true;
 }
 
-const std::uint8_t* NiAdditionalGeometryData::GetDataBlock(std::uint32_t index,
-                                                          std::uint32_t& size) const {
+const std::uint8_t* NiAdditionalGeometryData::GetDataBlock(std::uint32_t index, std::uint32_t& size) const {
   size = 0;
   if (index >= m_uiDataBlockCount || m_ppkDataBlocks[index] == nullptr) return nullptr;
   size = m_ppkDataBlocks[index]->m_uiDataBlockSize;
@@ -128,8 +126,7 @@ const std::uint8_t* NiAdditionalGeometryData::GetDataBlock(std::uint32_t index,
 
 bool NiAdditionalGeometryData::GetDataStream(std::uint32_t index, void*& data, std::uint32_t& type,
                                              std::uint16_t& vertexCount, std::uint32_t& totalSize,
-                                             std::uint32_t& unitSize,
-                                             std::uint32_t& stride) const {
+                                             std::uint32_t& unitSize, std::uint32_t& stride) const {
   if (index >= m_uiDataStreamCount || m_pkDataStreams == nullptr) return false;
   const DataStream& s = m_pkDataStreams[index];
   if (s.m_uiType == AGD_NITYPE_INVALID || s.m_uiBlockIndex >= m_uiDataBlockCount) return false;
@@ -159,9 +156,12 @@ bool NiAdditionalGeometryData::GetKeep(std::uint32_t index) const {
 std::uint16_t NiAdditionalGeometryData::GetConsistency(std::uint32_t index) const {
   if (index >= m_uiDataStreamCount) return STATIC;
   switch (m_pkDataStreams[index].m_ucFlags & AGD_CONSISTENCY_MASK) {
-    case AGD_MUTABLE: return MUTABLE;
-    case AGD_VOLATILE: return VOLATILE;
-    default: return STATIC;
+    case AGD_MUTABLE:
+      return MUTABLE;
+    case AGD_VOLATILE:
+      return VOLATILE;
+    default:
+      return STATIC;
   }
 }
 
@@ -217,9 +217,9 @@ bool NiAdditionalGeometryData::LoadBlock(NiObjectStream& stream, DataBlock& bloc
       break;
     }
     NiByteStream* input = stream.GetInput();
-    if (bytes != 0 && (input == nullptr ||
-                       input->Read(block.m_pucDataBlock + starts[sub],
-                                   static_cast<std::uint32_t>(bytes), sizes, components) != bytes)) {
+    if (bytes != 0 &&
+        (input == nullptr || input->Read(block.m_pucDataBlock + starts[sub],
+                                         static_cast<std::uint32_t>(bytes), sizes, components) != bytes)) {
       ok = false;
     }
   }
@@ -284,8 +284,7 @@ void NiAdditionalGeometryData::SaveBlock(NiObjectStream& stream, std::uint32_t i
   }
   // Sub-blocks: a stream starts a new one when it begins past the end of
   // the first stream of the current one.
-  std::uint32_t* firstOfSub =
-      static_cast<std::uint32_t*>(NiRawAlloc(sizeof(std::uint32_t) * (count + 1)));
+  std::uint32_t* firstOfSub = static_cast<std::uint32_t*>(NiRawAlloc(sizeof(std::uint32_t) * (count + 1)));
   std::uint32_t subBlocks = 0;
   for (std::uint32_t i = 0; firstOfSub != nullptr && i < count; ++i) {
     const DataStream& s = m_pkDataStreams[order[i]];
@@ -324,8 +323,7 @@ void NiAdditionalGeometryData::SaveBlock(NiObjectStream& stream, std::uint32_t i
     const std::uint64_t bytes = perVertex * m_usVertexCount;
     // Bytes the block does not hold are written as zeros.
     const std::uint64_t held =
-        start < block.m_uiDataBlockSize ? std::min<std::uint64_t>(bytes, block.m_uiDataBlockSize - start)
-                                        : 0;
+        start < block.m_uiDataBlockSize ? std::min<std::uint64_t>(bytes, block.m_uiDataBlockSize - start) : 0;
     auto* scratch = static_cast<std::uint8_t*>(NiRawAlloc(static_cast<std::size_t>(bytes)));
     NiByteStream* output = stream.GetOutput();
     if (scratch != nullptr && output != nullptr && bytes != 0) {
@@ -365,16 +363,14 @@ bool NiAdditionalGeometryData::IsEqualTo(const NiObject* other) const {
   if (!NiObject::IsEqualTo(other)) return false;
   const auto* data = NiDynamicCast<NiAdditionalGeometryData>(other);
   if (data == nullptr || data->m_usVertexCount != m_usVertexCount ||
-      data->m_uiDataStreamCount != m_uiDataStreamCount ||
-      data->m_uiDataBlockCount != m_uiDataBlockCount)
+      data->m_uiDataStreamCount != m_uiDataStreamCount || data->m_uiDataBlockCount != m_uiDataBlockCount)
     return false;
   for (std::uint32_t i = 0; i < m_uiDataStreamCount; ++i) {
     const DataStream& a = m_pkDataStreams[i];
     const DataStream& b = data->m_pkDataStreams[i];
-    if (a.m_ucFlags != b.m_ucFlags || a.m_uiType != b.m_uiType ||
-        a.m_uiUnitSize != b.m_uiUnitSize || a.m_uiTotalSize != b.m_uiTotalSize ||
-        a.m_uiStride != b.m_uiStride || a.m_uiBlockIndex != b.m_uiBlockIndex ||
-        a.m_uiBlockOffset != b.m_uiBlockOffset)
+    if (a.m_ucFlags != b.m_ucFlags || a.m_uiType != b.m_uiType || a.m_uiUnitSize != b.m_uiUnitSize ||
+        a.m_uiTotalSize != b.m_uiTotalSize || a.m_uiStride != b.m_uiStride ||
+        a.m_uiBlockIndex != b.m_uiBlockIndex || a.m_uiBlockOffset != b.m_uiBlockOffset)
       return false;
   }
   for (std::uint32_t i = 0; i < m_uiDataBlockCount; ++i) {
@@ -416,7 +412,7 @@ void NiAdditionalGeometryData::AddDebugStrings(NiDebugStringList* strings) const
     const DataBlock* block = m_ppkDataBlocks[i];
     strings->Add(NiDebugUInt("    DataBlock Index", i));
     strings->Add(NiDebugUInt("        m_uiDataBlockSize", block != nullptr ? block->m_uiDataBlockSize : 0));
-    strings->Add(NiDebugPointer("        m_pucDataBlock",
-                                block != nullptr ? block->m_pucDataBlock : nullptr));
+    strings->Add(
+        NiDebugPointer("        m_pucDataBlock", block != nullptr ? block->m_pucDataBlock : nullptr));
   }
 }

@@ -10,19 +10,18 @@
 class NiAdditionalGeometryData : public NiObject {
   NiDeclareType
 
- public:
-  enum Types : std::uint32_t {
-    AGD_NITYPE_INVALID = 0,
-    AGD_NITYPE_FLOAT1 = 1,
-    AGD_NITYPE_LONG1 = 5,
-    AGD_NITYPE_ULONG1 = 9,
-    AGD_NITYPE_SHORT1 = 13,
-    AGD_NITYPE_USHORT1 = 17,
-    AGD_NITYPE_BYTE1 = 21,
-    AGD_NITYPE_UBYTE1 = 25,
-    AGD_NITYPE_BLEND1 = 29,
-    AGD_NITYPE_COUNT = 33,
-  };
+      public : enum Types : std::uint32_t {
+        AGD_NITYPE_INVALID = 0,
+        AGD_NITYPE_FLOAT1 = 1,
+        AGD_NITYPE_LONG1 = 5,
+        AGD_NITYPE_ULONG1 = 9,
+        AGD_NITYPE_SHORT1 = 13,
+        AGD_NITYPE_USHORT1 = 17,
+        AGD_NITYPE_BYTE1 = 21,
+        AGD_NITYPE_UBYTE1 = 25,
+        AGD_NITYPE_BLEND1 = 29,
+        AGD_NITYPE_COUNT = 33,
+      };
   // Description flags: bit 0 keep, bits 1-2 the consistency.
   enum : std::uint8_t {
     AGD_KEEP = 0x01,
@@ -62,9 +61,8 @@ class NiAdditionalGeometryData : public NiObject {
   // The address of the stream's first value and its description; false for
   // an index out of range, an untyped stream, or a stream whose block is
   // missing or shorter than its offset.
-  bool GetDataStream(std::uint32_t index, void*& data, std::uint32_t& type,
-                     std::uint16_t& vertexCount, std::uint32_t& totalSize,
-                     std::uint32_t& unitSize, std::uint32_t& stride) const;
+  bool GetDataStream(std::uint32_t index, void*& data, std::uint32_t& type, std::uint16_t& vertexCount,
+                     std::uint32_t& totalSize, std::uint32_t& unitSize, std::uint32_t& stride) const;
   // Descriptions with a non-zero type.
   std::uint32_t GetNumberOfTypedStreams() const;
   bool GetKeep(std::uint32_t index) const;

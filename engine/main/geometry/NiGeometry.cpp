@@ -50,8 +50,7 @@ NiShader* NiGeometry::GetActiveShader() {
 
 // --- Scene-graph hooks -----------------------------------------------------------------
 
-void NiGeometry::SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms,
-                                         bool& rigid) {
+void NiGeometry::SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms, bool& rigid) {
   NiAVObject::SetSelectiveUpdateFlags(selectiveUpdate, selectiveUpdateTransforms, rigid);
   if (m_spSkinInstance != nullptr) {
     SetBit(true, SELECTIVE_XFORMS_MASK);
@@ -73,8 +72,10 @@ void NiGeometry::UpdateEffectsDownward(NiDynamicEffectState* state) {
 
 void NiGeometry::UpdateWorldBound() {
   NiSphereBound bound;
-  if (m_spModelData != nullptr) bound = m_spModelData->GetBound();
-  else if (m_spSkinInstance == nullptr) return;
+  if (m_spModelData != nullptr)
+    bound = m_spModelData->GetBound();
+  else if (m_spSkinInstance == nullptr)
+    return;
   if (m_spSkinInstance != nullptr) m_spSkinInstance->UpdateModelBound(bound);
   m_kWorldBound.Transform(bound, m_kWorld);
 }

@@ -17,8 +17,7 @@
 class NiGeometry : public NiAVObject {
   NiDeclareType
 
- public:
-  NiGeometry() = default;
+      public : NiGeometry() = default;
   ~NiGeometry() override;
 
   // Stores 1 (re-examine) or 0 as the state of every material instance.
@@ -52,8 +51,7 @@ class NiGeometry : public NiAVObject {
   NiShader* GetActiveShader();
 
   // --- Scene-graph hooks -------------------------------------------------------------
-  void SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms,
-                               bool& rigid) override;
+  void SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms, bool& rigid) override;
   void UpdatePropertiesDownward(NiPropertySet* state) override;
   void UpdateEffectsDownward(NiDynamicEffectState* state) override;
   // The model bound (the skin instance's for a skinned object) carried by

@@ -83,9 +83,8 @@ const NiPoint2* NiGeometryData::GetTextureSet(std::uint16_t index) const {
   return m_pkTexture + static_cast<std::size_t>(index) * m_usVertices;
 }
 
-void NiGeometryData::SetData(std::uint16_t vertexCount, const NiPoint3* vertices,
-                             const NiPoint3* normals, const NiColorA* colors,
-                             const NiPoint2* textures, std::uint16_t textureSets,
+void NiGeometryData::SetData(std::uint16_t vertexCount, const NiPoint3* vertices, const NiPoint3* normals,
+                             const NiColorA* colors, const NiPoint2* textures, std::uint16_t textureSets,
                              std::uint16_t normalMethod) {
   FreeArrays();
   m_usVertices = vertexCount;
@@ -166,7 +165,8 @@ void NiGeometryData::LoadBinary(NiObjectStream& stream) {
   if (present) m_pkColor = static_cast<NiColorA*>(readArray(m_usVertices, 16, 4, SLOT_COLOR));
   const std::uint32_t sets = GetTextureSets();
   if (sets != 0) {
-    m_pkTexture = static_cast<NiPoint2*>(readArray(static_cast<std::uint32_t>(m_usVertices) * sets, 8, 4, SLOT_TEXTURE));
+    m_pkTexture = static_cast<NiPoint2*>(
+        readArray(static_cast<std::uint32_t>(m_usVertices) * sets, 8, 4, SLOT_TEXTURE));
   }
   stream.ReadValue(m_usConsistency);
   m_usConsistency = static_cast<std::uint16_t>(m_usConsistency & CONSISTENCY_MASK);
@@ -213,15 +213,14 @@ bool NiGeometryData::IsEqualTo(const NiObject* other) const {
       data->m_usActiveVertices != m_usActiveVertices) {
     return false;
   }
-  if ((m_pkVertex == nullptr) != (data->m_pkVertex == nullptr) ||
-      m_ucKeepFlags != data->m_ucKeepFlags || m_ucCompressFlags != data->m_ucCompressFlags ||
+  if ((m_pkVertex == nullptr) != (data->m_pkVertex == nullptr) || m_ucKeepFlags != data->m_ucKeepFlags ||
+      m_ucCompressFlags != data->m_ucCompressFlags ||
       !NiRawArrays::Same(m_pkVertex, data->m_pkVertex, m_usVertices)) {
     return false;
   }
   if ((m_pkNormal == nullptr) != (data->m_pkNormal == nullptr)) return false;
-  if (m_pkNormal != nullptr &&
-      (GetNormalMethod() != data->GetNormalMethod() ||
-       !NiRawArrays::Same(m_pkNormal, data->m_pkNormal, GetNormalCount()))) {
+  if (m_pkNormal != nullptr && (GetNormalMethod() != data->GetNormalMethod() ||
+                                !NiRawArrays::Same(m_pkNormal, data->m_pkNormal, GetNormalCount()))) {
     return false;
   }
   if (m_kBound != data->m_kBound) return false;
@@ -230,7 +229,7 @@ bool NiGeometryData::IsEqualTo(const NiObject* other) const {
   if (m_pkTexture != nullptr &&
       (GetTextureSets() != data->GetTextureSets() ||
        !NiRawArrays::Same(m_pkTexture, data->m_pkTexture,
-                   static_cast<std::uint32_t>(m_usVertices) * GetTextureSets()))) {
+                          static_cast<std::uint32_t>(m_usVertices) * GetTextureSets()))) {
     return false;
   }
   if ((m_spAdditionalData == nullptr) != (data->m_spAdditionalData == nullptr)) return false;

@@ -17,9 +17,9 @@ class NiObjectGroup;
 class NiGeometryData : public NiObject {
   NiDeclareType
 
- public:
-  // Data flags: the texture-coordinate set count and the normal method.
-  static constexpr std::uint16_t TEXTURE_SET_MASK = 0x003F;
+      public :
+      // Data flags: the texture-coordinate set count and the normal method.
+      static constexpr std::uint16_t TEXTURE_SET_MASK = 0x003F;
   static constexpr std::uint16_t NORMAL_METHOD_MASK = 0xF000;
   static constexpr std::uint16_t NORMAL_METHOD_SHIFT = 12;
   static constexpr std::uint16_t CONSISTENCY_MASK = 0xF000;
@@ -81,8 +81,7 @@ class NiGeometryData : public NiObject {
   void ReleaseArray(void* array, std::uint32_t slot);
   void FreeArrays();
   bool HasArrays() const {
-    return m_pkVertex != nullptr || m_pkNormal != nullptr || m_pkColor != nullptr ||
-           m_pkTexture != nullptr;
+    return m_pkVertex != nullptr || m_pkNormal != nullptr || m_pkColor != nullptr || m_pkTexture != nullptr;
   }
   void CopyMembers(NiGeometryData* copy, NiCloneContext& context) const;
   std::uint32_t GetNormalCount() const {

@@ -8,8 +8,7 @@
 class NiLines : public NiGeometry {
   NiDeclareType
 
- public:
-  NiLines() = default;
+      public : NiLines() = default;
   ~NiLines() override = default;
 
   NiObject* CreateCopy(NiCloneContext& context) override;

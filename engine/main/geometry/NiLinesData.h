@@ -8,8 +8,7 @@
 class NiLinesData : public NiGeometryData {
   NiDeclareType
 
- public:
-  NiLinesData() = default;
+      public : NiLinesData() = default;
   ~NiLinesData() override;
 
   // One flag per vertex (null: none).

@@ -34,17 +34,15 @@ void NiMaterialInstance::Reset() {
 }
 
 NiShader* NiMaterialInstance::GetCurrentShader(NiRenderObject* owner, const NiSkinInstance* skin,
-                                               const NiPropertySet* properties,
-                                               const NiDynamicEffectState*,
+                                               const NiPropertySet* properties, const NiDynamicEffectState*,
                                                bool defaultNeedsUpdate) {
   if (m_spMaterial == nullptr) return m_spCachedShader;
-  const bool check = m_eNeedsUpdate == UPDATE_CHECK ||
-                     (m_eNeedsUpdate == UPDATE_DEFAULT && defaultNeedsUpdate);
+  const bool check =
+      m_eNeedsUpdate == UPDATE_CHECK || (m_eNeedsUpdate == UPDATE_DEFAULT && defaultNeedsUpdate);
   if (check) {
     const bool current = m_spCachedShader != nullptr && m_spMaterial->IsShaderCurrent(m_spCachedShader);
     if (!current) {
-      NiShaderPtr shader =
-          m_spMaterial->GetCurrentShader(owner, skin, properties, m_uiMaterialExtraData);
+      NiShaderPtr shader = m_spMaterial->GetCurrentShader(owner, skin, properties, m_uiMaterialExtraData);
       ClearCachedShader();
       m_spCachedShader = shader;
       // The shader sets itself up before it draws anything; one that

@@ -8,8 +8,7 @@
 class NiParticles : public NiGeometry {
   NiDeclareType
 
- public:
-  NiParticles() = default;
+      public : NiParticles() = default;
   ~NiParticles() override = default;
 
   void LoadBinary(NiObjectStream& stream) override { NiGeometry::LoadBinary(stream); }

@@ -128,7 +128,8 @@ bool NiParticlesData::IsEqualTo(const NiObject* other) const {
   const auto* data = NiDynamicCast<NiParticlesData>(other);
   if (data == nullptr) return false;
   const std::uint32_t count = m_usVertices;
-  return NiRawArrays::Same(m_pfRadii, data->m_pfRadii, count) && NiRawArrays::Same(m_pfSizes, data->m_pfSizes, count) &&
+  return NiRawArrays::Same(m_pfRadii, data->m_pfRadii, count) &&
+         NiRawArrays::Same(m_pfSizes, data->m_pfSizes, count) &&
          NiRawArrays::Same(m_pkRotations, data->m_pkRotations, count) &&
          NiRawArrays::Same(m_pfRotationAngles, data->m_pfRotationAngles, count) &&
          NiRawArrays::Same(m_pkRotationAxes, data->m_pkRotationAxes, count);

@@ -9,8 +9,7 @@
 class NiParticlesData : public NiGeometryData {
   NiDeclareType
 
- public:
-  NiParticlesData();
+      public : NiParticlesData();
   ~NiParticlesData() override;
 
   std::uint16_t GetActiveParticleCount() const { return m_usActiveParticles; }
@@ -21,8 +20,7 @@ class NiParticlesData : public NiGeometryData {
   const float* GetRotationAngles() const { return m_pfRotationAngles; }
   const NiPoint3* GetRotationAxes() const { return m_pkRotationAxes; }
   // Copies per-particle values for the current vertex count (null: none).
-  void SetParticleData(const float* radii, const float* sizes, const float* angles,
-                       const NiPoint3* axes);
+  void SetParticleData(const float* radii, const float* sizes, const float* angles, const NiPoint3* axes);
 
   NiObject* CreateCopy(NiCloneContext& context) override;
   void LoadBinary(NiObjectStream& stream) override;

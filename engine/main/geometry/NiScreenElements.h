@@ -8,8 +8,7 @@
 class NiScreenElements : public NiTriShape {
   NiDeclareType
 
- public:
-  NiScreenElements() = default;
+      public : NiScreenElements() = default;
   ~NiScreenElements() override = default;
 
   NiObject* CreateCopy(NiCloneContext& context) override;

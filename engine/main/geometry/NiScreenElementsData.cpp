@@ -6,9 +6,7 @@
 
 NiImplementType(NiScreenElementsData, NiTriShapeData);
 
-NiObject* NiScreenElementsData::CreateObject(const char**, std::uint32_t) {
-  return new NiScreenElementsData;
-}
+NiObject* NiScreenElementsData::CreateObject(const char**, std::uint32_t) { return new NiScreenElementsData; }
 
 NiScreenElementsData::~NiScreenElementsData() { FreePolygons(); }
 

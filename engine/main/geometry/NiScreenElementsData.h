@@ -11,8 +11,7 @@
 class NiScreenElementsData : public NiTriShapeData {
   NiDeclareType
 
- public:
-  static constexpr std::uint32_t kPolygonBytes = 8;
+      public : static constexpr std::uint32_t kPolygonBytes = 8;
   static constexpr std::uint32_t kCounterCount = 6;
 
   NiScreenElementsData() = default;

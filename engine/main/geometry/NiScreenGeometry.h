@@ -8,8 +8,7 @@
 class NiScreenGeometry : public NiTriShape {
   NiDeclareType
 
- public:
-  NiScreenGeometry() = default;
+      public : NiScreenGeometry() = default;
   ~NiScreenGeometry() override = default;
 
   NiObject* CreateCopy(NiCloneContext& context) override;

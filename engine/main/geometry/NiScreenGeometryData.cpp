@@ -8,9 +8,7 @@
 
 NiImplementType(NiScreenGeometryData, NiTriShapeData);
 
-NiObject* NiScreenGeometryData::CreateObject(const char**, std::uint32_t) {
-  return new NiScreenGeometryData;
-}
+NiObject* NiScreenGeometryData::CreateObject(const char**, std::uint32_t) { return new NiScreenGeometryData; }
 
 NiScreenGeometryData::~NiScreenGeometryData() { RemoveAllElements(); }
 
@@ -132,7 +130,7 @@ bool NiScreenGeometryData::IsEqualTo(const NiObject* other) const {
     if (!NiRawArrays::Same(a->m_pkPositions, b->m_pkPositions, a->m_usVertices) ||
         !NiRawArrays::Same(a->m_pkColors, b->m_pkColors, a->m_usVertices) ||
         !NiRawArrays::Same(a->m_pkTextures, b->m_pkTextures,
-                    static_cast<std::uint32_t>(a->m_usVertices) * a->m_usTextureSets)) {
+                           static_cast<std::uint32_t>(a->m_usVertices) * a->m_usTextureSets)) {
       return false;
     }
   }

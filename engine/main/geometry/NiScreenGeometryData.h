@@ -12,8 +12,7 @@
 class NiScreenGeometryData : public NiTriShapeData {
   NiDeclareType
 
- public:
-  using Element = ScreenElementPool::Element;
+      public : using Element = ScreenElementPool::Element;
 
   NiScreenGeometryData() = default;
   ~NiScreenGeometryData() override;

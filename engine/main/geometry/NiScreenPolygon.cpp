@@ -34,8 +34,8 @@ void NiScreenPolygon::FreeVertices() {
   m_usVertices = 0;
 }
 
-bool NiScreenPolygon::SetVertices(std::uint16_t count, const NiPoint3* positions,
-                                  const NiPoint2* textures, const NiColorA* colors) {
+bool NiScreenPolygon::SetVertices(std::uint16_t count, const NiPoint3* positions, const NiPoint2* textures,
+                                  const NiColorA* colors) {
   NiPoint3* vertex = NiRawArrays::Copy(positions, count);
   NiPoint2* texture = NiRawArrays::Copy(textures, count);
   NiColorA* color = NiRawArrays::Copy(colors, count);

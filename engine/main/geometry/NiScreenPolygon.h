@@ -13,9 +13,9 @@
 class NiScreenPolygon : public NiObject {
   NiDeclareType
 
- public:
-  // An empty polygon with an empty property state.
-  NiScreenPolygon();
+      public :
+      // An empty polygon with an empty property state.
+      NiScreenPolygon();
   ~NiScreenPolygon() override;
 
   // Replaces the vertex arrays with copies (null texture coordinates or

@@ -40,9 +40,7 @@ void CopyList(const NiTPrimitiveArray<T*>& from, NiTPrimitiveArray<T*>& to, NiCl
 
 }  // namespace
 
-NiObject* NiScreenSpaceCamera::CreateObject(const char**, std::uint32_t) {
-  return new NiScreenSpaceCamera;
-}
+NiObject* NiScreenSpaceCamera::CreateObject(const char**, std::uint32_t) { return new NiScreenSpaceCamera; }
 
 NiScreenSpaceCamera::NiScreenSpaceCamera() {
   NiViewFrustum frustum = GetViewFrustum();

@@ -12,9 +12,9 @@
 class NiScreenSpaceCamera : public NiCamera {
   NiDeclareType
 
- public:
-  // Orthographic, with the frustum and the transforms brought up to date.
-  NiScreenSpaceCamera();
+      public :
+      // Orthographic, with the frustum and the transforms brought up to date.
+      NiScreenSpaceCamera();
   ~NiScreenSpaceCamera() override;
 
   // Appends the polygon (null is ignored); the list holds a use of it.

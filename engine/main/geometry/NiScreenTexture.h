@@ -11,8 +11,7 @@
 class NiScreenTexture : public NiObject {
   NiDeclareType
 
- public:
-  struct ScreenRect {
+      public : struct ScreenRect {
     std::uint16_t m_usPixTop = 0;
     std::uint16_t m_usPixLeft = 0;
     std::uint16_t m_usPixWidth = 0;
@@ -24,8 +23,7 @@ class NiScreenTexture : public NiObject {
     bool operator==(const ScreenRect& other) const {
       return m_usPixTop == other.m_usPixTop && m_usPixLeft == other.m_usPixLeft &&
              m_usPixWidth == other.m_usPixWidth && m_usPixHeight == other.m_usPixHeight &&
-             m_usTexTop == other.m_usTexTop && m_usTexLeft == other.m_usTexLeft &&
-             m_kColor == other.m_kColor;
+             m_usTexTop == other.m_usTexTop && m_usTexLeft == other.m_usTexLeft && m_kColor == other.m_kColor;
     }
   };
 

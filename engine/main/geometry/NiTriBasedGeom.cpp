@@ -3,8 +3,7 @@
 NiImplementType(NiTriBasedGeom, NiGeometry);
 
 bool NiTriBasedGeom::TriangleVerticesFromData(std::uint16_t triangle, const NiPoint3*& first,
-                                              const NiPoint3*& second,
-                                              const NiPoint3*& third) const {
+                                              const NiPoint3*& second, const NiPoint3*& third) const {
   first = second = third = nullptr;
   const NiTriBasedGeomData* data = GetTriangleData();
   if (data == nullptr || data->GetVertices() == nullptr) return false;

@@ -11,15 +11,14 @@
 class NiTriBasedGeom : public NiGeometry {
   NiDeclareType
 
- public:
-  NiTriBasedGeom() = default;
+      public : NiTriBasedGeom() = default;
   ~NiTriBasedGeom() override = default;
 
   // The three vertex positions of a triangle, as addresses into the data's
   // vertex array; false (outputs null) for a triangle the data does not
   // hold, or without triangle data or vertices.
-  virtual bool GetTriangleVertices(std::uint16_t triangle, const NiPoint3*& first,
-                                   const NiPoint3*& second, const NiPoint3*& third) const = 0;
+  virtual bool GetTriangleVertices(std::uint16_t triangle, const NiPoint3*& first, const NiPoint3*& second,
+                                   const NiPoint3*& third) const = 0;
 
   NiTriBasedGeomData* GetTriangleData() const {
     return NiDynamicCast<NiTriBasedGeomData>(m_spModelData.Get());
@@ -33,12 +32,10 @@ class NiTriBasedGeom : public NiGeometry {
   bool IsEqualTo(const NiObject* other) const override { return NiGeometry::IsEqualTo(other); }
 
  protected:
-  void CopyMembers(NiTriBasedGeom* copy, NiCloneContext& context) {
-    NiGeometry::CopyMembers(copy, context);
-  }
+  void CopyMembers(NiTriBasedGeom* copy, NiCloneContext& context) { NiGeometry::CopyMembers(copy, context); }
   // The vertex addresses of the data's triangle, by its indices.
-  bool TriangleVerticesFromData(std::uint16_t triangle, const NiPoint3*& first,
-                                const NiPoint3*& second, const NiPoint3*& third) const;
+  bool TriangleVerticesFromData(std::uint16_t triangle, const NiPoint3*& first, const NiPoint3*& second,
+                                const NiPoint3*& third) const;
 };
 
 using NiTriBasedGeomPtr = NiPointer<NiTriBasedGeom>;

@@ -7,8 +7,7 @@
 class NiTriBasedGeomData : public NiGeometryData {
   NiDeclareType
 
- public:
-  NiTriBasedGeomData() = default;
+      public : NiTriBasedGeomData() = default;
   ~NiTriBasedGeomData() override = default;
 
   std::uint16_t GetTriangleCount() const { return m_usTriangles; }

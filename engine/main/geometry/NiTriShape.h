@@ -10,8 +10,7 @@ class NiTriShapeData;
 class NiTriShape : public NiTriBasedGeom {
   NiDeclareType
 
- public:
-  NiTriShape() = default;
+      public : NiTriShape() = default;
   ~NiTriShape() override = default;
 
   // The vertex positions of the data's triangle.

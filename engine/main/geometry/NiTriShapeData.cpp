@@ -54,8 +54,8 @@ bool NiTriShapeData::SetTriangles(std::uint16_t triangleCount, const std::uint16
   return true;
 }
 
-bool NiTriShapeData::GetTriangleIndices(std::uint16_t triangle, std::uint16_t& i0,
-                                        std::uint16_t& i1, std::uint16_t& i2) const {
+bool NiTriShapeData::GetTriangleIndices(std::uint16_t triangle, std::uint16_t& i0, std::uint16_t& i1,
+                                        std::uint16_t& i2) const {
   const std::uint32_t first = 3u * triangle;
   if (m_pusTriList == nullptr || triangle >= m_usTriangles || first + 3 > m_uiTriListLength) {
     return false;
@@ -155,8 +155,7 @@ void NiTriShapeData::LoadBinary(NiObjectStream& stream) {
     }
     stream.ReadArray(m_pusTriList, m_uiTriListLength, 2);
     // The list must hold every triangle and name only existing vertices.
-    if (m_uiTriListLength < 3u * m_usTriangles ||
-        !IndicesBelowVertexCount(m_pusTriList, m_uiTriListLength)) {
+    if (m_uiTriListLength < 3u * m_usTriangles || !IndicesBelowVertexCount(m_pusTriList, m_uiTriListLength)) {
       stream.MarkInvalid();
       return;
     }

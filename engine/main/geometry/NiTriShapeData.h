@@ -10,9 +10,9 @@
 class NiTriShapeData : public NiTriBasedGeomData {
   NiDeclareType
 
- public:
-  // One group of vertices that share a normal (count 0: an empty group).
-  struct SharedNormalGroup {
+      public :
+      // One group of vertices that share a normal (count 0: an empty group).
+      struct SharedNormalGroup {
     std::uint16_t m_usCount = 0;
     std::uint16_t* m_pusIndices = nullptr;
   };
@@ -35,8 +35,7 @@ class NiTriShapeData : public NiTriBasedGeomData {
   // Replaces the shared-normal groups: `groupCount` groups of the given
   // sizes whose indices follow one another in `indices`. False when an
   // index is not below the vertex count (nothing changed).
-  bool SetSharedNormals(std::uint16_t groupCount, const std::uint16_t* sizes,
-                        const std::uint16_t* indices);
+  bool SetSharedNormals(std::uint16_t groupCount, const std::uint16_t* sizes, const std::uint16_t* indices);
   std::uint16_t GetSharedNormalGroupCount() const { return m_usSharedNormalsArraySize; }
   const SharedNormalGroup* GetSharedNormalGroup(std::uint16_t index) const {
     return index < m_usSharedNormalsArraySize ? &m_pkSharedNormals[index] : nullptr;

@@ -9,8 +9,7 @@
 class NiTriShapeDynamicData : public NiTriShapeData {
   NiDeclareType
 
- public:
-  NiTriShapeDynamicData();
+      public : NiTriShapeDynamicData();
   ~NiTriShapeDynamicData() override = default;
 
   // Each setter stores its one value only.

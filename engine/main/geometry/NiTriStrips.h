@@ -8,8 +8,7 @@
 class NiTriStrips : public NiTriBasedGeom {
   NiDeclareType
 
- public:
-  NiTriStrips() = default;
+      public : NiTriStrips() = default;
   ~NiTriStrips() override = default;
 
   // The vertex positions of the data's triangle.

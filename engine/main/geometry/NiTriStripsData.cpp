@@ -61,8 +61,8 @@ bool NiTriStripsData::SetStrips(std::uint16_t stripCount, const std::uint16_t* l
   return true;
 }
 
-bool NiTriStripsData::GetTriangleIndices(std::uint16_t triangle, std::uint16_t& i0,
-                                         std::uint16_t& i1, std::uint16_t& i2) const {
+bool NiTriStripsData::GetTriangleIndices(std::uint16_t triangle, std::uint16_t& i0, std::uint16_t& i1,
+                                         std::uint16_t& i2) const {
   if (m_pusStripLists == nullptr) return false;
   std::uint32_t remaining = triangle;
   std::uint32_t start = 0;

@@ -5,11 +5,9 @@
 #include "engine/system/NiPooledAllocator.h"
 
 NiInitOptions::NiInitOptions()
-    : m_pkAllocator(new (std::nothrow) NiPooledAllocator(kDefaultChunkSize)),
-      m_bOwnsAllocator(true) {}
+    : m_pkAllocator(new (std::nothrow) NiPooledAllocator(kDefaultChunkSize)), m_bOwnsAllocator(true) {}
 
-NiInitOptions::NiInitOptions(NiMemAllocator* allocator)
-    : m_pkAllocator(allocator), m_bOwnsAllocator(false) {}
+NiInitOptions::NiInitOptions(NiMemAllocator* allocator) : m_pkAllocator(allocator), m_bOwnsAllocator(false) {}
 
 NiInitOptions::~NiInitOptions() {
   if (m_bOwnsAllocator) delete m_pkAllocator;

@@ -11,7 +11,7 @@
 
 NiImplementSDM(NiMain, "")
 
-void NiMainSDM::SetUp() {
+    void NiMainSDM::SetUp() {
   NiFixedStringTable::Create();
   NiObjectStream::StartUp();
   NiMainLoaders::Register();

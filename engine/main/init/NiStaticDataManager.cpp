@@ -42,8 +42,8 @@ bool ForEachName(const char* text, Visit visit) {
 
 }  // namespace
 
-bool NiStaticDataManager::RegisterLibrary(const char* name, InitFunction init,
-                                          ShutdownFunction shutdown, const char* dependencies) {
+bool NiStaticDataManager::RegisterLibrary(const char* name, InitFunction init, ShutdownFunction shutdown,
+                                          const char* dependencies) {
   if (ms_ucLibraryCount >= kMaxLibraries) {
     Report("NiStaticDataManager: The registry is full; library %s is not registered.\n",
            name != nullptr ? name : "(null)");
@@ -60,8 +60,7 @@ const char* NiStaticDataManager::GetLibraryName(std::uint32_t index) {
   return index < ms_ucLibraryCount ? ms_akLibraries[index].m_pcName : nullptr;
 }
 
-bool NiStaticDataManager::ComputeDependencyOrder(const char* const* names,
-                                                 const char* const* dependencies,
+bool NiStaticDataManager::ComputeDependencyOrder(const char* const* names, const char* const* dependencies,
                                                  std::uint32_t count, std::uint8_t* order) {
   if (count == 0) return true;
   if (count > kMaxLibraries) count = kMaxLibraries;
@@ -94,10 +93,9 @@ bool NiStaticDataManager::ComputeDependencyOrder(const char* const* names,
       }
       std::string missing(dependency);
       const char* depender = names[library] != nullptr ? names[library] : "(null)";
-      Report("NiStaticDataManager: Can't find library %s that library %s depends on.\n",
-             missing.c_str(), depender);
-      Report("NiStaticDataManager: Did you include the top-level header file for %s?\n",
-             missing.c_str());
+      Report("NiStaticDataManager: Can't find library %s that library %s depends on.\n", missing.c_str(),
+             depender);
+      Report("NiStaticDataManager: Did you include the top-level header file for %s?\n", missing.c_str());
       return false;
     });
     if (!found) return false;
@@ -139,9 +137,10 @@ bool NiStaticDataManager::ComputeDependencyOrder(const char* const* names,
     bool isPlaced = false;
     for (std::uint32_t i = 0; i < placed && !isPlaced; ++i) isPlaced = result[i] == library;
     if (isPlaced) continue;
-    Report("NiStaticDataManager: Library %s waits for itself through its dependencies; it is "
-           "initialised after the others.\n",
-           names[library] != nullptr ? names[library] : "(null)");
+    Report(
+        "NiStaticDataManager: Library %s waits for itself through its dependencies; it is "
+        "initialised after the others.\n",
+        names[library] != nullptr ? names[library] : "(null)");
     result[placed++] = static_cast<std::uint8_t>(library);
   }
   std::memcpy(order, result, count);

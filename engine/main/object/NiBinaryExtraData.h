@@ -7,8 +7,7 @@
 class NiBinaryExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiBinaryExtraData() = default;
+      public : NiBinaryExtraData() = default;
   ~NiBinaryExtraData() override;
 
   std::uint32_t GetSize() const { return m_uiSize; }

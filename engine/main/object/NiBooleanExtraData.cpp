@@ -5,9 +5,7 @@
 
 NiImplementType(NiBooleanExtraData, NiExtraData);
 
-NiObject* NiBooleanExtraData::CreateObject(const char**, std::uint32_t) {
-  return new NiBooleanExtraData;
-}
+NiObject* NiBooleanExtraData::CreateObject(const char**, std::uint32_t) { return new NiBooleanExtraData; }
 
 NiObject* NiBooleanExtraData::CreateCopy(NiCloneContext& context) {
   auto* copy = new NiBooleanExtraData;

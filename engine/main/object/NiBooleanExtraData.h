@@ -7,8 +7,7 @@
 class NiBooleanExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiBooleanExtraData() = default;
+      public : NiBooleanExtraData() = default;
   explicit NiBooleanExtraData(bool value) : m_bValue(value) {}
 
   bool GetValue() const { return m_bValue; }

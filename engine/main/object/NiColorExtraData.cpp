@@ -9,9 +9,7 @@
 
 NiImplementType(NiColorExtraData, NiExtraData);
 
-NiObject* NiColorExtraData::CreateObject(const char**, std::uint32_t) {
-  return new NiColorExtraData;
-}
+NiObject* NiColorExtraData::CreateObject(const char**, std::uint32_t) { return new NiColorExtraData; }
 
 NiObject* NiColorExtraData::CreateCopy(NiCloneContext& context) {
   auto* copy = new NiColorExtraData;
@@ -47,8 +45,8 @@ void NiColorExtraData::AddDebugStrings(NiDebugStringList* strings) const {
   constexpr std::size_t kSize = 64;
   auto* line = static_cast<char*>(NiRawAlloc(kSize));
   if (line == nullptr) return;
-  std::snprintf(line, kSize, "%s = (%5.3f,%5.3f,%5.3f,%5.3f)", "Color",
-                static_cast<double>(m_afColor[0]), static_cast<double>(m_afColor[1]),
-                static_cast<double>(m_afColor[2]), static_cast<double>(m_afColor[3]));
+  std::snprintf(line, kSize, "%s = (%5.3f,%5.3f,%5.3f,%5.3f)", "Color", static_cast<double>(m_afColor[0]),
+                static_cast<double>(m_afColor[1]), static_cast<double>(m_afColor[2]),
+                static_cast<double>(m_afColor[3]));
   strings->Add(line);
 }

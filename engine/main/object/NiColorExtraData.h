@@ -7,8 +7,7 @@
 class NiColorExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiColorExtraData() = default;
+      public : NiColorExtraData() = default;
   NiColorExtraData(float red, float green, float blue, float alpha = 1.0f)
       : m_afColor{red, green, blue, alpha} {}
 

@@ -14,8 +14,7 @@
 class NiExtraData : public NiObject {
   NiDeclareType
 
- public:
-  NiExtraData() = default;
+      public : NiExtraData() = default;
   ~NiExtraData() override = default;
 
   const NiFixedString& GetName() const { return m_kName; }

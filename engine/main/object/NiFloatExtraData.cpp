@@ -5,9 +5,7 @@
 
 NiImplementType(NiFloatExtraData, NiExtraData);
 
-NiObject* NiFloatExtraData::CreateObject(const char**, std::uint32_t) {
-  return new NiFloatExtraData;
-}
+NiObject* NiFloatExtraData::CreateObject(const char**, std::uint32_t) { return new NiFloatExtraData; }
 
 NiObject* NiFloatExtraData::CreateCopy(NiCloneContext& context) {
   auto* copy = new NiFloatExtraData;

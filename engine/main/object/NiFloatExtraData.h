@@ -7,8 +7,7 @@
 class NiFloatExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiFloatExtraData() = default;
+      public : NiFloatExtraData() = default;
   explicit NiFloatExtraData(float value) : m_fValue(value) {}
 
   float GetValue() const { return m_fValue; }

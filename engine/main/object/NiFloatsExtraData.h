@@ -8,8 +8,7 @@
 class NiFloatsExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiFloatsExtraData() = default;
+      public : NiFloatsExtraData() = default;
   NiFloatsExtraData(std::uint32_t count, const float* values) { SetArray(count, values); }
   ~NiFloatsExtraData() override;
 

@@ -5,9 +5,7 @@
 
 NiImplementType(NiIntegerExtraData, NiExtraData);
 
-NiObject* NiIntegerExtraData::CreateObject(const char**, std::uint32_t) {
-  return new NiIntegerExtraData;
-}
+NiObject* NiIntegerExtraData::CreateObject(const char**, std::uint32_t) { return new NiIntegerExtraData; }
 
 NiObject* NiIntegerExtraData::CreateCopy(NiCloneContext& context) {
   auto* copy = new NiIntegerExtraData;

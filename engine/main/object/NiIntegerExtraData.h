@@ -7,8 +7,7 @@
 class NiIntegerExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiIntegerExtraData() = default;
+      public : NiIntegerExtraData() = default;
   explicit NiIntegerExtraData(std::int32_t value) : m_iValue(value) {}
 
   std::int32_t GetValue() const { return m_iValue; }

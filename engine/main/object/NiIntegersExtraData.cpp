@@ -49,7 +49,8 @@ void NiIntegersExtraData::LoadBinary(NiObjectStream& stream) {
     return;
   }
   m_uiSize = count;
-  if (!stream.ReadArray(m_piValue, count, 4)) std::memset(m_piValue, 0, sizeof(std::int32_t) * std::size_t{count});
+  if (!stream.ReadArray(m_piValue, count, 4))
+    std::memset(m_piValue, 0, sizeof(std::int32_t) * std::size_t{count});
 }
 
 void NiIntegersExtraData::SaveBinary(NiObjectStream& stream) {

@@ -8,8 +8,7 @@
 class NiIntegersExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiIntegersExtraData() = default;
+      public : NiIntegersExtraData() = default;
   NiIntegersExtraData(std::uint32_t count, const std::int32_t* values) { SetArray(count, values); }
   ~NiIntegersExtraData() override;
 

@@ -25,8 +25,7 @@ class NiObjectStream;
 class NiObject : public NiRefObject {
   NiDeclareRootType
 
- public:
-  NiObject() = default;
+      public : NiObject() = default;
   ~NiObject() override = default;
 
   // A new object of the same class for the copy in `context`; the base

@@ -49,8 +49,10 @@ std::int32_t NiObjectNET::FindExtraDataIndex(const char* handle) const {
     const std::int32_t middle = (low + high) / 2;
     const std::uintptr_t value = Key(m_ppkExtra[middle]->GetName().GetText());
     if (value == key) return middle;
-    if (value < key) low = middle + 1;
-    else high = middle - 1;
+    if (value < key)
+      low = middle + 1;
+    else
+      high = middle - 1;
   }
   return -1;
 }
@@ -77,12 +79,13 @@ bool NiObjectNET::InsertExtraData(NiExtraData* extraData) {
   std::uint32_t high = m_usExtraDataCount;
   while (low < high) {
     const std::uint32_t middle = (low + high) / 2;
-    if (Key(m_ppkExtra[middle]->GetName().GetText()) < key) low = middle + 1;
-    else high = middle;
+    if (Key(m_ppkExtra[middle]->GetName().GetText()) < key)
+      low = middle + 1;
+    else
+      high = middle;
   }
   if (low < m_usExtraDataCount && Key(m_ppkExtra[low]->GetName().GetText()) == key) return false;
-  std::memmove(&m_ppkExtra[low + 1], &m_ppkExtra[low],
-               sizeof(NiExtraData*) * (m_usExtraDataCount - low));
+  std::memmove(&m_ppkExtra[low + 1], &m_ppkExtra[low], sizeof(NiExtraData*) * (m_usExtraDataCount - low));
   m_ppkExtra[low] = extraData;
   extraData->IncRefCount();
   ++m_usExtraDataCount;

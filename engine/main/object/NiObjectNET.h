@@ -15,8 +15,7 @@ class NiTimeController;
 class NiObjectNET : public NiObject {
   NiDeclareType
 
- public:
-  NiObjectNET();
+      public : NiObjectNET();
   ~NiObjectNET() override;
 
   const NiFixedString& GetName() const { return m_kName; }

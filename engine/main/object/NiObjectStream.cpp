@@ -115,8 +115,7 @@ void NiObjectStream::UnregisterLoader(const char* className) {
 
 NiObjectStream::CreateFunction NiObjectStream::GetLoader(const char* className) {
   if (g_ppkLoaders == nullptr || className == nullptr) return nullptr;
-  for (LoaderEntry* entry = g_ppkLoaders[NameBucket(className)]; entry != nullptr;
-       entry = entry->m_pkNext) {
+  for (LoaderEntry* entry = g_ppkLoaders[NameBucket(className)]; entry != nullptr; entry = entry->m_pkNext) {
     if (std::strcmp(entry->m_pcName, className) == 0) return entry->m_pfnCreate;
   }
   return nullptr;
@@ -166,8 +165,7 @@ std::uint32_t NiObjectStream::ParseVersion(const char* text) {
 // --- Construction --------------------------------------------------------------
 
 NiObjectStream::NiObjectStream()
-    : m_uiUserVersion(ms_uiDefaultUserVersion),
-      m_spTextureNames(new NiTextureNameTable(false)) {
+    : m_uiUserVersion(ms_uiDefaultUserVersion), m_spTextureNames(new NiTextureNameTable(false)) {
   m_kGroups.Add(nullptr);
 }
 
@@ -217,7 +215,8 @@ bool NiObjectStream::AddStringEntry(const NiFixedString& string) {
   if (m_uiStringCount == m_uiStringCapacity) {
     const std::uint64_t grown = m_uiStringCapacity != 0 ? m_uiStringCapacity * 2ull : 128ull;
     if (grown > 0xFFFFFFFFull / sizeof(NiFixedString)) return false;
-    auto* larger = static_cast<NiFixedString*>(NiRawAlloc(static_cast<std::size_t>(grown) * sizeof(NiFixedString)));
+    auto* larger =
+        static_cast<NiFixedString*>(NiRawAlloc(static_cast<std::size_t>(grown) * sizeof(NiFixedString)));
     if (larger == nullptr) return false;
     for (std::uint32_t i = 0; i < m_uiStringCount; ++i) {
       new (&larger[i]) NiFixedString(std::move(m_pkStrings[i]));
@@ -424,7 +423,8 @@ bool NiObjectStream::ReadClassesAndCreate() {
   std::uint16_t classCount = 0;
   if (!ReadValue(classCount)) return false;
   if (!CheckCount(classCount, sizeof(std::uint32_t))) return false;
-  auto* classes = static_cast<ClassEntry*>(NiRawAlloc(sizeof(ClassEntry) * (classCount != 0 ? classCount : 1)));
+  auto* classes =
+      static_cast<ClassEntry*>(NiRawAlloc(sizeof(ClassEntry) * (classCount != 0 ? classCount : 1)));
   if (classes == nullptr) {
     MarkInvalid();
     return false;

@@ -51,13 +51,13 @@ class NiObjectStream : public NiValueStream {
 
   enum ErrorCode : std::uint32_t {
     ERROR_NONE = 0,
-    ERROR_CANNOT_OPEN = 1,           // "Cannot open file."
-    ERROR_NOT_NIF = 2,               // "Not a NIF file"
-    ERROR_VERSION_TOO_OLD = 3,       // "NIF version is too old."
-    ERROR_UNKNOWN_VERSION = 4,       // "Unknown NIF version."
-    ERROR_NO_CREATE_FUNCTION = 5,    // "<class>: cannot find create function."
-    ERROR_ENDIAN_MISMATCH = 6,       // "Endian mismatch."
-    ERROR_INVALID_DATA = 7,          // "Invalid NIF data." (damaged or truncated file)
+    ERROR_CANNOT_OPEN = 1,         // "Cannot open file."
+    ERROR_NOT_NIF = 2,             // "Not a NIF file"
+    ERROR_VERSION_TOO_OLD = 3,     // "NIF version is too old."
+    ERROR_UNKNOWN_VERSION = 4,     // "Unknown NIF version."
+    ERROR_NO_CREATE_FUNCTION = 5,  // "<class>: cannot find create function."
+    ERROR_ENDIAN_MISMATCH = 6,     // "Endian mismatch."
+    ERROR_INVALID_DATA = 7,        // "Invalid NIF data." (damaged or truncated file)
   };
 
   static constexpr std::uint32_t kCurrentVersion = 0x14060000;  // 20.6.0.0
@@ -190,8 +190,10 @@ class NiObjectStream : public NiValueStream {
   char* ReadCString();
   // From 20.1.0.1 a string-table index, before an inline string.
   void LoadFixedString(NiFixedString& string) {
-    if (m_uiFileVersion >= MakeVersion(20, 1, 0, 1)) ReadString(string);
-    else ReadInlineString(string);
+    if (m_uiFileVersion >= MakeVersion(20, 1, 0, 1))
+      ReadString(string);
+    else
+      ReadInlineString(string);
   }
 
   // --- Writing, for the objects' SaveBinary --------------------------------

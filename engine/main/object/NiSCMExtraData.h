@@ -9,10 +9,10 @@
 class NiSCMExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  // An array whose capacity is 0 is null.
-  NiSCMExtraData(const NiFixedString& name, std::uint32_t capacity1, std::uint32_t capacity2,
-                 std::uint32_t capacity3);
+      public :
+      // An array whose capacity is 0 is null.
+      NiSCMExtraData(const NiFixedString& name, std::uint32_t capacity1, std::uint32_t capacity2,
+                     std::uint32_t capacity3);
   ~NiSCMExtraData() override;
 
   bool IsStreamable() const override { return false; }

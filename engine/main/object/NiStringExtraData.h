@@ -5,8 +5,7 @@
 class NiStringExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiStringExtraData() = default;
+      public : NiStringExtraData() = default;
   explicit NiStringExtraData(const NiFixedString& value) : m_kString(value) {}
   ~NiStringExtraData() override = default;
 

@@ -7,9 +7,7 @@
 
 NiImplementType(NiStringsExtraData, NiExtraData);
 
-NiObject* NiStringsExtraData::CreateObject(const char**, std::uint32_t) {
-  return new NiStringsExtraData;
-}
+NiObject* NiStringsExtraData::CreateObject(const char**, std::uint32_t) { return new NiStringsExtraData; }
 
 NiStringsExtraData::~NiStringsExtraData() { FreeValues(); }
 

@@ -7,8 +7,7 @@
 class NiStringsExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiStringsExtraData() = default;
+      public : NiStringsExtraData() = default;
   ~NiStringsExtraData() override;
 
   std::uint32_t GetSize() const { return m_uiSize; }

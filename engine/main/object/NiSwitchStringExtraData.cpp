@@ -50,8 +50,7 @@ NiObject* NiSwitchStringExtraData::CreateCopy(NiCloneContext& context) {
   CopyMembers(copy, context);
   if (m_ppcValue != nullptr && m_uiSize != 0) {
     copy->SetData(m_uiSize, m_ppcValue);
-    copy->m_iIndex =
-        (m_iIndex >= 0 && static_cast<std::uint32_t>(m_iIndex) < m_uiSize) ? m_iIndex : -1;
+    copy->m_iIndex = (m_iIndex >= 0 && static_cast<std::uint32_t>(m_iIndex) < m_uiSize) ? m_iIndex : -1;
   }
   return copy;
 }

@@ -8,8 +8,7 @@
 class NiSwitchStringExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiSwitchStringExtraData() = default;
+      public : NiSwitchStringExtraData() = default;
   ~NiSwitchStringExtraData() override;
 
   std::uint32_t GetSize() const { return m_uiSize; }

@@ -11,8 +11,7 @@
 
 class NiTypeRecord {
  public:
-  constexpr NiTypeRecord(const char* name, const NiTypeRecord* parent)
-      : m_pcName(name), m_pkParent(parent) {}
+  constexpr NiTypeRecord(const char* name, const NiTypeRecord* parent) : m_pcName(name), m_pkParent(parent) {}
   NiTypeRecord(const NiTypeRecord&) = delete;
   NiTypeRecord& operator=(const NiTypeRecord&) = delete;
 
@@ -62,28 +61,23 @@ Target* NiDynamicCast(T* object) {
 
 template <typename Target, typename T>
 const Target* NiDynamicCast(const T* object) {
-  return IsKindOf(Target::ms_kTypeRecord, object) ? static_cast<const Target*>(object)
-                                                   : nullptr;
+  return IsKindOf(Target::ms_kTypeRecord, object) ? static_cast<const Target*>(object) : nullptr;
 }
 
 // Declarations inside a class of the tree. A root class declares its record
 // operation virtual; every class overrides it.
-#define NiDeclareRootType                                  \
- public:                                                   \
-  static const NiTypeRecord ms_kTypeRecord;                \
-  virtual const NiTypeRecord* GetTypeRecord() const {      \
-    return &ms_kTypeRecord;                                \
-  }                                                        \
-                                                           \
+#define NiDeclareRootType                                                       \
+ public:                                                                        \
+  static const NiTypeRecord ms_kTypeRecord;                                     \
+  virtual const NiTypeRecord* GetTypeRecord() const { return &ms_kTypeRecord; } \
+                                                                                \
  private:
 
-#define NiDeclareType                                                    \
- public:                                                                 \
-  static const NiTypeRecord ms_kTypeRecord;                              \
-  const NiTypeRecord* GetTypeRecord() const override {                   \
-    return &ms_kTypeRecord;                                              \
-  }                                                                      \
-                                                                         \
+#define NiDeclareType                                                            \
+ public:                                                                         \
+  static const NiTypeRecord ms_kTypeRecord;                                      \
+  const NiTypeRecord* GetTypeRecord() const override { return &ms_kTypeRecord; } \
+                                                                                 \
  private:
 
 // Definitions in the class's own source file.

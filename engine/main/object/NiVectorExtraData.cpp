@@ -9,9 +9,7 @@
 
 NiImplementType(NiVectorExtraData, NiExtraData);
 
-NiObject* NiVectorExtraData::CreateObject(const char**, std::uint32_t) {
-  return new NiVectorExtraData;
-}
+NiObject* NiVectorExtraData::CreateObject(const char**, std::uint32_t) { return new NiVectorExtraData; }
 
 NiObject* NiVectorExtraData::CreateCopy(NiCloneContext& context) {
   auto* copy = new NiVectorExtraData;
@@ -47,8 +45,8 @@ void NiVectorExtraData::AddDebugStrings(NiDebugStringList* strings) const {
   constexpr std::size_t kSize = 55;
   auto* line = static_cast<char*>(NiRawAlloc(kSize));
   if (line == nullptr) return;
-  std::snprintf(line, kSize, "Vector = (%5.3f,%5.3f,%5.3f,%5.3f)",
-                static_cast<double>(m_afVector[0]), static_cast<double>(m_afVector[1]),
-                static_cast<double>(m_afVector[2]), static_cast<double>(m_afVector[3]));
+  std::snprintf(line, kSize, "Vector = (%5.3f,%5.3f,%5.3f,%5.3f)", static_cast<double>(m_afVector[0]),
+                static_cast<double>(m_afVector[1]), static_cast<double>(m_afVector[2]),
+                static_cast<double>(m_afVector[3]));
   strings->Add(line);
 }

@@ -7,8 +7,7 @@
 class NiVectorExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiVectorExtraData() = default;
+      public : NiVectorExtraData() = default;
   // The fourth component is 0.
   NiVectorExtraData(float x, float y, float z) : m_afVector{x, y, z, 0.0f} {}
 

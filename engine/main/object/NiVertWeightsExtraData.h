@@ -9,8 +9,7 @@
 class NiVertWeightsExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  NiVertWeightsExtraData() = default;
+      public : NiVertWeightsExtraData() = default;
 
   NiObject* CreateCopy(NiCloneContext& context) override;
   // Nothing is read or written.

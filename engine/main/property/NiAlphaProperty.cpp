@@ -10,9 +10,9 @@ NiPointer<NiAlphaProperty> NiAlphaProperty::ms_spDefault;
 namespace {
 
 const char* const kBlendNames[] = {
-    "ALPHA_ONE",          "ALPHA_ZERO",         "ALPHA_SRCCOLOR",   "ALPHA_INVSRCCOLOR",
-    "ALPHA_DESTCOLOR",    "ALPHA_INVDESTCOLOR", "ALPHA_SRCALPHA",   "ALPHA_INVSRCALPHA",
-    "ALPHA_DESTALPHA",    "ALPHA_INVDESTALPHA", "ALPHA_SRCALPHASAT",
+    "ALPHA_ONE",       "ALPHA_ZERO",         "ALPHA_SRCCOLOR",    "ALPHA_INVSRCCOLOR",
+    "ALPHA_DESTCOLOR", "ALPHA_INVDESTCOLOR", "ALPHA_SRCALPHA",    "ALPHA_INVSRCALPHA",
+    "ALPHA_DESTALPHA", "ALPHA_INVDESTALPHA", "ALPHA_SRCALPHASAT",
 };
 const char* const kTestNames[] = {
     "TEST_ALWAYS",  "TEST_LESS",     "TEST_EQUAL",        "TEST_LESSEQUAL",
@@ -64,11 +64,9 @@ bool NiAlphaProperty::IsEqualTo(const NiObject* other) const {
   if (!NiProperty::IsEqualTo(other)) return false;
   const auto* alpha = NiDynamicCast<NiAlphaProperty>(other);
   return alpha != nullptr && alpha->GetAlphaBlending() == GetAlphaBlending() &&
-         alpha->GetSrcBlendMode() == GetSrcBlendMode() &&
-         alpha->GetDestBlendMode() == GetDestBlendMode() &&
-         alpha->GetAlphaTesting() == GetAlphaTesting() &&
-         alpha->GetTestMode() == GetTestMode() && alpha->GetNoSorter() == GetNoSorter() &&
-         alpha->m_ucTestRef == m_ucTestRef;
+         alpha->GetSrcBlendMode() == GetSrcBlendMode() && alpha->GetDestBlendMode() == GetDestBlendMode() &&
+         alpha->GetAlphaTesting() == GetAlphaTesting() && alpha->GetTestMode() == GetTestMode() &&
+         alpha->GetNoSorter() == GetNoSorter() && alpha->m_ucTestRef == m_ucTestRef;
 }
 
 void NiAlphaProperty::AddDebugStrings(NiDebugStringList* strings) const {

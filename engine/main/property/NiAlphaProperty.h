@@ -11,21 +11,20 @@
 class NiAlphaProperty : public NiProperty {
   NiDeclareType
 
- public:
-  enum AlphaFunction : std::uint16_t {
-    ALPHA_ONE,
-    ALPHA_ZERO,
-    ALPHA_SRCCOLOR,
-    ALPHA_INVSRCCOLOR,
-    ALPHA_DESTCOLOR,
-    ALPHA_INVDESTCOLOR,
-    ALPHA_SRCALPHA,
-    ALPHA_INVSRCALPHA,
-    ALPHA_DESTALPHA,
-    ALPHA_INVDESTALPHA,
-    ALPHA_SRCALPHASAT,
-    ALPHA_MAX_MODES,
-  };
+      public : enum AlphaFunction : std::uint16_t {
+        ALPHA_ONE,
+        ALPHA_ZERO,
+        ALPHA_SRCCOLOR,
+        ALPHA_INVSRCCOLOR,
+        ALPHA_DESTCOLOR,
+        ALPHA_INVDESTCOLOR,
+        ALPHA_SRCALPHA,
+        ALPHA_INVSRCALPHA,
+        ALPHA_DESTALPHA,
+        ALPHA_INVDESTALPHA,
+        ALPHA_SRCALPHASAT,
+        ALPHA_MAX_MODES,
+      };
   // Shared with the depth test of NiZBufferProperty.
   enum TestFunction : std::uint16_t {
     TEST_ALWAYS,

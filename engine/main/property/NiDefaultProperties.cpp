@@ -16,19 +16,32 @@
 
 NiProperty* NiDefaultProperties::Get(std::int32_t type) {
   switch (type) {
-    case NiProperty::ALPHA: return NiAlphaProperty::GetDefault();
-    case NiProperty::DITHER: return NiDitherProperty::GetDefault();
-    case NiProperty::FOG: return NiFogProperty::GetDefault();
-    case NiProperty::MATERIAL: return NiMaterialProperty::GetDefault();
-    case NiProperty::REND_SPEC: return NiRendererSpecificProperty::GetDefault();
-    case NiProperty::SHADE: return NiShadeProperty::GetDefault();
-    case NiProperty::SPECULAR: return NiSpecularProperty::GetDefault();
-    case NiProperty::STENCIL: return NiStencilProperty::GetDefault();
-    case NiProperty::TEXTURING: return NiTexturingProperty::GetDefault();
-    case NiProperty::VERTEX_COLOR: return NiVertexColorProperty::GetDefault();
-    case NiProperty::WIREFRAME: return NiWireframeProperty::GetDefault();
-    case NiProperty::ZBUFFER: return NiZBufferProperty::GetDefault();
-    default: return nullptr;
+    case NiProperty::ALPHA:
+      return NiAlphaProperty::GetDefault();
+    case NiProperty::DITHER:
+      return NiDitherProperty::GetDefault();
+    case NiProperty::FOG:
+      return NiFogProperty::GetDefault();
+    case NiProperty::MATERIAL:
+      return NiMaterialProperty::GetDefault();
+    case NiProperty::REND_SPEC:
+      return NiRendererSpecificProperty::GetDefault();
+    case NiProperty::SHADE:
+      return NiShadeProperty::GetDefault();
+    case NiProperty::SPECULAR:
+      return NiSpecularProperty::GetDefault();
+    case NiProperty::STENCIL:
+      return NiStencilProperty::GetDefault();
+    case NiProperty::TEXTURING:
+      return NiTexturingProperty::GetDefault();
+    case NiProperty::VERTEX_COLOR:
+      return NiVertexColorProperty::GetDefault();
+    case NiProperty::WIREFRAME:
+      return NiWireframeProperty::GetDefault();
+    case NiProperty::ZBUFFER:
+      return NiZBufferProperty::GetDefault();
+    default:
+      return nullptr;
   }
 }
 

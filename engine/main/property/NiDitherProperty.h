@@ -9,8 +9,7 @@
 class NiDitherProperty : public NiProperty {
   NiDeclareType
 
- public:
-  static constexpr std::uint16_t kDefaultFlags = 0x0000;
+      public : static constexpr std::uint16_t kDefaultFlags = 0x0000;
 
   NiDitherProperty() = default;
 

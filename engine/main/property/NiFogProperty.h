@@ -10,8 +10,12 @@
 class NiFogProperty : public NiProperty {
   NiDeclareType
 
- public:
-  enum FogFunction : std::uint16_t { FOG_Z_LINEAR, FOG_RANGE_SQ, FOG_VERTEX_ALPHA, FOG_MAX };
+      public : enum FogFunction : std::uint16_t {
+        FOG_Z_LINEAR,
+        FOG_RANGE_SQ,
+        FOG_VERTEX_ALPHA,
+        FOG_MAX
+      };
 
   NiFogProperty();
 
@@ -19,13 +23,10 @@ class NiFogProperty : public NiProperty {
   void SetFog(bool on) {
     m_usFlags = static_cast<std::uint16_t>(on ? (m_usFlags | FOG_MASK) : (m_usFlags & ~FOG_MASK));
   }
-  FogFunction GetFogFunction() const {
-    return static_cast<FogFunction>((m_usFlags & FUNC_MASK) >> FUNC_POS);
-  }
+  FogFunction GetFogFunction() const { return static_cast<FogFunction>((m_usFlags & FUNC_MASK) >> FUNC_POS); }
   void SetFogFunction(FogFunction function) {
     m_usFlags = static_cast<std::uint16_t>((m_usFlags & ~FUNC_MASK) |
-                                           ((static_cast<std::uint16_t>(function) << FUNC_POS) &
-                                            FUNC_MASK));
+                                           ((static_cast<std::uint16_t>(function) << FUNC_POS) & FUNC_MASK));
   }
   float GetDepth() const { return m_fDepth; }
   void SetDepth(float depth) { m_fDepth = depth; }

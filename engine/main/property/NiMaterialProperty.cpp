@@ -24,9 +24,7 @@ NiMaterialProperty::~NiMaterialProperty() {
   if (NiRenderer* renderer = NiRenderer::GetRenderer()) renderer->PurgeMaterial(this);
 }
 
-NiObject* NiMaterialProperty::CreateObject(const char**, std::uint32_t) {
-  return new NiMaterialProperty;
-}
+NiObject* NiMaterialProperty::CreateObject(const char**, std::uint32_t) { return new NiMaterialProperty; }
 
 void NiMaterialProperty::StartUp() { ms_spDefault = new NiMaterialProperty; }
 
@@ -69,8 +67,8 @@ bool NiMaterialProperty::IsEqualTo(const NiObject* other) const {
   if (!NiProperty::IsEqualTo(other)) return false;
   const auto* material = NiDynamicCast<NiMaterialProperty>(other);
   return material != nullptr && material->m_amb == m_amb && material->m_diff == m_diff &&
-         material->m_spec == m_spec && material->m_emit == m_emit &&
-         material->m_fShine == m_fShine && material->m_fAlpha == m_fAlpha;
+         material->m_spec == m_spec && material->m_emit == m_emit && material->m_fShine == m_fShine &&
+         material->m_fAlpha == m_fAlpha;
 }
 
 void NiMaterialProperty::AddDebugStrings(NiDebugStringList* strings) const {

@@ -12,24 +12,41 @@
 class NiMaterialProperty : public NiProperty {
   NiDeclareType
 
- public:
-  NiMaterialProperty();
+      public : NiMaterialProperty();
   // Hands itself to the current renderer first, so that the renderer drops
   // its data about it.
   ~NiMaterialProperty() override;
 
   const NiColor& GetAmbientColor() const { return m_amb; }
-  void SetAmbientColor(const NiColor& color) { m_amb = color; ++m_uiRevisionID; }
+  void SetAmbientColor(const NiColor& color) {
+    m_amb = color;
+    ++m_uiRevisionID;
+  }
   const NiColor& GetDiffuseColor() const { return m_diff; }
-  void SetDiffuseColor(const NiColor& color) { m_diff = color; ++m_uiRevisionID; }
+  void SetDiffuseColor(const NiColor& color) {
+    m_diff = color;
+    ++m_uiRevisionID;
+  }
   const NiColor& GetSpecularColor() const { return m_spec; }
-  void SetSpecularColor(const NiColor& color) { m_spec = color; ++m_uiRevisionID; }
+  void SetSpecularColor(const NiColor& color) {
+    m_spec = color;
+    ++m_uiRevisionID;
+  }
   const NiColor& GetEmittance() const { return m_emit; }
-  void SetEmittance(const NiColor& color) { m_emit = color; ++m_uiRevisionID; }
+  void SetEmittance(const NiColor& color) {
+    m_emit = color;
+    ++m_uiRevisionID;
+  }
   float GetShineness() const { return m_fShine; }
-  void SetShineness(float shine) { m_fShine = shine; ++m_uiRevisionID; }
+  void SetShineness(float shine) {
+    m_fShine = shine;
+    ++m_uiRevisionID;
+  }
   float GetAlpha() const { return m_fAlpha; }
-  void SetAlpha(float alpha) { m_fAlpha = alpha; ++m_uiRevisionID; }
+  void SetAlpha(float alpha) {
+    m_fAlpha = alpha;
+    ++m_uiRevisionID;
+  }
 
   std::int32_t GetIndex() const { return m_iIndex; }
   std::uint32_t GetRevisionID() const { return m_uiRevisionID; }

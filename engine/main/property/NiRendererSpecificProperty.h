@@ -8,8 +8,7 @@
 class NiRendererSpecificProperty : public NiProperty {
   NiDeclareType
 
- public:
-  NiRendererSpecificProperty() = default;
+      public : NiRendererSpecificProperty() = default;
 
   std::int32_t Type() const override { return REND_SPEC; }
   NiObject* CreateCopy(NiCloneContext& context) override;

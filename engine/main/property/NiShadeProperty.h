@@ -9,8 +9,7 @@
 class NiShadeProperty : public NiProperty {
   NiDeclareType
 
- public:
-  static constexpr std::uint16_t kDefaultFlags = 0x0001;
+      public : static constexpr std::uint16_t kDefaultFlags = 0x0001;
 
   NiShadeProperty() = default;
 

@@ -14,8 +14,7 @@ const char* const kTestNames[] = {
     "TEST_GREATER", "TEST_NOTEQUAL", "TEST_GREATEREQUAL", "TEST_ALWAYS",
 };
 const char* const kActionNames[] = {
-    "ACTION_KEEP",      "ACTION_ZERO",      "ACTION_REPLACE",
-    "ACTION_INCREMENT", "ACTION_DECREMENT", "ACTION_INVERT",
+    "ACTION_KEEP", "ACTION_ZERO", "ACTION_REPLACE", "ACTION_INCREMENT", "ACTION_DECREMENT", "ACTION_INVERT",
 };
 const char* const kDrawNames[] = {"DRAW_CCW_OR_BOTH", "DRAW_CCW", "DRAW_CW", "DRAW_BOTH"};
 
@@ -32,9 +31,7 @@ NiStencilProperty::NiStencilProperty() {
   SetDrawMode(DRAW_CCW_OR_BOTH);
 }
 
-NiObject* NiStencilProperty::CreateObject(const char**, std::uint32_t) {
-  return new NiStencilProperty;
-}
+NiObject* NiStencilProperty::CreateObject(const char**, std::uint32_t) { return new NiStencilProperty; }
 
 void NiStencilProperty::StartUp() { ms_spDefault = new NiStencilProperty; }
 
@@ -110,8 +107,7 @@ void NiStencilProperty::AddDebugStrings(NiDebugStringList* strings) const {
   strings->Add(NiDebugUInt("m_uiMask", m_uiMask));
   strings->Add(NiDebugEnum("Test Funtion", GetStencilFunction(), kTestNames, TEST_MAX));
   strings->Add(NiDebugEnum("Test Fail Action", GetStencilFailAction(), kActionNames, ACTION_MAX));
-  strings->Add(
-      NiDebugEnum("Depth Fail Action", GetStencilPassZFailAction(), kActionNames, ACTION_MAX));
+  strings->Add(NiDebugEnum("Depth Fail Action", GetStencilPassZFailAction(), kActionNames, ACTION_MAX));
   strings->Add(NiDebugEnum("Test Pass Action", GetStencilPassAction(), kActionNames, ACTION_MAX));
   strings->Add(NiDebugEnum("Draw Mode", GetDrawMode(), kDrawNames, DRAW_MAX));
 }

@@ -10,19 +10,19 @@
 class NiStencilProperty : public NiProperty {
   NiDeclareType
 
- public:
-  // Note the order: the ends are those of the alpha test swapped.
-  enum TestFunc : std::uint16_t {
-    TEST_NEVER,
-    TEST_LESS,
-    TEST_EQUAL,
-    TEST_LESSEQUAL,
-    TEST_GREATER,
-    TEST_NOTEQUAL,
-    TEST_GREATEREQUAL,
-    TEST_ALWAYS,
-    TEST_MAX,
-  };
+      public :
+      // Note the order: the ends are those of the alpha test swapped.
+      enum TestFunc : std::uint16_t {
+        TEST_NEVER,
+        TEST_LESS,
+        TEST_EQUAL,
+        TEST_LESSEQUAL,
+        TEST_GREATER,
+        TEST_NOTEQUAL,
+        TEST_GREATEREQUAL,
+        TEST_ALWAYS,
+        TEST_MAX,
+      };
   enum Action : std::uint16_t {
     ACTION_KEEP,
     ACTION_ZERO,
@@ -44,9 +44,7 @@ class NiStencilProperty : public NiProperty {
   void SetStencilFunction(TestFunc function) { SetField(function, FUNC_MASK, FUNC_POS); }
   Action GetStencilFailAction() const { return static_cast<Action>(Field(FAIL_MASK, FAIL_POS)); }
   void SetStencilFailAction(Action action) { SetField(action, FAIL_MASK, FAIL_POS); }
-  Action GetStencilPassZFailAction() const {
-    return static_cast<Action>(Field(ZFAIL_MASK, ZFAIL_POS));
-  }
+  Action GetStencilPassZFailAction() const { return static_cast<Action>(Field(ZFAIL_MASK, ZFAIL_POS)); }
   void SetStencilPassZFailAction(Action action) { SetField(action, ZFAIL_MASK, ZFAIL_POS); }
   Action GetStencilPassAction() const { return static_cast<Action>(Field(PASS_MASK, PASS_POS)); }
   void SetStencilPassAction(Action action) { SetField(action, PASS_MASK, PASS_POS); }

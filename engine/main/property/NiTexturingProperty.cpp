@@ -18,18 +18,17 @@ constexpr std::uint32_t kVersion20_1_0_2 = 0x14010002;
 constexpr std::uint32_t kVersion20_2_0_5 = 0x14020005;
 constexpr std::uint32_t kVersion20_5_0_4 = 0x14050004;
 
-const char* const kMapNames[] = {"Base", "Dark",     "Detail", "Gloss",  "Glow",
-                                 "Bump", "Normal",   "Parallax", "Decal", "Shader"};
+const char* const kMapNames[] = {"Base", "Dark",   "Detail",   "Gloss", "Glow",
+                                 "Bump", "Normal", "Parallax", "Decal", "Shader"};
 const char* const kDebugLabels[] = {
-    "MultiTexture Base Map",   "MultiTexture Dark Map", "MultiTexture Detail Map",
-    "MultiTexture Gloss Map",  "MultiTexture Glow Map", "MultiTexture Bump Map",
-    "MultiTexture Normal Map", "MultiTexture Parallax Map",
+    "MultiTexture Base Map", "MultiTexture Dark Map", "MultiTexture Detail Map", "MultiTexture Gloss Map",
+    "MultiTexture Glow Map", "MultiTexture Bump Map", "MultiTexture Normal Map", "MultiTexture Parallax Map",
 };
-const char* const kClampNames[] = {"CLAMP_S_CLAMP_T", "CLAMP_S_WRAP_T", "WRAP_S_CLAMP_T",
-                                   "WRAP_S_WRAP_T"};
+const char* const kClampNames[] = {"CLAMP_S_CLAMP_T", "CLAMP_S_WRAP_T", "WRAP_S_CLAMP_T", "WRAP_S_WRAP_T"};
 const char* const kFilterNames[] = {
-    "FILTER_NEAREST",         "FILTER_BILERP",           "FILTER_TRILERP",
-    "FILTER_NEAREST_MIPNEAREST", "FILTER_NEAREST_MIPLERP", "FILTER_BILERP_MIPNEAREST",
+    "FILTER_NEAREST",         "FILTER_BILERP",
+    "FILTER_TRILERP",         "FILTER_NEAREST_MIPNEAREST",
+    "FILTER_NEAREST_MIPLERP", "FILTER_BILERP_MIPNEAREST",
     "FILTER_ANISOTROPIC",
 };
 
@@ -127,10 +126,10 @@ void NiTexturingProperty::Map::CopyInto(Map& copy) const {
   copy.m_usMaxAnisotropy = m_usMaxAnisotropy;
   copy.m_spTexture = m_spTexture;
   if (m_pkTextureTransform != nullptr) {
-    copy.SetTextureTransform(new NiMapTransform(
-        m_pkTextureTransform->GetTranslation(), m_pkTextureTransform->GetRotation(),
-        m_pkTextureTransform->GetScale(), m_pkTextureTransform->GetCenter(),
-        m_pkTextureTransform->GetMethod()));
+    copy.SetTextureTransform(
+        new NiMapTransform(m_pkTextureTransform->GetTranslation(), m_pkTextureTransform->GetRotation(),
+                           m_pkTextureTransform->GetScale(), m_pkTextureTransform->GetCenter(),
+                           m_pkTextureTransform->GetMethod()));
   }
 }
 
@@ -228,8 +227,7 @@ NiTexturingProperty::Map* NiTexturingProperty::ParallaxMap::Clone() const {
 }
 
 bool NiTexturingProperty::ParallaxMap::IsEqual(const Map& other) const {
-  return Map::IsEqual(other) &&
-         m_fParallaxOffset == static_cast<const ParallaxMap&>(other).m_fParallaxOffset;
+  return Map::IsEqual(other) && m_fParallaxOffset == static_cast<const ParallaxMap&>(other).m_fParallaxOffset;
 }
 
 void NiTexturingProperty::ParallaxMap::AddDebugStrings(NiDebugStringList* strings) const {
@@ -284,9 +282,7 @@ void NiTexturingProperty::DestroyMaps() {
   }
 }
 
-NiObject* NiTexturingProperty::CreateObject(const char**, std::uint32_t) {
-  return new NiTexturingProperty;
-}
+NiObject* NiTexturingProperty::CreateObject(const char**, std::uint32_t) { return new NiTexturingProperty; }
 
 void NiTexturingProperty::StartUp() {
   for (std::uint32_t i = 0; i < INDEX_MAX; ++i) ms_akMapNames[i] = kMapNames[i];
@@ -318,20 +314,18 @@ bool NiTexturingProperty::GetMapIndex(const char* name, std::uint32_t& index) {
 
 void NiTexturingProperty::SetApplyMode(ApplyMode mode) {
   m_usFlags = static_cast<std::uint16_t>((m_usFlags & ~APPLY_MASK) |
-                                         ((static_cast<std::uint16_t>(mode) << APPLY_POS) &
-                                          APPLY_MASK));
+                                         ((static_cast<std::uint16_t>(mode) << APPLY_POS) & APPLY_MASK));
 }
 
 void NiTexturingProperty::SetDecalCount(std::uint32_t count) {
-  m_usFlags = static_cast<std::uint16_t>((m_usFlags & ~DECAL_MASK) |
-                                         ((count << DECAL_POS) & DECAL_MASK));
+  m_usFlags = static_cast<std::uint16_t>((m_usFlags & ~DECAL_MASK) | ((count << DECAL_POS) & DECAL_MASK));
 }
 
 void NiTexturingProperty::UpdateMultiTexture(const Map* stored) {
   bool multi = stored != nullptr;
   for (std::uint32_t i = 1; !multi && i < m_kMaps.GetSize(); ++i) multi = m_kMaps[i] != nullptr;
-  m_usFlags = static_cast<std::uint16_t>(multi ? (m_usFlags | MULTITEXTURE_MASK)
-                                               : (m_usFlags & ~MULTITEXTURE_MASK));
+  m_usFlags =
+      static_cast<std::uint16_t>(multi ? (m_usFlags | MULTITEXTURE_MASK) : (m_usFlags & ~MULTITEXTURE_MASK));
 }
 
 NiTexturingProperty::Map* NiTexturingProperty::SetMap(std::uint32_t slot, Map* map) {
@@ -433,8 +427,7 @@ NiObject* NiTexturingProperty::CreateCopy(NiCloneContext& context) {
     if (copy->m_pkShaderMaps != nullptr) {
       for (std::uint32_t i = 0; i < m_pkShaderMaps->GetSize(); ++i) {
         ShaderMap* map = (*m_pkShaderMaps)[i];
-        copy->m_pkShaderMaps->SetAt(
-            i, map != nullptr ? static_cast<ShaderMap*>(map->Clone()) : nullptr);
+        copy->m_pkShaderMaps->SetAt(i, map != nullptr ? static_cast<ShaderMap*>(map->Clone()) : nullptr);
       }
     }
   }

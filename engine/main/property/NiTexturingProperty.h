@@ -19,8 +19,12 @@
 class NiTexturingProperty : public NiProperty {
   NiDeclareType
 
- public:
-  enum ApplyMode : std::uint16_t { APPLY_REPLACE, APPLY_DECAL, APPLY_MODULATE, APPLY_MAX_MODES };
+      public : enum ApplyMode : std::uint16_t {
+        APPLY_REPLACE,
+        APPLY_DECAL,
+        APPLY_MODULATE,
+        APPLY_MAX_MODES
+      };
   enum FilterMode : std::uint16_t {
     FILTER_NEAREST,
     FILTER_BILERP,
@@ -80,9 +84,7 @@ class NiTexturingProperty : public NiProperty {
 
     NiTexture* GetTexture() const { return m_spTexture; }
     void SetTexture(NiTexture* texture) { m_spTexture = texture; }
-    ClampMode GetClampMode() const {
-      return static_cast<ClampMode>((m_usFlags & CLAMP_MASK) >> CLAMP_POS);
-    }
+    ClampMode GetClampMode() const { return static_cast<ClampMode>((m_usFlags & CLAMP_MASK) >> CLAMP_POS); }
     void SetClampMode(ClampMode mode) { SetField(mode, CLAMP_MASK, CLAMP_POS); }
     FilterMode GetFilterMode() const {
       return static_cast<FilterMode>((m_usFlags & FILTER_MASK) >> FILTER_POS);
@@ -178,9 +180,7 @@ class NiTexturingProperty : public NiProperty {
   explicit NiTexturingProperty(const char* fileName);
   ~NiTexturingProperty() override;
 
-  ApplyMode GetApplyMode() const {
-    return static_cast<ApplyMode>((m_usFlags & APPLY_MASK) >> APPLY_POS);
-  }
+  ApplyMode GetApplyMode() const { return static_cast<ApplyMode>((m_usFlags & APPLY_MASK) >> APPLY_POS); }
   void SetApplyMode(ApplyMode mode);
   bool IsMultiTexture() const { return (m_usFlags & MULTITEXTURE_MASK) != 0; }
   std::uint32_t GetDecalMapCount() const { return (m_usFlags & DECAL_MASK) >> DECAL_POS; }

@@ -9,13 +9,12 @@
 class NiVertexColorProperty : public NiProperty {
   NiDeclareType
 
- public:
-  enum SourceVertexMode : std::uint16_t {
-    SOURCE_IGNORE,
-    SOURCE_EMISSIVE,
-    SOURCE_AMB_DIFF,
-    SOURCE_NUM_MODES,
-  };
+      public : enum SourceVertexMode : std::uint16_t {
+        SOURCE_IGNORE,
+        SOURCE_EMISSIVE,
+        SOURCE_AMB_DIFF,
+        SOURCE_NUM_MODES,
+      };
   enum LightingMode : std::uint16_t { LIGHTING_E, LIGHTING_E_A_D, LIGHTING_NUM_MODES };
 
   static constexpr std::uint16_t kDefaultFlags = 0x0008;

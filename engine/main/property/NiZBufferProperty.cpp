@@ -24,9 +24,7 @@ NiZBufferProperty::NiZBufferProperty() {
   SetTestFunction(TEST_LESSEQUAL);
 }
 
-NiObject* NiZBufferProperty::CreateObject(const char**, std::uint32_t) {
-  return new NiZBufferProperty;
-}
+NiObject* NiZBufferProperty::CreateObject(const char**, std::uint32_t) { return new NiZBufferProperty; }
 
 void NiZBufferProperty::StartUp() { ms_spDefault = new NiZBufferProperty; }
 
@@ -64,8 +62,7 @@ bool NiZBufferProperty::IsEqualTo(const NiObject* other) const {
   if (!NiProperty::IsEqualTo(other)) return false;
   const auto* zbuffer = NiDynamicCast<NiZBufferProperty>(other);
   return zbuffer != nullptr && zbuffer->GetZBufferTest() == GetZBufferTest() &&
-         zbuffer->GetZBufferWrite() == GetZBufferWrite() &&
-         zbuffer->GetTestFunction() == GetTestFunction();
+         zbuffer->GetZBufferWrite() == GetZBufferWrite() && zbuffer->GetTestFunction() == GetTestFunction();
 }
 
 void NiZBufferProperty::AddDebugStrings(NiDebugStringList* strings) const {
@@ -76,6 +73,5 @@ void NiZBufferProperty::AddDebugStrings(NiDebugStringList* strings) const {
   strings->Add(NiDebugBool("m_bZWrite", GetZBufferWrite()));
   // Values 8 to 15 fit the field but have no name.
   const std::uint32_t function = GetTestFunction();
-  strings->Add(NiDebugText("Test Function",
-                           function < TEST_MAX_MODES ? kTestNames[function] : "UNKNOWN!!!"));
+  strings->Add(NiDebugText("Test Function", function < TEST_MAX_MODES ? kTestNames[function] : "UNKNOWN!!!"));
 }

@@ -9,18 +9,17 @@
 class NiZBufferProperty : public NiProperty {
   NiDeclareType
 
- public:
-  enum TestFunction : std::uint16_t {
-    TEST_ALWAYS,
-    TEST_LESS,
-    TEST_EQUAL,
-    TEST_LESSEQUAL,
-    TEST_GREATER,
-    TEST_NOTEQUAL,
-    TEST_GREATEREQUAL,
-    TEST_NEVER,
-    TEST_MAX_MODES,
-  };
+      public : enum TestFunction : std::uint16_t {
+        TEST_ALWAYS,
+        TEST_LESS,
+        TEST_EQUAL,
+        TEST_LESSEQUAL,
+        TEST_GREATER,
+        TEST_NOTEQUAL,
+        TEST_GREATEREQUAL,
+        TEST_NEVER,
+        TEST_MAX_MODES,
+      };
 
   static constexpr std::uint16_t kDefaultFlags = 0x000F;
 
@@ -35,8 +34,7 @@ class NiZBufferProperty : public NiProperty {
   }
   void SetTestFunction(TestFunction function) {
     m_usFlags = static_cast<std::uint16_t>((m_usFlags & ~FUNC_MASK) |
-                                           ((static_cast<std::uint16_t>(function) << FUNC_POS) &
-                                            FUNC_MASK));
+                                           ((static_cast<std::uint16_t>(function) << FUNC_POS) & FUNC_MASK));
   }
   std::uint16_t GetFlags() const { return m_usFlags; }
 

@@ -15,8 +15,7 @@ Ni2DBuffer* Ni2DBuffer::Create(std::uint32_t width, std::uint32_t height) {
   return buffer;
 }
 
-Ni2DBuffer* Ni2DBuffer::CreateWithData(std::uint32_t width, std::uint32_t height,
-                                       RendererData* data) {
+Ni2DBuffer* Ni2DBuffer::CreateWithData(std::uint32_t width, std::uint32_t height, RendererData* data) {
   if (data == nullptr || !data->HasSurface()) return nullptr;
   Ni2DBuffer* buffer = Create(width, height);
   if (buffer == nullptr) return nullptr;
@@ -27,20 +26,17 @@ Ni2DBuffer* Ni2DBuffer::CreateWithData(std::uint32_t width, std::uint32_t height
   return buffer;
 }
 
-bool Ni2DBuffer::FastCopy(Ni2DBuffer& destination, const void* sourceRect, std::uint32_t x,
-                          std::uint32_t y) {
+bool Ni2DBuffer::FastCopy(Ni2DBuffer& destination, const void* sourceRect, std::uint32_t x, std::uint32_t y) {
   NiTextureRendererInterface* renderer = NiTextureRendererInterface::Get();
-  if (renderer == nullptr || m_spRendererData == nullptr ||
-      destination.m_spRendererData == nullptr)
+  if (renderer == nullptr || m_spRendererData == nullptr || destination.m_spRendererData == nullptr)
     return false;
   return renderer->FastCopy(*this, destination, sourceRect, x, y);
 }
 
-bool Ni2DBuffer::Copy(Ni2DBuffer& destination, const void* sourceRect,
-                      const void* destinationRect, std::uint32_t filter) {
+bool Ni2DBuffer::Copy(Ni2DBuffer& destination, const void* sourceRect, const void* destinationRect,
+                      std::uint32_t filter) {
   NiTextureRendererInterface* renderer = NiTextureRendererInterface::Get();
-  if (renderer == nullptr || m_spRendererData == nullptr ||
-      destination.m_spRendererData == nullptr)
+  if (renderer == nullptr || m_spRendererData == nullptr || destination.m_spRendererData == nullptr)
     return false;
   return renderer->Copy(*this, destination, sourceRect, destinationRect, filter);
 }

@@ -12,9 +12,9 @@ class NiPixelFormat;
 class Ni2DBuffer : public NiObject {
   NiDeclareType
 
- public:
-  // The renderer's data about a surface.
-  class RendererData : public NiRefObject {
+      public :
+      // The renderer's data about a surface.
+      class RendererData : public NiRefObject {
    public:
     // Whether the data carries a device surface.
     virtual bool HasSurface() const = 0;
@@ -30,8 +30,7 @@ class Ni2DBuffer : public NiObject {
   static Ni2DBuffer* Create(std::uint32_t width, std::uint32_t height);
   // A buffer around existing renderer data, which it registers with the
   // renderer; null without data or surface.
-  static Ni2DBuffer* CreateWithData(std::uint32_t width, std::uint32_t height,
-                                    RendererData* data);
+  static Ni2DBuffer* CreateWithData(std::uint32_t width, std::uint32_t height, RendererData* data);
 
   std::uint32_t GetWidth() const { return m_uiWidth; }
   std::uint32_t GetHeight() const { return m_uiHeight; }
@@ -39,8 +38,7 @@ class Ni2DBuffer : public NiObject {
   void SetRendererData(RendererData* data) { m_spRendererData = data; }
 
   // Forwarded to the renderer when both buffers hold data; false otherwise.
-  virtual bool FastCopy(Ni2DBuffer& destination, const void* sourceRect, std::uint32_t x,
-                        std::uint32_t y);
+  virtual bool FastCopy(Ni2DBuffer& destination, const void* sourceRect, std::uint32_t x, std::uint32_t y);
   virtual bool Copy(Ni2DBuffer& destination, const void* sourceRect, const void* destinationRect,
                     std::uint32_t filter);
 

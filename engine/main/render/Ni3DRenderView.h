@@ -14,8 +14,7 @@
 class Ni3DRenderView : public NiRenderView {
   NiDeclareType
 
- public:
-  Ni3DRenderView(NiCamera* camera = nullptr, NiCullingProcess* culler = nullptr);
+      public : Ni3DRenderView(NiCamera* camera = nullptr, NiCullingProcess* culler = nullptr);
   ~Ni3DRenderView() override;
 
   NiCamera* GetCamera() const { return m_spCamera; }

@@ -7,8 +7,7 @@
 NiImplementType(NiDepthStencilBuffer, Ni2DBuffer);
 
 NiDepthStencilBuffer* NiDepthStencilBuffer::Create(std::uint32_t width, std::uint32_t height,
-                                                   const NiPixelFormat& format,
-                                                   std::uint32_t flags) {
+                                                   const NiPixelFormat& format, std::uint32_t flags) {
   if (format.GetFormat() != NiPixelFormat::FORMAT_DEPTH_STENCIL) return nullptr;
   auto* buffer = new NiDepthStencilBuffer;
   if (buffer == nullptr) return nullptr;
@@ -21,14 +20,12 @@ NiDepthStencilBuffer* NiDepthStencilBuffer::Create(std::uint32_t width, std::uin
   return buffer;
 }
 
-NiDepthStencilBuffer* NiDepthStencilBuffer::CreateCompatible(const Ni2DBuffer* buffer,
-                                                             NiRenderer* renderer) {
+NiDepthStencilBuffer* NiDepthStencilBuffer::CreateCompatible(const Ni2DBuffer* buffer, NiRenderer* renderer) {
   if (renderer == nullptr) return nullptr;
   return renderer->CreateCompatibleDepthStencilBuffer(buffer);
 }
 
-NiDepthStencilBuffer* NiDepthStencilBuffer::CreateWithData(std::uint32_t width,
-                                                           std::uint32_t height,
+NiDepthStencilBuffer* NiDepthStencilBuffer::CreateWithData(std::uint32_t width, std::uint32_t height,
                                                            RendererData* data) {
   auto* buffer = new NiDepthStencilBuffer;
   if (buffer == nullptr) return nullptr;

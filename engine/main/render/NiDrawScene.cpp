@@ -7,12 +7,10 @@
 #include "engine/main/scene/NiCullingProcess.h"
 #include "engine/main/scene/NiVisibleArray.h"
 
-std::uint32_t NiCullToVisibleArray(const NiCamera* camera, NiAVObject* scene,
-                                   NiCullingProcess* culler, NiVisibleArray* visible,
-                                   bool resetArray) {
+std::uint32_t NiCullToVisibleArray(const NiCamera* camera, NiAVObject* scene, NiCullingProcess* culler,
+                                   NiVisibleArray* visible, bool resetArray) {
   NiRenderer* renderer = NiRenderer::GetRenderer();
-  if (renderer == nullptr || camera == nullptr || scene == nullptr || culler == nullptr ||
-      visible == nullptr)
+  if (renderer == nullptr || camera == nullptr || scene == nullptr || culler == nullptr || visible == nullptr)
     return 0;
   renderer->SetCameraData(camera);
   if (resetArray) visible->RemoveAll();
@@ -49,8 +47,8 @@ std::uint32_t NiDrawVisibleArray(const NiCamera* camera, NiVisibleArray* visible
   return count;
 }
 
-std::uint32_t NiCullAndDrawScene(const NiCamera* camera, NiAVObject* scene,
-                                 NiCullingProcess* culler, NiVisibleArray* visible) {
+std::uint32_t NiCullAndDrawScene(const NiCamera* camera, NiAVObject* scene, NiCullingProcess* culler,
+                                 NiVisibleArray* visible) {
   if (visible == nullptr && culler != nullptr) visible = culler->GetVisibleSet();
   if (visible == nullptr) return 0;
   NiRenderer* renderer = NiRenderer::GetRenderer();

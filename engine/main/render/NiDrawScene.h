@@ -12,9 +12,8 @@ class NiVisibleArray;
 // Gives the renderer the camera's data, optionally empties the array, culls
 // the scene into it and returns the number of objects appended; 0 without
 // a renderer, camera, scene, culling process or array.
-std::uint32_t NiCullToVisibleArray(const NiCamera* camera, NiAVObject* scene,
-                                   NiCullingProcess* culler, NiVisibleArray* visible,
-                                   bool resetArray = true);
+std::uint32_t NiCullToVisibleArray(const NiCamera* camera, NiAVObject* scene, NiCullingProcess* culler,
+                                   NiVisibleArray* visible, bool resetArray = true);
 // Hands the array to the renderer's sorter, or draws each object at once
 // without one; returns the array's count (0 without a renderer or array).
 std::uint32_t NiSubmitVisibleArray(NiVisibleArray* visible);
@@ -23,5 +22,5 @@ std::uint32_t NiSubmitVisibleArray(NiVisibleArray* visible);
 std::uint32_t NiDrawVisibleArray(const NiCamera* camera, NiVisibleArray* visible);
 // Culls the scene into the array (the culling process's own when none is
 // given) and draws it; returns the number of objects drawn.
-std::uint32_t NiCullAndDrawScene(const NiCamera* camera, NiAVObject* scene,
-                                 NiCullingProcess* culler, NiVisibleArray* visible = nullptr);
+std::uint32_t NiCullAndDrawScene(const NiCamera* camera, NiAVObject* scene, NiCullingProcess* culler,
+                                 NiVisibleArray* visible = nullptr);

@@ -10,8 +10,7 @@ NiDynamicTexture* NiDynamicTexture::Create(std::uint32_t width, std::uint32_t he
                                            const FormatPrefs& prefs, std::uint8_t flag) {
   NiRenderer* renderer = NiRenderer::GetRenderer();
   if (renderer == nullptr) return nullptr;
-  if (!NiRenderedTexture::IsSizeAllowed(width, height, renderer->GetCapabilityFlags()))
-    return nullptr;
+  if (!NiRenderedTexture::IsSizeAllowed(width, height, renderer->GetCapabilityFlags())) return nullptr;
   auto* texture = new NiDynamicTexture;
   if (texture == nullptr) return nullptr;
   texture->m_uiWidth = width;

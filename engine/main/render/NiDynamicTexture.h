@@ -9,11 +9,12 @@
 class NiDynamicTexture : public NiTexture {
   NiDeclareType
 
- public:
-  // Uses the current renderer; null without one, for a size it cannot
-  // take (see NiRenderedTexture::IsSizeAllowed) or when it refuses.
-  static NiDynamicTexture* Create(std::uint32_t width, std::uint32_t height,
-                                  const FormatPrefs& prefs = FormatPrefs(), std::uint8_t flag = 0);
+      public :
+      // Uses the current renderer; null without one, for a size it cannot
+      // take (see NiRenderedTexture::IsSizeAllowed) or when it refuses.
+      static NiDynamicTexture*
+      Create(std::uint32_t width, std::uint32_t height, const FormatPrefs& prefs = FormatPrefs(),
+             std::uint8_t flag = 0);
 
   ~NiDynamicTexture() override = default;
 

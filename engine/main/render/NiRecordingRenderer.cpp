@@ -34,8 +34,8 @@ class TextureMemory : public NiTexture::RendererData {
 NiRecordingRenderer::NiRecordingRenderer(std::uint32_t width, std::uint32_t height) {
   Ni2DBufferPtr back = Ni2DBuffer::Create(width, height);
   if (back != nullptr) back->SetRendererData(new BufferData(NiPixelFormat::BGRA32, 0));
-  m_spDefaultDepth = NiDepthStencilBuffer::CreateWithData(
-      width, height, new BufferData(NiPixelFormat::D24S8, 0));
+  m_spDefaultDepth =
+      NiDepthStencilBuffer::CreateWithData(width, height, new BufferData(NiPixelFormat::D24S8, 0));
   NiRenderTargetGroupPtr group = NiRenderTargetGroup::Create(back, this, m_spDefaultDepth);
   SetDefaultRenderTargetGroup(group);
 }
@@ -96,11 +96,9 @@ bool NiRecordingRenderer::EndUsingRenderTargetGroupConcrete() {
 
 void NiRecordingRenderer::FlushRenderTargetPass() { ++m_uiFlushes; }
 
-void NiRecordingRenderer::SetCameraDataConcrete(const NiPoint3& location,
-                                                const NiPoint3& direction, const NiPoint3& up,
-                                                const NiPoint3& right,
-                                                const NiViewFrustum& frustum,
-                                                const NiRect<float>& viewport) {
+void NiRecordingRenderer::SetCameraDataConcrete(const NiPoint3& location, const NiPoint3& direction,
+                                                const NiPoint3& up, const NiPoint3& right,
+                                                const NiViewFrustum& frustum, const NiRect<float>& viewport) {
   ++m_uiCameraCount;
   m_kCamera.m_kLocation = location;
   m_kCamera.m_kDirection = direction;
@@ -126,9 +124,7 @@ void NiRecordingRenderer::PurgeMaterial(NiProperty*) { ++m_uiPurgedMaterials; }
 
 void NiRecordingRenderer::PurgeEffect(NiDynamicEffect*) { ++m_uiPurgedEffects; }
 
-NiDepthStencilBuffer* NiRecordingRenderer::GetDefaultDepthStencilBuffer() const {
-  return m_spDefaultDepth;
-}
+NiDepthStencilBuffer* NiRecordingRenderer::GetDefaultDepthStencilBuffer() const { return m_spDefaultDepth; }
 
 bool NiRecordingRenderer::IsDepthBufferCompatible(const Ni2DBuffer* buffer,
                                                   const NiDepthStencilBuffer* depth) const {
@@ -137,13 +133,12 @@ bool NiRecordingRenderer::IsDepthBufferCompatible(const Ni2DBuffer* buffer,
 }
 
 const NiPixelFormat* NiRecordingRenderer::FindClosestDepthStencilFormat(const NiPixelFormat*,
-                                                                       std::uint32_t depthBits,
-                                                                       std::uint32_t stencilBits) const {
+                                                                        std::uint32_t depthBits,
+                                                                        std::uint32_t stencilBits) const {
   return depthBits <= 24 && stencilBits <= 8 ? &NiPixelFormat::D24S8 : nullptr;
 }
 
-bool NiRecordingRenderer::CreateRenderedTextureRendererData(NiRenderedTexture& texture,
-                                                            std::uint8_t flag) {
+bool NiRecordingRenderer::CreateRenderedTextureRendererData(NiRenderedTexture& texture, std::uint8_t flag) {
   Ni2DBuffer* buffer = texture.GetBuffer();
   if (m_bDeviceLost || buffer == nullptr) return false;
   auto* memory = new TextureMemory(buffer->GetWidth(), buffer->GetHeight());

@@ -16,10 +16,10 @@
 class NiRecordingRenderer : public NiRenderer {
   NiDeclareType
 
- public:
-  // One render-target pass: the group, its clear mode, the cameras given
-  // and the objects drawn, in order.
-  struct Pass {
+      public :
+      // One render-target pass: the group, its clear mode, the cameras given
+      // and the objects drawn, in order.
+      struct Pass {
     const NiRenderTargetGroup* m_pkGroup = nullptr;
     std::uint32_t m_uiClearMode = 0;
     std::uint32_t m_uiCameraCount = 0;
@@ -69,8 +69,7 @@ class NiRecordingRenderer : public NiRenderer {
   void PurgeEffect(NiDynamicEffect* effect) override;
   std::uint32_t GetMaxBuffersPerRenderTargetGroup() const override { return m_uiMaxBuffers; }
   NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() const override;
-  bool IsDepthBufferCompatible(const Ni2DBuffer* buffer,
-                               const NiDepthStencilBuffer* depth) const override;
+  bool IsDepthBufferCompatible(const Ni2DBuffer* buffer, const NiDepthStencilBuffer* depth) const override;
   std::uint32_t GetCapabilityFlags() const override { return m_uiCaps; }
   const NiPixelFormat* FindClosestDepthStencilFormat(const NiPixelFormat* colourFormat,
                                                      std::uint32_t depthBits,
@@ -97,13 +96,12 @@ class NiRecordingRenderer : public NiRenderer {
   bool BeginFrameConcrete() override;
   bool EndFrameConcrete() override;
   bool DisplayFrameConcrete() override;
-  bool BeginUsingRenderTargetGroupConcrete(NiRenderTargetGroup* group,
-                                           std::uint32_t clearMode) override;
+  bool BeginUsingRenderTargetGroupConcrete(NiRenderTargetGroup* group, std::uint32_t clearMode) override;
   bool EndUsingRenderTargetGroupConcrete() override;
   void FlushRenderTargetPass() override;
-  void SetCameraDataConcrete(const NiPoint3& location, const NiPoint3& direction,
-                             const NiPoint3& up, const NiPoint3& right,
-                             const NiViewFrustum& frustum, const NiRect<float>& viewport) override;
+  void SetCameraDataConcrete(const NiPoint3& location, const NiPoint3& direction, const NiPoint3& up,
+                             const NiPoint3& right, const NiViewFrustum& frustum,
+                             const NiRect<float>& viewport) override;
 
  private:
   Pass* CurrentPass();

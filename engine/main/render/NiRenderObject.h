@@ -20,8 +20,7 @@ class NiRenderer;
 class NiRenderObject : public NiAVObject, public NiSemanticStreamQuery {
   NiDeclareType
 
- public:
-  NiRenderObject() = default;
+      public : NiRenderObject() = default;
   ~NiRenderObject() override;
 
   // Draws the object with the renderer right away.
@@ -29,9 +28,7 @@ class NiRenderObject : public NiAVObject, public NiSemanticStreamQuery {
   // Whether the object has a data stream of the semantic and index, and
   // how many indices of a semantic it has (the subclasses' geometry; none
   // here).
-  bool HasSemanticStream(const NiFixedString& semantic, std::uint32_t index) const override {
-    return false;
-  }
+  bool HasSemanticStream(const NiFixedString& semantic, std::uint32_t index) const override { return false; }
   std::uint32_t GetSemanticIndexCount(const NiFixedString& semantic) const override { return 0; }
   // Whether the object needs the material option of the name
   // ("TRANSFORM_SKINNED", "TRANSFORM_INSTANCED", "MORPHING").

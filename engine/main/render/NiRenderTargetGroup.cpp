@@ -6,8 +6,7 @@
 NiImplementType(NiRenderTargetGroup, NiObject);
 
 NiRenderTargetGroup* NiRenderTargetGroup::Create(std::uint32_t count, NiRenderer* renderer) {
-  if (renderer == nullptr || count > MAX_BUFFERS ||
-      renderer->GetMaxBuffersPerRenderTargetGroup() < count)
+  if (renderer == nullptr || count > MAX_BUFFERS || renderer->GetMaxBuffersPerRenderTargetGroup() < count)
     return nullptr;
   auto* group = new NiRenderTargetGroup;
   if (group == nullptr) return nullptr;
@@ -17,11 +16,9 @@ NiRenderTargetGroup* NiRenderTargetGroup::Create(std::uint32_t count, NiRenderer
 
 NiRenderTargetGroup* NiRenderTargetGroup::Create(Ni2DBuffer* buffer, NiRenderer* renderer,
                                                  NiDepthStencilBuffer* depthStencil) {
-  if (renderer == nullptr || buffer == nullptr ||
-      renderer->GetMaxBuffersPerRenderTargetGroup() < 1)
+  if (renderer == nullptr || buffer == nullptr || renderer->GetMaxBuffersPerRenderTargetGroup() < 1)
     return nullptr;
-  if (depthStencil != nullptr && !renderer->IsDepthBufferCompatible(buffer, depthStencil))
-    return nullptr;
+  if (depthStencil != nullptr && !renderer->IsDepthBufferCompatible(buffer, depthStencil)) return nullptr;
   NiRenderTargetGroup* group = Create(1, renderer);
   if (group == nullptr) return nullptr;
   group->AttachBuffer(buffer, 0);

@@ -17,8 +17,7 @@ class NiRenderer;
 class NiRenderTargetGroup : public NiObject {
   NiDeclareType
 
- public:
-  static constexpr std::uint32_t MAX_BUFFERS = 8;
+      public : static constexpr std::uint32_t MAX_BUFFERS = 8;
 
   // The renderer's object for a group, owned by the group.
   class RendererData : public NiMemObject {
@@ -36,8 +35,8 @@ class NiRenderTargetGroup : public NiObject {
                                      NiDepthStencilBuffer* depthStencil);
   // As above with the renderer's default depth-stencil buffer when asked
   // and compatible, otherwise a new compatible one when asked, else none.
-  static NiRenderTargetGroup* Create(Ni2DBuffer* buffer, NiRenderer* renderer,
-                                     bool useDefaultDepth, bool createDepth);
+  static NiRenderTargetGroup* Create(Ni2DBuffer* buffer, NiRenderer* renderer, bool useDefaultDepth,
+                                     bool createDepth);
 
   ~NiRenderTargetGroup() override;
 

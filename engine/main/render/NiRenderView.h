@@ -14,8 +14,7 @@
 class NiRenderView : public NiRefObject {
   NiDeclareRootType
 
- public:
-  NiRenderView();
+      public : NiRenderView();
   ~NiRenderView() override;
 
   // Hands the view's camera to the renderer for the given viewport.

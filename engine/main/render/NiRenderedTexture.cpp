@@ -9,16 +9,13 @@ namespace {
 bool IsPowerOfTwo(std::uint32_t value) { return value != 0 && (value & (value - 1)) == 0; }
 }  // namespace
 
-bool NiRenderedTexture::IsSizeAllowed(std::uint32_t width, std::uint32_t height,
-                                      std::uint32_t caps) {
-  if ((caps & (NiRenderer::CAPS_NONPOW2_TEXT | NiRenderer::CAPS_NONPOW2_CONDITIONAL_TEXT)) != 0)
-    return true;
+bool NiRenderedTexture::IsSizeAllowed(std::uint32_t width, std::uint32_t height, std::uint32_t caps) {
+  if ((caps & (NiRenderer::CAPS_NONPOW2_TEXT | NiRenderer::CAPS_NONPOW2_CONDITIONAL_TEXT)) != 0) return true;
   return IsPowerOfTwo(width) && IsPowerOfTwo(height);
 }
 
-NiRenderedTexture* NiRenderedTexture::Create(std::uint32_t width, std::uint32_t height,
-                                             NiRenderer* renderer, const FormatPrefs& prefs,
-                                             std::uint8_t flag) {
+NiRenderedTexture* NiRenderedTexture::Create(std::uint32_t width, std::uint32_t height, NiRenderer* renderer,
+                                             const FormatPrefs& prefs, std::uint8_t flag) {
   if (renderer == nullptr) return nullptr;
   if (!IsSizeAllowed(width, height, renderer->GetCapabilityFlags())) return nullptr;
   auto* texture = new NiRenderedTexture;

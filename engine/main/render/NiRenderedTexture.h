@@ -11,13 +11,13 @@ class NiRenderer;
 class NiRenderedTexture : public NiTexture {
   NiDeclareType
 
- public:
-  // Null without a renderer, for a size that is not a pair of non-zero
-  // powers of two on a renderer without non-power-of-two support, or when
-  // the renderer refuses to make the texture's data.
-  static NiRenderedTexture* Create(std::uint32_t width, std::uint32_t height,
-                                   NiRenderer* renderer, const FormatPrefs& prefs = FormatPrefs(),
-                                   std::uint8_t flag = 0);
+      public :
+      // Null without a renderer, for a size that is not a pair of non-zero
+      // powers of two on a renderer without non-power-of-two support, or when
+      // the renderer refuses to make the texture's data.
+      static NiRenderedTexture*
+      Create(std::uint32_t width, std::uint32_t height, NiRenderer* renderer,
+             const FormatPrefs& prefs = FormatPrefs(), std::uint8_t flag = 0);
 
   ~NiRenderedTexture() override;
 

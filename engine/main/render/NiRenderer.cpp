@@ -126,9 +126,7 @@ bool NiRenderer::EndUsingRenderTargetGroup() {
   return true;
 }
 
-NiRenderTargetGroup* NiRenderer::GetDefaultRenderTargetGroup() const {
-  return m_spDefaultRenderTargetGroup;
-}
+NiRenderTargetGroup* NiRenderer::GetDefaultRenderTargetGroup() const { return m_spDefaultRenderTargetGroup; }
 
 void NiRenderer::SetDefaultRenderTargetGroup(NiRenderTargetGroup* group) {
   m_spDefaultRenderTargetGroup = group;
@@ -137,9 +135,8 @@ void NiRenderer::SetDefaultRenderTargetGroup(NiRenderTargetGroup* group) {
 void NiRenderer::SetCameraData(const NiCamera* camera) {
   if (camera == nullptr || !InFrame(m_eFrameState)) return;
   if (!m_bRenderTargetGroupActive && m_eFrameState != FRAMESTATE_INTERNAL_FRAME) return;
-  SetCameraDataConcrete(camera->GetWorldLocation(), camera->GetWorldDirection(),
-                        camera->GetWorldUpVector(), camera->GetWorldRightVector(),
-                        camera->GetViewFrustum(), camera->GetViewPort());
+  SetCameraDataConcrete(camera->GetWorldLocation(), camera->GetWorldDirection(), camera->GetWorldUpVector(),
+                        camera->GetWorldRightVector(), camera->GetViewFrustum(), camera->GetViewPort());
 }
 
 // --- Materials -----------------------------------------------------------------------
@@ -184,8 +181,7 @@ bool NiRenderer::ConvertPixelToFraction(std::int32_t x, std::int32_t y, float& u
   return true;
 }
 
-const NiPixelFormat* NiRenderer::GetDefaultDepthStencilFormat(
-    const NiPixelFormat* colourFormat) const {
+const NiPixelFormat* NiRenderer::GetDefaultDepthStencilFormat(const NiPixelFormat* colourFormat) const {
   return FindClosestDepthStencilFormat(colourFormat, 24, 8);
 }
 
@@ -195,8 +191,7 @@ NiDepthStencilBuffer* NiRenderer::CreateCompatibleDepthStencilBuffer(const Ni2DB
   const NiPixelFormat* colourFormat = data != nullptr ? data->GetPixelFormat() : nullptr;
   const std::uint32_t flags = colourFormat != nullptr ? data->GetFlags() : 256u;
   const NiPixelFormat* format = GetDefaultDepthStencilFormat(colourFormat);
-  if (format == nullptr || format->GetFormat() != NiPixelFormat::FORMAT_DEPTH_STENCIL)
-    return nullptr;
+  if (format == nullptr || format->GetFormat() != NiPixelFormat::FORMAT_DEPTH_STENCIL) return nullptr;
   return NiDepthStencilBuffer::Create(buffer->GetWidth(), buffer->GetHeight(), *format, flags);
 }
 
@@ -209,8 +204,7 @@ void NiRenderer::SetSorter(NiAccumulator* sorter) { m_spSorter = sorter; }
 void NiRenderer::SetupProgramCache(NiMaterial* material) {
   SetupProgramCacheConcrete(material, NiRenderStateTables::GetSecondSwitch() != 0,
                             NiRenderStateTables::GetThirdSwitch() != 0,
-                            NiRenderStateTables::GetFirstSwitch() != 0,
-                            NiRenderStateTables::GetFourthValue(),
+                            NiRenderStateTables::GetFirstSwitch() != 0, NiRenderStateTables::GetFourthValue(),
                             NiMaterial::GetShaderProgramDirectory());
 }
 

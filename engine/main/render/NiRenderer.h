@@ -40,16 +40,16 @@ class NiRenderedTexture;
 class NiRenderer : public NiObject {
   NiDeclareType
 
- public:
-  // Frame states: 0 outside a frame, 1 inside a frame, 2 and 4 further
-  // in-frame states of the concrete renderer, 3 ended and ready to show.
-  enum FrameState : std::uint32_t {
-    FRAMESTATE_OUTSIDE_FRAME = 0,
-    FRAMESTATE_INSIDE_FRAME = 1,
-    FRAMESTATE_INSIDE_OFFSCREEN_FRAME = 2,
-    FRAMESTATE_WAITING_FOR_DISPLAY = 3,
-    FRAMESTATE_INTERNAL_FRAME = 4,
-  };
+      public :
+      // Frame states: 0 outside a frame, 1 inside a frame, 2 and 4 further
+      // in-frame states of the concrete renderer, 3 ended and ready to show.
+      enum FrameState : std::uint32_t {
+        FRAMESTATE_OUTSIDE_FRAME = 0,
+        FRAMESTATE_INSIDE_FRAME = 1,
+        FRAMESTATE_INSIDE_OFFSCREEN_FRAME = 2,
+        FRAMESTATE_WAITING_FOR_DISPLAY = 3,
+        FRAMESTATE_INTERNAL_FRAME = 4,
+      };
 
   // Capability flags: textures whose sizes are not powers of two, without
   // (0x4) or with (0x8) restrictions.
@@ -134,8 +134,7 @@ class NiRenderer : public NiObject {
                               const NiRenderTargetGroup* target) const;
   virtual std::uint32_t GetMaxBuffersPerRenderTargetGroup() const { return 0; }
   virtual NiDepthStencilBuffer* GetDefaultDepthStencilBuffer() const { return nullptr; }
-  virtual bool IsDepthBufferCompatible(const Ni2DBuffer* buffer,
-                                       const NiDepthStencilBuffer* depth) const {
+  virtual bool IsDepthBufferCompatible(const Ni2DBuffer* buffer, const NiDepthStencilBuffer* depth) const {
     return false;
   }
   virtual std::uint32_t GetCapabilityFlags() const { return 0; }
@@ -159,9 +158,7 @@ class NiRenderer : public NiObject {
   virtual bool CreateDynamicTextureRendererData(NiDynamicTexture& texture) { return false; }
   // Locks a dynamic texture's data: the texels, with the pitch (bytes per
   // row) filled in; null when it cannot.
-  virtual void* LockDynamicTexture(NiDynamicTexture& texture, std::uint32_t& pitch) {
-    return nullptr;
-  }
+  virtual void* LockDynamicTexture(NiDynamicTexture& texture, std::uint32_t& pitch) { return nullptr; }
   virtual bool UnLockDynamicTexture(NiDynamicTexture& texture) { return false; }
 
   // --- Sorter --------------------------------------------------------------------------------
@@ -191,18 +188,17 @@ class NiRenderer : public NiObject {
   virtual bool BeginFrameConcrete() { return false; }
   virtual bool EndFrameConcrete() { return false; }
   virtual bool DisplayFrameConcrete() { return false; }
-  virtual bool BeginUsingRenderTargetGroupConcrete(NiRenderTargetGroup* group,
-                                                   std::uint32_t clearMode) {
+  virtual bool BeginUsingRenderTargetGroupConcrete(NiRenderTargetGroup* group, std::uint32_t clearMode) {
     return false;
   }
   virtual bool EndUsingRenderTargetGroupConcrete() { return false; }
   // Runs when the outermost render-target pass ends.
   virtual void FlushRenderTargetPass() {}
-  virtual void SetCameraDataConcrete(const NiPoint3& location, const NiPoint3& direction,
-                                     const NiPoint3& up, const NiPoint3& right,
-                                     const NiViewFrustum& frustum, const NiRect<float>& viewport) {}
-  virtual void SetupProgramCacheConcrete(NiMaterial* material, bool autoWrite, bool writeDebug,
-                                         bool locked, std::uint8_t load, const char* directory) {}
+  virtual void SetCameraDataConcrete(const NiPoint3& location, const NiPoint3& direction, const NiPoint3& up,
+                                     const NiPoint3& right, const NiViewFrustum& frustum,
+                                     const NiRect<float>& viewport) {}
+  virtual void SetupProgramCacheConcrete(NiMaterial* material, bool autoWrite, bool writeDebug, bool locked,
+                                         std::uint8_t load, const char* directory) {}
 
   void SetFrameState(FrameState state) { m_eFrameState = state; }
   void SetRenderTargetGroupActive(bool active) { m_bRenderTargetGroupActive = active; }

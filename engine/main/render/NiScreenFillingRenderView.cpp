@@ -13,10 +13,9 @@ void NiScreenFillingRenderView::SetCameraData(const NiRect<float>& viewport) {
   NiRenderer* renderer = NiRenderer::GetRenderer();
   if (renderer == nullptr) return;
   const NiRenderer::FrameState state = renderer->GetFrameState();
-  const bool inFrame = state == NiRenderer::FRAMESTATE_INSIDE_FRAME ||
-                       state == NiRenderer::FRAMESTATE_INSIDE_OFFSCREEN_FRAME;
-  if ((inFrame && renderer->IsRenderTargetGroupActive()) ||
-      state == NiRenderer::FRAMESTATE_INTERNAL_FRAME) {
+  const bool inFrame =
+      state == NiRenderer::FRAMESTATE_INSIDE_FRAME || state == NiRenderer::FRAMESTATE_INSIDE_OFFSCREEN_FRAME;
+  if ((inFrame && renderer->IsRenderTargetGroupActive()) || state == NiRenderer::FRAMESTATE_INTERNAL_FRAME) {
     renderer->SetScreenSpaceCameraDataConcrete(viewport);
   }
 }

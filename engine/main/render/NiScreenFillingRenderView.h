@@ -9,8 +9,7 @@
 class NiScreenFillingRenderView : public NiRenderView {
   NiDeclareType
 
- public:
-  NiScreenFillingRenderView() = default;
+      public : NiScreenFillingRenderView() = default;
   ~NiScreenFillingRenderView() override;
 
   // Passes the viewport to the current renderer's screen-space camera

@@ -87,8 +87,7 @@ void NiShadowGenerator::AppendRenderObjects(const NiNode* node, RenderObjectList
 void NiShadowGenerator::CollectRenderObjects(RenderObjectList& objects) const {
   objects.RemoveAll();
   auto appendBelow = [&objects](const NodeList& nodes) {
-    for (auto position = nodes.GetHeadPos(); position != nullptr;
-         position = NodeList::GetNextPos(position)) {
+    for (auto position = nodes.GetHeadPos(); position != nullptr; position = NodeList::GetNextPos(position)) {
       AppendRenderObjects(NodeList::Get(position), objects);
     }
   };

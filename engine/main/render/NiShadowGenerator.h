@@ -18,16 +18,15 @@ class NiShadowMap;
 class NiShadowGenerator : public NiObject {
   NiDeclareType
 
- public:
-  // Flag bits.
-  static constexpr std::uint16_t MAPS_DIRTY = 0x1;
+      public :
+      // Flag bits.
+      static constexpr std::uint16_t MAPS_DIRTY = 0x1;
   static constexpr std::uint16_t DEACTIVATED = 0x2;
   static constexpr std::uint16_t KEEP_MAPS_STATE = 0x4;
   static constexpr std::uint16_t ACTIVE = 0x8;
 
   using ShadowMapCountCallback = std::uint32_t (*)(const NiShadowGenerator* generator);
-  using ShadowMapCallback = NiShadowMap* (*)(const NiShadowGenerator* generator,
-                                             std::uint32_t index);
+  using ShadowMapCallback = NiShadowMap* (*)(const NiShadowGenerator* generator, std::uint32_t index);
   using DeactivationCallback = void (*)(NiShadowGenerator* generator);
   using NodeList = NiTPointerList<NiNode>;
   using RenderObjectList = NiTPointerList<NiRenderObject>;
@@ -70,8 +69,7 @@ class NiShadowGenerator : public NiObject {
   void DetachExtraNode(NiNode* node);
   const NodeList& GetExtraNodes() const { return m_kExtraNodes; }
 
-  void SetCallbacks(ShadowMapCountCallback count, ShadowMapCallback map,
-                    DeactivationCallback deactivation);
+  void SetCallbacks(ShadowMapCountCallback count, ShadowMapCallback map, DeactivationCallback deactivation);
   // The technique's own data for the callbacks.
   void* GetExtraData() const { return m_pvExtraData; }
   void SetExtraData(void* data) { m_pvExtraData = data; }

@@ -6,8 +6,7 @@
 NiShadowGeneratorRegistry* NiShadowGeneratorRegistry::ms_pkRegistry = nullptr;
 
 namespace {
-std::int32_t IndexOf(const NiTPrimitiveArray<NiShadowGenerator*>& array,
-                     const NiShadowGenerator* generator) {
+std::int32_t IndexOf(const NiTPrimitiveArray<NiShadowGenerator*>& array, const NiShadowGenerator* generator) {
   for (std::uint32_t i = 0; i < array.GetSize(); ++i) {
     if (array.GetAt(i) == generator) return static_cast<std::int32_t>(i);
   }
@@ -30,8 +29,7 @@ void NiShadowGeneratorRegistry::Destroy() {
   delete registry;
 }
 
-NiShadowGeneratorRegistry::NiShadowGeneratorRegistry(std::uint32_t maxActive)
-    : m_uiMaxActive(maxActive) {}
+NiShadowGeneratorRegistry::NiShadowGeneratorRegistry(std::uint32_t maxActive) : m_uiMaxActive(maxActive) {}
 
 NiShadowGeneratorRegistry::~NiShadowGeneratorRegistry() {
   m_kActive.RemoveAll();
@@ -138,8 +136,7 @@ void NiShadowGeneratorRegistry::ReleaseShadowMap(NiShadowMap* map) {
     if (click == nullptr) continue;
     if (auto* view = NiDynamicCast<Ni3DRenderView>(click->GetRenderView())) view->ClearPVGeometry();
   }
-  NiTPointerList<NiShadowMap>& pool =
-      map->GetKind() == NiShadowMap::KIND_CUBE ? m_kCubePool : m_k2DPool;
+  NiTPointerList<NiShadowMap>& pool = map->GetKind() == NiShadowMap::KIND_CUBE ? m_kCubePool : m_k2DPool;
   if (pool.FindPos(map) != nullptr) return;
   if (pool.AddHead(map)) map->IncRefCount();
 }

@@ -21,12 +21,8 @@ class NiShadowTechnique : public NiRefObject {
   NiShadowGenerator* AssignShadowGenerator(NiShadowGenerator* generator);
 
  protected:
-  virtual NiShadowGenerator* AssignSpotLightGenerator(NiShadowGenerator* generator) {
-    return generator;
-  }
-  virtual NiShadowGenerator* AssignPointLightGenerator(NiShadowGenerator* generator) {
-    return generator;
-  }
+  virtual NiShadowGenerator* AssignSpotLightGenerator(NiShadowGenerator* generator) { return generator; }
+  virtual NiShadowGenerator* AssignPointLightGenerator(NiShadowGenerator* generator) { return generator; }
   virtual NiShadowGenerator* AssignDirectionalLightGenerator(NiShadowGenerator* generator) {
     return generator;
   }

@@ -11,12 +11,11 @@ namespace {
 constexpr std::uint32_t kVersion10_3_0_3 = NiObjectStream::MakeVersion(10, 3, 0, 3);
 constexpr std::uint32_t kVersion20_5_0_3 = NiObjectStream::MakeVersion(20, 5, 0, 3);
 
-const char* const kTypeTexts[NiTextureEffect::TEXTURE_TYPE_MAX] = {
-    "ProjectedLight", "ProjectedShadow", "EnvironmentMap", "FogMap"};
+const char* const kTypeTexts[NiTextureEffect::TEXTURE_TYPE_MAX] = {"ProjectedLight", "ProjectedShadow",
+                                                                   "EnvironmentMap", "FogMap"};
 NiFixedString* g_pkTypeNames = nullptr;
 
-const char* const kTypeEnumNames[] = {"PROJECTED_LIGHT", "PROJECTED_SHADOW", "ENVIRONMENT_MAP",
-                                      "FOG_MAP"};
+const char* const kTypeEnumNames[] = {"PROJECTED_LIGHT", "PROJECTED_SHADOW", "ENVIRONMENT_MAP", "FOG_MAP"};
 const char* const kCoordEnumNames[] = {"WORLD_PARALLEL", "WORLD_PERSPECTIVE", "SPHERE_MAP",
                                        "SPECULAR_CUBE_MAP", "DIFFUSE_CUBE_MAP"};
 }  // namespace

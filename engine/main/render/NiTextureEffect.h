@@ -16,14 +16,13 @@
 class NiTextureEffect : public NiDynamicEffect {
   NiDeclareType
 
- public:
-  enum TextureType : std::uint32_t {
-    PROJECTED_LIGHT = 0,
-    PROJECTED_SHADOW = 1,
-    ENVIRONMENT_MAP = 2,
-    FOG_MAP = 3,
-    TEXTURE_TYPE_MAX = 4,
-  };
+      public : enum TextureType : std::uint32_t {
+        PROJECTED_LIGHT = 0,
+        PROJECTED_SHADOW = 1,
+        ENVIRONMENT_MAP = 2,
+        FOG_MAP = 3,
+        TEXTURE_TYPE_MAX = 4,
+      };
   enum CoordGenType : std::uint32_t {
     WORLD_PARALLEL = 0,
     WORLD_PERSPECTIVE = 1,

@@ -43,8 +43,7 @@ void NiAVObject::CollectObjectsOfType(const NiTypeRecord& kind, ObjectArray& obj
   if (GetTypeRecord() == &kind) objects.Add(this);
 }
 
-void NiAVObject::SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms,
-                                         bool& rigid) {
+void NiAVObject::SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms, bool& rigid) {
   rigid = !(HasTransformController() || GetAlwaysAnimated());
   const bool transforms = selectiveUpdateTransforms || !rigid;
   const bool propertyControllers = HasPropertyControllers();
@@ -132,23 +131,22 @@ void NiAVObject::UpdateSelected(float time) {
 }
 
 NiPropertySetPtr NiAVObject::AccumulateProperties() {
-  NiPropertySetPtr state = m_pkParent != nullptr ? m_pkParent->AccumulateProperties()
-                                                 : NiPropertySetPtr(new NiPropertySet);
+  NiPropertySetPtr state =
+      m_pkParent != nullptr ? m_pkParent->AccumulateProperties() : NiPropertySetPtr(new NiPropertySet);
   if (state == nullptr) return nullptr;
   // The same state is filled from the root downward.
   return PushLocalProperties(state, false);
 }
 
 void NiAVObject::RefreshProperties() {
-  NiPropertySetPtr state = m_pkParent != nullptr ? m_pkParent->AccumulateProperties()
-                                                 : NiPropertySetPtr(new NiPropertySet);
+  NiPropertySetPtr state =
+      m_pkParent != nullptr ? m_pkParent->AccumulateProperties() : NiPropertySetPtr(new NiPropertySet);
   if (state != nullptr) UpdatePropertiesDownward(state);
 }
 
 void NiAVObject::RefreshEffects() {
-  NiDynamicEffectStatePtr state = m_pkParent != nullptr
-                                      ? m_pkParent->AccumulateEffects()
-                                      : NiDynamicEffectStatePtr(new NiDynamicEffectState);
+  NiDynamicEffectStatePtr state = m_pkParent != nullptr ? m_pkParent->AccumulateEffects()
+                                                        : NiDynamicEffectStatePtr(new NiDynamicEffectState);
   if (state != nullptr) UpdateEffectsDownward(state);
 }
 

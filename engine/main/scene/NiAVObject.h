@@ -25,9 +25,9 @@ class NiUpdateProcess;
 class NiAVObject : public NiObjectNET {
   NiDeclareType
 
- public:
-  // Flag bits.
-  static constexpr std::uint16_t APP_CULLED_MASK = 0x0001;
+      public :
+      // Flag bits.
+      static constexpr std::uint16_t APP_CULLED_MASK = 0x0001;
   static constexpr std::uint16_t SELECTIVE_UPDATE_MASK = 0x0002;
   static constexpr std::uint16_t SELECTIVE_XFORMS_MASK = 0x0004;
   static constexpr std::uint16_t SELECTIVE_PROP_CONTROLLER_MASK = 0x0008;
@@ -49,8 +49,7 @@ class NiAVObject : public NiObjectNET {
   virtual NiAVObject* GetObjectByName(const NiFixedString& name);
   // Appends every object of the subtree whose exact class is `kind`.
   virtual void CollectObjectsOfType(const NiTypeRecord& kind, ObjectArray& objects);
-  virtual void SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms,
-                                       bool& rigid);
+  virtual void SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms, bool& rigid);
   virtual void OnSelectiveUpdateFlags(bool, bool) {}
   virtual void UpdateDownwardPass(NiUpdateProcess& process);
   virtual void OnUpdateDownward() {}

@@ -8,8 +8,7 @@
 class NiAVObjectPalette : public NiObject {
   NiDeclareType
 
- public:
-  NiAVObjectPalette() = default;
+      public : NiAVObjectPalette() = default;
   ~NiAVObjectPalette() override = default;
 
   // The object entered under `name`, or null.

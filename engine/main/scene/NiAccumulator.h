@@ -10,8 +10,7 @@ class NiVisibleArray;
 class NiAccumulator : public NiObject {
   NiDeclareType
 
- public:
-  NiAccumulator() = default;
+      public : NiAccumulator() = default;
   ~NiAccumulator() override = default;
 
   virtual void StartAccumulating(const NiCamera* camera) { m_pkCamera = camera; }

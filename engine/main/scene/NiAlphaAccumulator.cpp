@@ -19,8 +19,7 @@ void NiAlphaAccumulator::RegisterObjectArray(NiVisibleArray& visible) {
     const auto* alpha =
         state != nullptr ? NiDynamicCast<NiAlphaProperty>(state->GetAt(NiProperty::ALPHA)) : nullptr;
     const bool blended = alpha != nullptr && alpha->GetAlphaBlending();
-    const bool drawNow = !blended || (m_bObserveNoSortHint && alpha->GetNoSorter()) ||
-                         object->GetNotSorted();
+    const bool drawNow = !blended || (m_bObserveNoSortHint && alpha->GetNoSorter()) || object->GetNotSorted();
     if (!drawNow) {
       m_kItems.AddTail(object);
     } else if (drawable != nullptr) {

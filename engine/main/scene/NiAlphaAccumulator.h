@@ -9,8 +9,7 @@
 class NiAlphaAccumulator : public NiBackToFrontAccumulator {
   NiDeclareType
 
- public:
-  NiAlphaAccumulator() = default;
+      public : NiAlphaAccumulator() = default;
   ~NiAlphaAccumulator() override = default;
 
   bool GetObserveNoSortHint() const { return m_bObserveNoSortHint; }

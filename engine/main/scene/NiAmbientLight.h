@@ -6,8 +6,7 @@
 class NiAmbientLight : public NiLight {
   NiDeclareType
 
- public:
-  NiAmbientLight();
+      public : NiAmbientLight();
   ~NiAmbientLight() override = default;
 
   NiObject* CreateCopy(NiCloneContext& context) override;

@@ -9,8 +9,7 @@
 class NiBSPNode : public NiNode {
   NiDeclareType
 
- public:
-  NiBSPNode();
+      public : NiBSPNode();
   ~NiBSPNode() override = default;
 
   const NiPlane& GetModelPlane() const { return m_kModelPlane; }

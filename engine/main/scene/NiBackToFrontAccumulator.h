@@ -13,8 +13,7 @@ class NiPoint3;
 class NiBackToFrontAccumulator : public NiAccumulator {
   NiDeclareType
 
- public:
-  NiBackToFrontAccumulator() = default;
+      public : NiBackToFrontAccumulator() = default;
   ~NiBackToFrontAccumulator() override;
 
   // Appends every object of the array to the pending list.

@@ -42,8 +42,7 @@ NiBillboardNode::NiBillboardNode() : NiNode(0) {}
 
 NiMatrix3 NiBillboardNode::ComputeFacing(std::uint16_t mode, const NiMatrix3& rotate,
                                          const NiPoint3& translate, float scale,
-                                         const NiMatrix3& cameraRotate,
-                                         const NiPoint3& cameraPosition) {
+                                         const NiMatrix3& cameraRotate, const NiPoint3& cameraPosition) {
   NiMatrix3 facing;  // identity
   NiPoint3 toward = -cameraRotate.GetCol(0);
   NiPoint3 up = cameraRotate.GetCol(1);

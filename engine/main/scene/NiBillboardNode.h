@@ -12,14 +12,13 @@
 class NiBillboardNode : public NiNode {
   NiDeclareType
 
- public:
-  enum FaceMode : std::uint16_t {
-    ALWAYS_FACE_CAMERA = 0,  // face the viewing direction, keep the own up axis
-    ROTATE_ABOUT_UP = 1,     // turn about the local y axis towards the camera position
-    RIGID_FACE_CAMERA = 2,   // take on the camera's orientation
-    ALWAYS_FACE_CENTER = 3,  // face the camera position, keep the own up axis
-    RIGID_FACE_CENTER = 4,   // face the camera position with the camera's up
-  };
+      public : enum FaceMode : std::uint16_t {
+        ALWAYS_FACE_CAMERA = 0,  // face the viewing direction, keep the own up axis
+        ROTATE_ABOUT_UP = 1,     // turn about the local y axis towards the camera position
+        RIGID_FACE_CAMERA = 2,   // take on the camera's orientation
+        ALWAYS_FACE_CENTER = 3,  // face the camera position, keep the own up axis
+        RIGID_FACE_CENTER = 4,   // face the camera position with the camera's up
+      };
 
   static constexpr std::uint16_t FACE_MODE_MASK = 0x0007;
   static constexpr std::uint16_t FACE_MODE_POS = 0;
@@ -42,9 +41,8 @@ class NiBillboardNode : public NiNode {
   // The rotation, in the node's own frame, that turns the node with world
   // rotation `rotate`, translation `translate` and scale `scale` towards a
   // camera with world rotation `cameraRotate` and position `cameraPosition`.
-  static NiMatrix3 ComputeFacing(std::uint16_t mode, const NiMatrix3& rotate,
-                                 const NiPoint3& translate, float scale,
-                                 const NiMatrix3& cameraRotate, const NiPoint3& cameraPosition);
+  static NiMatrix3 ComputeFacing(std::uint16_t mode, const NiMatrix3& rotate, const NiPoint3& translate,
+                                 float scale, const NiMatrix3& cameraRotate, const NiPoint3& cameraPosition);
 
   void UpdateDownwardPass(NiUpdateProcess& process) override;
   void UpdateSelectedDownwardPass(NiUpdateProcess& process) override;

@@ -94,8 +94,8 @@ bool NiCamera::FractionPointToRay(float u, float v, NiPoint3& origin, NiPoint3& 
   return true;
 }
 
-bool NiCamera::WindowPointToRay(std::int32_t x, std::int32_t y, NiPoint3& origin,
-                                NiPoint3& direction, const NiRenderTargetGroup* target) const {
+bool NiCamera::WindowPointToRay(std::int32_t x, std::int32_t y, NiPoint3& origin, NiPoint3& direction,
+                                const NiRenderTargetGroup* target) const {
   const NiRenderer* renderer = NiRenderer::GetRenderer();
   float u = 0.0f;
   float v = 0.0f;
@@ -103,9 +103,8 @@ bool NiCamera::WindowPointToRay(std::int32_t x, std::int32_t y, NiPoint3& origin
   return FractionPointToRay(u, v, origin, direction);
 }
 
-bool NiCamera::WorldPointToScreenPoint(const NiPoint3& point, float& x, float& y,
-                                       float zeroTolerance) const {
-  const float (&m)[4][4] = m_aafWorldToCam;
+bool NiCamera::WorldPointToScreenPoint(const NiPoint3& point, float& x, float& y, float zeroTolerance) const {
+  const float(&m)[4][4] = m_aafWorldToCam;
   const float w = m[3][0] * point.x + m[3][1] * point.y + m[3][2] * point.z + m[3][3];
   if (zeroTolerance < 0.0f) zeroTolerance = 0.0f;
   if (!(w > zeroTolerance)) {
@@ -127,7 +126,7 @@ void NiCamera::WorldToCameraMatrix() {
   const NiPoint3 r = GetWorldRightVector();
   const NiPoint3& t = m_kWorld.m_Translate;
   const NiViewFrustum& f = m_kViewFrustum;
-  float (&m)[4][4] = m_aafWorldToCam;
+  float(&m)[4][4] = m_aafWorldToCam;
   auto setRow = [&m, &t](int row, const NiPoint3& coefficients, float constant) {
     m[row][0] = coefficients.x;
     m[row][1] = coefficients.y;
@@ -248,9 +247,9 @@ void NiCamera::AddDebugStrings(NiDebugStringList* strings) const {
   strings->Add(m_kViewFrustum.GetViewerString("m_kViewFrustum"));
   const std::size_t size = std::strlen("m_kPort") + 96;
   if (char* port = static_cast<char*>(NiRawAlloc(size))) {
-    std::snprintf(port, size, "%s = (L=%g,R=%g,T=%g,B=%g)", "m_kPort",
-                  static_cast<double>(m_kPort.m_left), static_cast<double>(m_kPort.m_right),
-                  static_cast<double>(m_kPort.m_top), static_cast<double>(m_kPort.m_bottom));
+    std::snprintf(port, size, "%s = (L=%g,R=%g,T=%g,B=%g)", "m_kPort", static_cast<double>(m_kPort.m_left),
+                  static_cast<double>(m_kPort.m_right), static_cast<double>(m_kPort.m_top),
+                  static_cast<double>(m_kPort.m_bottom));
     strings->Add(port);
   }
   strings->Add(GetWorldDirection().GetViewerString("m_kWorldDir"));

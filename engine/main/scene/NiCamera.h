@@ -16,8 +16,7 @@ class NiRenderTargetGroup;
 class NiCamera : public NiAVObject {
   NiDeclareType
 
- public:
-  NiCamera();
+      public : NiCamera();
   ~NiCamera() override = default;
 
   // Left, right, top, bottom, far and the orthographic flag as given; near
@@ -60,8 +59,7 @@ class NiCamera : public NiAVObject {
   // The point's viewport position; false with both coordinates at the
   // largest float for a point not in front of the camera, else whether it
   // lies inside the viewport.
-  bool WorldPointToScreenPoint(const NiPoint3& point, float& x, float& y,
-                         float zeroTolerance = 1e-5f) const;
+  bool WorldPointToScreenPoint(const NiPoint3& point, float& x, float& y, float zeroTolerance = 1e-5f) const;
 
   void UpdateWorldData() override;
   void UpdateWorldBound() override;

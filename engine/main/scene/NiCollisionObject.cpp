@@ -45,8 +45,7 @@ void NiCollisionObject::SaveBinary(NiObjectStream& stream) {
 bool NiCollisionObject::IsEqualTo(const NiObject* other) const {
   if (!NiObject::IsEqualTo(other)) return false;
   const auto* collision = NiDynamicCast<NiCollisionObject>(other);
-  return collision != nullptr &&
-         (m_pkSceneObject == nullptr) == (collision->m_pkSceneObject == nullptr);
+  return collision != nullptr && (m_pkSceneObject == nullptr) == (collision->m_pkSceneObject == nullptr);
 }
 
 void NiCollisionObject::AddDebugStrings(NiDebugStringList* strings) const {

@@ -13,8 +13,7 @@ class NiAVObject;
 class NiCollisionObject : public NiObject {
   NiDeclareType
 
- public:
-  explicit NiCollisionObject(NiAVObject* sceneObject = nullptr);
+      public : explicit NiCollisionObject(NiAVObject* sceneObject = nullptr);
   ~NiCollisionObject() override = 0;
 
   void LoadBinary(NiObjectStream& stream) override;

@@ -8,8 +8,7 @@
 
 NiImplementRootType(NiCullingProcess);
 
-NiCullingProcess::NiCullingProcess(NiVisibleArray* visibleSet, void* subclassData,
-                                   std::uint32_t word)
+NiCullingProcess::NiCullingProcess(NiVisibleArray* visibleSet, void* subclassData, std::uint32_t word)
     : m_uiWord(word), m_pkVisibleSet(visibleSet), m_pvSubclassData(subclassData) {}
 
 void NiCullingProcess::Cull(const NiCamera* camera, NiAVObject* scene, NiVisibleArray* visibleSet) {
@@ -18,8 +17,7 @@ void NiCullingProcess::Cull(const NiCamera* camera, NiAVObject* scene, NiVisible
   PostProcess();
 }
 
-void NiCullingProcess::DoProcess(const NiCamera* camera, NiAVObject* scene,
-                                 NiVisibleArray* visibleSet) {
+void NiCullingProcess::DoProcess(const NiCamera* camera, NiAVObject* scene, NiVisibleArray* visibleSet) {
   if (camera == nullptr || scene == nullptr) return;
   m_pkCamera = camera;
   SetFrustum(camera->GetViewFrustum());

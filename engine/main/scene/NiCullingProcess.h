@@ -19,20 +19,18 @@ class NiVisibleArray;
 class NiCullingProcess : public NiRefObject {
   NiDeclareRootType
 
- public:
-  enum PlaneIndex : std::uint32_t {
-    NEAR_PLANE = 0,
-    FAR_PLANE = 1,
-    LEFT_PLANE = 2,
-    RIGHT_PLANE = 3,
-    TOP_PLANE = 4,
-    BOTTOM_PLANE = 5,
-    MAX_PLANES = 6,
-  };
+      public : enum PlaneIndex : std::uint32_t {
+        NEAR_PLANE = 0,
+        FAR_PLANE = 1,
+        LEFT_PLANE = 2,
+        RIGHT_PLANE = 3,
+        TOP_PLANE = 4,
+        BOTTOM_PLANE = 5,
+        MAX_PLANES = 6,
+      };
   static constexpr std::uint32_t ALL_PLANES = 0x3F;
 
-  explicit NiCullingProcess(NiVisibleArray* visibleSet, void* subclassData = nullptr,
-                            std::uint32_t word = 0);
+  explicit NiCullingProcess(NiVisibleArray* visibleSet, void* subclassData = nullptr, std::uint32_t word = 0);
   ~NiCullingProcess() override = default;
 
   // Tests the object's world bound against the active planes and, when it

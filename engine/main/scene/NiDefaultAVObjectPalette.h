@@ -11,9 +11,9 @@
 class NiDefaultAVObjectPalette : public NiAVObjectPalette {
   NiDeclareType
 
- public:
-  // Entries are hashed by their interned name handle.
-  using Map = NiTPointerMap<const char*, NiAVObject*>;
+      public :
+      // Entries are hashed by their interned name handle.
+      using Map = NiTPointerMap<const char*, NiAVObject*>;
 
   explicit NiDefaultAVObjectPalette(NiAVObject* scene = nullptr);
   ~NiDefaultAVObjectPalette() override;

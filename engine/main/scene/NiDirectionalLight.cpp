@@ -4,9 +4,7 @@
 
 NiImplementType(NiDirectionalLight, NiLight);
 
-NiObject* NiDirectionalLight::CreateObject(const char**, std::uint32_t) {
-  return new NiDirectionalLight;
-}
+NiObject* NiDirectionalLight::CreateObject(const char**, std::uint32_t) { return new NiDirectionalLight; }
 
 NiDirectionalLight::NiDirectionalLight() { m_ucEffectType = DIR_LIGHT; }
 

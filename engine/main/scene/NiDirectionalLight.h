@@ -7,8 +7,7 @@
 class NiDirectionalLight : public NiLight {
   NiDeclareType
 
- public:
-  NiDirectionalLight();
+      public : NiDirectionalLight();
   ~NiDirectionalLight() override = default;
 
   const NiPoint3& GetWorldDirection() const { return m_kWorldDir; }

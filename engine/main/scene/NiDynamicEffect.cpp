@@ -162,7 +162,8 @@ bool NiDynamicEffect::IsEqualTo(const NiObject* other) const {
   auto sameShape = [](const NodeList& a, const NodeList& b) {
     if (a.GetSize() != b.GetSize()) return false;
     auto pb = b.GetHeadPos();
-    for (auto pa = a.GetHeadPos(); pa != nullptr; pa = NodeList::GetNextPos(pa), pb = NodeList::GetNextPos(pb)) {
+    for (auto pa = a.GetHeadPos(); pa != nullptr;
+         pa = NodeList::GetNextPos(pa), pb = NodeList::GetNextPos(pb)) {
       if ((NodeList::Get(pa) == nullptr) != (NodeList::Get(pb) == nullptr)) return false;
     }
     return true;

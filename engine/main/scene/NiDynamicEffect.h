@@ -12,21 +12,21 @@ class NiNode;
 class NiDynamicEffect : public NiAVObject {
   NiDeclareType
 
- public:
-  // Effect types: lights 0 to 7 (a light with a shadow generator counts 3
-  // more than without), texture effects 8, the base class 255.
-  enum EffectType : std::uint8_t {
-    AMBIENT_LIGHT = 0,
-    POINT_LIGHT = 2,
-    DIR_LIGHT = 3,
-    SPOT_LIGHT = 4,
-    SHADOWPOINT_LIGHT = 5,
-    SHADOWDIR_LIGHT = 6,
-    SHADOWSPOT_LIGHT = 7,
-    TEXTURE_EFFECT = 8,
-    MAX_LIGHT_TYPE = 7,
-    BASE_EFFECT = 255,
-  };
+      public :
+      // Effect types: lights 0 to 7 (a light with a shadow generator counts 3
+      // more than without), texture effects 8, the base class 255.
+      enum EffectType : std::uint8_t {
+        AMBIENT_LIGHT = 0,
+        POINT_LIGHT = 2,
+        DIR_LIGHT = 3,
+        SPOT_LIGHT = 4,
+        SHADOWPOINT_LIGHT = 5,
+        SHADOWDIR_LIGHT = 6,
+        SHADOWSPOT_LIGHT = 7,
+        TEXTURE_EFFECT = 8,
+        MAX_LIGHT_TYPE = 7,
+        BASE_EFFECT = 255,
+      };
 
   using NodeList = NiTPointerList<NiNode>;
 

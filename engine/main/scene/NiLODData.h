@@ -11,8 +11,7 @@ class NiLODNode;
 class NiLODData : public NiObject {
   NiDeclareType
 
- public:
-  NiLODData() = default;
+      public : NiLODData() = default;
   ~NiLODData() override = default;
 
   // The level (child index) for this camera; -1 for none.

@@ -9,8 +9,7 @@
 class NiLODNode : public NiSwitchNode {
   NiDeclareType
 
- public:
-  NiLODNode();
+      public : NiLODNode();
   ~NiLODNode() override = default;
 
   NiLODData* GetLODData() const { return m_spLODData; }

@@ -8,8 +8,7 @@
 class NiLight : public NiDynamicEffect {
   NiDeclareType
 
- public:
-  NiLight() = default;
+      public : NiLight() = default;
   ~NiLight() override;
 
   float GetDimmer() const { return m_fDimmer; }

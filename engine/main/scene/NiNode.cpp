@@ -137,9 +137,12 @@ NiDynamicEffectStatePtr NiNode::PushLocalEffects(NiDynamicEffectState* inherited
       if (state != nullptr) state->Remove(effect);
     };
     using Item = NiDynamicEffectState::ListItem;
-    for (const Item* item = inherited->GetLights(); item != nullptr; item = item->m_pkNext) exclude(item->m_pkEffect);
-    for (const Item* item = inherited->GetProjectedLights(); item != nullptr; item = item->m_pkNext) exclude(item->m_pkEffect);
-    for (const Item* item = inherited->GetProjectedShadows(); item != nullptr; item = item->m_pkNext) exclude(item->m_pkEffect);
+    for (const Item* item = inherited->GetLights(); item != nullptr; item = item->m_pkNext)
+      exclude(item->m_pkEffect);
+    for (const Item* item = inherited->GetProjectedLights(); item != nullptr; item = item->m_pkNext)
+      exclude(item->m_pkEffect);
+    for (const Item* item = inherited->GetProjectedShadows(); item != nullptr; item = item->m_pkNext)
+      exclude(item->m_pkEffect);
     exclude(inherited->GetEnvironmentMap());
     exclude(inherited->GetFogMap());
   }
@@ -160,9 +163,8 @@ NiDynamicEffectStatePtr NiNode::PushLocalEffects(NiDynamicEffectState* inherited
 }
 
 NiDynamicEffectStatePtr NiNode::AccumulateEffects() {
-  NiDynamicEffectStatePtr state = m_pkParent != nullptr
-                                      ? m_pkParent->AccumulateEffects()
-                                      : NiDynamicEffectStatePtr(new NiDynamicEffectState);
+  NiDynamicEffectStatePtr state = m_pkParent != nullptr ? m_pkParent->AccumulateEffects()
+                                                        : NiDynamicEffectStatePtr(new NiDynamicEffectState);
   return PushLocalEffects(state, false);
 }
 
@@ -201,8 +203,7 @@ void NiNode::CollectObjectsOfType(const NiTypeRecord& kind, ObjectArray& objects
   }
 }
 
-void NiNode::SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms,
-                                     bool& rigid) {
+void NiNode::SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms, bool& rigid) {
   const bool transformController = HasTransformController();
   bool transforms = selectiveUpdateTransforms;
   if (!transforms) transforms = transformController || GetAlwaysAnimated();

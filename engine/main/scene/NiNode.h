@@ -20,8 +20,7 @@ class NiDynamicEffect;
 class NiNode : public NiAVObject {
   NiDeclareType
 
- public:
-  using EffectList = NiTPointerList<NiDynamicEffect>;
+      public : using EffectList = NiTPointerList<NiDynamicEffect>;
 
   explicit NiNode(std::uint32_t initialCapacity = 0);
   ~NiNode() override;
@@ -70,8 +69,7 @@ class NiNode : public NiAVObject {
   void UpdateModelBound() override;
   NiAVObject* GetObjectByName(const NiFixedString& name) override;
   void CollectObjectsOfType(const NiTypeRecord& kind, ObjectArray& objects) override;
-  void SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms,
-                               bool& rigid) override;
+  void SetSelectiveUpdateFlags(bool& selectiveUpdate, bool selectiveUpdateTransforms, bool& rigid) override;
   void UpdateDownwardPass(NiUpdateProcess& process) override;
   void UpdateSelectedDownwardPass(NiUpdateProcess& process) override;
   void UpdateRigidDownwardPass(NiUpdateProcess& process) override;

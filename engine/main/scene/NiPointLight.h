@@ -6,8 +6,7 @@
 class NiPointLight : public NiLight {
   NiDeclareType
 
- public:
-  NiPointLight();
+      public : NiPointLight();
   ~NiPointLight() override = default;
 
   float GetConstantAttenuation() const { return m_fAtten0; }

@@ -55,8 +55,7 @@ void NiRangeLODData::UpdateWorldData(NiLODNode* node) {
 std::int32_t NiRangeLODData::GetLODLevel(const NiCamera* camera, NiLODNode*) {
   if (m_uiNumRanges == 0 || camera == nullptr) return -1;
   const float distance = std::fabs(
-      (camera->GetWorldDirection() * (m_kWorldCenter - camera->GetWorldLocation())) *
-      camera->GetLODAdjust());
+      (camera->GetWorldDirection() * (m_kWorldCenter - camera->GetWorldLocation())) * camera->GetLODAdjust());
   for (std::uint32_t i = 0; i < m_uiNumRanges; ++i) {
     if (m_pkRanges[i].m_fWorldNear <= distance && distance < m_pkRanges[i].m_fWorldFar) {
       return static_cast<std::int32_t>(i);

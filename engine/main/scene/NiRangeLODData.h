@@ -10,8 +10,7 @@
 class NiRangeLODData : public NiLODData {
   NiDeclareType
 
- public:
-  struct Range {
+      public : struct Range {
     float m_fNear;
     float m_fFar;
     float m_fWorldNear;

@@ -9,8 +9,7 @@
 class NiScreenLODData : public NiLODData {
   NiDeclareType
 
- public:
-  NiScreenLODData() = default;
+      public : NiScreenLODData() = default;
   ~NiScreenLODData() override;
 
   const NiSphereBound& GetBound() const { return m_kBound; }

@@ -41,8 +41,7 @@ bool NiSkinData::SetBoneCount(std::uint32_t count) {
   return true;
 }
 
-bool NiSkinData::SetBoneVertData(std::uint32_t bone, std::uint16_t count,
-                                 const BoneVertData* weights) {
+bool NiSkinData::SetBoneVertData(std::uint32_t bone, std::uint16_t count, const BoneVertData* weights) {
   if (bone >= m_uiBones) return false;
   BoneData& data = m_pkBoneData[bone];
   NiRawFree(data.m_pkBoneVertData);
@@ -82,8 +81,7 @@ void NiSkinData::LoadBinary(NiObjectStream& stream) {
     stream.ReadValue(bone.m_usVerts);
     if (!hasWeights || bone.m_usVerts == 0) continue;
     if (!stream.CheckCount(bone.m_usVerts, kVertBytes)) return;
-    bone.m_pkBoneVertData =
-        static_cast<BoneVertData*>(NiRawAlloc(sizeof(BoneVertData) * bone.m_usVerts));
+    bone.m_pkBoneVertData = static_cast<BoneVertData*>(NiRawAlloc(sizeof(BoneVertData) * bone.m_usVerts));
     if (bone.m_pkBoneVertData == nullptr) {
       bone.m_usVerts = 0;
       stream.MarkInvalid();
@@ -129,8 +127,7 @@ void NiSkinData::SaveBinary(NiObjectStream& stream) {
 bool NiSkinData::IsEqualTo(const NiObject* other) const {
   if (!NiObject::IsEqualTo(other)) return false;
   const auto* data = NiDynamicCast<NiSkinData>(other);
-  if (data == nullptr || m_kSkinTransform != data->m_kSkinTransform ||
-      m_uiBones != data->m_uiBones) {
+  if (data == nullptr || m_kSkinTransform != data->m_kSkinTransform || m_uiBones != data->m_uiBones) {
     return false;
   }
   for (std::uint32_t i = 0; i < m_uiBones; ++i) {

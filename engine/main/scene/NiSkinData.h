@@ -15,9 +15,9 @@
 class NiSkinData : public NiObject {
   NiDeclareType
 
- public:
-  // One weighted vertex of a bone.
-  struct BoneVertData {
+      public :
+      // One weighted vertex of a bone.
+      struct BoneVertData {
     std::uint16_t m_usVert;
     float m_fWeight;
   };

@@ -16,8 +16,7 @@
 class NiSkinInstance : public NiObject {
   NiDeclareType
 
- public:
-  NiSkinInstance() = default;
+      public : NiSkinInstance() = default;
   // One bone slot per bone of `data`, filled from `bones` when given.
   NiSkinInstance(NiSkinData* data, NiAVObject* rootParent, NiAVObject* const* bones);
   ~NiSkinInstance() override;

@@ -87,9 +87,8 @@ std::uint32_t NiSkinPartition::Partition::GetIndexCount() const {
   return sum;
 }
 
-bool NiSkinPartition::Partition::Create(std::uint16_t vertices, std::uint16_t triangles,
-                                        std::uint16_t bones, std::uint16_t bonesPerVertex,
-                                        std::uint16_t strips,
+bool NiSkinPartition::Partition::Create(std::uint16_t vertices, std::uint16_t triangles, std::uint16_t bones,
+                                        std::uint16_t bonesPerVertex, std::uint16_t strips,
                                         const std::uint16_t* stripLengths) {
   Free();
   const std::uint32_t slots = static_cast<std::uint32_t>(vertices) * bonesPerVertex;

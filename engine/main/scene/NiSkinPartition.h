@@ -11,8 +11,7 @@
 class NiSkinPartition : public NiObject {
   NiDeclareType
 
- public:
-  class Partition : public NiMemObject {
+      public : class Partition : public NiMemObject {
    public:
     Partition() = default;
     ~Partition();
@@ -35,12 +34,12 @@ class NiSkinPartition : public NiObject {
     void Save(NiObjectStream& stream) const;
     bool IsEqual(const Partition& other) const;
 
-    std::uint16_t* m_pusBones = nullptr;        // m_usBones entries
-    float* m_pfWeights = nullptr;               // vertices × bones per vertex
-    std::uint16_t* m_pusVertexMap = nullptr;    // index into the whole mesh, per vertex
-    std::uint8_t* m_pucBonePalette = nullptr;   // vertices × bones per vertex, into m_pusBones
-    std::uint16_t* m_pusTriList = nullptr;      // GetIndexCount() entries
-    std::uint16_t* m_pusStripLengths = nullptr; // m_usStrips entries
+    std::uint16_t* m_pusBones = nullptr;         // m_usBones entries
+    float* m_pfWeights = nullptr;                // vertices × bones per vertex
+    std::uint16_t* m_pusVertexMap = nullptr;     // index into the whole mesh, per vertex
+    std::uint8_t* m_pucBonePalette = nullptr;    // vertices × bones per vertex, into m_pusBones
+    std::uint16_t* m_pusTriList = nullptr;       // GetIndexCount() entries
+    std::uint16_t* m_pusStripLengths = nullptr;  // m_usStrips entries
     std::uint16_t m_usVertices = 0;
     std::uint16_t m_usTriangles = 0;
     std::uint16_t m_usBones = 0;

@@ -9,8 +9,10 @@
 class NiSortAdjustNode : public NiNode {
   NiDeclareType
 
- public:
-  enum SortingMode : std::int32_t { SORTING_INHERIT = 0, SORTING_OFF = 1 };
+      public : enum SortingMode : std::int32_t {
+        SORTING_INHERIT = 0,
+        SORTING_OFF = 1
+      };
 
   NiSortAdjustNode() = default;
   ~NiSortAdjustNode() override = default;

@@ -72,8 +72,7 @@ bool NiSpotLight::IsEqualTo(const NiObject* other) const {
   if (!NiPointLight::IsEqualTo(other)) return false;
   const auto* light = NiDynamicCast<NiSpotLight>(other);
   return light != nullptr && m_fOuterSpotAngle == light->m_fOuterSpotAngle &&
-         m_fSpotExponent == light->m_fSpotExponent &&
-         m_fInnerSpotAngle == light->m_fInnerSpotAngle;
+         m_fSpotExponent == light->m_fSpotExponent && m_fInnerSpotAngle == light->m_fInnerSpotAngle;
 }
 
 void NiSpotLight::AddDebugStrings(NiDebugStringList* strings) const {

@@ -8,8 +8,7 @@
 class NiSpotLight : public NiPointLight {
   NiDeclareType
 
- public:
-  NiSpotLight();
+      public : NiSpotLight();
   ~NiSpotLight() override = default;
 
   const NiPoint3& GetWorldDirection() const { return m_kWorldDir; }

@@ -9,8 +9,7 @@
 class NiSwitchNode : public NiNode {
   NiDeclareType
 
- public:
-  NiSwitchNode() = default;
+      public : NiSwitchNode() = default;
   ~NiSwitchNode() override = default;
 
   std::int32_t GetIndex() const { return m_iIndex; }

@@ -208,9 +208,8 @@ void NiTimeController::CopyMembers(NiTimeController* copy, NiCloneContext& conte
   copy->m_fAccumulatedTime = m_fAccumulatedTime;
   if (m_pkTarget != nullptr) {
     NiObject* targetCopy = nullptr;
-    copy->m_pkTarget = context.m_kCopies.GetAt(m_pkTarget, targetCopy)
-                           ? NiDynamicCast<NiObjectNET>(targetCopy)
-                           : nullptr;
+    copy->m_pkTarget =
+        context.m_kCopies.GetAt(m_pkTarget, targetCopy) ? NiDynamicCast<NiObjectNET>(targetCopy) : nullptr;
   }
   if (m_spNext != nullptr) {
     copy->m_spNext = NiDynamicCast<NiTimeController>(m_spNext->CreateCopy(context));

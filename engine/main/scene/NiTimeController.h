@@ -17,8 +17,10 @@ class NiObjectNET;
 class NiTimeController : public NiObject {
   NiDeclareType
 
- public:
-  enum AnimType : std::uint16_t { APP_TIME = 0, APP_INIT = 1 };
+      public : enum AnimType : std::uint16_t {
+        APP_TIME = 0,
+        APP_INIT = 1
+      };
   enum CycleType : std::uint16_t { LOOP = 0, REVERSE = 1, CLAMP = 2 };
 
   // The flags word.

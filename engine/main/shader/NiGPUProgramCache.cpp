@@ -18,11 +18,20 @@ struct SemanticName {
 
 // In index order.
 constexpr SemanticName kSemantics[] = {
-    {"Position", "POSITION"},   {"BlendWeight", "BLENDWEIGHT"}, {"BlendIndices", "BLENDINDICES"},
-    {"Normal", "NORMAL"},       {"PSize", "PSIZE"},             {"TexCoord", "TEXCOORD"},
-    {"Tangent", "TANGENT"},     {"Binormal", "BINORMAL"},       {"TessFactor", "TESSFACTOR"},
-    {"PositionT", "POSITIONT"}, {"Color", "COLOR"},             {"Fog", "FOG"},
-    {"Depth", "DEPTH"},         {"Sample", "SAMPLE"},
+    {"Position", "POSITION"},
+    {"BlendWeight", "BLENDWEIGHT"},
+    {"BlendIndices", "BLENDINDICES"},
+    {"Normal", "NORMAL"},
+    {"PSize", "PSIZE"},
+    {"TexCoord", "TEXCOORD"},
+    {"Tangent", "TANGENT"},
+    {"Binormal", "BINORMAL"},
+    {"TessFactor", "TESSFACTOR"},
+    {"PositionT", "POSITIONT"},
+    {"Color", "COLOR"},
+    {"Fog", "FOG"},
+    {"Depth", "DEPTH"},
+    {"Sample", "SAMPLE"},
 };
 constexpr std::uint32_t kSemanticCount = sizeof(kSemantics) / sizeof(kSemantics[0]);
 constexpr std::uint32_t kTangentIndex = 6;
@@ -341,8 +350,7 @@ bool NiGPUProgramCache::Save() {
   return good;
 }
 
-bool NiGPUProgramCache::WriteEntry(NiByteStream& file, const CacheEntry* entry,
-                                   const NiFixedString& name) {
+bool NiGPUProgramCache::WriteEntry(NiByteStream& file, const CacheEntry* entry, const NiFixedString& name) {
   if (!file.WriteValue(m_uiCacheVersion) || !WriteCacheString(file, name)) return false;
   if (entry == nullptr) return file.WriteValue(std::uint8_t{1});
   if (!file.WriteValue(std::uint8_t{0})) return false;

@@ -64,12 +64,11 @@ class NiGPUProgramCache : public NiRefObject {
 
   // The program of the name, its resources appended to `resources` (one
   // use each); null otherwise, with `failed` set when the name failed.
-  virtual NiGPUProgram* FindProgram(const NiFixedString& name, ResourceArray& resources,
-                                    bool& failed);
+  virtual NiGPUProgram* FindProgram(const NiFixedString& name, ResourceArray& resources, bool& failed);
   // Generates, compiles and keeps a new program (the subclass's; the base
   // generates none).
-  virtual NiGPUProgram* GenerateProgram(const char* name, NiGPUProgram::ProgramType type,
-                                        const char* code, const ResourceArray& resources) {
+  virtual NiGPUProgram* GenerateProgram(const char* name, NiGPUProgram::ProgramType type, const char* code,
+                                        const ResourceArray& resources) {
     return nullptr;
   }
   virtual const ProfileArray& GetCompatibleProfiles() const { return m_kCompatibleProfiles; }
@@ -132,8 +131,7 @@ class NiGPUProgramCache : public NiRefObject {
   ProfileArray& GetCompatibleProfileArray() { return m_kCompatibleProfiles; }
   // Keeps a newly generated program (appending it with auto-append); an
   // existing entry of the name is replaced.
-  bool StoreProgram(const NiFixedString& name, NiGPUProgram* program,
-                    const ResourceArray& resources);
+  bool StoreProgram(const NiFixedString& name, NiGPUProgram* program, const ResourceArray& resources);
 
   static bool WriteCacheString(NiByteStream& file, const char* text);
   // Up to 511 characters and the terminator; longer lengths fail.

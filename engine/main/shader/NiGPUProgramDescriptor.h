@@ -34,9 +34,7 @@ class NiGPUProgramDescriptor : public NiMemObject {
     const std::uint32_t mask = Mask(width) << first;
     m_auiWords[word] = (m_auiWords[word] & ~mask) | ((value << first) & mask);
   }
-  static std::uint32_t Mask(std::uint32_t width) {
-    return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u);
-  }
+  static std::uint32_t Mask(std::uint32_t width) { return width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1u); }
 
   NiFixedString m_kIdentifier;
   std::uint32_t m_auiWords[kWordCount] = {};

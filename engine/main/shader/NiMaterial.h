@@ -21,8 +21,7 @@ class NiSkinInstance;
 class NiMaterial : public NiRefObject {
   NiDeclareRootType
 
- public:
-  static constexpr std::uint32_t kRegistryBuckets = 37;
+      public : static constexpr std::uint32_t kRegistryBuckets = 37;
   static constexpr std::uint32_t kAnyImplementation = 0xFFFFFFFFu;
   static constexpr std::uint32_t kMaxDirectory = 260;
 
@@ -39,8 +38,7 @@ class NiMaterial : public NiRefObject {
   virtual bool IsShaderCurrent(const NiShader* shader) const = 0;
   // The shader that draws the geometry (implementation -1: any).
   virtual NiShader* GetCurrentShader(NiRenderObject* geometry, const NiSkinInstance* skin,
-                                     const NiPropertySet* properties,
-                                     std::uint32_t implementation) = 0;
+                                     const NiPropertySet* properties, std::uint32_t implementation) = 0;
   // Drops the renderer-side shaders the material caches.
   virtual void UnloadShaders() = 0;
 

@@ -25,8 +25,8 @@ class NiMaterialFragmentNode : public NiMaterialNode {
   // `language`, whose platforms hold `platform` and whose targets hold the
   // target (same interned text, or found anywhere ignoring case); null
   // when none.
-  MaterialCodeBlock* FindCodeBlock(const char* language, const char* platform,
-                                   const char* const* targets, std::uint32_t targetCount) const;
+  MaterialCodeBlock* FindCodeBlock(const char* language, const char* platform, const char* const* targets,
+                                   std::uint32_t targetCount) const;
 
   // The base copy, then every code block of the other node (shared), then
   // its description appended.

@@ -3,43 +3,74 @@
 const NiFixedString& NiMaterialResource::GetText(std::uint32_t index) const {
   static const NiFixedString kNull;
   switch (index) {
-    case 0: return m_kType;
-    case 1: return m_kSemantic;
-    case 2: return m_kLabel;
-    case 3: return m_kVariable;
-    case 4: return m_kDefaultValue;
-    default: return kNull;
+    case 0:
+      return m_kType;
+    case 1:
+      return m_kSemantic;
+    case 2:
+      return m_kLabel;
+    case 3:
+      return m_kVariable;
+    case 4:
+      return m_kDefaultValue;
+    default:
+      return kNull;
   }
 }
 
 void NiMaterialResource::SetText(std::uint32_t index, const NiFixedString& value) {
   switch (index) {
-    case 0: m_kType = value; break;
-    case 1: m_kSemantic = value; break;
-    case 2: m_kLabel = value; break;
-    case 3: m_kVariable = value; break;
-    case 4: m_kDefaultValue = value; break;
-    default: break;
+    case 0:
+      m_kType = value;
+      break;
+    case 1:
+      m_kSemantic = value;
+      break;
+    case 2:
+      m_kLabel = value;
+      break;
+    case 3:
+      m_kVariable = value;
+      break;
+    case 4:
+      m_kDefaultValue = value;
+      break;
+    default:
+      break;
   }
 }
 
 std::uint32_t NiMaterialResource::GetNumber(std::uint32_t index) const {
   switch (index) {
-    case 0: return m_uiCount;
-    case 1: return m_uiSource;
-    case 2: return m_uiObjectType;
-    case 3: return m_uiExtraData;
-    default: return 0;
+    case 0:
+      return m_uiCount;
+    case 1:
+      return m_uiSource;
+    case 2:
+      return m_uiObjectType;
+    case 3:
+      return m_uiExtraData;
+    default:
+      return 0;
   }
 }
 
 void NiMaterialResource::SetNumber(std::uint32_t index, std::uint32_t value) {
   switch (index) {
-    case 0: m_uiCount = value; break;
-    case 1: m_uiSource = value; break;
-    case 2: m_uiObjectType = value; break;
-    case 3: m_uiExtraData = value; break;
-    default: break;
+    case 0:
+      m_uiCount = value;
+      break;
+    case 1:
+      m_uiSource = value;
+      break;
+    case 2:
+      m_uiObjectType = value;
+      break;
+    case 3:
+      m_uiExtraData = value;
+      break;
+    default:
+      break;
   }
 }
 

@@ -6,8 +6,7 @@
 
 NiImplementRootType(NiRenderListProcessor);
 
-void NiRenderListProcessor::PreRenderProcessList(const NiVisibleArray* input, NiVisibleArray&,
-                                                 void*) {
+void NiRenderListProcessor::PreRenderProcessList(const NiVisibleArray* input, NiVisibleArray&, void*) {
   if (input == nullptr) return;
   NiRenderer* renderer = NiRenderer::GetRenderer();
   if (renderer == nullptr) return;

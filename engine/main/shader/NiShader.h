@@ -17,13 +17,13 @@
 class NiShader : public NiRefObject {
   NiDeclareRootType
 
- public:
-  // One input of a shader's description, and of the working table built
-  // from it: the group index, two values, the semantic name, the semantic
-  // index (-1 marks the end of the working table) and a last value. The
-  // group index of a description's entries is not used: their group's
-  // position in the description gives it.
-  struct SemanticInput {
+      public :
+      // One input of a shader's description, and of the working table built
+      // from it: the group index, two values, the semantic name, the semantic
+      // index (-1 marks the end of the working table) and a last value. The
+      // group index of a description's entries is not used: their group's
+      // position in the description gives it.
+      struct SemanticInput {
     std::uint32_t m_uiGroup = 0;
     std::uint32_t m_uiValue1 = 0;
     std::uint32_t m_uiValue2 = 0;
@@ -70,13 +70,9 @@ class NiShader : public NiRefObject {
   std::uint16_t GetDescriptorCapacity() const {
     return static_cast<std::uint16_t>(m_kDescriptors.GetCapacity());
   }
-  std::uint16_t GetDescriptorSize() const {
-    return static_cast<std::uint16_t>(m_kDescriptors.GetSize());
-  }
+  std::uint16_t GetDescriptorSize() const { return static_cast<std::uint16_t>(m_kDescriptors.GetSize()); }
   // Descriptors that differ from a default one.
-  std::uint16_t GetDescriptorCount() const {
-    return static_cast<std::uint16_t>(m_kDescriptors.GetCount());
-  }
+  std::uint16_t GetDescriptorCount() const { return static_cast<std::uint16_t>(m_kDescriptors.GetCount()); }
   // Shrinking resets the dropped descriptors; growing adds default ones;
   // 0 leaves no array.
   bool SetDescriptorCapacity(std::uint16_t capacity) { return m_kDescriptors.SetCapacity(capacity); }

@@ -94,8 +94,7 @@ void NiShaderAttributeDesc::StoreWords(const void* source, std::uint32_t bytes) 
   std::memcpy(m_auiValue, source, bytes);
 }
 
-bool NiShaderAttributeDesc::LoadWords(void* destination, std::uint32_t bytes,
-                                      AttributeType type) const {
+bool NiShaderAttributeDesc::LoadWords(void* destination, std::uint32_t bytes, AttributeType type) const {
   if (m_eType != type) return false;
   std::memcpy(destination, m_auiValue, bytes);
   return true;
@@ -329,8 +328,8 @@ bool NiShaderAttributeDesc::SetRange_Point4(const float low[4], const float high
   return StoreRange(low, high, 4 * sizeof(float));
 }
 
-bool NiShaderAttributeDesc::SetRange_Color(float lowR, float lowG, float lowB, float highR,
-                                           float highG, float highB) {
+bool NiShaderAttributeDesc::SetRange_Color(float lowR, float lowG, float lowB, float highR, float highG,
+                                           float highB) {
   return SetRange_ColorA(NiColorA(lowR, lowG, lowB, 1.0f), NiColorA(highR, highG, highB, 1.0f));
 }
 
@@ -341,8 +340,8 @@ bool NiShaderAttributeDesc::SetRange_ColorA(const NiColorA& low, const NiColorA&
   return StoreRange(l, h, sizeof(l));
 }
 
-bool NiShaderAttributeDesc::SetRange_Array(const void* low, const void* high,
-                                           std::uint32_t elementSize, std::uint32_t count) {
+bool NiShaderAttributeDesc::SetRange_Array(const void* low, const void* high, std::uint32_t elementSize,
+                                           std::uint32_t count) {
   if (m_eType != ATTRIB_TYPE_ARRAY) return false;
   if (elementSize != m_uiArrayElementSize || count != m_uiValueLength) return false;
   if (low == m_pvLowArray && high == m_pvHighArray && low != nullptr) return true;
@@ -405,29 +404,46 @@ bool NiShaderAttributeDesc::GetRange_ColorA(NiColorA& low, NiColorA& high) const
 
 const char* NiShaderAttributeDesc::GetObjectTypeName(std::uint32_t type) {
   switch (type) {
-    case OT_EFFECT_GENERALLIGHT: return "GeneralLight";
-    case OT_EFFECT_POINTLIGHT: return "PointLight";
-    case OT_EFFECT_DIRECTIONALLIGHT: return "DirectionalLight";
-    case OT_EFFECT_SPOTLIGHT: return "SpotLight";
-    case OT_EFFECT_ENVIRONMENTMAP: return "EnvironmentMap";
-    case OT_EFFECT_PROJECTEDSHADOWMAP: return "ProjectedShadowMap";
-    case OT_EFFECT_PROJECTEDLIGHTMAP: return "ProjectedLightMap";
-    case OT_EFFECT_FOGMAP: return "FogMap";
-    default: return nullptr;
+    case OT_EFFECT_GENERALLIGHT:
+      return "GeneralLight";
+    case OT_EFFECT_POINTLIGHT:
+      return "PointLight";
+    case OT_EFFECT_DIRECTIONALLIGHT:
+      return "DirectionalLight";
+    case OT_EFFECT_SPOTLIGHT:
+      return "SpotLight";
+    case OT_EFFECT_ENVIRONMENTMAP:
+      return "EnvironmentMap";
+    case OT_EFFECT_PROJECTEDSHADOWMAP:
+      return "ProjectedShadowMap";
+    case OT_EFFECT_PROJECTEDLIGHTMAP:
+      return "ProjectedLightMap";
+    case OT_EFFECT_FOGMAP:
+      return "FogMap";
+    default:
+      return nullptr;
   }
 }
 
 std::uint32_t NiShaderAttributeDesc::GetValueSize(std::uint32_t type) {
   switch (type) {
-    case ATTRIB_TYPE_BOOL: return 1;
+    case ATTRIB_TYPE_BOOL:
+      return 1;
     case ATTRIB_TYPE_UNSIGNEDINT:
-    case ATTRIB_TYPE_FLOAT: return 4;
-    case ATTRIB_TYPE_POINT2: return 8;
-    case ATTRIB_TYPE_POINT3: return 12;
+    case ATTRIB_TYPE_FLOAT:
+      return 4;
+    case ATTRIB_TYPE_POINT2:
+      return 8;
+    case ATTRIB_TYPE_POINT3:
+      return 12;
     case ATTRIB_TYPE_POINT4:
-    case ATTRIB_TYPE_COLOR: return 16;
-    case ATTRIB_TYPE_MATRIX3: return 36;
-    case ATTRIB_TYPE_MATRIX4: return 64;
-    default: return 0;
+    case ATTRIB_TYPE_COLOR:
+      return 16;
+    case ATTRIB_TYPE_MATRIX3:
+      return 36;
+    case ATTRIB_TYPE_MATRIX4:
+      return 64;
+    default:
+      return 0;
   }
 }

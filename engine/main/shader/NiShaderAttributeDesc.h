@@ -92,8 +92,7 @@ class NiShaderAttributeDesc : public NiShaderDescBase {
   bool GetValue_ColorA(NiColorA& value) const;
   bool GetValue_String(const char*& value) const;
   bool GetValue_Texture(std::uint32_t& slot, const char*& textureName) const;
-  bool GetValue_Array(std::uint32_t& elementType, std::uint32_t& elementSize,
-                      std::uint32_t& count) const;
+  bool GetValue_Array(std::uint32_t& elementType, std::uint32_t& elementSize, std::uint32_t& count) const;
   // Copies the elements; false when there is no data or `bufferSize` is
   // smaller than count x size.
   bool GetArrayData(void* buffer, std::uint32_t bufferSize) const;
@@ -109,8 +108,7 @@ class NiShaderAttributeDesc : public NiShaderDescBase {
   bool SetRange_ColorA(const NiColorA& low, const NiColorA& high);
   // Only when size and count equal the stored ones; either end missing
   // clears the range.
-  bool SetRange_Array(const void* low, const void* high, std::uint32_t elementSize,
-                      std::uint32_t count);
+  bool SetRange_Array(const void* low, const void* high, std::uint32_t elementSize, std::uint32_t count);
 
   bool GetRange_UnsignedInt(std::uint32_t& low, std::uint32_t& high) const;
   bool GetRange_Float(float& low, float& high) const;

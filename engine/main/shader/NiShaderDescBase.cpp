@@ -20,6 +20,4 @@ void NiShaderDescBase::AssignText(char*& field, const char* text) {
 
 void NiShaderDescBase::SetName(const char* name) { AssignText(m_pcName, name); }
 
-void NiShaderDescBase::SetDescription(const char* description) {
-  AssignText(m_pcDescription, description);
-}
+void NiShaderDescBase::SetDescription(const char* description) { AssignText(m_pcDescription, description); }

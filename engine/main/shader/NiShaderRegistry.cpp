@@ -60,8 +60,7 @@ bool NiShaderRegistry::AddProgramFolder(const char* path) {
   return ms_pkInstance->InsertProgramFolder(path);
 }
 
-bool NiShaderRegistry::LoadAndRegisterShaderLibrary(const char* libraryName,
-                                                    std::int32_t folderCount,
+bool NiShaderRegistry::LoadAndRegisterShaderLibrary(const char* libraryName, std::int32_t folderCount,
                                                     const char* const* folders, bool recurse) {
   if (ms_pkInstance == nullptr) return false;
   if (ms_pkInstance->m_pfnClassCreate == nullptr) {
@@ -69,16 +68,16 @@ bool NiShaderRegistry::LoadAndRegisterShaderLibrary(const char* libraryName,
     return false;
   }
   NiShaderLibraryBase* library = nullptr;
-  if (!ms_pkInstance->m_pfnClassCreate(libraryName, NiRenderer::GetRenderer(), folderCount,
-                                       folders, recurse, &library)) {
+  if (!ms_pkInstance->m_pfnClassCreate(libraryName, NiRenderer::GetRenderer(), folderCount, folders, recurse,
+                                       &library)) {
     return false;
   }
   if (library != nullptr) ms_pkInstance->RegisterLibrary(library);
   return true;
 }
 
-std::uint32_t NiShaderRegistry::LoadAndRunParserLibrary(const char* libraryName,
-                                                        const char* folder, bool recurse) {
+std::uint32_t NiShaderRegistry::LoadAndRunParserLibrary(const char* libraryName, const char* folder,
+                                                        bool recurse) {
   if (ms_pkInstance == nullptr) return 0;
   if (ms_pkInstance->m_pfnRunParser == nullptr) {
     ReportError(1, false, "LoadAndRegisterShaderLibrary: No valid RunParser call\n");
@@ -87,8 +86,7 @@ std::uint32_t NiShaderRegistry::LoadAndRunParserLibrary(const char* libraryName,
   return ms_pkInstance->m_pfnRunParser(libraryName, NiRenderer::GetRenderer(), folder, recurse);
 }
 
-std::uint32_t NiShaderRegistry::ReportError(std::uint32_t errorCode, bool flag,
-                                            const char* format, ...) {
+std::uint32_t NiShaderRegistry::ReportError(std::uint32_t errorCode, bool flag, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
   const std::uint32_t result = ReportErrorV(errorCode, flag, format, arguments);
@@ -96,8 +94,8 @@ std::uint32_t NiShaderRegistry::ReportError(std::uint32_t errorCode, bool flag,
   return result;
 }
 
-std::uint32_t NiShaderRegistry::ReportErrorV(std::uint32_t errorCode, bool flag,
-                                             const char* format, va_list arguments) {
+std::uint32_t NiShaderRegistry::ReportErrorV(std::uint32_t errorCode, bool flag, const char* format,
+                                             va_list arguments) {
   if (ms_pkInstance == nullptr || format == nullptr) return 0;
   char message[kErrorBufferSize];
   std::vsnprintf(message, sizeof(message), format, arguments);
@@ -137,8 +135,7 @@ bool NiShaderRegistry::RemoveGlobalConstant(const NiFixedString& name) {
   return ms_pkInstance->RemoveConstant(name);
 }
 
-bool NiShaderRegistry::GetGlobalConstant(const NiFixedString& name, std::uint32_t& size,
-                                         const void*& data) {
+bool NiShaderRegistry::GetGlobalConstant(const NiFixedString& name, std::uint32_t& size, const void*& data) {
   NiShaderGlobalConstant* entry = FindGlobalConstant(name);
   if (entry == nullptr) return false;
   size = entry->GetDataSize();
@@ -146,8 +143,7 @@ bool NiShaderRegistry::GetGlobalConstant(const NiFixedString& name, std::uint32_
   return true;
 }
 
-bool NiShaderRegistry::SetGlobalConstant(const NiFixedString& name, std::uint32_t size,
-                                         const void* data) {
+bool NiShaderRegistry::SetGlobalConstant(const NiFixedString& name, std::uint32_t size, const void* data) {
   NiShaderGlobalConstant* entry = FindGlobalConstant(name);
   if (entry == nullptr) return false;
   return entry->SetData(size, data);

@@ -26,14 +26,13 @@ class NiShaderRegistry : public NiRefObject {
  public:
   // (library name, renderer, folder count, folders, recurse, out library).
   using ClassCreateCallback = bool (*)(const char* libraryName, NiRenderer* renderer,
-                                       std::int32_t folderCount, const char* const* folders,
-                                       bool recurse, NiShaderLibraryBase** library);
+                                       std::int32_t folderCount, const char* const* folders, bool recurse,
+                                       NiShaderLibraryBase** library);
   // (library name, renderer, folder, recurse).
   using RunParserCallback = std::uint32_t (*)(const char* libraryName, NiRenderer* renderer,
                                               const char* folder, bool recurse);
   // (message, error code, flag).
-  using ErrorCallback = std::uint32_t (*)(const char* message, std::uint32_t errorCode,
-                                          bool flag);
+  using ErrorCallback = std::uint32_t (*)(const char* message, std::uint32_t errorCode, bool flag);
 
   static constexpr std::uint32_t kConstantBuckets = 37;
   static constexpr std::uint32_t kErrorBufferSize = 2048;
@@ -57,8 +56,7 @@ class NiShaderRegistry : public NiRefObject {
   static bool AddProgramFolder(const char* path);
   static bool LoadAndRegisterShaderLibrary(const char* libraryName, std::int32_t folderCount,
                                            const char* const* folders, bool recurse);
-  static std::uint32_t LoadAndRunParserLibrary(const char* libraryName, const char* folder,
-                                               bool recurse);
+  static std::uint32_t LoadAndRunParserLibrary(const char* libraryName, const char* folder, bool recurse);
 
   // Formats the message into a 2048-byte buffer (cut to fit) and returns the
   // error callback's result (0 without one).
@@ -72,14 +70,12 @@ class NiShaderRegistry : public NiRefObject {
 
   // An existing name gains one use (false when its type differs, nothing
   // changes then); a new name gets an entry with the data.
-  static bool AddGlobalConstant(const NiFixedString& name, std::uint32_t attributeType,
-                                std::uint32_t size, const void* data);
+  static bool AddGlobalConstant(const NiFixedString& name, std::uint32_t attributeType, std::uint32_t size,
+                                const void* data);
   // Releases one use; the entry leaves the map with its last use.
   static bool RemoveGlobalConstant(const NiFixedString& name);
-  static bool GetGlobalConstant(const NiFixedString& name, std::uint32_t& size,
-                                const void*& data);
-  static bool SetGlobalConstant(const NiFixedString& name, std::uint32_t size,
-                                const void* data);
+  static bool GetGlobalConstant(const NiFixedString& name, std::uint32_t& size, const void*& data);
+  static bool SetGlobalConstant(const NiFixedString& name, std::uint32_t size, const void* data);
   static NiShaderGlobalConstant* FindGlobalConstant(const NiFixedString& name);
 
   std::uint32_t GetGlobalConstantCount() const { return m_kConstants.GetCount(); }
@@ -87,8 +83,7 @@ class NiShaderRegistry : public NiRefObject {
   // --- What the concrete registry provides --------------------------------
   // The shader of the name and implementation (-1: any), loading it from
   // the registered libraries when allowed; the registry keeps the use.
-  virtual NiShader* RetrieveShader(const char* name, std::uint32_t implementation,
-                                   bool load) = 0;
+  virtual NiShader* RetrieveShader(const char* name, std::uint32_t implementation, bool load) = 0;
   // Whether a shader handed out earlier is still the registry's current one.
   virtual bool IsShaderValid(const NiShader* shader) = 0;
   // The loaded shader libraries, in registration order.

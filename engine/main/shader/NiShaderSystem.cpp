@@ -23,12 +23,10 @@ void NiShaderSystem::StartUp() {
   if (ms_bStarted) return;
   ms_bStarted = true;
   static const std::uint32_t kCommon[kInputSemanticCount] = {
-      NiCommonSemantics::E_POSITION,  NiCommonSemantics::E_BLENDWEIGHT,
-      NiCommonSemantics::E_BLENDINDICES, NiCommonSemantics::E_NORMAL,
-      NiCommonSemantics::E_PSIZE,     NiCommonSemantics::E_TEXCOORD,
-      NiCommonSemantics::E_TANGENT,   NiCommonSemantics::E_BINORMAL,
-      NiCommonSemantics::E_TESSFACTOR, NiCommonSemantics::E_POSITIONT,
-      NiCommonSemantics::E_COLOR,     NiCommonSemantics::E_FOG,
+      NiCommonSemantics::E_POSITION,  NiCommonSemantics::E_BLENDWEIGHT, NiCommonSemantics::E_BLENDINDICES,
+      NiCommonSemantics::E_NORMAL,    NiCommonSemantics::E_PSIZE,       NiCommonSemantics::E_TEXCOORD,
+      NiCommonSemantics::E_TANGENT,   NiCommonSemantics::E_BINORMAL,    NiCommonSemantics::E_TESSFACTOR,
+      NiCommonSemantics::E_POSITIONT, NiCommonSemantics::E_COLOR,       NiCommonSemantics::E_FOG,
       NiCommonSemantics::E_DEPTH,     NiCommonSemantics::E_SAMPLE,
   };
   for (std::uint32_t i = 0; i < kInputSemanticCount; ++i) {

@@ -6,7 +6,6 @@
 class NiShaderTimeController : public NiTimeController {
   NiDeclareType
 
- public:
-  NiShaderTimeController();
+      public : NiShaderTimeController();
   ~NiShaderTimeController() override = default;
 };

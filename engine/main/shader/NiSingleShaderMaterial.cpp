@@ -44,8 +44,7 @@ bool NiSingleShaderMaterial::IsShaderCurrent(const NiShader* shader) const {
 }
 
 NiShader* NiSingleShaderMaterial::GetCurrentShader(NiRenderObject*, const NiSkinInstance*,
-                                                   const NiPropertySet*,
-                                                   std::uint32_t implementation) {
+                                                   const NiPropertySet*, std::uint32_t implementation) {
   NiShaderRegistry* registry = NiShaderRegistry::GetInstance();
   if (m_spCachedShader != nullptr) {
     if (implementation == m_spCachedShader->GetImplementation()) return m_spCachedShader;

@@ -9,8 +9,7 @@
 class NiSingleShaderMaterial : public NiMaterial {
   NiDeclareType
 
- public:
-  ~NiSingleShaderMaterial() override;
+      public : ~NiSingleShaderMaterial() override;
 
   // Null for a null shader; otherwise the material registered under the
   // shader's name, or a new one holding the shader. An uninitialised shader
@@ -28,8 +27,7 @@ class NiSingleShaderMaterial : public NiMaterial {
   // registry's shader of the name, loaded and initialised, which is not
   // cached; null when none.
   NiShader* GetCurrentShader(NiRenderObject* geometry, const NiSkinInstance* skin,
-                             const NiPropertySet* properties,
-                             std::uint32_t implementation) override;
+                             const NiPropertySet* properties, std::uint32_t implementation) override;
   // Without keep shader, the cached shader goes.
   void UnloadShaders() override;
 

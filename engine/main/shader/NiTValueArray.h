@@ -91,9 +91,7 @@ class NiTValueArray {
     return true;
   }
   // Makes room for `capacity` slots without dropping any.
-  bool Reserve(std::uint32_t capacity) {
-    return capacity <= m_uiCapacity || SetCapacity(capacity);
-  }
+  bool Reserve(std::uint32_t capacity) { return capacity <= m_uiCapacity || SetCapacity(capacity); }
 
   // Replaces the contents with a copy of another array's records.
   bool CopyFrom(const NiTValueArray& other) {

@@ -21,8 +21,7 @@ std::vector<std::string> g_drawn;
 class Shape : public NiRenderObject {
   NiDeclareType
 
- public:
-  Shape(const char* name, float depth, bool blended, bool noSort = false) {
+      public : Shape(const char* name, float depth, bool blended, bool noSort = false) {
     SetName(name);
     m_kWorldBound = NiSphereBound(NiPoint3(depth, 0, 0), 0.5f);
     NiPointer<NiAlphaProperty> alpha = new NiAlphaProperty;

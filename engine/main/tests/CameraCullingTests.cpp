@@ -31,8 +31,10 @@ using scenetools::SceneBuilder;
 class Drawable : public NiAVObject {
   NiDeclareType
 
- public:
-  explicit Drawable(const char* name, float radius = 1.0f) : m_fRadius(radius) { SetName(name); }
+      public : explicit Drawable(const char* name, float radius = 1.0f)
+      : m_fRadius(radius) {
+    SetName(name);
+  }
   void UpdateWorldBound() override {
     m_kWorldBound.Transform(NiSphereBound(NiPoint3::ZERO, m_fRadius), m_kWorld);
   }

@@ -27,8 +27,7 @@ namespace {
 class Body : public NiRenderObject {
   NiDeclareType
 
- public:
-  Body(const char* name, const NiPoint3& center, float radius = 1.0f, bool blended = false) {
+      public : Body(const char* name, const NiPoint3& center, float radius = 1.0f, bool blended = false) {
     SetName(name);
     m_kCenter = center;
     m_fRadius = radius;
@@ -220,10 +219,9 @@ TEST(SceneDrawing, AFrameDrawsTheVisibleObjectsThroughTheSorter) {
   NiRecordingRendererPtr renderer = new NiRecordingRenderer;
   renderer->SetSorter(NiAccumulatorPtr(new NiAlphaAccumulator));
   NiCameraPtr camera = MakeCamera();
-  NiNodePtr root = Scene({new Body("glass near", kD * 5.0f, 1.0f, true),
-                          new Body("wall", kD * 30.0f), new Body("glass far", kD * 40.0f, 1.0f, true),
-                          new Body("hidden", kD * -30.0f), new Body("floor", kD * 8.0f),
-                          new Body("glass mid", kD * 20.0f, 1.0f, true)});
+  NiNodePtr root = Scene({new Body("glass near", kD * 5.0f, 1.0f, true), new Body("wall", kD * 30.0f),
+                          new Body("glass far", kD * 40.0f, 1.0f, true), new Body("hidden", kD * -30.0f),
+                          new Body("floor", kD * 8.0f), new Body("glass mid", kD * 20.0f, 1.0f, true)});
   NiVisibleArray visible;
   PlainCuller culler(&visible);
 

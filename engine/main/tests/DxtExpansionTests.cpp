@@ -77,7 +77,7 @@ TEST(DxtExpansionTest, Dxt3ExplicitAlpha) {
   std::memcpy(source->GetPixels(), w.bytes.data(), 16);
   NiPixelDataPtr result = expander.ExpandToRgba(*source);
   ASSERT_NE(result, nullptr);
-  EXPECT_EQ(Pixel(*result, 0, 0)[3], 17);   // low nibble first
+  EXPECT_EQ(Pixel(*result, 0, 0)[3], 17);  // low nibble first
   EXPECT_EQ(Pixel(*result, 1, 0)[3], 255);
   EXPECT_EQ(Pixel(*result, 2, 0)[3], 0);
   // The four-colour rule applies whatever the order of the two colours.

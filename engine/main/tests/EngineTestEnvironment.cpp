@@ -40,8 +40,8 @@ void ShutdownC() { ShutdownCalls().push_back("TestLibC"); }
 const bool g_registered = [] {
   // The shader system starts and stops with the engine, as the program's
   // material library (in the 3D layer) starts and stops it.
-  NiStaticDataManager::RegisterLibrary("TestShaderSystem", NiShaderSystem::StartUp,
-                                       NiShaderSystem::ShutDown, "NiMain");
+  NiStaticDataManager::RegisterLibrary("TestShaderSystem", NiShaderSystem::StartUp, NiShaderSystem::ShutDown,
+                                       "NiMain");
   NiStaticDataManager::RegisterLibrary("TestLibC", InitC, ShutdownC, "TestLibB  NiMain");
   NiStaticDataManager::RegisterLibrary("TestLibB", InitB, ShutdownB, "TestLibA");
   NiStaticDataManager::RegisterLibrary("TestLibA", InitA, ShutdownA, "   ");

@@ -146,11 +146,16 @@ TEST_F(ExtraDataTest, EveryMemberRoundTrips) {
   switchStrings->SetData(3, texts);
   switchStrings->SetIndex(2);
   const NiPointer<NiExtraData> all[] = {
-      new NiIntegerExtraData(11),        new NiFloatExtraData(0.5f),
-      new NiBooleanExtraData(true),      new NiColorExtraData(0.1f, 0.2f, 0.3f, 0.4f),
-      new NiVectorExtraData(1, 2, 3),    new NiFloatsExtraData(3, floats),
-      new NiIntegersExtraData(2, ints),  new NiFloatsExtraData(0, nullptr),
-      switchStrings,                     new NiExtraData,
+      new NiIntegerExtraData(11),
+      new NiFloatExtraData(0.5f),
+      new NiBooleanExtraData(true),
+      new NiColorExtraData(0.1f, 0.2f, 0.3f, 0.4f),
+      new NiVectorExtraData(1, 2, 3),
+      new NiFloatsExtraData(3, floats),
+      new NiIntegersExtraData(2, ints),
+      new NiFloatsExtraData(0, nullptr),
+      switchStrings,
+      new NiExtraData,
   };
   for (const NiPointer<NiExtraData>& entry : all) {
     const char* name = entry->GetTypeRecord()->GetName();
@@ -346,8 +351,8 @@ TEST_F(ExtraDataTest, AdditionalGeometrySubBlocks) {
     // Record: vertex count, stream count, 2 * 25 description bytes, block
     // count, present byte, block size, then the sub-block count.
     const std::size_t subBlocksAt = 2 + 4 + 50 + 4 + 1 + 4;
-    const std::size_t recordSize =
-        secondOffset == 12 ? subBlocksAt + 4 + 4 + 4 + 16 + 16 : subBlocksAt + 4 + 8 + 4 + 12 + 12 + 4 + 4 + 4;
+    const std::size_t recordSize = secondOffset == 12 ? subBlocksAt + 4 + 4 + 4 + 16 + 16
+                                                      : subBlocksAt + 4 + 8 + 4 + 12 + 12 + 4 + 4 + 4;
     ASSERT_GE(file.size(), recordSize + 8);
     const std::size_t record = file.size() - 8 - recordSize;
     EXPECT_EQ(file[record + subBlocksAt], secondOffset == 12 ? 1 : 2) << secondOffset;
@@ -367,10 +372,10 @@ TEST_F(ExtraDataTest, AdditionalGeometrySwapsPerComponent) {
   writer.U8(r, 2);
   writer.U32(r, 1);
   writer.U8(r, 1);
-  writer.U32(r, 6);   // block size
-  writer.U32(r, 1);   // one sub-block
-  writer.U32(r, 0);   // at 0
-  writer.U32(r, 3);   // three components
+  writer.U32(r, 6);  // block size
+  writer.U32(r, 1);  // one sub-block
+  writer.U32(r, 0);  // at 0
+  writer.U32(r, 3);  // three components
   for (int i = 0; i < 3; ++i) writer.U32(r, 2);
   for (std::uint8_t b : {0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC}) writer.U8(r, b);
   writer.AddTopLevel(writer.AddObject(writer.AddClass("NiAdditionalGeometryData"), r));

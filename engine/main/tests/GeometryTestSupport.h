@@ -73,9 +73,7 @@ class OfferingMaterialLibrary : public NiMaterialLibrary {
   const char* GetMaterialName(std::uint32_t index) const override {
     return index < m_kOffered.size() ? m_kOffered[index].c_str() : nullptr;
   }
-  std::uint32_t GetMaterialCount() const override {
-    return static_cast<std::uint32_t>(m_kOffered.size());
-  }
+  std::uint32_t GetMaterialCount() const override { return static_cast<std::uint32_t>(m_kOffered.size()); }
   NiShaderDescBase* GetFirstMaterialDesc() override { return nullptr; }
   NiShaderDescBase* GetNextMaterialDesc() override { return nullptr; }
 
@@ -86,8 +84,7 @@ class OfferingMaterialLibrary : public NiMaterialLibrary {
 
 // The NiGeometryData part of a current-version record: `vertices`
 // positions (i, 2i, 0), no normals, colours or texture coordinates.
-inline void WriteGeometryDataPart(scenetools::RawNifWriter& w, scenetools::Bytes& r,
-                                  std::uint16_t vertices) {
+inline void WriteGeometryDataPart(scenetools::RawNifWriter& w, scenetools::Bytes& r, std::uint16_t vertices) {
   w.U32(r, 0);  // no group
   w.U16(r, vertices);
   w.U8(r, 0);
@@ -98,17 +95,16 @@ inline void WriteGeometryDataPart(scenetools::RawNifWriter& w, scenetools::Bytes
     w.F32(r, static_cast<float>(2 * i));
     w.F32(r, 0.0f);
   }
-  w.U16(r, 0);  // data flags
-  w.U8(r, 0);   // no normals
+  w.U16(r, 0);                                 // data flags
+  w.U8(r, 0);                                  // no normals
   for (int i = 0; i < 4; ++i) w.F32(r, 0.0f);  // bound
-  w.U8(r, 0);   // no colours
-  w.U16(r, 0);  // consistency
-  w.I32(r, -1);  // no additional data
+  w.U8(r, 0);                                  // no colours
+  w.U16(r, 0);                                 // consistency
+  w.I32(r, -1);                                // no additional data
 }
 
 // Loads a file made of one top-level record of `className`.
-inline std::vector<NiObjectPtr> LoadSingleRecord(scenetools::RawNifWriter& writer,
-                                                 const char* className,
+inline std::vector<NiObjectPtr> LoadSingleRecord(scenetools::RawNifWriter& writer, const char* className,
                                                  const scenetools::Bytes& record,
                                                  std::uint32_t* error = nullptr) {
   writer.AddTopLevel(writer.AddObject(writer.AddClass(className), record));

@@ -107,8 +107,8 @@ TEST(GeometryTriShape, SharedNormalGroupsDoNotTakePartInEquality) {
 }
 
 // The NiTriShapeData part after the geometry data of 4 vertices.
-Bytes ShapeDataRecord(RawNifWriter& w, std::uint16_t triangles, std::uint32_t listLength,
-                      bool hasList, const std::vector<std::uint16_t>& list,
+Bytes ShapeDataRecord(RawNifWriter& w, std::uint16_t triangles, std::uint32_t listLength, bool hasList,
+                      const std::vector<std::uint16_t>& list,
                       const std::vector<std::vector<std::uint16_t>>& groups) {
   Bytes r;
   WriteGeometryDataPart(w, r, 4);

@@ -67,8 +67,7 @@ TEST_F(ImageConverterTest, ReadsFilesThroughTheReaderOfTheirExtension) {
   PF format;
   bool mipmap = false;
   std::uint32_t w = 0, h = 0, faces = 0;
-  ASSERT_TRUE(converter->ReadImageFileInfo("ImageConverterTest/one.bmp", format, mipmap, w, h,
-                                           faces));
+  ASSERT_TRUE(converter->ReadImageFileInfo("ImageConverterTest/one.bmp", format, mipmap, w, h, faces));
   EXPECT_EQ(format, PF::RGB24);
   EXPECT_EQ(w, 1u);
 
@@ -76,8 +75,7 @@ TEST_F(ImageConverterTest, ReadsFilesThroughTheReaderOfTheirExtension) {
   const Bytes bad = B({'B', 'M', 0, 0});
   ASSERT_TRUE(platform::WriteWholeFile("ImageConverterTest/bad.bmp", bad.data(), bad.size()));
   EXPECT_EQ(converter->ReadImageFile("ImageConverterTest/bad.bmp", nullptr), nullptr);
-  EXPECT_FALSE(converter->ReadImageFileInfo("ImageConverterTest/bad.bmp", format, mipmap, w, h,
-                                            faces));
+  EXPECT_FALSE(converter->ReadImageFileInfo("ImageConverterTest/bad.bmp", format, mipmap, w, h, faces));
 }
 
 TEST_F(ImageConverterTest, ReadMipmapChainTakesOneFilePerLevel) {
@@ -108,22 +106,22 @@ TEST_F(ImageConverterTest, CanConvertPixelData) {
     bool expected;
   };
   const Case cases[] = {
-      {&PF::RGBA32, &PF::DXT1, false},      {&PF::DXT1, &PF::DXT1, true},
-      {&PF::RGBA64H, &PF::RGBA64HBE, true}, {&PF::RGBA32, &PF::RGBA32BE, true},
-      {&PF::BGR565, &PF::BGR565BE, true},   {&PF::RGB24, &PF::BGR565BE, true},
+      {&PF::RGBA32, &PF::DXT1, false},        {&PF::DXT1, &PF::DXT1, true},
+      {&PF::RGBA64H, &PF::RGBA64HBE, true},   {&PF::RGBA32, &PF::RGBA32BE, true},
+      {&PF::BGR565, &PF::BGR565BE, true},     {&PF::RGB24, &PF::BGR565BE, true},
       {&PF::RGBA5551, &PF::BGRA4443BE, true}, {&PF::RGB24, &PF::RGBA32BE, false},
-      {&PF::PAL4, &PF::RGB24, true},        {&PF::PAL4, &PF::BGR565, false},
-      {&PF::PAL4, &PF::PALA4, true},        {&PF::PAL8, &PF::BGR565, true},
-      {&PF::PAL8, &PF::PAL4, false},        {&PF::RGB24, &PF::BUMPLUMA32, true},
-      {&PF::DXT5, &PF::RGB24, true},        {&PF::BUMP16, &PF::BUMPLUMA32, true},
-      {&PF::BUMP16, &PF::RGBA32, false},    {&PF::RGBA5551, &PF::BGRA5551, true},
-      {&PF::RGBA5551, &PF::BGRA4444, false}, {&PF::BGRA32, &PF::ARGB32, true},
-      {&PF::BGRA32, &PF::BGR565, false},    {&PF::RGBA32, &PF::BGR24, true},
+      {&PF::PAL4, &PF::RGB24, true},          {&PF::PAL4, &PF::BGR565, false},
+      {&PF::PAL4, &PF::PALA4, true},          {&PF::PAL8, &PF::BGR565, true},
+      {&PF::PAL8, &PF::PAL4, false},          {&PF::RGB24, &PF::BUMPLUMA32, true},
+      {&PF::DXT5, &PF::RGB24, true},          {&PF::BUMP16, &PF::BUMPLUMA32, true},
+      {&PF::BUMP16, &PF::RGBA32, false},      {&PF::RGBA5551, &PF::BGRA5551, true},
+      {&PF::RGBA5551, &PF::BGRA4444, false},  {&PF::BGRA32, &PF::ARGB32, true},
+      {&PF::BGRA32, &PF::BGR565, false},      {&PF::RGBA32, &PF::BGR24, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(converter->CanConvertPixelData(*c.s, *c.d), c.expected)
-        << c.s->GetFormat() << "/" << int{c.s->GetBitsPerPixel()} << " -> " << c.d->GetFormat()
-        << "/" << int{c.d->GetBitsPerPixel()};
+        << c.s->GetFormat() << "/" << int{c.s->GetBitsPerPixel()} << " -> " << c.d->GetFormat() << "/"
+        << int{c.d->GetBitsPerPixel()};
   }
 }
 
@@ -192,8 +190,7 @@ TEST_F(ImageConverterTest, MipmapsOfAThinImageAveragePairs) {
 }
 
 TEST_F(ImageConverterTest, MipmapsAreBoxAverages) {
-  NiPixelDataPtr source =
-      Make(2, 2, PF::RGBA32, B({0, 4, 8, 255, 4, 4, 8, 255, 8, 4, 8, 0, 3, 4, 8, 0}));
+  NiPixelDataPtr source = Make(2, 2, PF::RGBA32, B({0, 4, 8, 255, 4, 4, 8, 255, 8, 4, 8, 0, 3, 4, 8, 0}));
   NiPixelDataPtr chain = converter->GenerateMipmapLevels(*source, nullptr);
   ASSERT_NE(chain, nullptr);
   EXPECT_EQ(chain->GetPixelFormat(), PF::RGBA32);
@@ -332,11 +329,9 @@ TEST_F(ImageConverterTest, DestinationFormats) {
 
 TEST_F(ImageConverterTest, ConvertToPreferredFormat) {
   NiPixelDataPtr source = Make(1, 1, PF::RGB24, B({1, 2, 3}));
-  NiPixelDataPtr same =
-      converter->ConvertToPreferredFormat(NiDevImageConverter::PLATFORM_ANY, 6, 3, *source);
+  NiPixelDataPtr same = converter->ConvertToPreferredFormat(NiDevImageConverter::PLATFORM_ANY, 6, 3, *source);
   EXPECT_EQ(same, source);
-  NiPixelDataPtr bgra =
-      converter->ConvertToPreferredFormat(NiDevImageConverter::PLATFORM_DX9, 6, 3, *source);
+  NiPixelDataPtr bgra = converter->ConvertToPreferredFormat(NiDevImageConverter::PLATFORM_DX9, 6, 3, *source);
   ASSERT_NE(bgra, nullptr);
   EXPECT_EQ(bgra->GetPixelFormat(), PF::BGRA32);
   EXPECT_EQ(Level(*bgra), B({3, 2, 1, 255}));

@@ -80,14 +80,13 @@ TEST(SgiReaderTest, RunLengthRgba) {
   SgiImageFileReader reader;
   std::vector<Bytes> rows;
   for (int channel = 0; channel < 4; ++channel) {
-    rows.push_back(B({0x02, 10 * (channel + 1), 0}));  // bottom row
+    rows.push_back(B({0x02, 10 * (channel + 1), 0}));      // bottom row
     rows.push_back(B({0x82, channel, channel + 100, 0}));  // top row
   }
   NiPixelDataPtr data = Read(reader, imagefile::SgiRunLength(2, 2, 4, rows));
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->GetPixelFormat(), PF::RGBA32);
-  EXPECT_EQ(Level(*data),
-            B({0, 1, 2, 3, 100, 101, 102, 103, 10, 20, 30, 40, 10, 20, 30, 40}));
+  EXPECT_EQ(Level(*data), B({0, 1, 2, 3, 100, 101, 102, 103, 10, 20, 30, 40, 10, 20, 30, 40}));
 }
 
 TEST(SgiReaderTest, RefusedFiles) {
@@ -147,8 +146,7 @@ TEST(BmpReaderTest, PalettesAndPackedIndexes) {
   BmpImageFileReader reader;
   const Bytes palette = B({10, 20, 30, 0, 40, 50, 60, 0});
   // 8-bit, 3 by 1, colours used 2.
-  NiPixelDataPtr eight =
-      Read(reader, imagefile::Bmp(8, 3, 1, palette, B({1, 0, 1, 0}), 2));
+  NiPixelDataPtr eight = Read(reader, imagefile::Bmp(8, 3, 1, palette, B({1, 0, 1, 0}), 2));
   ASSERT_NE(eight, nullptr);
   EXPECT_EQ(eight->GetPixelFormat(), PF::PAL8);
   EXPECT_EQ(Level(*eight), B({1, 0, 1}));
@@ -216,8 +214,7 @@ TEST(DdsReaderTest, CompressedFormatsAreReadLevelByLevel) {
     const PF* format;
     std::uint32_t blockBytes;
   };
-  for (const Case& c : {Case{'1', &PF::DXT1, 8}, Case{'3', &PF::DXT3, 16},
-                        Case{'5', &PF::DXT5, 16}}) {
+  for (const Case& c : {Case{'1', &PF::DXT1, 8}, Case{'3', &PF::DXT3, 16}, Case{'5', &PF::DXT5, 16}}) {
     imagefile::DdsHeader h;
     h.width = 8;
     h.height = 8;
@@ -267,7 +264,8 @@ TEST(DdsReaderTest, ByteSwappedFilesAreAccepted) {
   h.fourCC = 111;  // 16-bit float red
   Bytes file = imagefile::Dds(h, B({0x12, 0x34, 0x56, 0x78}));
   // Reverse every 32-bit word of the header and every pixel word.
-  for (std::size_t i = 0; i < 128; i += 4) std::swap(file[i], file[i + 3]), std::swap(file[i + 1], file[i + 2]);
+  for (std::size_t i = 0; i < 128; i += 4)
+    std::swap(file[i], file[i + 3]), std::swap(file[i + 1], file[i + 2]);
   NiPixelDataPtr data = Read(reader, file);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->GetPixelFormat(), PF::R16H);

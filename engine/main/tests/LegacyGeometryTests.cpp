@@ -25,8 +25,10 @@ using scenetools::SceneBuilder;
 class TestTriData : public NiTriBasedGeomData {
   NiDeclareType
 
- public:
-  static NiObject* Create(const char**, std::uint32_t) { return new TestTriData; }
+      public : static NiObject*
+               Create(const char**, std::uint32_t) {
+    return new TestTriData;
+  }
 };
 NiImplementType(TestTriData, NiTriBasedGeomData);
 
@@ -37,8 +39,8 @@ class LegacyGeometry : public ::testing::Test {
 };
 
 // The NiGeometryData part of a record of `version`.
-void GeometryPart(RawNifWriter& w, Bytes& r, std::uint16_t vertices, std::uint16_t dataFlags,
-                  bool normals, std::uint32_t groupId = 0) {
+void GeometryPart(RawNifWriter& w, Bytes& r, std::uint16_t vertices, std::uint16_t dataFlags, bool normals,
+                  std::uint32_t groupId = 0) {
   if (w.GetVersion() >= NiObjectStream::MakeVersion(10, 1, 0, 114)) w.U32(r, groupId);
   w.U16(r, vertices);
   w.U8(r, 1);  // keep

@@ -34,8 +34,8 @@ constexpr float kPi = 3.1415927f;
 class TestShadowGenerator : public NiObject {
   NiDeclareType
 
- public:
-  NiObject* CreateCopy(NiCloneContext& context) override {
+      public : NiObject*
+               CreateCopy(NiCloneContext& context) override {
     auto* copy = new TestShadowGenerator;
     RegisterCopy(context, copy);
     return copy;
@@ -395,8 +395,7 @@ TEST_F(Lights, SpotLightsFromOlderFilesHaveNoInnerAngle) {
   EXPECT_EQ(spot->GetDimmer(), 0.5f);
 
   // From 20.2.0.5 the inner angle is in the file.
-  loaded = SceneBuilder::Load(
-      SpotLightFile(NiObjectStream::MakeVersion(20, 2, 0, 5), {60.0f, 20.0f, 8.0f}));
+  loaded = SceneBuilder::Load(SpotLightFile(NiObjectStream::MakeVersion(20, 2, 0, 5), {60.0f, 20.0f, 8.0f}));
   ASSERT_EQ(loaded.size(), 1u);
   spot = NiDynamicCast<NiSpotLight>(loaded[0].Get());
   ASSERT_NE(spot, nullptr);
@@ -572,10 +571,9 @@ TEST_F(Lights, DebugStringsNameEveryLevel) {
   spot->AttachUnaffectedNode(b);
   std::vector<std::string> lines = DebugLines(spot);
   for (const char* expected : {"--- NiDynamicEffect ---", "--- NiLight ---", "--- NiPointLight ---",
-                               "--- NiSpotLight ---", "m_fDimmer = ", "m_kAmb = ", "m_kDiff = ",
-                               "m_kSpec = ", "m_fAtten0 = ", "m_fAtten1 = ", "m_fAtten2 = ",
-                               "m_kWorldDir = ", "m_fOuterSpotAngle = ", "m_fInnerSpotAngle = ",
-                               "m_fSpotExponent = "}) {
+                               "--- NiSpotLight ---", "m_fDimmer = ", "m_kAmb = ", "m_kDiff = ", "m_kSpec = ",
+                               "m_fAtten0 = ", "m_fAtten1 = ", "m_fAtten2 = ", "m_kWorldDir = ",
+                               "m_fOuterSpotAngle = ", "m_fInnerSpotAngle = ", "m_fSpotExponent = "}) {
     EXPECT_TRUE(HasLineStartingWith(lines, expected)) << expected;
   }
   // No affected nodes: no node lines, even with an excluded node.
@@ -584,8 +582,8 @@ TEST_F(Lights, DebugStringsNameEveryLevel) {
   lines = DebugLines(spot);
   EXPECT_TRUE(HasLineStartingWith(lines, "affected node[0] = "));
   EXPECT_TRUE(HasLineStartingWith(lines, "unaffected node[1] = "));
-  EXPECT_TRUE(HasLineStartingWith(DebugLines(NiAmbientLightPtr(new NiAmbientLight)),
-                                  "--- NiAmbientLight ---"));
+  EXPECT_TRUE(
+      HasLineStartingWith(DebugLines(NiAmbientLightPtr(new NiAmbientLight)), "--- NiAmbientLight ---"));
   EXPECT_TRUE(HasLineStartingWith(DebugLines(NiDirectionalLightPtr(new NiDirectionalLight)),
                                   "--- NiDirectionalLight ---"));
 }

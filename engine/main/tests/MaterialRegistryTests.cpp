@@ -57,9 +57,8 @@ class TestRegistry : public NiShaderRegistry {
   NiShader* RetrieveShader(const char* name, std::uint32_t implementation, bool load) override {
     requests.emplace_back(name);
     for (const NiPointer<TestShader>& shader : shaders) {
-      if (std::strcmp(shader->GetName(), name) == 0 &&
-          (implementation == NiMaterial::kAnyImplementation ||
-           shader->GetImplementation() == implementation)) {
+      if (std::strcmp(shader->GetName(), name) == 0 && (implementation == NiMaterial::kAnyImplementation ||
+                                                        shader->GetImplementation() == implementation)) {
         return shader;
       }
     }
@@ -150,8 +149,7 @@ TEST(MaterialRegistry, WithoutARegistryOnlyAnExactImplementationIsReturned) {
   NiMaterialPtr material = NiSingleShaderMaterial::Create(shader, false);
   EXPECT_EQ(material->GetCurrentShader(nullptr, nullptr, nullptr, 2), shader.Get());
   EXPECT_EQ(material->GetCurrentShader(nullptr, nullptr, nullptr, 1), nullptr);
-  EXPECT_EQ(material->GetCurrentShader(nullptr, nullptr, nullptr, NiMaterial::kAnyImplementation),
-            nullptr);
+  EXPECT_EQ(material->GetCurrentShader(nullptr, nullptr, nullptr, NiMaterial::kAnyImplementation), nullptr);
 }
 
 TEST(MaterialRegistry, WithARegistryTheShaderIsFoundByNameAndNotCached) {

@@ -64,8 +64,10 @@ TEST_F(EntryPointTest, EveryRequestNamesItsKindSizeAlignmentAndHint) {
       {"raw of 0 bytes", [] { return NiRawAlloc(0); }, NI_MEM_MALLOC, 1, NI_MEM_DEFAULT_ALIGNMENT, 0},
       {"aligned", [] { return NiAlignedAlloc(100, 64, 3); }, NI_MEM_ALIGNED_MALLOC, 100, 64, 3},
       {"aligned of 0 bytes", [] { return NiAlignedAlloc(0, 16); }, NI_MEM_ALIGNED_MALLOC, 1, 16, 0},
-      {"raw resize of null", [] { return NiRawRealloc(nullptr, 0, 5); }, NI_MEM_MALLOC, 1, NI_MEM_DEFAULT_ALIGNMENT, 5},
-      {"aligned resize of null", [] { return NiAlignedRealloc(nullptr, 32, 32); }, NI_MEM_ALIGNED_MALLOC, 32, 32, 0},
+      {"raw resize of null", [] { return NiRawRealloc(nullptr, 0, 5); }, NI_MEM_MALLOC, 1,
+       NI_MEM_DEFAULT_ALIGNMENT, 5},
+      {"aligned resize of null", [] { return NiAlignedRealloc(nullptr, 32, 32); }, NI_MEM_ALIGNED_MALLOC, 32,
+       32, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -37,8 +37,10 @@ NiImplementType(UserBlob, NiExtraData);
 class RuntimeOnlyExtraData : public NiExtraData {
   NiDeclareType
 
- public:
-  bool IsStreamable() const override { return false; }
+      public : bool
+               IsStreamable() const override {
+    return false;
+  }
   bool IsCloneable() const override { return false; }
 };
 NiImplementType(RuntimeOnlyExtraData, NiExtraData);

@@ -21,8 +21,9 @@ std::atomic<int> g_destroyed{0};
 class TestNode : public NiObject {
   NiDeclareType
 
- public:
-  ~TestNode() override { ++g_destroyed; }
+      public : ~TestNode() override {
+    ++g_destroyed;
+  }
 
   NiObject* CreateCopy(NiCloneContext& context) override {
     auto* copy = new TestNode;
@@ -58,7 +59,9 @@ class TestNode : public NiObject {
 };
 NiImplementType(TestNode, NiObject);
 
-class Plain : public NiObject { NiDeclareType };
+class Plain : public NiObject {
+  NiDeclareType
+};
 NiImplementType(Plain, NiObject);
 
 TEST(RefObject, AnObjectLivesUntilItsLastUseIsReleased) {
@@ -125,7 +128,7 @@ TEST(Object, CopyingAGraphCopiesASharedChildOnce) {
   child->value = 2;
   root->first = child;
   root->second = child;
-  child->outside = root;  // points back into the graph
+  child->outside = root;       // points back into the graph
   root->outside = &elsewhere;  // points outside it
 
   NiObjectPtr copy = root->Clone();
@@ -138,7 +141,7 @@ TEST(Object, CopyingAGraphCopiesASharedChildOnce) {
   EXPECT_EQ(rootCopy->first.Get(), rootCopy->second.Get());
   auto* childCopy = static_cast<TestNode*>(rootCopy->first.Get());
   EXPECT_EQ(childCopy->value, 2);
-  EXPECT_EQ(childCopy->outside, rootCopy);  // re-pointed by the fix-up pass
+  EXPECT_EQ(childCopy->outside, rootCopy);   // re-pointed by the fix-up pass
   EXPECT_EQ(rootCopy->outside, &elsewhere);  // nothing to re-point to
   childCopy->outside = nullptr;
   child->outside = nullptr;

@@ -55,12 +55,11 @@ TEST(PixelFormatTest, FromMasksOrdersChannelsByMask) {
 }
 
 TEST(PixelFormatTest, EqualityIgnoresAnUnsetRendererHintButNotTheByteOrder) {
-  PF hinted(PF::FORMAT_RGBA, 32, 0, true, 21, 0, PF::RGBA32.GetComponent(0),
-            PF::RGBA32.GetComponent(1), PF::RGBA32.GetComponent(2), PF::RGBA32.GetComponent(3));
+  PF hinted(PF::FORMAT_RGBA, 32, 0, true, 21, 0, PF::RGBA32.GetComponent(0), PF::RGBA32.GetComponent(1),
+            PF::RGBA32.GetComponent(2), PF::RGBA32.GetComponent(3));
   EXPECT_EQ(hinted, PF::RGBA32);
-  PF otherHint(PF::FORMAT_RGBA, 32, 0, true, 22, 0, PF::RGBA32.GetComponent(0),
-               PF::RGBA32.GetComponent(1), PF::RGBA32.GetComponent(2),
-               PF::RGBA32.GetComponent(3));
+  PF otherHint(PF::FORMAT_RGBA, 32, 0, true, 22, 0, PF::RGBA32.GetComponent(0), PF::RGBA32.GetComponent(1),
+               PF::RGBA32.GetComponent(2), PF::RGBA32.GetComponent(3));
   EXPECT_NE(hinted, otherHint);
   EXPECT_NE(PF::RGBA32, PF::RGBA32BE);
   EXPECT_TRUE(PF::RGBA32.Matches(PF::RGBA32BE, PF::MATCH_ALL & ~PF::MATCH_ENDIAN));
@@ -83,7 +82,7 @@ TEST(PixelDataTest, LevelSizesFollowTheFormat) {
     std::uint32_t stride;
   };
   const Case cases[] = {
-      {&PF::PAL4, 16, 16, 128, 0}, {&PF::DXT1, 6, 6, 32, 0},  {&PF::DXT5, 6, 6, 64, 0},
+      {&PF::PAL4, 16, 16, 128, 0}, {&PF::DXT1, 6, 6, 32, 0},   {&PF::DXT5, 6, 6, 64, 0},
       {&PF::RGB24, 5, 3, 45, 3},   {&PF::RGBA32, 2, 2, 16, 4}, {&PF::BGR565, 3, 1, 6, 2},
   };
   for (const Case& c : cases) {

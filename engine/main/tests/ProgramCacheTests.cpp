@@ -96,8 +96,7 @@ class CacheBytes {
     U8(1).U32(version);
     return Text("DX9").Text("hlsl").Text(profile);
   }
-  CacheBytes& Entry(std::uint32_t version, const char* name, std::uint32_t id,
-                    std::uint32_t resources = 0) {
+  CacheBytes& Entry(std::uint32_t version, const char* name, std::uint32_t id, std::uint32_t resources = 0) {
     U32(version).Text(name).U8(0).U32(id).U32(resources);
     for (std::uint32_t i = 0; i < resources; ++i) {
       Text("float4").Text("Constant").Text("label").Text("g_World").Text("0");
@@ -115,9 +114,8 @@ class CacheBytes {
 class ProgramCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = platform::TempDirectory() + "/program_cache_" +
-              std::to_string(platform::CurrentProcessId()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ = platform::TempDirectory() + "/program_cache_" + std::to_string(platform::CurrentProcessId()) +
+              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     ASSERT_TRUE(platform::MakeDirectories(folder_));
   }
   void TearDown() override {
@@ -239,7 +237,8 @@ TEST_F(ProgramCacheTest, StaleEntriesAreSkippedAndTheFileRewritten) {
 }
 
 TEST_F(ProgramCacheTest, TheFirstOfTwoEntriesOfANameWins) {
-  WriteCache(CacheBytes().Header().Entry(3, "VS_Twice", 1).Entry(3, "VS_Twice", 2, 2).Entry(3, "VS_After", 3));
+  WriteCache(
+      CacheBytes().Header().Entry(3, "VS_Twice", 1).Entry(3, "VS_Twice", 2, 2).Entry(3, "VS_After", 3));
   NiPointer<TestCache> cache = MakeCache(3);
   ASSERT_TRUE(cache->Load());
   NiGPUProgramCache::ResourceArray found;
@@ -332,12 +331,10 @@ TEST_F(ProgramCacheTest, PathsFollowTheDirectoryAndClearTheMapsWhenTheyChange) {
 
 TEST(ProgramCache, SemanticNamesMapToTextsAndIndices) {
   TestCache cache(1, false);
-  const char* names[] = {"Position", "BlendWeight", "BlendIndices", "Normal", "PSize",
-                         "TexCoord", "Tangent",     "Binormal",     "TessFactor", "PositionT",
-                         "Color",    "Fog",         "Depth",        "Sample"};
-  const char* texts[] = {"POSITION", "BLENDWEIGHT", "BLENDINDICES", "NORMAL", "PSIZE",
-                         "TEXCOORD", "TANGENT",     "BINORMAL",     "TESSFACTOR", "POSITIONT",
-                         "COLOR",    "FOG",         "DEPTH",        "SAMPLE"};
+  const char* names[] = {"Position", "BlendWeight", "BlendIndices", "Normal", "PSize", "TexCoord", "Tangent",
+                         "Binormal", "TessFactor",  "PositionT",    "Color",  "Fog",   "Depth",    "Sample"};
+  const char* texts[] = {"POSITION", "BLENDWEIGHT", "BLENDINDICES", "NORMAL", "PSIZE", "TEXCOORD", "TANGENT",
+                         "BINORMAL", "TESSFACTOR",  "POSITIONT",    "COLOR",  "FOG",   "DEPTH",    "SAMPLE"};
   for (std::uint32_t i = 0; i < 14; ++i) {
     EXPECT_EQ(cache.GetSemanticIndex(names[i]), i) << names[i];
     EXPECT_STREQ(cache.GetSemanticText(names[i]), texts[i]);

@@ -135,8 +135,8 @@ TEST_F(PropertyTest, EveryKindRoundTripsAndCopiesEqual) {
   NiPointer<NiTexturingProperty> texturing = new NiTexturingProperty;
   texturing->SetApplyMode(NiTexturingProperty::APPLY_DECAL);
 
-  const NiPointer<NiProperty> all[] = {alpha, stencil, zbuffer,   colors,   material, fog,
-                                       dither, specular, wireframe, shade, specific, texturing};
+  const NiPointer<NiProperty> all[] = {alpha,  stencil,  zbuffer,   colors, material, fog,
+                                       dither, specular, wireframe, shade,  specific, texturing};
   for (const NiPointer<NiProperty>& property : all) {
     const char* name = property->GetTypeRecord()->GetName();
     NiObjectPtr loaded = RoundTrip(property);
@@ -250,14 +250,14 @@ TEST_F(PropertyTest, StencilOfOldAndNewFiles) {
     writer.ObjectNET(record, "stencil");
     const std::size_t start = record.size();
     if (version < 0x14010002u) {
-      writer.U8(record, 1);          // on
-      writer.U32(record, 2);         // TEST_EQUAL
-      writer.U32(record, 5);         // reference
-      writer.U32(record, 0xFF);      // mask
-      writer.U32(record, 1);         // fail: zero
-      writer.U32(record, 2);         // depth fail: replace
-      writer.U32(record, 5);         // pass: invert
-      writer.U32(record, 3);         // draw both
+      writer.U8(record, 1);      // on
+      writer.U32(record, 2);     // TEST_EQUAL
+      writer.U32(record, 5);     // reference
+      writer.U32(record, 0xFF);  // mask
+      writer.U32(record, 1);     // fail: zero
+      writer.U32(record, 2);     // depth fail: replace
+      writer.U32(record, 5);     // pass: invert
+      writer.U32(record, 3);     // draw both
       EXPECT_EQ(record.size() - start, 29u);
     } else {
       writer.U16(record, 0x2EA3);
@@ -314,7 +314,9 @@ TEST_F(PropertyTest, EnumeratedValuesOutsideTheirListsFailTheLoad) {
     std::uint32_t version;
     Bytes body;
   };
-  auto u16 = [](std::uint16_t v) { return Bytes{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)}; };
+  auto u16 = [](std::uint16_t v) {
+    return Bytes{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)};
+  };
   auto join = [](std::initializer_list<Bytes> parts) {
     Bytes all;
     for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
@@ -324,9 +326,9 @@ TEST_F(PropertyTest, EnumeratedValuesOutsideTheirListsFailTheLoad) {
   const Bytes u32_0 = {0, 0, 0, 0};
   const Case cases[] = {
       {"NiAlphaProperty", 0x14060000, join({u16(0x0016), {0}})},  // source blend 11
-      {"NiZBufferProperty", 0x14060000, u16(0x0020)},               // function 8
+      {"NiZBufferProperty", 0x14060000, u16(0x0020)},             // function 8
       {"NiZBufferProperty", 0x14000005, join({u16(0x0003), u32_9})},
-      {"NiVertexColorProperty", 0x14060000, u16(0x0030)},           // source mode 3
+      {"NiVertexColorProperty", 0x14060000, u16(0x0030)},                    // source mode 3
       {"NiStencilProperty", 0x14060000, join({u16(0x000E), u32_0, u32_0})},  // action 7
       {"NiFogProperty", 0x14060000, join({u16(0x0006), Bytes(16, 0)})},      // function 3
   };

@@ -157,8 +157,8 @@ TEST(RenderFrame, PixelsBecomeFractionsOfTheTarget) {
     std::int32_t x, y;
     float u, v;
   };
-  const Case cases[] = {{0, 0, 0.0f, 1.0f}, {400, 300, 0.5f, 0.5f}, {800, 600, 1.0f, 0.0f},
-                        {200, 450, 0.25f, 0.25f}};
+  const Case cases[] = {
+      {0, 0, 0.0f, 1.0f}, {400, 300, 0.5f, 0.5f}, {800, 600, 1.0f, 0.0f}, {200, 450, 0.25f, 0.25f}};
   for (const Case& c : cases) {
     float u = -1, v = -1;
     ASSERT_TRUE(renderer->ConvertPixelToFraction(c.x, c.y, u, v, nullptr)) << c.x << "," << c.y;
@@ -341,7 +341,7 @@ TEST(RenderedTextures, SizesMustBePowersOfTwoWithoutSupport) {
     bool made;
   };
   const Case cases[] = {
-      {256, 128, 0, true},  {300, 256, 0, false}, {256, 0, 0, false},
+      {256, 128, 0, true},   {300, 256, 0, false},  {256, 0, 0, false},
       {300, 256, 0x8, true}, {300, 256, 0x4, true}, {1, 1, 0, true},
   };
   for (const Case& c : cases) {

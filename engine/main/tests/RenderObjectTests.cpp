@@ -20,8 +20,8 @@ using scenetools::SceneBuilder;
 class TestDrawable : public NiRenderObject {
   NiDeclareType
 
- public:
-  NiObject* CreateCopy(NiCloneContext& context) override {
+      public : NiObject*
+               CreateCopy(NiCloneContext& context) override {
     auto* copy = new TestDrawable;
     CopyMembers(copy, context);
     return copy;

@@ -24,8 +24,8 @@ using scenetools::SceneBuilder;
 class TestLeaf : public NiAVObject {
   NiDeclareType
 
- public:
-  explicit TestLeaf(float radius = 1.0f) : m_fModelRadius(radius) {}
+      public : explicit TestLeaf(float radius = 1.0f)
+      : m_fModelRadius(radius) {}
   void UpdateWorldBound() override {
     m_kWorldBound.Transform(NiSphereBound(NiPoint3::ZERO, m_fModelRadius), m_kWorld);
   }
@@ -47,8 +47,9 @@ NiImplementType(TestLeaf, NiAVObject);
 class TestEffect : public NiDynamicEffect {
   NiDeclareType
 
- public:
-  explicit TestEffect(std::uint8_t type = POINT_LIGHT) { m_ucEffectType = type; }
+      public : explicit TestEffect(std::uint8_t type = POINT_LIGHT) {
+    m_ucEffectType = type;
+  }
   NiObject* CreateCopy(NiCloneContext& context) override {
     auto* copy = new TestEffect(m_ucEffectType);
     CopyMembers(copy, context);
@@ -103,7 +104,7 @@ TEST_F(SceneGraph, UpdatesPropagateDownAndBoundsUp) {
   hand->Update(2.0f);
   EXPECT_EQ(hand->GetWorldTranslate(), NiPoint3(10, 10, 6));
   EXPECT_EQ(other->GetWorldTranslate(), NiPoint3(0, 0, 0));  // not updated
-  EXPECT_EQ(root->GetWorldBound(), hand->GetWorldBound());  // the other leaf has radius 0 yet
+  EXPECT_EQ(root->GetWorldBound(), hand->GetWorldBound());   // the other leaf has radius 0 yet
   root->Update(3.0f, false);
   EXPECT_EQ(controller->m_iUpdates, 2);  // controllers were not asked this time
   // Both leaves, radius 2 each, 20.88 apart, merged.
@@ -417,7 +418,8 @@ TEST_F(SceneGraph, EffectListsFromFilesKeepTheirUnaffectedNodes) {
   const Bytes saved = SceneBuilder::Save({rootNode});
   std::vector<NiObjectPtr> again = SceneBuilder::Load(saved);
   ASSERT_EQ(again.size(), 1u);
-  auto* light2 = static_cast<NiDynamicEffect*>(static_cast<NiNode*>(again[0].Get())->GetEffectList().GetHead());
+  auto* light2 =
+      static_cast<NiDynamicEffect*>(static_cast<NiNode*>(again[0].Get())->GetEffectList().GetHead());
   std::vector<std::string> order;
   for (auto position = light2->GetUnaffectedNodeList().GetTailPos(); position != nullptr;
        position = NiDynamicEffect::NodeList::GetPrevPos(position)) {

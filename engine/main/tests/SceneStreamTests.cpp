@@ -122,7 +122,8 @@ TEST_F(SceneStream, AStringUsedTwiceIsStoredOnce) {
   const std::string text = "Shared Name Text";
   const auto count = [&] {
     int found = 0;
-    for (auto it = file.begin(); (it = std::search(it, file.end(), text.begin(), text.end())) != file.end(); ++it) {
+    for (auto it = file.begin(); (it = std::search(it, file.end(), text.begin(), text.end())) != file.end();
+         ++it) {
       ++found;
     }
     return found;
@@ -288,7 +289,10 @@ NiObject* CreateProbe(const char** arguments, std::uint32_t count) {
 TEST_F(SceneStream, ClassNamesCarryCreationArguments) {
   NiObjectStream::RegisterLoader("ArgProbe", &CreateProbe);
   RawNifWriter writer(NiObjectStream::kCurrentVersion);
-  const std::uint16_t probe = writer.AddClass(std::string("ArgProbe\x01" "first\x01" "second"));
+  const std::uint16_t probe =
+      writer.AddClass(std::string("ArgProbe\x01"
+                                  "first\x01"
+                                  "second"));
   Bytes record;
   writer.ObjectNET(record, "");
   writer.AVObject(record, 0);
@@ -305,9 +309,7 @@ std::vector<std::string> g_postLoadCalls;
 void FirstCallback(NiObjectStream&, const NiObjectStream::TopLevelArray& top) {
   g_postLoadCalls.push_back("callback:" + std::to_string(top.GetSize()));
 }
-void Handler(NiObjectStream&, const NiObjectStream::TopLevelArray&) {
-  g_postLoadCalls.push_back("handler");
-}
+void Handler(NiObjectStream&, const NiObjectStream::TopLevelArray&) { g_postLoadCalls.push_back("handler"); }
 
 TEST_F(SceneStream, PostLoadCallbacksRunOnlyWhenOneIsRegistered) {
   const Bytes file = SceneBuilder::Save({SceneBuilder::MakeNode("A"), SceneBuilder::MakeNode("B")});
@@ -465,8 +467,7 @@ TEST_F(SceneStream, DamagedFilesAreRefusedWithAnError) {
     const std::int32_t before = NiRefObject::GetTotalObjectCount();
     {
       NiObjectStream stream;
-      EXPECT_FALSE(stream.LoadFromMemory(c.file.data(), static_cast<std::uint32_t>(c.file.size())))
-          << c.what;
+      EXPECT_FALSE(stream.LoadFromMemory(c.file.data(), static_cast<std::uint32_t>(c.file.size()))) << c.what;
       EXPECT_EQ(stream.GetLastError(), 7u) << c.what;
       EXPECT_STREQ(stream.GetLastErrorMessage(), "Invalid NIF data.") << c.what;
     }

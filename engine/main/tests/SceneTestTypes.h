@@ -16,8 +16,7 @@ namespace enginetest {
 class TestProperty : public NiProperty {
   NiDeclareType
 
- public:
-  explicit TestProperty(std::int32_t type = NiProperty::ALPHA, std::uint16_t flags = 0)
+      public : explicit TestProperty(std::int32_t type = NiProperty::ALPHA, std::uint16_t flags = 0)
       : m_iType(type), m_usFlags(flags) {}
   std::int32_t Type() const override { return m_iType; }
   NiObject* CreateCopy(NiCloneContext& context) override;
@@ -34,10 +33,10 @@ class TestProperty : public NiProperty {
 class TestController : public NiTimeController {
   NiDeclareType
 
- public:
-  // A key range of 0 to 100 (without one every computed time is the same
-  // and every update is skipped).
-  TestController() {
+      public :
+      // A key range of 0 to 100 (without one every computed time is the same
+      // and every update is skipped).
+      TestController() {
     SetBeginKeyTime(0.0f);
     SetEndKeyTime(100.0f);
   }
@@ -61,8 +60,8 @@ class TestController : public NiTimeController {
 class TestCollisionObject : public NiCollisionObject {
   NiDeclareType
 
- public:
-  explicit TestCollisionObject(NiAVObject* sceneObject = nullptr) : NiCollisionObject(sceneObject) {}
+      public : explicit TestCollisionObject(NiAVObject* sceneObject = nullptr)
+      : NiCollisionObject(sceneObject) {}
   void UpdateWorldData() override { ++m_iWorldUpdates; }
   void RecreateWorldData() override {}
   NiObject* CreateCopy(NiCloneContext& context) override;

@@ -22,8 +22,8 @@ using scenetools::SceneBuilder;
 class ValueHolder : public NiObject {
   NiDeclareType
 
- public:
-  void LoadBinary(NiObjectStream& stream) override {
+      public : void
+               LoadBinary(NiObjectStream& stream) override {
     matrix.LoadBinary(stream);
     quaternion.LoadBinary(stream);
     colour.LoadBinary(stream);
@@ -82,7 +82,8 @@ TEST_F(SceneValueStream, ValuesSurviveASaveAndTinyOnesBecomeZero) {
 
 TEST_F(SceneValueStream, OldByteColoursAreOneWordOfTheFilesByteOrder) {
   // A big-endian file of 20.4.0.10: the colour word's bytes arrive reversed.
-  for (std::uint32_t version : {NiObjectStream::MakeVersion(20, 4, 0, 10), NiObjectStream::MakeVersion(20, 4, 0, 11)}) {
+  for (std::uint32_t version :
+       {NiObjectStream::MakeVersion(20, 4, 0, 10), NiObjectStream::MakeVersion(20, 4, 0, 11)}) {
     RawNifWriter writer(version, 0);
     const std::uint16_t holder = writer.AddClass("ValueHolder");
     Bytes record;

@@ -128,13 +128,12 @@ TEST_F(ScreenPolygons, PropertiesLandInTheSlotsOfTheirTypeCodes) {
   ASSERT_NE(reloaded, nullptr);
   EXPECT_NE(reloaded->GetProperty(NiProperty::ZBUFFER), nullptr);
   EXPECT_FALSE(copy->IsEqualTo(reloaded));  // another property object
-  EXPECT_TRUE(HasLine(DebugLines(copy), std::string("TestProperty = ") +
-                                            [&] {
-                                              char text[32];
-                                              std::snprintf(text, sizeof(text), "%p",
-                                                            static_cast<const void*>(property));
-                                              return std::string(text);
-                                            }()));
+  EXPECT_TRUE(HasLine(
+      DebugLines(copy), std::string("TestProperty = ") + [&] {
+        char text[32];
+        std::snprintf(text, sizeof(text), "%p", static_cast<const void*>(property));
+        return std::string(text);
+      }()));
 }
 
 TEST_F(ScreenPolygons, AVertexCountLargerThanTheFileIsRefused) {
@@ -181,10 +180,12 @@ TEST(ScreenTextures, RectanglesAndTheTextureSurviveSaveAndLoad) {
     for (std::uint16_t i = 0; i < 3; ++i) {
       NiScreenTexture::ScreenRect rect = MakeRect(10 * i);
       if (i == 1) {
-        std::uint16_t* values[6] = {&rect.m_usPixTop, &rect.m_usPixLeft,  &rect.m_usPixWidth,
-                                    &rect.m_usPixHeight, &rect.m_usTexTop, &rect.m_usTexLeft};
-        if (field < 6) ++*values[field];
-        else rect.m_kColor.a = 0.5f;
+        std::uint16_t* values[6] = {&rect.m_usPixTop,    &rect.m_usPixLeft, &rect.m_usPixWidth,
+                                    &rect.m_usPixHeight, &rect.m_usTexTop,  &rect.m_usTexLeft};
+        if (field < 6)
+          ++*values[field];
+        else
+          rect.m_kColor.a = 0.5f;
       }
       other->AddRectangle(rect);
     }
@@ -364,7 +365,8 @@ TEST(ScreenGeometry, ShapesCopyAndDescribeThemselves) {
   geometry->SetModelData(new NiScreenGeometryData);
   NiScreenElementsPtr elements = new NiScreenElements;
   elements->SetModelData(new NiScreenElementsData);
-  for (NiTriShape* shape : {static_cast<NiTriShape*>(geometry.Get()), static_cast<NiTriShape*>(elements.Get())}) {
+  for (NiTriShape* shape :
+       {static_cast<NiTriShape*>(geometry.Get()), static_cast<NiTriShape*>(elements.Get())}) {
     NiObjectPtr cloned = shape->Clone();
     ASSERT_NE(cloned, nullptr);
     EXPECT_NE(cloned.Get(), static_cast<NiObject*>(shape));

@@ -214,14 +214,14 @@ TEST(ShaderAttributeDesc, ObjectTypeNamesAndValueSizes) {
     std::uint32_t type;
     const char* name;
   };
-  const NameCase names[] = {{1, "GeneralLight"}, {2, "PointLight"},        {3, "DirectionalLight"},
-                            {4, "SpotLight"},    {8, "EnvironmentMap"},    {9, "ProjectedShadowMap"},
+  const NameCase names[] = {{1, "GeneralLight"},       {2, "PointLight"},     {3, "DirectionalLight"},
+                            {4, "SpotLight"},          {8, "EnvironmentMap"}, {9, "ProjectedShadowMap"},
                             {10, "ProjectedLightMap"}, {11, "FogMap"}};
   for (const NameCase& c : names) EXPECT_STREQ(Desc::GetObjectTypeName(c.type), c.name) << c.type;
   for (std::uint32_t none : {0u, 5u, 6u, 7u, 12u, 1000u}) {
     EXPECT_EQ(Desc::GetObjectTypeName(none), nullptr) << none;
   }
-  const std::uint32_t sizes[][2] = {{0, 0},  {1, 1},  {2, 0},   {3, 4},  {4, 4},  {5, 8}, {6, 12},
+  const std::uint32_t sizes[][2] = {{0, 0},  {1, 1},  {2, 0},  {3, 4},   {4, 4},  {5, 8}, {6, 12},
                                     {7, 16}, {8, 36}, {9, 64}, {10, 16}, {11, 0}, {14, 0}};
   for (const auto& s : sizes) EXPECT_EQ(Desc::GetValueSize(s[0]), s[1]) << s[0];
 }
@@ -296,11 +296,16 @@ TEST(ShaderVertexDescriptor, FieldsLandOnTheirBits) {
     std::uint32_t bits;
   };
   const FieldCase cases[] = {
-      {D::TRANSFORM, 3, 0, 0x3u},          {D::NORMAL, 2, 0, 2u << 6},
-      {D::ENVMAPTYPE, 7, 0, 7u << 11},     {D::OUTPUTUVCOUNT, 15, 0, 15u << 24},
-      {D::UVSET00TEXOUTPUT, 1, 0, 1u << 31}, {D::UVSET01, 5, 1, 5u},
-      {D::UVSET09TEXOUTPUT, 1, 2, 1u << 3}, {D::POINTLIGHTCOUNT, 9, 2, 9u << 12},
-      {D::LIGHTINGMODE, 2, 2, 2u << 28},   {D::APPLYMODE, 1, 2, 1u << 30},
+      {D::TRANSFORM, 3, 0, 0x3u},
+      {D::NORMAL, 2, 0, 2u << 6},
+      {D::ENVMAPTYPE, 7, 0, 7u << 11},
+      {D::OUTPUTUVCOUNT, 15, 0, 15u << 24},
+      {D::UVSET00TEXOUTPUT, 1, 0, 1u << 31},
+      {D::UVSET01, 5, 1, 5u},
+      {D::UVSET09TEXOUTPUT, 1, 2, 1u << 3},
+      {D::POINTLIGHTCOUNT, 9, 2, 9u << 12},
+      {D::LIGHTINGMODE, 2, 2, 2u << 28},
+      {D::APPLYMODE, 1, 2, 1u << 30},
   };
   for (const FieldCase& c : cases) {
     D descriptor;

@@ -38,7 +38,7 @@ NiShader::SemanticInput Input(const char* semantic, std::int32_t index, std::uin
 }
 
 TEST(ShaderSemantics, TheInputSemanticTableFollowsTheProgramCacheOrder) {
-  const char* expected[] = {"POSITION", "BLENDWEIGHT", "BLENDINDICES", "NORMAL", "PSIZE",
+  const char* expected[] = {"POSITION", "BLENDWEIGHT", "BLENDINDICES", "NORMAL",     "PSIZE",
                             "TEXCOORD", "TANGENT",     "BINORMAL",     "TESSFACTOR", "POSITIONT",
                             "COLOR",    "FOG",         "DEPTH",        "SAMPLE"};
   for (std::uint32_t i = 0; i < NiShaderSystem::kInputSemanticCount; ++i) {

@@ -117,8 +117,8 @@ class NamedLibrary : public NiShaderLibraryBase {
   using NiShaderLibraryBase::NiShaderLibraryBase;
 };
 
-bool CreateLibrary(const char* name, NiRenderer*, std::int32_t count, const char* const*,
-                   bool recurse, NiShaderLibraryBase** library) {
+bool CreateLibrary(const char* name, NiRenderer*, std::int32_t count, const char* const*, bool recurse,
+                   NiShaderLibraryBase** library) {
   g_create->name = name;
   g_create->folders = count;
   g_create->recurse = recurse;

@@ -327,7 +327,7 @@ TEST_F(Shadows, TheRegistryFollowsItsLights) {
   NiPointer<NiPointLight> light = LightWithGenerator<NiPointLight>(generator);
   EXPECT_TRUE(registry->IsRegistered(generator));
   EXPECT_EQ(generator->GetRefCount(), 3u);  // ours, the light's, the registry's
-  light = nullptr;  // the light takes its generator out of the registry
+  light = nullptr;                          // the light takes its generator out of the registry
   EXPECT_EQ(registry->GetGeneratorCount(), 0u);
   EXPECT_EQ(registry->GetActiveGeneratorCount(), 0u);
   EXPECT_EQ(generator->GetRefCount(), 1u);

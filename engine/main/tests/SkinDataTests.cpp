@@ -66,7 +66,8 @@ TEST(SkinData, DataSavedWithoutWeightsLoadsBonesWithoutArrays) {
 
 TEST(SkinData, ComparisonSeesEveryStreamedMember) {
   const std::vector<std::pair<const char*, std::function<void(NiSkinData*)>>> changes = {
-      {"skin transform", [](NiSkinData* d) {
+      {"skin transform",
+       [](NiSkinData* d) {
          NiPlacement p;
          p.m_fScale = 3.0f;
          d->SetSkinTransform(p);
@@ -75,7 +76,8 @@ TEST(SkinData, ComparisonSeesEveryStreamedMember) {
       {"bone bound", [](NiSkinData* d) { d->GetBoneData()[0].m_kBound.m_fRadius = 9; }},
       {"vertex index", [](NiSkinData* d) { d->GetBoneData()[1].m_pkBoneVertData[0].m_usVert = 7; }},
       {"weight", [](NiSkinData* d) { d->GetBoneData()[0].m_pkBoneVertData[1].m_fWeight = 0.1f; }},
-      {"vertex count", [](NiSkinData* d) {
+      {"vertex count",
+       [](NiSkinData* d) {
          const NiSkinData::BoneVertData one[] = {{0, 1.0f}};
          d->SetBoneVertData(0, 1, one);
        }},
@@ -132,8 +134,8 @@ struct PartitionRecord {
   std::vector<std::uint16_t> vertexMap;  // empty: absent
   std::vector<float> weights;            // empty: absent
   std::vector<std::uint16_t> stripLengths;
-  std::vector<std::uint16_t> indexes;    // empty: absent
-  std::vector<std::uint8_t> palette;     // empty: absent
+  std::vector<std::uint16_t> indexes;  // empty: absent
+  std::vector<std::uint8_t> palette;   // empty: absent
 };
 
 void WritePartition(const RawNifWriter& w, Bytes& r, const PartitionRecord& p) {
@@ -160,8 +162,8 @@ Bytes PartitionFile(const std::vector<PartitionRecord>& partitions, std::uint32_
   return writer.Build();
 }
 
-Bytes SkinDataFile(std::uint32_t boneCount, const std::vector<std::uint16_t>& vertexCounts,
-                   bool weights, int entryLimit = -1) {
+Bytes SkinDataFile(std::uint32_t boneCount, const std::vector<std::uint16_t>& vertexCounts, bool weights,
+                   int entryLimit = -1) {
   RawNifWriter writer(NiObjectStream::kCurrentVersion);
   const std::uint16_t dataClass = writer.AddClass("NiSkinData");
   writer.AddTopLevel(writer.AddObject(
@@ -271,7 +273,8 @@ TEST(SkinPartition, ComparisonSeesEveryArray) {
       {"strip index", [](NiSkinPartition* p) { p->GetPartitions()[1].m_pusTriList[3] = 0; }},
       {"strip length", [](NiSkinPartition* p) { p->GetPartitions()[1].m_pusStripLengths[0] = 3; }},
       {"bone index", [](NiSkinPartition* p) { p->GetPartitions()[0].m_pucBonePalette[0] = 1; }},
-      {"bone indexes dropped", [](NiSkinPartition* p) {
+      {"bone indexes dropped",
+       [](NiSkinPartition* p) {
          Partition& part = p->GetPartitions()[0];
          NiRawFree(part.m_pucBonePalette);
          part.m_pucBonePalette = nullptr;

@@ -74,12 +74,14 @@ TEST_F(SkinInstances, TheModelBoundComesFromTheBones) {
   // Bone bounds from the fixture: bone i at (0, i, 0) with radius 1 + i.
   Skeleton s;
   s.root->SetTranslate(NiPoint3(5, 0, 0));
-  s.bones[0]->SetTranslate(NiPoint3(5, 0, 0));   // world (10, 0, 0)
+  s.bones[0]->SetTranslate(NiPoint3(5, 0, 0));    // world (10, 0, 0)
   s.bones[1]->SetTranslate(NiPoint3(15, -1, 0));  // world (20, -1, 0): sphere at (20, 0, 0), r 2
   s.bones[2]->SetTranslate(NiPoint3(95, 0, 0));   // far away, but not selectively updated
   s.root->Update(0.0f);
-  s.bones[1]->SetFlags(static_cast<std::uint16_t>(s.bones[1]->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK));
-  s.bones[2]->SetFlags(static_cast<std::uint16_t>(s.bones[2]->GetFlags() & ~NiAVObject::SELECTIVE_UPDATE_MASK));
+  s.bones[1]->SetFlags(
+      static_cast<std::uint16_t>(s.bones[1]->GetFlags() | NiAVObject::SELECTIVE_UPDATE_MASK));
+  s.bones[2]->SetFlags(
+      static_cast<std::uint16_t>(s.bones[2]->GetFlags() & ~NiAVObject::SELECTIVE_UPDATE_MASK));
 
   // World spheres (10, 0, 0) r 1 and (20, 0, 0) r 2 merge into (15.5, 0, 0)
   // r 6.5 (from 9 to 22); the root's inverse moves it by -5 in x, the skin
@@ -90,7 +92,8 @@ TEST_F(SkinInstances, TheModelBoundComesFromTheBones) {
   EXPECT_NEAR(bound.m_fRadius, 6.5f, 1e-5f);
 
   // Bone 1 without the flag: bone 0 alone, which always counts.
-  s.bones[1]->SetFlags(static_cast<std::uint16_t>(s.bones[1]->GetFlags() & ~NiAVObject::SELECTIVE_UPDATE_MASK));
+  s.bones[1]->SetFlags(
+      static_cast<std::uint16_t>(s.bones[1]->GetFlags() & ~NiAVObject::SELECTIVE_UPDATE_MASK));
   s.instance->UpdateModelBound(bound);
   ExpectNear(bound.m_kCenter, NiPoint3(5, 0, 2));
   EXPECT_NEAR(bound.m_fRadius, 1.0f, 1e-6f);
@@ -221,8 +224,8 @@ Bytes InstanceFile(const std::vector<std::int32_t>& boneLinks, std::int32_t data
   writer.U32(data, dataBones);
   writer.U8(data, 0);
   for (std::uint32_t b = 0; b < dataBones; ++b) {
-    for (float f : {1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f,
-                    0.0f, 0.0f, 0.0f, 1.0f}) {
+    for (float f : {1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+                    0.0f, 1.0f}) {
       writer.F32(data, f);
     }
     writer.U16(data, 0);
@@ -288,8 +291,8 @@ TEST_F(SkinInstances, OlderFilesMoveThePartitionToTheInstance) {
   writer.U32(data, 1);
   writer.I32(data, 2);  // the partition
   writer.U8(data, 0);
-  for (float f : {1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f,
-                  0.0f, 0.0f, 0.0f, 1.0f}) {
+  for (float f : {1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+                  0.0f, 1.0f}) {
     writer.F32(data, f);
   }
   writer.U16(data, 0);

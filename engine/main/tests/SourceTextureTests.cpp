@@ -50,8 +50,7 @@ class FakeRenderer : public NiTextureRendererInterface {
     ++cubeMaps;
     return accept;
   }
-  bool CreateDepthStencilRendererData(NiDepthStencilBuffer&, const NiPixelFormat&,
-                                      std::uint32_t) override {
+  bool CreateDepthStencilRendererData(NiDepthStencilBuffer&, const NiPixelFormat&, std::uint32_t) override {
     return accept;
   }
   bool FastCopy(Ni2DBuffer&, Ni2DBuffer&, const void*, std::uint32_t, std::uint32_t) override {
@@ -79,9 +78,7 @@ std::set<std::string>& Files() {
   static std::set<std::string> files;
   return files;
 }
-bool FakeAccessible(const char* path, std::uint32_t mode) {
-  return mode == 0 && Files().count(path) != 0;
-}
+bool FakeAccessible(const char* path, std::uint32_t mode) { return mode == 0 && Files().count(path) != 0; }
 
 class SourceTextureTest : public TextureClassesTest {
  protected:
@@ -112,8 +109,8 @@ TEST_F(SourceTextureTest, DefaultsAndStreamedOrderOfPreferences) {
 
   // No data: an external file with link -1; layout, mipmap, alpha order.
   const Bytes file = SceneBuilder::Save({texture});
-  const Bytes tail = {1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 6, 0, 0, 0, 2, 0, 0, 0,
-                      3, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+  const Bytes tail = {1, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 6, 0, 0, 0, 2, 0, 0,
+                      0, 3,    0,    0,    0,    1,    0,    0,    1,    0, 0, 0, 0, 0, 0, 0};
   ASSERT_GT(file.size(), tail.size());
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), file.end() - tail.size()));
 }
@@ -243,26 +240,26 @@ TEST_F(SourceTextureTest, PersistentDataStreamsAndDescribesItself) {
   // A 20.2.0.5 file has no second size: it is the face size.
   RawNifWriter w(0x14020005);
   Bytes r;
-  for (std::uint32_t v : {1u, 24u}) w.U32(r, v);            // code RGBA, then bits (byte)
-  r.pop_back(), r.pop_back(), r.pop_back();                  // bits per pixel is one byte
-  for (std::uint32_t v : {0xFFFFFFFFu, 0u}) w.U32(r, v);     // hint, extra data
-  w.U8(r, 1);                                                 // flags
-  w.U32(r, 0);                                                // tiling
+  for (std::uint32_t v : {1u, 24u}) w.U32(r, v);          // code RGBA, then bits (byte)
+  r.pop_back(), r.pop_back(), r.pop_back();               // bits per pixel is one byte
+  for (std::uint32_t v : {0xFFFFFFFFu, 0u}) w.U32(r, v);  // hint, extra data
+  w.U8(r, 1);                                             // flags
+  w.U32(r, 0);                                            // tiling
   for (int c = 0; c < 4; ++c) {
     w.U32(r, c < 3 ? c : 19);
     w.U32(r, c < 3 ? 0 : 5);
     w.U8(r, c < 3 ? 8 : 0);
     w.U8(r, 0);
   }
-  w.I32(r, -1);     // palette
-  w.U32(r, 1);      // levels
-  w.U32(r, 3);      // pixel size
+  w.I32(r, -1);  // palette
+  w.U32(r, 1);   // levels
+  w.U32(r, 3);   // pixel size
   w.U32(r, 1);
   w.U32(r, 1);
   w.U32(r, 0);
-  w.U32(r, 3);      // face size
-  w.U32(r, 1);      // faces
-  w.U32(r, 0);      // platform
+  w.U32(r, 3);  // face size
+  w.U32(r, 1);  // faces
+  w.U32(r, 0);  // platform
   for (std::uint8_t b : {7, 8, 9}) w.U8(r, b);
   w.AddTopLevel(w.AddObject(w.AddClass("NiPersistentSrcTextureRendererData"), r));
   NiObjectPtr old = LoadRaw(w);

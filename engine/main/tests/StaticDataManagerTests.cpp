@@ -103,14 +103,12 @@ TEST(LibraryRegistry, NiInitStartsTestLibrariesInDependencyOrderAndNiShutdownRev
   InitCalls().clear();
   ShutdownCalls().clear();
   NiShutdown();
-  EXPECT_EQ(TestLibraries(ShutdownCalls()),
-            (std::vector<std::string>{"TestLibC", "TestLibB", "TestLibA"}));
+  EXPECT_EQ(TestLibraries(ShutdownCalls()), (std::vector<std::string>{"TestLibC", "TestLibB", "TestLibA"}));
   EXPECT_TRUE(InitCalls().empty());
   EXPECT_EQ(NiStaticDataManager::GetInitializedCount(), 0u);
 
   ASSERT_TRUE(NiInit(nullptr));
-  EXPECT_EQ(TestLibraries(InitCalls()),
-            (std::vector<std::string>{"TestLibA", "TestLibB", "TestLibC"}));
+  EXPECT_EQ(TestLibraries(InitCalls()), (std::vector<std::string>{"TestLibA", "TestLibB", "TestLibC"}));
   // C also waits for the main library.
   std::vector<std::string> initialised;
   for (std::uint32_t i = 0; i < NiStaticDataManager::GetInitializedCount(); ++i) {

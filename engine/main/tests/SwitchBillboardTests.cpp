@@ -31,8 +31,8 @@ using scenetools::SceneBuilder;
 class Leaf : public NiAVObject {
   NiDeclareType
 
- public:
-  explicit Leaf(const char* name = nullptr, float radius = 1.0f) : m_fRadius(radius) {
+      public : explicit Leaf(const char* name = nullptr, float radius = 1.0f)
+      : m_fRadius(radius) {
     if (name != nullptr) SetName(name);
   }
   void UpdateWorldBound() override {
@@ -199,7 +199,7 @@ TEST_F(SwitchAndBillboard, PalettesFindObjectsByName) {
   EXPECT_EQ(palette->GetScene(), root);
   palette->SetAVObject("arm", arm);
   palette->SetAVObject("leg", leg);
-  palette->SetAVObject("", leg);      // empty names are not entered
+  palette->SetAVObject("", leg);  // empty names are not entered
   palette->SetAVObject(nullptr, leg);
   EXPECT_EQ(palette->GetCount(), 2u);
   EXPECT_EQ(palette->GetAVObject("arm"), arm);
@@ -463,8 +463,7 @@ TEST_F(SwitchAndBillboard, FacingRotationsForKnownCameras) {
   const NiMatrix3 lookXupZ = CameraAxes(NiPoint3(1, 0, 0), NiPoint3(0, 0, 1));
   const NiMatrix3 lookYupZ = CameraAxes(NiPoint3(0, 1, 0), NiPoint3(0, 0, 1));
   const NiMatrix3 lookXupY = CameraAxes(NiPoint3(1, 0, 0), NiPoint3(0, 1, 0));
-  const NiMatrix3 quarterY =
-      NiMatrix3::FromColumns(NiPoint3(0, 0, -1), NiPoint3(0, 1, 0), NiPoint3(1, 0, 0));
+  const NiMatrix3 quarterY = NiMatrix3::FromColumns(NiPoint3(0, 0, -1), NiPoint3(0, 1, 0), NiPoint3(1, 0, 0));
   const NiMatrix3& I = NiMatrix3::IDENTITY;
   auto cols = [](NiPoint3 a, NiPoint3 b, NiPoint3 c) { return NiMatrix3::FromColumns(a, b, c); };
 
@@ -481,41 +480,101 @@ TEST_F(SwitchAndBillboard, FacingRotationsForKnownCameras) {
   const std::vector<Case> cases = {
       // Facing the viewing direction: z back at the camera (-x), the node's
       // own y kept upright although the camera's up is z.
-      {"always face camera", NiBillboardNode::ALWAYS_FACE_CAMERA, I, {5, 0, 0}, 1, lookXupZ,
-       {0, 0, 0}, cols({0, 0, 1}, {0, 1, 0}, {-1, 0, 0})},
+      {"always face camera",
+       NiBillboardNode::ALWAYS_FACE_CAMERA,
+       I,
+       {5, 0, 0},
+       1,
+       lookXupZ,
+       {0, 0, 0},
+       cols({0, 0, 1}, {0, 1, 0}, {-1, 0, 0})},
       // The node's y axis along the viewing direction: the fallback columns.
-      {"always face camera, degenerate", NiBillboardNode::ALWAYS_FACE_CAMERA, I, {0, 5, 0}, 1,
-       lookYupZ, {0, 0, 0}, cols({-1, 0, 0}, {0, 0, -1}, {0, -1, 0})},
+      {"always face camera, degenerate",
+       NiBillboardNode::ALWAYS_FACE_CAMERA,
+       I,
+       {0, 5, 0},
+       1,
+       lookYupZ,
+       {0, 0, 0},
+       cols({-1, 0, 0}, {0, 0, -1}, {0, -1, 0})},
       // Rigid: the camera's right, up and back directions.
-      {"rigid face camera", NiBillboardNode::RIGID_FACE_CAMERA, I, {5, 0, 0}, 1, lookXupZ,
-       {0, 0, 0}, cols({0, -1, 0}, {0, 0, 1}, {-1, 0, 0})},
+      {"rigid face camera",
+       NiBillboardNode::RIGID_FACE_CAMERA,
+       I,
+       {5, 0, 0},
+       1,
+       lookXupZ,
+       {0, 0, 0},
+       cols({0, -1, 0}, {0, 0, 1}, {-1, 0, 0})},
       // Camera at (3, 5, 4): a turn about y pointing z at (3, 0, 4) / 5.
-      {"rotate about up", NiBillboardNode::ROTATE_ABOUT_UP, I, {0, 0, 0}, 1, lookXupZ, {3, 5, 4},
+      {"rotate about up",
+       NiBillboardNode::ROTATE_ABOUT_UP,
+       I,
+       {0, 0, 0},
+       1,
+       lookXupZ,
+       {3, 5, 4},
        NiMatrix3({0.8f, 0, 0.6f}, {0, 1, 0}, {-0.6f, 0, 0.8f})},
       // A turned and scaled node: the camera lies along its own x axis.
-      {"rotate about up, turned node", NiBillboardNode::ROTATE_ABOUT_UP, quarterY, {1, 0, 0}, 2,
-       lookXupZ, {1, 0, -10}, NiMatrix3({0, 0, 1}, {0, 1, 0}, {-1, 0, 0})},
+      {"rotate about up, turned node",
+       NiBillboardNode::ROTATE_ABOUT_UP,
+       quarterY,
+       {1, 0, 0},
+       2,
+       lookXupZ,
+       {1, 0, -10},
+       NiMatrix3({0, 0, 1}, {0, 1, 0}, {-1, 0, 0})},
       // The camera straight above: no turn.
-      {"rotate about up, camera above", NiBillboardNode::ROTATE_ABOUT_UP, I, {0, 0, 0}, 1,
-       lookXupZ, {0, 7, 0}, I},
+      {"rotate about up, camera above",
+       NiBillboardNode::ROTATE_ABOUT_UP,
+       I,
+       {0, 0, 0},
+       1,
+       lookXupZ,
+       {0, 7, 0},
+       I},
       // The camera looks down +x, the node lies to its right at z = 10: the
       // node faces the camera's position, not its viewing direction.
-      {"always face center", NiBillboardNode::ALWAYS_FACE_CENTER, I, {0, 0, 10}, 1, lookXupY,
-       {0, 0, 0}, cols({-1, 0, 0}, {0, 1, 0}, {0, 0, -1})},
-      {"rigid face center", NiBillboardNode::RIGID_FACE_CENTER, I, {0, 0, 10}, 1, lookXupY,
-       {0, 0, 0}, cols({-1, 0, 0}, {0, 1, 0}, {0, 0, -1})},
+      {"always face center",
+       NiBillboardNode::ALWAYS_FACE_CENTER,
+       I,
+       {0, 0, 10},
+       1,
+       lookXupY,
+       {0, 0, 0},
+       cols({-1, 0, 0}, {0, 1, 0}, {0, 0, -1})},
+      {"rigid face center",
+       NiBillboardNode::RIGID_FACE_CENTER,
+       I,
+       {0, 0, 10},
+       1,
+       lookXupY,
+       {0, 0, 0},
+       cols({-1, 0, 0}, {0, 1, 0}, {0, 0, -1})},
       // The same node facing the viewing direction instead.
-      {"always face camera, same place", NiBillboardNode::ALWAYS_FACE_CAMERA, I, {0, 0, 10}, 1,
-       lookXupY, {0, 0, 0}, cols({0, 0, 1}, {0, 1, 0}, {-1, 0, 0})},
+      {"always face camera, same place",
+       NiBillboardNode::ALWAYS_FACE_CAMERA,
+       I,
+       {0, 0, 10},
+       1,
+       lookXupY,
+       {0, 0, 0},
+       cols({0, 0, 1}, {0, 1, 0}, {-1, 0, 0})},
       // Closer than about 0.0316: no turn.
-      {"center, camera too close", NiBillboardNode::ALWAYS_FACE_CENTER, I, {0, 0, 0.03f}, 1,
-       lookXupY, {0, 0, 0}, I},
+      {"center, camera too close",
+       NiBillboardNode::ALWAYS_FACE_CENTER,
+       I,
+       {0, 0, 0.03f},
+       1,
+       lookXupY,
+       {0, 0, 0},
+       I},
       {"undefined mode", 6, I, {0, 0, 10}, 1, lookXupY, {0, 0, 0}, I},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const NiMatrix3 facing = NiBillboardNode::ComputeFacing(c.mode, c.rotate, c.translate, c.scale,
-                                                            c.camera, c.cameraPosition);
+    const NiMatrix3 facing =
+        NiBillboardNode::ComputeFacing(c.mode, c.rotate, c.translate, c.scale, c.camera, c.cameraPosition);
     ExpectNear(facing, c.expected);
   }
 }
@@ -533,25 +592,22 @@ TEST_F(SwitchAndBillboard, FacingModesKeepOrCopyTheUpAxis) {
   const NiPoint3 cameraPosition(-3, 6, 1);
 
   for (std::uint16_t mode : {NiBillboardNode::ALWAYS_FACE_CAMERA, NiBillboardNode::RIGID_FACE_CAMERA,
-                             NiBillboardNode::ALWAYS_FACE_CENTER,
-                             NiBillboardNode::RIGID_FACE_CENTER}) {
+                             NiBillboardNode::ALWAYS_FACE_CENTER, NiBillboardNode::RIGID_FACE_CENTER}) {
     SCOPED_TRACE(mode);
-    const NiMatrix3 b =
-        NiBillboardNode::ComputeFacing(mode, rotate, translate, 1.0f, camera, cameraPosition);
+    const NiMatrix3 b = NiBillboardNode::ComputeFacing(mode, rotate, translate, 1.0f, camera, cameraPosition);
     // A rotation.
     ExpectNear(b.TransposeTimes(b), NiMatrix3::IDENTITY);
     EXPECT_NEAR(b.GetCol(0).Cross(b.GetCol(1)) * b.GetCol(2), 1.0f, 1e-5f);
     const NiMatrix3 world = rotate * b;
-    const bool center = mode == NiBillboardNode::ALWAYS_FACE_CENTER ||
-                        mode == NiBillboardNode::RIGID_FACE_CENTER;
+    const bool center =
+        mode == NiBillboardNode::ALWAYS_FACE_CENTER || mode == NiBillboardNode::RIGID_FACE_CENTER;
     // The world z axis points back along the view, or at the camera.
     NiPoint3 toCamera = cameraPosition - translate;
     toCamera.Unitize();
     ExpectNear(world.GetCol(2), center ? toCamera : -direction);
     if (mode == NiBillboardNode::RIGID_FACE_CAMERA) {
       ExpectNear(world.GetCol(1), up);  // the camera's up
-    } else if (mode == NiBillboardNode::ALWAYS_FACE_CAMERA ||
-               mode == NiBillboardNode::ALWAYS_FACE_CENTER) {
+    } else if (mode == NiBillboardNode::ALWAYS_FACE_CAMERA || mode == NiBillboardNode::ALWAYS_FACE_CENTER) {
       // The x axis stays across the node's own y axis.
       EXPECT_NEAR(b.GetCol(0).y, 0.0f, 1e-6f);
       EXPECT_GT(b.GetCol(1).y, 0.0f);
@@ -598,8 +654,7 @@ TEST_F(SwitchAndBillboard, CullingTurnsTheSubtreeTowardsTheCamera) {
   visible.RemoveAll();
   culler.Cull(camera, root, nullptr);
   ExpectNear(card->GetWorldRotate().GetCol(2), NiPoint3(0, 0, 1));
-  ExpectNear(face->GetWorldTranslate(),
-             NiPoint3(20, 0, 5) + card->GetWorldRotate() * NiPoint3(1, 0, 1));
+  ExpectNear(face->GetWorldTranslate(), NiPoint3(20, 0, 5) + card->GetWorldRotate() * NiPoint3(1, 0, 1));
 }
 
 // Every strict prefix of the file is refused; every form with one byte

@@ -204,10 +204,8 @@ TEST(TextureEffect, EveryFileVersionReadsItsOwnFields) {
     std::uint16_t anisotropy;
   };
   const Case cases[] = {
-      {NiObjectStream::MakeVersion(10, 2, 0, 0), 1},
-      {NiObjectStream::MakeVersion(10, 3, 0, 3), 1},
-      {NiObjectStream::MakeVersion(20, 5, 0, 3), 1},
-      {NiObjectStream::MakeVersion(20, 5, 0, 4), 4},
+      {NiObjectStream::MakeVersion(10, 2, 0, 0), 1}, {NiObjectStream::MakeVersion(10, 3, 0, 3), 1},
+      {NiObjectStream::MakeVersion(20, 5, 0, 3), 1}, {NiObjectStream::MakeVersion(20, 5, 0, 4), 4},
       {NiObjectStream::MakeVersion(20, 6, 0, 0), 4},
   };
   for (const Case& c : cases) {
@@ -331,8 +329,7 @@ TEST(EffectSets, LightsAreSortedByIndexWithoutDuplicates) {
   EXPECT_TRUE(set->HasTextureEffects());
   // Removing a light leaves the texture flag as it was.
   set->Remove(second);
-  EXPECT_EQ(Indices(set->GetLights()),
-            (std::vector<std::int32_t>{first->GetIndex(), third->GetIndex()}));
+  EXPECT_EQ(Indices(set->GetLights()), (std::vector<std::int32_t>{first->GetIndex(), third->GetIndex()}));
   EXPECT_TRUE(set->HasTextureEffects());
   set->Remove(shadow);
   EXPECT_FALSE(set->HasTextureEffects());

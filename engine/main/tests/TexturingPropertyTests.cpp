@@ -57,8 +57,7 @@ TEST_F(TexturingPropertyTest, DefaultSavesNineEmptySlots) {
   const Bytes file = scenetools::SceneBuilder::Save({property});
   // After the header the record ends with: flags, count 9, nine zero bytes,
   // shader count 0, then the top-level list.
-  const Bytes tail = {0x04, 0x00, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                      1,    0,    0, 0, 0, 0, 0, 0};
+  const Bytes tail = {0x04, 0x00, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
   ASSERT_GT(file.size(), tail.size());
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), file.end() - tail.size()));
   NiObjectPtr loaded = RoundTrip(property);
@@ -109,9 +108,8 @@ TEST_F(TexturingPropertyTest, FullPropertyRoundTripsAndCopies) {
   NiTexturingPropertyPtr property = new TP;
   property->SetBaseTexture(texture);
   property->SetBaseFilterMode(TP::FILTER_TRILERP);
-  property->SetBaseTextureTransform(new NiMapTransform(NiPoint2(0.5f, 0.25f), 1.0f,
-                                                       NiPoint2(2.0f, 2.0f), NiPoint2(0.5f, 0.5f),
-                                                       NiMapTransform::MAYA_TRANSFORM));
+  property->SetBaseTextureTransform(new NiMapTransform(NiPoint2(0.5f, 0.25f), 1.0f, NiPoint2(2.0f, 2.0f),
+                                                       NiPoint2(0.5f, 0.5f), NiMapTransform::MAYA_TRANSFORM));
   auto* bump = new TP::BumpMap;
   bump->SetTexture(texture);
   bump->m_fLumaScale = 3.0f;
@@ -168,7 +166,7 @@ TEST_F(TexturingPropertyTest, OldApplyModeFour) {
 TEST_F(TexturingPropertyTest, OldFilesMoveSlotsSixAndSevenToTheDecals) {
   NiSourceTexture::SetPreload(false);
   struct Case {
-    std::vector<std::uint32_t> slots;  // slots holding a map in the file
+    std::vector<std::uint32_t> slots;           // slots holding a map in the file
     std::vector<std::uint32_t> expectedDecals;  // file slots in decal order
   };
   const Case cases[] = {
@@ -210,8 +208,7 @@ TEST_F(TexturingPropertyTest, OldFilesMoveSlotsSixAndSevenToTheDecals) {
       ASSERT_NE(decal, nullptr) << n;
       auto* texture = NiDynamicCast<NiSourceTexture>(decal->GetTexture());
       ASSERT_NE(texture, nullptr);
-      EXPECT_EQ(std::string(texture->GetFileName()),
-                "t" + std::to_string(c.expectedDecals[n]) + ".dds");
+      EXPECT_EQ(std::string(texture->GetFileName()), "t" + std::to_string(c.expectedDecals[n]) + ".dds");
     }
   }
 }
@@ -243,10 +240,10 @@ TEST_F(TexturingPropertyTest, BadCountsAndModesFailTheLoad) {
     Bytes record;
     w.ObjectNET(record, "t");
     w.U16(record, variant == 0 ? 0x0008 : 0x0004);  // apply mode 4
-    w.U32(record, variant == 1 ? 0x7FFFFFFF : 1);    // more slots than bytes
+    w.U32(record, variant == 1 ? 0x7FFFFFFF : 1);   // more slots than bytes
     w.U8(record, 1);
     w.I32(record, -1);
-    w.U16(record, variant == 2 ? 0x3900 : 0x3100);   // filter mode 9
+    w.U16(record, variant == 2 ? 0x3900 : 0x3100);  // filter mode 9
     w.U16(record, 1);
     w.U8(record, 0);
     w.U32(record, 0);

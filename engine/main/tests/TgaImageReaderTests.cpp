@@ -15,8 +15,7 @@ using imagefile::Bytes;
 using imagefile::TgaHeader;
 using PF = NiPixelFormat;
 
-NiPixelDataPtr Read(TgaImageFileReader& reader, const Bytes& file,
-                    NiPixelData* existing = nullptr) {
+NiPixelDataPtr Read(TgaImageFileReader& reader, const Bytes& file, NiPixelData* existing = nullptr) {
   NiMemoryStream stream(file.data(), static_cast<std::uint32_t>(file.size()));
   return reader.ReadImagePixels(stream, existing);
 }
@@ -62,8 +61,7 @@ TEST(TgaReaderTest, TrueColourPixelsBecomeRgb) {
     NiPixelDataPtr data = Read(reader, imagefile::Tga(h, {}, c.pixel));
     ASSERT_NE(data, nullptr) << int{c.depth};
     EXPECT_EQ(data->GetPixelFormat(), *c.format);
-    EXPECT_EQ(Bytes(data->GetPixels(), data->GetPixels() + c.expected.size()), c.expected)
-        << int{c.depth};
+    EXPECT_EQ(Bytes(data->GetPixels(), data->GetPixels() + c.expected.size()), c.expected) << int{c.depth};
   }
 }
 
@@ -208,8 +206,7 @@ TEST(TgaReaderTest, SixteenBitIndexesBecomeColours) {
   h.width = 2;
   h.height = 1;
   h.pixelDepth = 16;
-  NiPixelDataPtr data =
-      Read(reader, imagefile::Tga(h, Pixels({1, 2, 3, 4, 5, 6}), Pixels({1, 0, 0, 0})));
+  NiPixelDataPtr data = Read(reader, imagefile::Tga(h, Pixels({1, 2, 3, 4, 5, 6}), Pixels({1, 0, 0, 0})));
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->GetPixelFormat(), PF::RGB24);
   EXPECT_EQ(data->GetPalette(), nullptr);

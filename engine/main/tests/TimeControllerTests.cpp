@@ -35,16 +35,22 @@ TEST(TimeController, CycleTypesMapApplicationTimeToControllerTime) {
   const float unset = NiTimeController::kInvalidTime;
   const ScaledCase cases[] = {
       {"loop wraps", NiTimeController::LOOP, NiTimeController::APP_TIME, false, 0, 2, 1, 0, 2.5f, 0.5f},
-      {"loop below the range", NiTimeController::LOOP, NiTimeController::APP_TIME, false, 1, 3, 1, 0, -0.5f, 1.5f},
+      {"loop below the range", NiTimeController::LOOP, NiTimeController::APP_TIME, false, 1, 3, 1, 0, -0.5f,
+       1.5f},
       {"loop of an empty span", NiTimeController::LOOP, NiTimeController::APP_TIME, false, 2, 2, 1, 0, 7, 2},
-      {"reverse comes back", NiTimeController::REVERSE, NiTimeController::APP_TIME, false, 1, 3, 1, 0, 3.5f, 1.5f},
-      {"reverse going up", NiTimeController::REVERSE, NiTimeController::APP_TIME, false, 0, 2, 1, 0, 1.5f, 1.5f},
+      {"reverse comes back", NiTimeController::REVERSE, NiTimeController::APP_TIME, false, 1, 3, 1, 0, 3.5f,
+       1.5f},
+      {"reverse going up", NiTimeController::REVERSE, NiTimeController::APP_TIME, false, 0, 2, 1, 0, 1.5f,
+       1.5f},
       {"clamp above", NiTimeController::CLAMP, NiTimeController::APP_TIME, false, 0, 2, 1, 0, 5, 2},
       {"clamp below", NiTimeController::CLAMP, NiTimeController::APP_TIME, false, 1, 2, 1, 0, 0.5f, 1},
-      {"frequency and phase", NiTimeController::CLAMP, NiTimeController::APP_TIME, false, 0, 10, 2, 0.5f, 2, 4.5f},
-      {"app init starts at zero", NiTimeController::CLAMP, NiTimeController::APP_INIT, false, 0, 10, 1, 0.25f, 7, 0.25f},
+      {"frequency and phase", NiTimeController::CLAMP, NiTimeController::APP_TIME, false, 0, 10, 2, 0.5f, 2,
+       4.5f},
+      {"app init starts at zero", NiTimeController::CLAMP, NiTimeController::APP_INIT, false, 0, 10, 1, 0.25f,
+       7, 0.25f},
       {"play backwards", NiTimeController::CLAMP, NiTimeController::APP_TIME, true, 0, 2, 1, 0, 0.5f, 1.5f},
-      {"no key range", NiTimeController::LOOP, NiTimeController::APP_TIME, false, NiTimeController::kMaxTime, unset, 1, 0, 3, unset},
+      {"no key range", NiTimeController::LOOP, NiTimeController::APP_TIME, false, NiTimeController::kMaxTime,
+       unset, 1, 0, 3, unset},
   };
   for (const ScaledCase& c : cases) {
     NiPointer<TestController> controller = new TestController;
@@ -155,7 +161,8 @@ TEST(TimeController, ChainsSaveWithoutControllersThatAreNotStreamed) {
   const scenetools::Bytes file = SceneBuilder::Save({node});
   // The file holds the node, a and c: the object count after the header
   // line, version, byte order and user version.
-  const std::size_t count = static_cast<std::size_t>(std::find(file.begin(), file.end(), '\n') - file.begin()) + 10;
+  const std::size_t count =
+      static_cast<std::size_t>(std::find(file.begin(), file.end(), '\n') - file.begin()) + 10;
   EXPECT_EQ(file[count], 3);
   std::vector<NiObjectPtr> loaded = SceneBuilder::Load(file);
   ASSERT_EQ(loaded.size(), 1u);

@@ -10,18 +10,38 @@ namespace enginetest {
 namespace {
 
 // A slice of the class tree: the deepest chain and some siblings.
-class NiObjectNET : public NiObject { NiDeclareType };
-class NiAVObject : public NiObjectNET { NiDeclareType };
-class NiGeometry : public NiAVObject { NiDeclareType };
-class NiTriBasedGeom : public NiGeometry { NiDeclareType };
-class NiTriShape : public NiTriBasedGeom { NiDeclareType };
-class NiScreenElements : public NiTriShape { NiDeclareType };
-class NiNode : public NiAVObject { NiDeclareType };
-class NiProperty : public NiObjectNET { NiDeclareType };
-class NiMeshModifier : public NiObject { NiDeclareType };
+class NiObjectNET : public NiObject {
+  NiDeclareType
+};
+class NiAVObject : public NiObjectNET {
+  NiDeclareType
+};
+class NiGeometry : public NiAVObject {
+  NiDeclareType
+};
+class NiTriBasedGeom : public NiGeometry {
+  NiDeclareType
+};
+class NiTriShape : public NiTriBasedGeom {
+  NiDeclareType
+};
+class NiScreenElements : public NiTriShape {
+  NiDeclareType
+};
+class NiNode : public NiAVObject {
+  NiDeclareType
+};
+class NiProperty : public NiObjectNET {
+  NiDeclareType
+};
+class NiMeshModifier : public NiObject {
+  NiDeclareType
+};
 // Its record's parent is NiObject although the class derives from the
 // modifier class.
-class NiInstancingMeshModifier : public NiMeshModifier { NiDeclareType };
+class NiInstancingMeshModifier : public NiMeshModifier {
+  NiDeclareType
+};
 
 // A second root whose record operation is its first virtual operation.
 class NiInputSystem {
@@ -29,19 +49,24 @@ class NiInputSystem {
   class CreateParams {
     NiDeclareRootType
 
-   public:
-    virtual ~CreateParams() = default;
+        public : virtual ~CreateParams() = default;
   };
 };
 class NiDI8InputSystem {
  public:
-  class DI8CreateParams : public NiInputSystem::CreateParams { NiDeclareType };
+  class DI8CreateParams : public NiInputSystem::CreateParams {
+    NiDeclareType
+  };
 };
 
 // A record built in this file before its parent's (the parent is defined
 // further down).
-class NiLateChild : public NiObject { NiDeclareType };
-class NiUnnamed : public NiObject { NiDeclareType };
+class NiLateChild : public NiObject {
+  NiDeclareType
+};
+class NiUnnamed : public NiObject {
+  NiDeclareType
+};
 
 NiImplementType(NiLateChild, NiObject);
 NiImplementType(NiObjectNET, NiObject);
@@ -61,19 +86,17 @@ constinit const NiTypeRecord NiUnnamed::ms_kTypeRecord(nullptr, &NiObject::ms_kT
 
 TEST(TypeRecords, AnObjectIsOfItsOwnKindAndOfEveryAncestorOnly) {
   NiPointer<NiObject> elements = new NiScreenElements;
-  const NiTypeRecord* all[] = {&NiObject::ms_kTypeRecord,     &NiObjectNET::ms_kTypeRecord,
-                               &NiAVObject::ms_kTypeRecord,   &NiGeometry::ms_kTypeRecord,
-                               &NiTriBasedGeom::ms_kTypeRecord, &NiTriShape::ms_kTypeRecord,
+  const NiTypeRecord* all[] = {&NiObject::ms_kTypeRecord,         &NiObjectNET::ms_kTypeRecord,
+                               &NiAVObject::ms_kTypeRecord,       &NiGeometry::ms_kTypeRecord,
+                               &NiTriBasedGeom::ms_kTypeRecord,   &NiTriShape::ms_kTypeRecord,
                                &NiScreenElements::ms_kTypeRecord, &NiNode::ms_kTypeRecord,
-                               &NiProperty::ms_kTypeRecord,   &NiMeshModifier::ms_kTypeRecord};
+                               &NiProperty::ms_kTypeRecord,       &NiMeshModifier::ms_kTypeRecord};
   for (const NiTypeRecord* record : all) {
-    const bool ancestor = record != &NiNode::ms_kTypeRecord &&
-                          record != &NiProperty::ms_kTypeRecord &&
+    const bool ancestor = record != &NiNode::ms_kTypeRecord && record != &NiProperty::ms_kTypeRecord &&
                           record != &NiMeshModifier::ms_kTypeRecord;
     EXPECT_EQ(IsKindOf(*record, elements.Get()), ancestor) << record->GetName();
     EXPECT_EQ(elements->IsKindOf(*record), ancestor) << record->GetName();
-    EXPECT_EQ(NiIsExactKindOf(*record, elements.Get()),
-              record == &NiScreenElements::ms_kTypeRecord)
+    EXPECT_EQ(NiIsExactKindOf(*record, elements.Get()), record == &NiScreenElements::ms_kTypeRecord)
         << record->GetName();
   }
 }

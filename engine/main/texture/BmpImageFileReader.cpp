@@ -7,13 +7,10 @@
 #include "engine/system/NiByteStream.h"
 #include "engine/system/NiMemObject.h"
 
-bool BmpImageFileReader::AcceptsExtension(const char* extension) {
-  return ExtensionIs(extension, ".bmp");
-}
+bool BmpImageFileReader::AcceptsExtension(const char* extension) { return ExtensionIs(extension, ".bmp"); }
 
-bool BmpImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width,
-                                         std::uint32_t& height, NiPixelFormat& format,
-                                         bool& mipmap, std::uint32_t& faces) {
+bool BmpImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width, std::uint32_t& height,
+                                         NiPixelFormat& format, bool& mipmap, std::uint32_t& faces) {
   Guard guard(*this);
   Rewind(stream);
   stream.SetEndianSwap(false);
@@ -31,8 +28,8 @@ bool BmpImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& wi
   std::uint32_t colorsUsed = 0;
   std::uint32_t important = 0;
   if (!stream.ReadValue(magic) || magic != kMagic) return false;
-  if (!stream.ReadValue(fileSize) || !stream.ReadValue(reserved[0]) ||
-      !stream.ReadValue(reserved[1]) || !stream.ReadValue(bitsOffset))
+  if (!stream.ReadValue(fileSize) || !stream.ReadValue(reserved[0]) || !stream.ReadValue(reserved[1]) ||
+      !stream.ReadValue(bitsOffset))
     return false;
   if (!stream.ReadValue(infoSize) || infoSize == 4) return false;
   if (!stream.ReadValue(w) || !stream.ReadValue(h) || !stream.ReadValue(planes) ||
@@ -46,11 +43,20 @@ bool BmpImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& wi
   if (!stream.ReadValue(colorsUsed) || !stream.ReadValue(important)) return false;
 
   switch (bitCount) {
-    case 4: m_kFormat = NiPixelFormat::PAL4; break;
-    case 8: m_kFormat = NiPixelFormat::PAL8; break;
-    case 24: m_kFormat = NiPixelFormat::RGB24; break;
-    case 32: m_kFormat = NiPixelFormat::RGBA32; break;
-    default: return false;
+    case 4:
+      m_kFormat = NiPixelFormat::PAL4;
+      break;
+    case 8:
+      m_kFormat = NiPixelFormat::PAL8;
+      break;
+    case 24:
+      m_kFormat = NiPixelFormat::RGB24;
+      break;
+    case 32:
+      m_kFormat = NiPixelFormat::RGBA32;
+      break;
+    default:
+      return false;
   }
   const std::int64_t signedHeight = h;
   const std::uint64_t absoluteHeight = signedHeight < 0 ? -signedHeight : signedHeight;
@@ -104,8 +110,7 @@ NiPixelData* BmpImageFileReader::ReadImagePixels(NiByteStream& stream, NiPixelDa
   } else if (!Skip(stream, std::uint64_t{m_uiColorsUsed} * 4)) {
     return Discard(data, existing);
   }
-  const std::int64_t gap =
-      std::int64_t{m_uiBitsOffset} - std::int64_t{m_uiColorsUsed} * 4 - kHeadersSize;
+  const std::int64_t gap = std::int64_t{m_uiBitsOffset} - std::int64_t{m_uiColorsUsed} * 4 - kHeadersSize;
   if (gap > 0 && !Skip(stream, static_cast<std::uint64_t>(gap))) return Discard(data, existing);
 
   std::uint8_t* pixels = data->GetPixels(0, 0);

@@ -62,13 +62,10 @@ struct Channel {
 
 }  // namespace
 
-bool DdsImageFileReader::AcceptsExtension(const char* extension) {
-  return ExtensionIs(extension, ".dds");
-}
+bool DdsImageFileReader::AcceptsExtension(const char* extension) { return ExtensionIs(extension, ".dds"); }
 
-bool DdsImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width,
-                                         std::uint32_t& height, NiPixelFormat& format,
-                                         bool& mipmap, std::uint32_t& faces) {
+bool DdsImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width, std::uint32_t& height,
+                                         NiPixelFormat& format, bool& mipmap, std::uint32_t& faces) {
   Guard guard(*this);
   Rewind(stream);
   stream.SetEndianSwap(false);
@@ -84,9 +81,8 @@ bool DdsImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& wi
   }
 
   std::uint32_t size = 0, flags = 0, h = 0, w = 0, pitch = 0, depth = 0, mipCount = 0;
-  if (!stream.ReadValue(size) || !stream.ReadValue(flags) || !stream.ReadValue(h) ||
-      !stream.ReadValue(w) || !stream.ReadValue(pitch) || !stream.ReadValue(depth) ||
-      !stream.ReadValue(mipCount))
+  if (!stream.ReadValue(size) || !stream.ReadValue(flags) || !stream.ReadValue(h) || !stream.ReadValue(w) ||
+      !stream.ReadValue(pitch) || !stream.ReadValue(depth) || !stream.ReadValue(mipCount))
     return false;
   size += offset;
   flags += offset;
@@ -102,25 +98,43 @@ bool DdsImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& wi
     return false;
   if (formatFlags & kPixelFourCC) {
     switch (fourCC) {
-      case FourCC('D', 'X', 'T', '1'): m_kFileFormat = NiPixelFormat::DXT1; break;
-      case FourCC('D', 'X', 'T', '3'): m_kFileFormat = NiPixelFormat::DXT3; break;
-      case FourCC('D', 'X', 'T', '5'): m_kFileFormat = NiPixelFormat::DXT5; break;
-      case 111: m_kFileFormat = NiPixelFormat::R16H; break;
-      case 112: m_kFileFormat = NiPixelFormat::RG32H; break;
-      case 113: m_kFileFormat = NiPixelFormat::RGBA64H; break;
-      case 114: m_kFileFormat = NiPixelFormat::R32F; break;
-      case 115: m_kFileFormat = NiPixelFormat::RG64F; break;
-      case 116: m_kFileFormat = NiPixelFormat::RGBA128F; break;
-      default: return false;
+      case FourCC('D', 'X', 'T', '1'):
+        m_kFileFormat = NiPixelFormat::DXT1;
+        break;
+      case FourCC('D', 'X', 'T', '3'):
+        m_kFileFormat = NiPixelFormat::DXT3;
+        break;
+      case FourCC('D', 'X', 'T', '5'):
+        m_kFileFormat = NiPixelFormat::DXT5;
+        break;
+      case 111:
+        m_kFileFormat = NiPixelFormat::R16H;
+        break;
+      case 112:
+        m_kFileFormat = NiPixelFormat::RG32H;
+        break;
+      case 113:
+        m_kFileFormat = NiPixelFormat::RGBA64H;
+        break;
+      case 114:
+        m_kFileFormat = NiPixelFormat::R32F;
+        break;
+      case 115:
+        m_kFileFormat = NiPixelFormat::RG64F;
+        break;
+      case 116:
+        m_kFileFormat = NiPixelFormat::RGBA128F;
+        break;
+      default:
+        return false;
     }
     m_kOutputFormat = m_kFileFormat;
     if (!Skip(stream, 20)) return false;
   } else {
     if ((formatFlags & kPixelRGB) == 0) return false;
     std::uint32_t bitCount = 0;
-    if (!stream.ReadValue(bitCount) || !stream.ReadValue(m_auiMasks[0]) ||
-        !stream.ReadValue(m_auiMasks[1]) || !stream.ReadValue(m_auiMasks[2]) ||
-        !stream.ReadValue(m_auiMasks[3]))
+    if (!stream.ReadValue(bitCount) || !stream.ReadValue(m_auiMasks[0]) || !stream.ReadValue(m_auiMasks[1]) ||
+        !stream.ReadValue(m_auiMasks[2]) || !stream.ReadValue(m_auiMasks[3]))
       return false;
     if ((formatFlags & kPixelAlpha) == 0) m_auiMasks[3] = 0;
     if (bitCount != 16 && bitCount != 24 && bitCount != 32) return false;
@@ -167,8 +181,8 @@ bool DdsImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& wi
   return true;
 }
 
-bool DdsImageFileReader::ReadConvertedLevel(NiByteStream& stream, std::uint8_t* out,
-                                            std::uint32_t width, std::uint32_t height) const {
+bool DdsImageFileReader::ReadConvertedLevel(NiByteStream& stream, std::uint8_t* out, std::uint32_t width,
+                                            std::uint32_t height) const {
   const std::uint32_t fileBits = m_kFileFormat.GetBitsPerPixel();
   const std::uint64_t pixels = std::uint64_t{width} * height;
   if (fileBits == 24) {
@@ -231,9 +245,8 @@ NiPixelData* DdsImageFileReader::ReadImagePixels(NiByteStream& stream, NiPixelDa
 
   NiPixelData* data = existing;
   if (data == nullptr || data->GetWidth(0) != width || data->GetHeight(0) != height ||
-      !(data->GetPixelFormat() == m_kOutputFormat) ||
-      data->GetNumMipmapLevels() != m_uiMipmapLevels || data->GetNumFaces() != m_uiFaces ||
-      data->GetPixels() == nullptr) {
+      !(data->GetPixelFormat() == m_kOutputFormat) || data->GetNumMipmapLevels() != m_uiMipmapLevels ||
+      data->GetNumFaces() != m_uiFaces || data->GetPixels() == nullptr) {
     data = new NiPixelData(width, height, m_kOutputFormat, m_uiMipmapLevels, m_uiFaces);
     if (data == nullptr || data->GetPixels() == nullptr) return Discard(data, existing);
   }
@@ -248,9 +261,8 @@ NiPixelData* DdsImageFileReader::ReadImagePixels(NiByteStream& stream, NiPixelDa
   for (std::uint32_t face = 0; face < m_uiFaces; ++face) {
     for (std::uint32_t level = 0; level < m_uiMipmapLevels; ++level) {
       std::uint8_t* out = data->GetPixels(level, face);
-      const bool ok =
-          direct ? ReadExact(stream, out, data->GetSizeInBytes(level), unit)
-                 : ReadConvertedLevel(stream, out, data->GetWidth(level), data->GetHeight(level));
+      const bool ok = direct ? ReadExact(stream, out, data->GetSizeInBytes(level), unit)
+                             : ReadConvertedLevel(stream, out, data->GetWidth(level), data->GetHeight(level));
       if (!ok) return Discard(data, existing);
     }
   }

@@ -11,7 +11,7 @@
 
 class DdsImageFileReader : public ImageFileReader {
  public:
-  static constexpr std::uint32_t kMagic = 0x20534444;             // "DDS "
+  static constexpr std::uint32_t kMagic = 0x20534444;              // "DDS "
   static constexpr std::uint32_t kMakerVariantMagic = 0x40564F4B;  // "KOV@"
   // The offset of the maker's variant, shared with every writer of it.
   static constexpr std::uint32_t kMakerVariantOffset = 0x5A3C9E17;
@@ -32,7 +32,7 @@ class DdsImageFileReader : public ImageFileReader {
   std::uint32_t m_uiWidth = 0;
   std::uint32_t m_uiMipmapLevels = 1;
   std::uint32_t m_uiFaces = 1;
-  NiPixelFormat m_kFileFormat;     // as the file stores the pixels
-  NiPixelFormat m_kOutputFormat;   // as they are handed out
+  NiPixelFormat m_kFileFormat;       // as the file stores the pixels
+  NiPixelFormat m_kOutputFormat;     // as they are handed out
   std::uint32_t m_auiMasks[4] = {};  // red, green, blue, alpha of a masked layout
 };

@@ -73,10 +73,9 @@ void DxtBlockExpander::FourColors(Block& block) {
   const std::uint32_t c1 = m_pucSource[2] | (m_pucSource[3] << 8);
   const Rgb a = Unpack565(c0);
   const Rgb b = Unpack565(c1);
-  const std::uint32_t colors[4] = {
-      Word(a, 0), Word(b, 0),
-      Word((2 * a.r + b.r) / 3, (2 * a.g + b.g) / 3, (2 * a.b + b.b) / 3, 0),
-      Word((a.r + 2 * b.r) / 3, (a.g + 2 * b.g) / 3, (a.b + 2 * b.b) / 3, 0)};
+  const std::uint32_t colors[4] = {Word(a, 0), Word(b, 0),
+                                   Word((2 * a.r + b.r) / 3, (2 * a.g + b.g) / 3, (2 * a.b + b.b) / 3, 0),
+                                   Word((a.r + 2 * b.r) / 3, (a.g + 2 * b.g) / 3, (a.b + 2 * b.b) / 3, 0)};
   for (std::uint32_t row = 0; row < 4; ++row) {
     std::uint32_t indexes = m_pucSource[4 + row];
     for (std::uint32_t col = 0; col < 4; ++col, indexes >>= 2) {
@@ -135,15 +134,22 @@ void DxtBlockExpander::ExpandBlocks(std::uint32_t width, std::uint32_t height, s
   }
 }
 
-bool DxtBlockExpander::ExpandLevel(std::uint32_t format, const std::uint8_t* blocks,
-                                   std::uint32_t width, std::uint32_t height, std::uint8_t* out) {
+bool DxtBlockExpander::ExpandLevel(std::uint32_t format, const std::uint8_t* blocks, std::uint32_t width,
+                                   std::uint32_t height, std::uint8_t* out) {
   m_pucSource = blocks;
   m_uiDestStride = width * 4;
   switch (format) {
-    case 4: ExpandBlocks<4>(width, height, out); return true;
-    case 5: ExpandBlocks<5>(width, height, out); return true;
-    case 6: ExpandBlocks<6>(width, height, out); return true;
-    default: return false;
+    case 4:
+      ExpandBlocks<4>(width, height, out);
+      return true;
+    case 5:
+      ExpandBlocks<5>(width, height, out);
+      return true;
+    case 6:
+      ExpandBlocks<6>(width, height, out);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -160,8 +166,8 @@ NiPixelData* DxtBlockExpander::ExpandToRgba(const NiPixelData& source) {
   }
   for (std::uint32_t face = 0; face < source.GetNumFaces(); ++face) {
     for (std::uint32_t level = 0; level < source.GetNumMipmapLevels(); ++level) {
-      ExpandLevel(format, source.GetPixels(level, face), source.GetWidth(level),
-                  source.GetHeight(level), result->GetPixels(level, face));
+      ExpandLevel(format, source.GetPixels(level, face), source.GetWidth(level), source.GetHeight(level),
+                  result->GetPixels(level, face));
     }
   }
   return result;

@@ -45,8 +45,7 @@ void ImageFileReader::Rewind(NiByteStream& stream) {
   if (position != 0) stream.Seek(-static_cast<std::int32_t>(position));
 }
 
-std::uint8_t* ImageFileReader::ReadBlock(NiByteStream& stream, std::uint64_t bytes,
-                                         std::uint64_t limit) {
+std::uint8_t* ImageFileReader::ReadBlock(NiByteStream& stream, std::uint64_t bytes, std::uint64_t limit) {
   if (bytes > limit || bytes > 0xFFFFFFFFu) return nullptr;
   constexpr std::uint64_t kFirstChunk = 65536;
   std::uint64_t capacity = std::min(bytes, kFirstChunk);

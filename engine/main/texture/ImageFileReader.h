@@ -49,8 +49,7 @@ class ImageFileReader : public NiMemObject {
   // Case-insensitive comparison of two extensions.
   static bool ExtensionIs(const char* extension, const char* wanted);
   // Exactly `bytes` bytes in components of `size` bytes; false on a short read.
-  static bool ReadExact(NiByteStream& stream, void* destination, std::uint32_t bytes,
-                        std::uint32_t size = 1);
+  static bool ReadExact(NiByteStream& stream, void* destination, std::uint32_t bytes, std::uint32_t size = 1);
   // Moves forward by reading and dropping `bytes` bytes, so the move is
   // bounded by the data there is; false when the data ends first.
   static bool Skip(NiByteStream& stream, std::uint64_t bytes);

@@ -41,9 +41,7 @@ bool IsMasked(const PF& format) {
 bool IsPal4(const PF& f) { return f == PF::PAL4 || f == PF::PALA4; }
 bool IsPal8(const PF& f) { return f == PF::PAL8 || f == PF::PALA8; }
 bool IsRgba32Family(const PF& f) { return f == PF::RGBA32 || f == PF::BGRA32 || f == PF::ARGB32; }
-bool IsBumpFormat(const PF& f) {
-  return f == PF::BUMP16 || f == PF::BUMPLUMA32 || f == PF::BUMPLUMA32_ALT;
-}
+bool IsBumpFormat(const PF& f) { return f == PF::BUMP16 || f == PF::BUMPLUMA32 || f == PF::BUMPLUMA32_ALT; }
 
 // One channel of a conversion descriptor: ((pixel & mask) >> right) << left
 // is the channel as an 8-bit value, and the reverse packs one back.
@@ -79,8 +77,7 @@ struct Descriptor {
   bool littleEndian = true;
 
   explicit Descriptor(const PF& format) {
-    static const std::uint32_t colorKinds[4] = {PF::COMP_RED, PF::COMP_GREEN, PF::COMP_BLUE,
-                                                PF::COMP_ALPHA};
+    static const std::uint32_t colorKinds[4] = {PF::COMP_RED, PF::COMP_GREEN, PF::COMP_BLUE, PF::COMP_ALPHA};
     static const std::uint32_t bumpKinds[4] = {PF::COMP_OFFSET_U, PF::COMP_OFFSET_V, PF::COMP_LUMA,
                                                PF::COMP_HEIGHT};
     const std::uint32_t* kinds = IsBump(format.GetFormat()) ? bumpKinds : colorKinds;
@@ -123,12 +120,12 @@ struct Descriptor {
 // The conversion a pair of formats takes.
 enum class Routine {
   NONE,
-  COPY,            // equal formats
-  PALETTE_COPY,    // palette indexes of the same depth
-  PALETTE_TABLE,   // palette colours through a table of destination pixels
-  MASKED,          // channels unpacked and repacked
-  TO_4443,         // 16-bit RGBA into the 4-4-4-3 layouts
-  BUMP,            // bump offsets (and luminance) repacked
+  COPY,           // equal formats
+  PALETTE_COPY,   // palette indexes of the same depth
+  PALETTE_TABLE,  // palette colours through a table of destination pixels
+  MASKED,         // channels unpacked and repacked
+  TO_4443,        // 16-bit RGBA into the 4-4-4-3 layouts
+  BUMP,           // bump offsets (and luminance) repacked
 };
 
 Routine SelectRoutine(const PF& s, const PF& d) {
@@ -144,8 +141,7 @@ Routine SelectRoutine(const PF& s, const PF& d) {
   }
   if (IsPal8(s)) return IsMasked(d) ? Routine::PALETTE_TABLE : Routine::NONE;
   if (!IsMasked(s)) {
-    if (IsBumpFormat(s) && IsBump(d.GetFormat()) &&
-        (d.GetBitsPerPixel() == 16 || d.GetBitsPerPixel() == 32))
+    if (IsBumpFormat(s) && IsBump(d.GetFormat()) && (d.GetBitsPerPixel() == 16 || d.GetBitsPerPixel() == 32))
       return Routine::BUMP;
     return Routine::NONE;
   }
@@ -211,16 +207,14 @@ void ConvertTo4443(const PF& s, const PF& d, const std::uint8_t* in, std::uint8_
   }
 }
 
-void ConvertBump(const PF& s, const PF& d, const std::uint8_t* in, std::uint8_t* out,
-                 std::uint64_t pixels) {
+void ConvertBump(const PF& s, const PF& d, const std::uint8_t* in, std::uint8_t* out, std::uint64_t pixels) {
   const Descriptor sd(s);
   const Descriptor dd(d);
   const bool luminance = sd.channels[2].mask != 0;
   for (std::uint64_t i = 0; i < pixels; ++i, in += sd.bytes, out += dd.bytes) {
     const std::uint32_t word = sd.Read(in);
     dd.Write(out, dd.Pack(sd.channels[0].Unpack(word), sd.channels[1].Unpack(word),
-                          luminance ? sd.channels[2].Unpack(word) : 255,
-                          sd.channels[3].Unpack(word)));
+                          luminance ? sd.channels[2].Unpack(word) : 255, sd.channels[3].Unpack(word)));
   }
 }
 
@@ -397,8 +391,7 @@ NiPixelData* NiDevImageConverter::ReadMipmapChain(const char* const* paths, std:
   NiPixelFormat format;
   bool mipmap = false;
   std::uint32_t width = 0, height = 0, faces = 0;
-  if (!ReadImageFileInfo(paths[0], format, mipmap, width, height, faces) || faces != 1)
-    return nullptr;
+  if (!ReadImageFileInfo(paths[0], format, mipmap, width, height, faces) || faces != 1) return nullptr;
   auto* result = new NiPixelData(width, height, format, count, 1);
   if (result == nullptr) return nullptr;
   if (result->GetPixels() == nullptr) {
@@ -447,8 +440,8 @@ bool NiDevImageConverter::CanConvertPixelData(const NiPixelFormat& s, const NiPi
   if (s == d) return true;
   if (d.IsCompressed()) return false;
   if (s == PF::RGB24 && d == PF::BGR565BE) return true;
-  if (s.GetFormat() == PF::FORMAT_RGBA &&
-      (s.GetBitsPerPixel() == 16 || s.GetBitsPerPixel() == 32) && d == PF::BGRA4443BE)
+  if (s.GetFormat() == PF::FORMAT_RGBA && (s.GetBitsPerPixel() == 16 || s.GetBitsPerPixel() == 32) &&
+      d == PF::BGRA4443BE)
     return true;
   const bool orderDiffers = s.GetLittleEndian() != d.GetLittleEndian();
   if (s.Matches(d, PF::MATCH_ALL & ~(PF::MATCH_ENDIAN | PF::MATCH_TILING))) {
@@ -477,8 +470,7 @@ bool NiDevImageConverter::CanConvertPixelData(const NiPixelFormat& s, const NiPi
   if (s == PF::RGBA5551 || s == PF::BGRA5551) {
     const std::uint32_t red = d.GetMask(PF::COMP_RED);
     const std::uint32_t blue = d.GetMask(PF::COMP_BLUE);
-    return dBits == 16 && d.GetMask(PF::COMP_ALPHA) == 0x8000 &&
-           d.GetMask(PF::COMP_GREEN) == 0x3E0 &&
+    return dBits == 16 && d.GetMask(PF::COMP_ALPHA) == 0x8000 && d.GetMask(PF::COMP_GREEN) == 0x3E0 &&
            ((red == 0x1F && blue == 0x7C00) || (red == 0x7C00 && blue == 0x1F));
   }
   return IsRgba32Family(s) && IsRgba32Family(d);
@@ -495,8 +487,7 @@ bool NiDevImageConverter::ConvertPixelDataInto(NiPixelData& destination, const N
   const Routine routine = SelectRoutine(s, d);
   if (routine == Routine::NONE) return false;
 
-  const std::uint32_t levels =
-      std::min(source.GetNumMipmapLevels(), destination.GetNumMipmapLevels());
+  const std::uint32_t levels = std::min(source.GetNumMipmapLevels(), destination.GetNumMipmapLevels());
   std::uint32_t first = 0;
   std::uint32_t last = levels;
   if (level >= 0) {
@@ -505,8 +496,7 @@ bool NiDevImageConverter::ConvertPixelDataInto(NiPixelData& destination, const N
     last = first + 1;
   }
   for (std::uint32_t l = first; l < last; ++l) {
-    if (source.GetWidth(l) != destination.GetWidth(l) ||
-        source.GetHeight(l) != destination.GetHeight(l))
+    if (source.GetWidth(l) != destination.GetWidth(l) || source.GetHeight(l) != destination.GetHeight(l))
       return false;
   }
   if (routine == Routine::PALETTE_COPY) destination.SetPalette(source.GetPalette());
@@ -542,8 +532,7 @@ bool NiDevImageConverter::ConvertPixelDataInto(NiPixelData& destination, const N
   return true;
 }
 
-NiPixelData* NiDevImageConverter::GenerateMipmapLevels(NiPixelData& source,
-                                                       NiPixelData* existing) {
+NiPixelData* NiDevImageConverter::GenerateMipmapLevels(NiPixelData& source, NiPixelData* existing) {
   PF working;
   if (IsBasicFormatWithoutAlpha(source.GetPixelFormat())) {
     working = PF::RGB24;
@@ -557,8 +546,7 @@ NiPixelData* NiDevImageConverter::GenerateMipmapLevels(NiPixelData& source,
   const std::uint32_t height = source.GetHeight(0);
   NiPixelData* destination = existing;
   const bool reuse = existing != nullptr && existing->GetPixelFormat() == working &&
-                     existing->GetNumMipmapLevels() >= 2 &&
-                     existing->GetNumFaces() == source.GetNumFaces() &&
+                     existing->GetNumMipmapLevels() >= 2 && existing->GetNumFaces() == source.GetNumFaces() &&
                      existing->GetWidth(0) == width && existing->GetHeight(0) == height &&
                      existing->GetPixels() != nullptr;
   if (!reuse) {
@@ -592,8 +580,7 @@ NiPixelData* NiDevImageConverter::GenerateMipmapLevels(NiPixelData& source,
   return destination;
 }
 
-NiPixelData* NiDevImageConverter::GenerateBumpMap(const NiPixelData& source,
-                                                  const NiPixelFormat& format) {
+NiPixelData* NiDevImageConverter::GenerateBumpMap(const NiPixelData& source, const NiPixelFormat& format) {
   const PF& s = source.GetPixelFormat();
   PF target;
   bool luminanceFromSource = false;
@@ -606,8 +593,8 @@ NiPixelData* NiDevImageConverter::GenerateBumpMap(const NiPixelData& source,
     return nullptr;
   }
   if (source.GetPixels() == nullptr) return nullptr;
-  auto* result = new NiPixelData(source.GetWidth(0), source.GetHeight(0), target,
-                                 source.GetNumMipmapLevels(), source.GetNumFaces());
+  auto* result = new NiPixelData(source.GetWidth(0), source.GetHeight(0), target, source.GetNumMipmapLevels(),
+                                 source.GetNumFaces());
   if (result == nullptr) return nullptr;
   if (result->GetPixels() == nullptr) {
     delete result;
@@ -622,9 +609,7 @@ NiPixelData* NiDevImageConverter::GenerateBumpMap(const NiPixelData& source,
       std::uint8_t* out = result->GetPixels(level, face);
       const std::uint32_t w = source.GetWidth(level);
       const std::uint32_t h = source.GetHeight(level);
-      auto height = [&](std::uint32_t x, std::uint32_t y) {
-        return in[(std::size_t{y} * w + x) * inBytes];
-      };
+      auto height = [&](std::uint32_t x, std::uint32_t y) { return in[(std::size_t{y} * w + x) * inBytes]; };
       for (std::uint32_t y = 0; y < h; ++y) {
         for (std::uint32_t x = 0; x < w; ++x, out += outBytes) {
           const std::uint8_t here = height(x, y);
@@ -652,18 +637,17 @@ NiPixelData* NiDevImageConverter::GenerateBumpMap(const NiPixelData& source,
   return result;
 }
 
-NiPixelData* NiDevImageConverter::ConvertPixelData(NiPixelData& source,
-                                                   const NiPixelFormat& destination,
+NiPixelData* NiDevImageConverter::ConvertPixelData(NiPixelData& source, const NiPixelFormat& destination,
                                                    NiPixelData* existing, bool mipmap) {
   Temporaries temporaries;
   const PF& s = source.GetPixelFormat();
   NiPixelData* working = &source;
 
   // 1. Byte order.
-  const bool pairedSwap = (s == PF::RGB24 && destination == PF::BGR565BE) ||
-                          (s.GetFormat() == PF::FORMAT_RGBA &&
-                           (s.GetBitsPerPixel() == 16 || s.GetBitsPerPixel() == 32) &&
-                           destination == PF::BGRA4443BE);
+  const bool pairedSwap =
+      (s == PF::RGB24 && destination == PF::BGR565BE) ||
+      (s.GetFormat() == PF::FORMAT_RGBA && (s.GetBitsPerPixel() == 16 || s.GetBitsPerPixel() == 32) &&
+       destination == PF::BGRA4443BE);
   bool swap = false;
   if (pairedSwap) {
     // Swapped exactly when a component crosses a byte boundary.
@@ -676,8 +660,7 @@ NiPixelData* NiDevImageConverter::ConvertPixelData(NiPixelData& source,
       if (sum == 8) sum = 0;
     }
   } else if (s.GetLittleEndian() != destination.GetLittleEndian()) {
-    if (!s.Matches(destination, PF::MATCH_ALL & ~(PF::MATCH_ENDIAN | PF::MATCH_TILING)))
-      return nullptr;
+    if (!s.Matches(destination, PF::MATCH_ALL & ~(PF::MATCH_ENDIAN | PF::MATCH_TILING))) return nullptr;
     swap = true;
   }
   if (swap) {
@@ -730,17 +713,15 @@ NiPixelData* NiDevImageConverter::ConvertPixelData(NiPixelData& source,
   return result;
 }
 
-NiPixelData* NiDevImageConverter::ConvertToPreferredFormat(std::uint32_t platform,
-                                                           std::uint32_t layout,
-                                                           std::uint32_t alphaFormat,
-                                                           NiPixelData& data) {
+NiPixelData* NiDevImageConverter::ConvertToPreferredFormat(std::uint32_t platform, std::uint32_t layout,
+                                                           std::uint32_t alphaFormat, NiPixelData& data) {
   PF destination;
   if (!FindDestinationFormat(platform, layout, alphaFormat, data.GetPixelFormat(), destination))
     return nullptr;
   if (destination == data.GetPixelFormat()) return &data;
   if (!CanConvertPixelData(data.GetPixelFormat(), destination)) return nullptr;
-  auto* result = new NiPixelData(data.GetWidth(0), data.GetHeight(0), destination,
-                                 data.GetNumMipmapLevels(), data.GetNumFaces());
+  auto* result = new NiPixelData(data.GetWidth(0), data.GetHeight(0), destination, data.GetNumMipmapLevels(),
+                                 data.GetNumFaces());
   if (result == nullptr) return nullptr;
   if (result->GetPixels() == nullptr || !ConvertPixelDataInto(*result, data, -1)) {
     delete result;
@@ -776,8 +757,7 @@ SourceTraits TraitsOf(const PF& s) {
 }  // namespace
 
 bool NiDevImageConverter::FindDestinationFormat(std::uint32_t platform, std::uint32_t layout,
-                                                std::uint32_t alphaFormat,
-                                                const NiPixelFormat& source,
+                                                std::uint32_t alphaFormat, const NiPixelFormat& source,
                                                 NiPixelFormat& result) {
   switch (platform) {
     case PLATFORM_ANY: {
@@ -785,61 +765,84 @@ bool NiDevImageConverter::FindDestinationFormat(std::uint32_t platform, std::uin
       result = (layout == LAYOUT_BUMPMAP && (t.palettised || t.bits == 16)) ? PF::RGBA32 : source;
       return true;
     }
-    case PLATFORM_WII: result = FormatForWii(layout, alphaFormat, source); return true;
-    case PLATFORM_DX9: result = FormatForDX9(layout, alphaFormat, source); return true;
-    case PLATFORM_XENON: result = FormatForXenon(layout, alphaFormat, source); return true;
-    case PLATFORM_D3D10: result = FormatForD3D10(layout, alphaFormat, source); return true;
-    case PLATFORM_PS3: result = FormatForPS3(layout, alphaFormat, source); return true;
-    default: return false;
+    case PLATFORM_WII:
+      result = FormatForWii(layout, alphaFormat, source);
+      return true;
+    case PLATFORM_DX9:
+      result = FormatForDX9(layout, alphaFormat, source);
+      return true;
+    case PLATFORM_XENON:
+      result = FormatForXenon(layout, alphaFormat, source);
+      return true;
+    case PLATFORM_D3D10:
+      result = FormatForD3D10(layout, alphaFormat, source);
+      return true;
+    case PLATFORM_PS3:
+      result = FormatForPS3(layout, alphaFormat, source);
+      return true;
+    default:
+      return false;
   }
 }
 
-NiPixelFormat NiDevImageConverter::FormatForWii(std::uint32_t layout, std::uint32_t,
-                                                const NiPixelFormat& s) {
-  const SourceTraits t = TraitsOf(s);
-  const bool alphaOrCompressed = t.alpha || t.compressed;
-  switch (layout) {
-    case LAYOUT_PALETTIZED_8: return alphaOrCompressed ? PF::PALA8 : PF::PAL8;
-    case LAYOUT_HIGH_COLOR_16: return alphaOrCompressed ? PF::BGRA4443BE : PF::BGR565BE;
-    case LAYOUT_COMPRESSED: return s.GetFormat() == PF::FORMAT_DXT1 ? PF::DXT1 : PF::RGBA32;
-    case LAYOUT_BUMPMAP: return PF::BUMPLUMA32_ALT;
-    case LAYOUT_PALETTIZED_4: return alphaOrCompressed ? PF::PALA4 : PF::PAL4;
-    case LAYOUT_DEFAULT:
-      if (t.compressed) return FormatForWii(LAYOUT_COMPRESSED, 0, s);
-      if (t.palettised)
-        return FormatForWii(t.bits == 4 ? LAYOUT_PALETTIZED_4 : LAYOUT_PALETTIZED_8, 0, s);
-      if (t.bits == 16) return FormatForWii(LAYOUT_HIGH_COLOR_16, 0, s);
-      if (s.GetFormat() == PF::FORMAT_ONE_CHANNEL && t.bits == 4) return t.alpha ? PF::IA4 : PF::I4;
-      if (s.GetFormat() == PF::FORMAT_ONE_CHANNEL && t.bits == 8) return t.alpha ? PF::IA8 : PF::I8;
-      return PF::RGBA32;
-    case LAYOUT_SINGLE_COLOR_8: return t.alpha ? PF::IA8 : PF::I8;
-    case LAYOUT_SINGLE_COLOR_16: return PF::IA8;
-    case LAYOUT_SINGLE_COLOR_4: return t.alpha ? PF::IA4 : PF::I4;
-    default: return PF::RGBA32;
-  }
-}
-
-NiPixelFormat NiDevImageConverter::FormatForDX9(std::uint32_t layout, std::uint32_t,
-                                                const NiPixelFormat& s) {
+NiPixelFormat NiDevImageConverter::FormatForWii(std::uint32_t layout, std::uint32_t, const NiPixelFormat& s) {
   const SourceTraits t = TraitsOf(s);
   const bool alphaOrCompressed = t.alpha || t.compressed;
   switch (layout) {
     case LAYOUT_PALETTIZED_8:
-    case LAYOUT_PALETTIZED_4: return alphaOrCompressed ? PF::DXT5 : PF::DXT1;
-    case LAYOUT_HIGH_COLOR_16: return alphaOrCompressed ? PF::BGRA4444 : PF::BGR565;
+      return alphaOrCompressed ? PF::PALA8 : PF::PAL8;
+    case LAYOUT_HIGH_COLOR_16:
+      return alphaOrCompressed ? PF::BGRA4443BE : PF::BGR565BE;
+    case LAYOUT_COMPRESSED:
+      return s.GetFormat() == PF::FORMAT_DXT1 ? PF::DXT1 : PF::RGBA32;
+    case LAYOUT_BUMPMAP:
+      return PF::BUMPLUMA32_ALT;
+    case LAYOUT_PALETTIZED_4:
+      return alphaOrCompressed ? PF::PALA4 : PF::PAL4;
+    case LAYOUT_DEFAULT:
+      if (t.compressed) return FormatForWii(LAYOUT_COMPRESSED, 0, s);
+      if (t.palettised) return FormatForWii(t.bits == 4 ? LAYOUT_PALETTIZED_4 : LAYOUT_PALETTIZED_8, 0, s);
+      if (t.bits == 16) return FormatForWii(LAYOUT_HIGH_COLOR_16, 0, s);
+      if (s.GetFormat() == PF::FORMAT_ONE_CHANNEL && t.bits == 4) return t.alpha ? PF::IA4 : PF::I4;
+      if (s.GetFormat() == PF::FORMAT_ONE_CHANNEL && t.bits == 8) return t.alpha ? PF::IA8 : PF::I8;
+      return PF::RGBA32;
+    case LAYOUT_SINGLE_COLOR_8:
+      return t.alpha ? PF::IA8 : PF::I8;
+    case LAYOUT_SINGLE_COLOR_16:
+      return PF::IA8;
+    case LAYOUT_SINGLE_COLOR_4:
+      return t.alpha ? PF::IA4 : PF::I4;
+    default:
+      return PF::RGBA32;
+  }
+}
+
+NiPixelFormat NiDevImageConverter::FormatForDX9(std::uint32_t layout, std::uint32_t, const NiPixelFormat& s) {
+  const SourceTraits t = TraitsOf(s);
+  const bool alphaOrCompressed = t.alpha || t.compressed;
+  switch (layout) {
+    case LAYOUT_PALETTIZED_8:
+    case LAYOUT_PALETTIZED_4:
+      return alphaOrCompressed ? PF::DXT5 : PF::DXT1;
+    case LAYOUT_HIGH_COLOR_16:
+      return alphaOrCompressed ? PF::BGRA4444 : PF::BGR565;
     case LAYOUT_COMPRESSED:
       if (t.compressed) return t.dxt;
       return t.alpha ? PF::DXT5 : PF::DXT1;
-    case LAYOUT_BUMPMAP: return PF::BUMPLUMA32;
+    case LAYOUT_BUMPMAP:
+      return PF::BUMPLUMA32;
     case LAYOUT_DEFAULT:
       if (t.palettised || t.compressed) return FormatForDX9(LAYOUT_COMPRESSED, 0, s);
       if (t.bits == 16) return FormatForDX9(LAYOUT_HIGH_COLOR_16, 0, s);
       if (t.bits == 64) return PF::RGBA64H;
       if (t.bits == 128) return PF::RGBA128F;
       return PF::BGRA32;
-    case LAYOUT_FLOAT_COLOR_64: return PF::RGBA64H;
-    case LAYOUT_FLOAT_COLOR_128: return PF::RGBA128F;
-    default: return PF::BGRA32;
+    case LAYOUT_FLOAT_COLOR_64:
+      return PF::RGBA64H;
+    case LAYOUT_FLOAT_COLOR_128:
+      return PF::RGBA128F;
+    default:
+      return PF::BGRA32;
   }
 }
 
@@ -849,12 +852,15 @@ NiPixelFormat NiDevImageConverter::FormatForXenon(std::uint32_t layout, std::uin
   const bool alphaOrCompressed = t.alpha || t.compressed;
   switch (layout) {
     case LAYOUT_PALETTIZED_8:
-    case LAYOUT_PALETTIZED_4: return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
-    case LAYOUT_HIGH_COLOR_16: return alphaOrCompressed ? PF::BGRA4444 : PF::BGR565;
+    case LAYOUT_PALETTIZED_4:
+      return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
+    case LAYOUT_HIGH_COLOR_16:
+      return alphaOrCompressed ? PF::BGRA4444 : PF::BGR565;
     case LAYOUT_COMPRESSED:
       if (t.compressed) return t.dxt;
       return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
-    case LAYOUT_BUMPMAP: return PF::BUMPLUMA32;
+    case LAYOUT_BUMPMAP:
+      return PF::BUMPLUMA32;
     case LAYOUT_DEFAULT:
       if (t.compressed || t.palettised) return FormatForXenon(LAYOUT_COMPRESSED, alpha, s);
       if (t.bits == 16) {
@@ -866,9 +872,12 @@ NiPixelFormat NiDevImageConverter::FormatForXenon(std::uint32_t layout, std::uin
       if (s == PF::RGBA128F || s == PF::RGBA128FBE) return PF::RGBA128FBE;
       return PF::ARGB32;
     case LAYOUT_FLOAT_COLOR_32:
-    case LAYOUT_FLOAT_COLOR_64: return PF::RGBA64HBE;
-    case LAYOUT_FLOAT_COLOR_128: return PF::RGBA128FBE;
-    default: return PF::ARGB32;
+    case LAYOUT_FLOAT_COLOR_64:
+      return PF::RGBA64HBE;
+    case LAYOUT_FLOAT_COLOR_128:
+      return PF::RGBA128FBE;
+    default:
+      return PF::ARGB32;
   }
 }
 
@@ -878,16 +887,19 @@ NiPixelFormat NiDevImageConverter::FormatForD3D10(std::uint32_t layout, std::uin
   const bool alphaOrCompressed = t.alpha || t.compressed;
   switch (layout) {
     case LAYOUT_PALETTIZED_8:
-    case LAYOUT_PALETTIZED_4: return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
+    case LAYOUT_PALETTIZED_4:
+      return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
     case LAYOUT_HIGH_COLOR_16:
       if (alpha == ALPHA_BINARY) return PF::BGRA5551;
       if (alpha == ALPHA_SMOOTH) return PF::BGRA4444;
       return PF::BGR565;
-    case LAYOUT_TRUE_COLOR_32: return alpha != ALPHA_NONE ? PF::BGRA32 : PF::BGRX32;
+    case LAYOUT_TRUE_COLOR_32:
+      return alpha != ALPHA_NONE ? PF::BGRA32 : PF::BGRX32;
     case LAYOUT_COMPRESSED:
       if (t.compressed) return t.dxt;
       return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
-    case LAYOUT_BUMPMAP: return PF::BUMPLUMA32;
+    case LAYOUT_BUMPMAP:
+      return PF::BUMPLUMA32;
     case LAYOUT_DEFAULT:
       if (t.compressed) return t.dxt;
       if (t.palettised) return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
@@ -905,15 +917,23 @@ NiPixelFormat NiDevImageConverter::FormatForD3D10(std::uint32_t layout, std::uin
         return s;
       }
       return s;
-    case LAYOUT_SINGLE_COLOR_8: return alpha != ALPHA_NONE ? PF::A8 : PF::L8;
-    case LAYOUT_SINGLE_COLOR_16: return PF::R16H;
-    case LAYOUT_SINGLE_COLOR_32: return PF::R32F;
-    case LAYOUT_DOUBLE_COLOR_32: return PF::RG32H;
-    case LAYOUT_DOUBLE_COLOR_64: return PF::RG64F;
+    case LAYOUT_SINGLE_COLOR_8:
+      return alpha != ALPHA_NONE ? PF::A8 : PF::L8;
+    case LAYOUT_SINGLE_COLOR_16:
+      return PF::R16H;
+    case LAYOUT_SINGLE_COLOR_32:
+      return PF::R32F;
+    case LAYOUT_DOUBLE_COLOR_32:
+      return PF::RG32H;
+    case LAYOUT_DOUBLE_COLOR_64:
+      return PF::RG64F;
     case LAYOUT_FLOAT_COLOR_32:
-    case LAYOUT_FLOAT_COLOR_64: return PF::RGBA64H;
-    case LAYOUT_FLOAT_COLOR_128: return PF::RGBA128F;
-    default: return s;
+    case LAYOUT_FLOAT_COLOR_64:
+      return PF::RGBA64H;
+    case LAYOUT_FLOAT_COLOR_128:
+      return PF::RGBA128F;
+    default:
+      return s;
   }
 }
 
@@ -922,26 +942,38 @@ NiPixelFormat NiDevImageConverter::FormatForPS3(std::uint32_t layout, std::uint3
   const SourceTraits t = TraitsOf(s);
   switch (layout) {
     case LAYOUT_PALETTIZED_8:
-    case LAYOUT_PALETTIZED_4: return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
-    case LAYOUT_HIGH_COLOR_16: return alpha == ALPHA_BINARY ? PF::BGRA5551 : PF::BGR565;
+    case LAYOUT_PALETTIZED_4:
+      return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
+    case LAYOUT_HIGH_COLOR_16:
+      return alpha == ALPHA_BINARY ? PF::BGRA5551 : PF::BGR565;
     case LAYOUT_TRUE_COLOR_32:
-    case LAYOUT_FLOAT_COLOR_32: return PF::RGBA32;
+    case LAYOUT_FLOAT_COLOR_32:
+      return PF::RGBA32;
     case LAYOUT_COMPRESSED:
       if (t.compressed) return t.dxt;
       return alpha == ALPHA_SMOOTH ? PF::DXT5 : PF::DXT1;
-    case LAYOUT_BUMPMAP: return PF::BUMPLUMA32;
+    case LAYOUT_BUMPMAP:
+      return PF::BUMPLUMA32;
     case LAYOUT_DEFAULT:
       if (t.compressed || t.palettised) return FormatForPS3(LAYOUT_COMPRESSED, alpha, s);
       if (t.bits == 16) return FormatForPS3(LAYOUT_HIGH_COLOR_16, alpha, s);
       if (t.bits == 32) return PF::RGBA32;
       return s;
-    case LAYOUT_SINGLE_COLOR_8: return alpha != ALPHA_NONE ? PF::A8 : PF::L8;
-    case LAYOUT_SINGLE_COLOR_16: return PF::R16H;
-    case LAYOUT_SINGLE_COLOR_32: return PF::R32F;
-    case LAYOUT_DOUBLE_COLOR_32: return PF::RG32H;
-    case LAYOUT_DOUBLE_COLOR_64: return PF::RG64F;
-    case LAYOUT_FLOAT_COLOR_64: return PF::RGBA64H;
-    case LAYOUT_FLOAT_COLOR_128: return PF::RGBA128F;
-    default: return s;
+    case LAYOUT_SINGLE_COLOR_8:
+      return alpha != ALPHA_NONE ? PF::A8 : PF::L8;
+    case LAYOUT_SINGLE_COLOR_16:
+      return PF::R16H;
+    case LAYOUT_SINGLE_COLOR_32:
+      return PF::R32F;
+    case LAYOUT_DOUBLE_COLOR_32:
+      return PF::RG32H;
+    case LAYOUT_DOUBLE_COLOR_64:
+      return PF::RG64F;
+    case LAYOUT_FLOAT_COLOR_64:
+      return PF::RGBA64H;
+    case LAYOUT_FLOAT_COLOR_128:
+      return PF::RGBA128F;
+    default:
+      return s;
   }
 }

@@ -14,17 +14,17 @@
 class NiDevImageConverter : public NiImageConverter {
   NiDeclareType
 
- public:
-  // The target platforms of FindDestinationFormat. Kinds 1 and 2 (and any
-  // above 7) have no destination format.
-  enum Platform : std::uint32_t {
-    PLATFORM_ANY = 0,
-    PLATFORM_WII = 3,     // palettes, intensity formats, big-endian 16-bit
-    PLATFORM_DX9 = 4,
-    PLATFORM_XENON = 5,   // big-endian floats, ARGB
-    PLATFORM_D3D10 = 6,
-    PLATFORM_PS3 = 7,
-  };
+      public :
+      // The target platforms of FindDestinationFormat. Kinds 1 and 2 (and any
+      // above 7) have no destination format.
+      enum Platform : std::uint32_t {
+        PLATFORM_ANY = 0,
+        PLATFORM_WII = 3,  // palettes, intensity formats, big-endian 16-bit
+        PLATFORM_DX9 = 4,
+        PLATFORM_XENON = 5,  // big-endian floats, ARGB
+        PLATFORM_D3D10 = 6,
+        PLATFORM_PS3 = 7,
+      };
   // Texture pixel layouts (format preferences); 6 is the default layout.
   enum PixelLayout : std::uint32_t {
     LAYOUT_PALETTIZED_8 = 0,
@@ -52,13 +52,12 @@ class NiDevImageConverter : public NiImageConverter {
   ~NiDevImageConverter() override;
 
   bool CanReadImageFile(const char* path) override;
-  bool ReadImageFileInfo(const char* path, NiPixelFormat& format, bool& mipmap,
-                         std::uint32_t& width, std::uint32_t& height,
-                         std::uint32_t& faces) override;
+  bool ReadImageFileInfo(const char* path, NiPixelFormat& format, bool& mipmap, std::uint32_t& width,
+                         std::uint32_t& height, std::uint32_t& faces) override;
   NiPixelData* ReadImageFile(const char* path, NiPixelData* existing) override;
   bool CanConvertPixelData(const NiPixelFormat& source, const NiPixelFormat& destination) override;
-  NiPixelData* ConvertPixelData(NiPixelData& source, const NiPixelFormat& destination,
-                                NiPixelData* existing, bool mipmap) override;
+  NiPixelData* ConvertPixelData(NiPixelData& source, const NiPixelFormat& destination, NiPixelData* existing,
+                                bool mipmap) override;
 
   // PAL4, PALA4, PAL8, PALA8, RGB24 or RGBA32.
   virtual bool IsBasicFormat(const NiPixelFormat& format);
@@ -73,17 +72,15 @@ class NiDevImageConverter : public NiImageConverter {
                                        NiPixelData* firstLevel);
   // Converts `level` (or every level for -1) of every face of the source
   // into `destination`, which must have the same size and face count.
-  virtual bool ConvertPixelDataInto(NiPixelData& destination, const NiPixelData& source,
-                                    std::int32_t level);
+  virtual bool ConvertPixelDataInto(NiPixelData& destination, const NiPixelData& source, std::int32_t level);
   // Height differences of an RGB24 or RGBA32 source as a bump map.
   virtual NiPixelData* GenerateBumpMap(const NiPixelData& source, const NiPixelFormat& format);
   // The reader is asked before every other; the converter owns it.
   virtual void AddReader(ImageFileReader* reader);
   // The destination format for a platform and a texture's pixel layout and
   // alpha format; false when the platform takes none.
-  virtual bool FindDestinationFormat(std::uint32_t platform, std::uint32_t layout,
-                                     std::uint32_t alphaFormat, const NiPixelFormat& source,
-                                     NiPixelFormat& result);
+  virtual bool FindDestinationFormat(std::uint32_t platform, std::uint32_t layout, std::uint32_t alphaFormat,
+                                     const NiPixelFormat& source, NiPixelFormat& result);
   // The pixel data itself when it already has the chosen format, else a new
   // converted copy; null when no format is chosen or it cannot be made.
   virtual NiPixelData* ConvertToPreferredFormat(std::uint32_t platform, std::uint32_t layout,

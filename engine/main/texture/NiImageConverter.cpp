@@ -51,19 +51,32 @@ struct ErrorColors {
 
 ErrorColors ColorsOf(std::uint32_t kind) {
   switch (kind) {
-    case 1: return {{0, 0, 1, 1}, {1, 1, 0, 1}, 1};
-    case 2: return {{0, 1, 0, 1}, {1, 0, 0, 1}, 6};
-    case 3: return {{0, 1, 1, 1}, {1, 1, 0, 1}, 1};
-    case 4: return {{1, 0, 0, 1}, {1, 1, 0, 1}, 1};
-    case 6: return {{0, 1, 1, 1}, {0, 1, 1, 1}, 1};
-    case 7: return {{1, 0, 0, 1}, {0, 0, 1, 1}, 1};
-    case 8: return {{1, 0, 0, 1}, {1, 0, 0, 1}, 1};
-    case 9: return {{0, 1, 0, 1}, {1, 1, 0, 1}, 6};
-    case 10: return {{0, 1, 0, 1}, {1, 0, 1, 1}, 6};
-    case 11: return {{0, 1, 0, 1}, {0, 1, 1, 1}, 6};
-    case 12: return {{0, 1, 0, 1}, {0, 0, 1, 1}, 6};
-    case 13: return {{0, 1, 0, 1}, {0, 1, 0, 1}, 6};
-    default: return {{1, 0, 1, 1}, {1, 0, 1, 1}, 1};
+    case 1:
+      return {{0, 0, 1, 1}, {1, 1, 0, 1}, 1};
+    case 2:
+      return {{0, 1, 0, 1}, {1, 0, 0, 1}, 6};
+    case 3:
+      return {{0, 1, 1, 1}, {1, 1, 0, 1}, 1};
+    case 4:
+      return {{1, 0, 0, 1}, {1, 1, 0, 1}, 1};
+    case 6:
+      return {{0, 1, 1, 1}, {0, 1, 1, 1}, 1};
+    case 7:
+      return {{1, 0, 0, 1}, {0, 0, 1, 1}, 1};
+    case 8:
+      return {{1, 0, 0, 1}, {1, 0, 0, 1}, 1};
+    case 9:
+      return {{0, 1, 0, 1}, {1, 1, 0, 1}, 6};
+    case 10:
+      return {{0, 1, 0, 1}, {1, 0, 1, 1}, 6};
+    case 11:
+      return {{0, 1, 0, 1}, {0, 1, 1, 1}, 6};
+    case 12:
+      return {{0, 1, 0, 1}, {0, 0, 1, 1}, 6};
+    case 13:
+      return {{0, 1, 0, 1}, {0, 1, 0, 1}, 6};
+    default:
+      return {{1, 0, 1, 1}, {1, 0, 1, 1}, 1};
   }
 }
 
@@ -147,8 +160,7 @@ bool NiImageConverter::CanReadImageFile(const char* path) {
 }
 
 bool NiImageConverter::ReadImageFileInfo(const char* path, NiPixelFormat& format, bool& mipmap,
-                                         std::uint32_t& width, std::uint32_t& height,
-                                         std::uint32_t& faces) {
+                                         std::uint32_t& width, std::uint32_t& height, std::uint32_t& faces) {
   char extension[256];
   GetExtension(path, extension, sizeof(extension));
   if (!m_kNifReader.AcceptsExtension(extension)) return false;
@@ -170,26 +182,21 @@ NiPixelData* NiImageConverter::ReadImageFile(const char* path, NiPixelData* exis
   return data;
 }
 
-bool NiImageConverter::CanConvertPixelData(const NiPixelFormat& source,
-                                           const NiPixelFormat& destination) {
+bool NiImageConverter::CanConvertPixelData(const NiPixelFormat& source, const NiPixelFormat& destination) {
   return source == destination;
 }
 
-NiPixelData* NiImageConverter::ConvertPixelData(NiPixelData& source,
-                                                const NiPixelFormat& destination,
+NiPixelData* NiImageConverter::ConvertPixelData(NiPixelData& source, const NiPixelFormat& destination,
                                                 NiPixelData* existing, bool) {
   if (!(source.GetPixelFormat() == destination)) return nullptr;
   if (existing == &source) return &source;
   if (existing != nullptr && existing->GetPixelFormat() == destination &&
-      existing->GetWidth(0) == source.GetWidth(0) &&
-      existing->GetHeight(0) == source.GetHeight(0) &&
-      existing->GetNumMipmapLevels() <= source.GetNumMipmapLevels() &&
-      existing->GetPixels() != nullptr) {
+      existing->GetWidth(0) == source.GetWidth(0) && existing->GetHeight(0) == source.GetHeight(0) &&
+      existing->GetNumMipmapLevels() <= source.GetNumMipmapLevels() && existing->GetPixels() != nullptr) {
     // Both have the same format and level-0 size, so each level has the
     // same size too.
     const std::uint32_t faces =
-        existing->GetNumFaces() < source.GetNumFaces() ? existing->GetNumFaces()
-                                                       : source.GetNumFaces();
+        existing->GetNumFaces() < source.GetNumFaces() ? existing->GetNumFaces() : source.GetNumFaces();
     for (std::uint32_t face = 0; face < faces; ++face) {
       for (std::uint32_t level = 0; level < existing->GetNumMipmapLevels(); ++level) {
         std::memcpy(existing->GetPixels(level, face), source.GetPixels(level, face),
@@ -266,14 +273,12 @@ bool NiImageConverter::FindTextureFile(const char* path, char* out) {
   return FileExists(out);
 }
 
-void NiImageConverter::ResolveSharedTexturePath(const char* base, const char* name,
-                                                NiFixedString& result) {
+void NiImageConverter::ResolveSharedTexturePath(const char* base, const char* name, NiFixedString& result) {
   result = name;
   if (name == nullptr || g_pcTextureSubfolder == nullptr) return;
   char prefix[kMaxPath];
   const std::size_t baseLength = base != nullptr ? std::strlen(base) : 0;
-  const bool needsSeparator =
-      baseLength != 0 && base[baseLength - 1] != '\\' && base[baseLength - 1] != '/';
+  const bool needsSeparator = baseLength != 0 && base[baseLength - 1] != '\\' && base[baseLength - 1] != '/';
   if (std::snprintf(prefix, sizeof(prefix), "%s%s", base != nullptr ? base : "",
                     needsSeparator ? "\\" : "") >= static_cast<int>(sizeof(prefix)))
     return;
@@ -283,8 +288,8 @@ void NiImageConverter::ResolveSharedTexturePath(const char* base, const char* na
   char found[kMaxPath];
   for (std::uint32_t i = 0; i < 3; ++i) {
     const int written = i == 0 ? std::snprintf(candidate, sizeof(candidate), "%s%s", prefix, name)
-                               : std::snprintf(candidate, sizeof(candidate), "%s%s%s\\%s", prefix,
-                                               levels[i], kSharedFolder, name);
+                               : std::snprintf(candidate, sizeof(candidate), "%s%s%s\\%s", prefix, levels[i],
+                                               kSharedFolder, name);
     if (written < 0 || written >= static_cast<int>(sizeof(candidate))) continue;
     NiStandardizePath(candidate);
     if (!FindTextureFile(candidate, found)) continue;

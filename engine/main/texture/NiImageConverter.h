@@ -23,8 +23,7 @@ class NiPixelData;
 class NiImageConverter : public NiRefObject {
   NiDeclareRootType
 
- public:
-  static constexpr std::uint32_t kMaxPath = 260;
+      public : static constexpr std::uint32_t kMaxPath = 260;
   static constexpr std::uint32_t kErrorTextureCount = 14;
   static constexpr std::uint32_t kErrorTextureSize = 32;
   static constexpr std::uint32_t kErrorKindFlag = 0x80000000u;
@@ -35,9 +34,8 @@ class NiImageConverter : public NiRefObject {
   // Whether a reader takes the file's extension and the file opens.
   virtual bool CanReadImageFile(const char* path);
   // The file's level-0 size, format, mipmap flag and face count.
-  virtual bool ReadImageFileInfo(const char* path, NiPixelFormat& format, bool& mipmap,
-                                 std::uint32_t& width, std::uint32_t& height,
-                                 std::uint32_t& faces);
+  virtual bool ReadImageFileInfo(const char* path, NiPixelFormat& format, bool& mipmap, std::uint32_t& width,
+                                 std::uint32_t& height, std::uint32_t& faces);
   // The file's pixels, reusing `existing` when it fits; null when the file
   // cannot be read.
   virtual NiPixelData* ReadImageFile(const char* path, NiPixelData* existing);

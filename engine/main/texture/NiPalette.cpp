@@ -26,8 +26,7 @@ NiPalette* g_pkTail = nullptr;
 
 NiPalette::NiPalette() { AddToList(); }
 
-NiPalette::NiPalette(bool hasAlpha, std::uint32_t count, const PaletteEntry* entries)
-    : m_bAlpha(hasAlpha) {
+NiPalette::NiPalette(bool hasAlpha, std::uint32_t count, const PaletteEntry* entries) : m_bAlpha(hasAlpha) {
   if (count != 0 && ResizeEntries(count)) {
     if (entries != nullptr) {
       std::memcpy(m_pkPalette, entries, sizeof(PaletteEntry) * count);

@@ -11,8 +11,7 @@
 class NiPalette : public NiObject {
   NiDeclareType
 
- public:
-  struct PaletteEntry {
+      public : struct PaletteEntry {
     std::uint8_t m_ucRed;
     std::uint8_t m_ucGreen;
     std::uint8_t m_ucBlue;

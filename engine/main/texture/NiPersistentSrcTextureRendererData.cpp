@@ -16,14 +16,12 @@ constexpr std::uint32_t kMaxLevels = 32;
 
 std::uint64_t RoundUp4(std::uint64_t value) { return (value + 3) & ~std::uint64_t{3}; }
 
-const char* const kPlatformNames[] = {"NI_ANY - Generic (default)", "NI_XENON", "NI_PS3",
-                                      "NI_DX9", "NI_WII", "NI_D3D10"};
+const char* const kPlatformNames[] = {
+    "NI_ANY - Generic (default)", "NI_XENON", "NI_PS3", "NI_DX9", "NI_WII", "NI_D3D10"};
 
 }  // namespace
 
-NiPersistentSrcTextureRendererData::~NiPersistentSrcTextureRendererData() {
-  NiRawFree(m_pucPixels);
-}
+NiPersistentSrcTextureRendererData::~NiPersistentSrcTextureRendererData() { NiRawFree(m_pucPixels); }
 
 NiObject* NiPersistentSrcTextureRendererData::CreateObject(const char**, std::uint32_t) {
   return new NiPersistentSrcTextureRendererData;
@@ -40,8 +38,8 @@ bool NiPersistentSrcTextureRendererData::AllocateData(std::uint32_t levels, std:
   const std::uint64_t pixels = RoundUp4(faceSize) * faces;
   const std::uint64_t total = pixels + std::uint64_t{levels} * 12 + 4;
   if (total > NiPixelData::kMaxBlockSize) return false;
-  auto* block = static_cast<std::uint8_t*>(
-      NiRawAlloc(static_cast<std::size_t>(total), NiPixelData::kPixelBlockHint));
+  auto* block =
+      static_cast<std::uint8_t*>(NiRawAlloc(static_cast<std::size_t>(total), NiPixelData::kPixelBlockHint));
   if (block == nullptr) return false;
   m_pucPixels = block;
   m_puiWidth = reinterpret_cast<std::uint32_t*>(block + pixels);
@@ -71,16 +69,14 @@ std::uint32_t NiPersistentSrcTextureRendererData::GetHeight(std::uint32_t level)
 }
 
 std::uint32_t NiPersistentSrcTextureRendererData::GetOffset(std::uint32_t level) const {
-  return m_puiOffsetInBytes != nullptr && level <= m_uiMipmapLevels ? m_puiOffsetInBytes[level]
-                                                                    : 0;
+  return m_puiOffsetInBytes != nullptr && level <= m_uiMipmapLevels ? m_puiOffsetInBytes[level] : 0;
 }
 
 std::uint32_t NiPersistentSrcTextureRendererData::GetFaceSize() const {
   return m_puiOffsetInBytes != nullptr ? m_puiOffsetInBytes[m_uiMipmapLevels] : 0;
 }
 
-std::uint8_t* NiPersistentSrcTextureRendererData::GetPixels(std::uint32_t level,
-                                                            std::uint32_t face) {
+std::uint8_t* NiPersistentSrcTextureRendererData::GetPixels(std::uint32_t level, std::uint32_t face) {
   if (m_pucPixels == nullptr || level >= m_uiMipmapLevels || face >= m_uiFaces) return nullptr;
   return m_pucPixels + face * RoundUp4(GetFaceSize()) + m_puiOffsetInBytes[level];
 }
@@ -138,8 +134,7 @@ void NiPersistentSrcTextureRendererData::LoadBinary(NiObjectStream& stream) {
     SetLevel(level, widths[level], heights[level], offsets[level]);
   }
   for (std::uint32_t face = 0; face < faces; ++face) {
-    if (faceSize != 0 && !stream.ReadArray(m_pucPixels + face * RoundUp4(faceSize), faceSize, 1))
-      return;
+    if (faceSize != 0 && !stream.ReadArray(m_pucPixels + face * RoundUp4(faceSize), faceSize, 1)) return;
   }
 }
 
@@ -185,8 +180,7 @@ bool NiPersistentSrcTextureRendererData::IsEqualTo(const NiObject* other) const 
       m_uiPadOffsetInBytes != data->m_uiPadOffsetInBytes)
     return false;
   for (std::uint32_t level = 0; level < m_uiMipmapLevels; ++level) {
-    if (m_puiWidth[level] != data->m_puiWidth[level] ||
-        m_puiHeight[level] != data->m_puiHeight[level] ||
+    if (m_puiWidth[level] != data->m_puiWidth[level] || m_puiHeight[level] != data->m_puiHeight[level] ||
         m_puiOffsetInBytes[level] != data->m_puiOffsetInBytes[level])
       return false;
   }

@@ -13,16 +13,15 @@
 class NiPersistentSrcTextureRendererData : public NiObject {
   NiDeclareType
 
- public:
-  enum PlatformID : std::uint32_t {
-    NI_ANY = 0,
-    NI_XENON = 1,
-    NI_PS3 = 2,
-    NI_DX9 = 3,
-    NI_WII = 4,
-    NI_D3D10 = 5,
-    NI_NUM_PLATFORM_IDS = 6,
-  };
+      public : enum PlatformID : std::uint32_t {
+        NI_ANY = 0,
+        NI_XENON = 1,
+        NI_PS3 = 2,
+        NI_DX9 = 3,
+        NI_WII = 4,
+        NI_D3D10 = 5,
+        NI_NUM_PLATFORM_IDS = 6,
+      };
 
   NiPersistentSrcTextureRendererData() = default;
   ~NiPersistentSrcTextureRendererData() override;
@@ -49,8 +48,7 @@ class NiPersistentSrcTextureRendererData : public NiObject {
   void SetTargetPlatform(std::uint32_t platform) { m_eTargetPlatform = platform; }
   std::uint8_t* GetPixels(std::uint32_t level = 0, std::uint32_t face = 0);
   // Fills the level table after AllocateData.
-  void SetLevel(std::uint32_t level, std::uint32_t width, std::uint32_t height,
-                std::uint32_t offset);
+  void SetLevel(std::uint32_t level, std::uint32_t width, std::uint32_t height, std::uint32_t offset);
 
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;

@@ -47,13 +47,11 @@ NiPixelData::NiPixelData(const NiPixelData& other)
   if (!AllocateRaw(other.GetFaceSizeInBytes(), other.m_uiMipmapLevels, other.m_uiFaces)) return;
   std::memcpy(m_puiWidth, other.m_puiWidth, sizeof(std::uint32_t) * m_uiMipmapLevels);
   std::memcpy(m_puiHeight, other.m_puiHeight, sizeof(std::uint32_t) * m_uiMipmapLevels);
-  std::memcpy(m_puiOffsetInBytes, other.m_puiOffsetInBytes,
-              sizeof(std::uint32_t) * (m_uiMipmapLevels + 1));
+  std::memcpy(m_puiOffsetInBytes, other.m_puiOffsetInBytes, sizeof(std::uint32_t) * (m_uiMipmapLevels + 1));
   const std::uint32_t faceSize = GetFaceSizeInBytes();
   const std::uint32_t otherStride = static_cast<std::uint32_t>(RoundUp4(faceSize));
   for (std::uint32_t face = 0; face < m_uiFaces; ++face) {
-    std::memcpy(m_pucPixels + face * otherStride, other.m_pucPixels + face * otherStride,
-                faceSize);
+    std::memcpy(m_pucPixels + face * otherStride, other.m_pucPixels + face * otherStride, faceSize);
   }
 }
 
@@ -77,8 +75,7 @@ bool NiPixelData::AllocateRaw(std::uint32_t faceSize, std::uint32_t levels, std:
   const std::uint64_t faceStride = RoundUp4(faceSize);
   const std::uint64_t total = faceStride * faces + std::uint64_t{levels} * 12 + 4;
   if (faces == 0 || levels == 0 || total > kMaxBlockSize) return false;
-  auto* block = static_cast<std::uint8_t*>(NiRawAlloc(static_cast<std::size_t>(total),
-                                                      kPixelBlockHint));
+  auto* block = static_cast<std::uint8_t*>(NiRawAlloc(static_cast<std::size_t>(total), kPixelBlockHint));
   if (block == nullptr) return false;
   m_pucPixels = block;
   const std::uint64_t arrays = faceStride * faces;
@@ -138,8 +135,7 @@ std::uint32_t NiPixelData::GetHeight(std::uint32_t level) const {
 }
 
 std::uint32_t NiPixelData::GetOffset(std::uint32_t level) const {
-  return (m_puiOffsetInBytes != nullptr && level <= m_uiMipmapLevels) ? m_puiOffsetInBytes[level]
-                                                                       : 0;
+  return (m_puiOffsetInBytes != nullptr && level <= m_uiMipmapLevels) ? m_puiOffsetInBytes[level] : 0;
 }
 
 std::uint32_t NiPixelData::GetSizeInBytes(std::uint32_t level) const {
@@ -286,19 +282,15 @@ bool NiPixelData::IsEqualTo(const NiObject* other) const {
   if (data == nullptr) return false;
   if (!(m_kPixelFormat == data->m_kPixelFormat)) return false;
   if (m_spPalette != nullptr && !m_spPalette->IsEqualTo(data->m_spPalette)) return false;
-  if (m_uiMipmapLevels != data->m_uiMipmapLevels || m_uiPixelStride != data->m_uiPixelStride)
-    return false;
+  if (m_uiMipmapLevels != data->m_uiMipmapLevels || m_uiPixelStride != data->m_uiPixelStride) return false;
   for (std::uint32_t level = 0; level < m_uiMipmapLevels; ++level) {
-    if (m_puiWidth[level] != data->m_puiWidth[level] ||
-        m_puiHeight[level] != data->m_puiHeight[level] ||
+    if (m_puiWidth[level] != data->m_puiWidth[level] || m_puiHeight[level] != data->m_puiHeight[level] ||
         m_puiOffsetInBytes[level] != data->m_puiOffsetInBytes[level])
       return false;
   }
-  if (GetFaceSizeInBytes() != data->GetFaceSizeInBytes() || m_uiFaces != data->m_uiFaces)
-    return false;
+  if (GetFaceSizeInBytes() != data->GetFaceSizeInBytes() || m_uiFaces != data->m_uiFaces) return false;
   for (std::uint32_t face = 0; face < m_uiFaces; ++face) {
-    if (std::memcmp(GetPixels(0, face), data->GetPixels(0, face), GetFaceSizeInBytes()) != 0)
-      return false;
+    if (std::memcmp(GetPixels(0, face), data->GetPixels(0, face), GetFaceSizeInBytes()) != 0) return false;
   }
   return true;
 }

@@ -14,9 +14,9 @@
 class NiPixelData : public NiObject {
   NiDeclareType
 
- public:
-  // The allocation hint of pixel blocks.
-  static constexpr std::uint32_t kPixelBlockHint = 0x40020000;
+      public :
+      // The allocation hint of pixel blocks.
+      static constexpr std::uint32_t kPixelBlockHint = 0x40020000;
   // The largest pixel block a pixel-data object takes (sizes are 32-bit).
   static constexpr std::uint64_t kMaxBlockSize = 0x7FFFFFFF;
 
@@ -84,8 +84,7 @@ class NiPixelData : public NiObject {
  private:
   // Sets the level arrays' sizes in a fresh block for `levels` levels of
   // `width` by `height`; false when the block cannot be had.
-  bool AllocateBlock(std::uint32_t width, std::uint32_t height, std::uint32_t levels,
-                     std::uint32_t faces);
+  bool AllocateBlock(std::uint32_t width, std::uint32_t height, std::uint32_t levels, std::uint32_t faces);
   // Allocates a block for the given face size and level count; the arrays
   // point into it. False when it cannot be had.
   bool AllocateRaw(std::uint32_t faceSize, std::uint32_t levels, std::uint32_t faces);

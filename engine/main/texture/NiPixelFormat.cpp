@@ -9,9 +9,7 @@ using F = NiPixelFormat;
 
 constexpr C Empty{F::COMP_EMPTY, F::REP_UNKNOWN, 0, 0};
 constexpr C Norm(std::uint32_t kind, std::uint8_t bits) { return C{kind, F::REP_NORM_INT, bits, 0}; }
-constexpr C Signed(std::uint32_t kind, std::uint8_t bits) {
-  return C{kind, F::REP_NORM_INT, bits, 1};
-}
+constexpr C Signed(std::uint32_t kind, std::uint8_t bits) { return C{kind, F::REP_NORM_INT, bits, 1}; }
 constexpr C Index(std::uint8_t bits) { return C{F::COMP_INDEX, F::REP_INDEX, bits, 0}; }
 constexpr C Compressed{F::COMP_COMPRESSED, F::REP_COMPRESSED, 0, 0};
 constexpr C Half(std::uint32_t kind) { return C{kind, F::REP_HALF, 16, 1}; }
@@ -31,20 +29,20 @@ constinit const F F::RGB24(FORMAT_RGB, 24, 0, true, -1, 0, Norm(COMP_RED, 8), No
                            Norm(COMP_BLUE, 8), Empty);
 constinit const F F::BGR24(FORMAT_RGB, 24, 0, true, -1, 0, Norm(COMP_BLUE, 8), Norm(COMP_GREEN, 8),
                            Norm(COMP_RED, 8), Empty);
-constinit const F F::RGBA32(FORMAT_RGBA, 32, 0, true, -1, 0, Norm(COMP_RED, 8),
-                            Norm(COMP_GREEN, 8), Norm(COMP_BLUE, 8), Norm(COMP_ALPHA, 8));
-constinit const F F::BGRA32(FORMAT_RGBA, 32, 0, true, -1, 0, Norm(COMP_BLUE, 8),
-                            Norm(COMP_GREEN, 8), Norm(COMP_RED, 8), Norm(COMP_ALPHA, 8));
+constinit const F F::RGBA32(FORMAT_RGBA, 32, 0, true, -1, 0, Norm(COMP_RED, 8), Norm(COMP_GREEN, 8),
+                            Norm(COMP_BLUE, 8), Norm(COMP_ALPHA, 8));
+constinit const F F::BGRA32(FORMAT_RGBA, 32, 0, true, -1, 0, Norm(COMP_BLUE, 8), Norm(COMP_GREEN, 8),
+                            Norm(COMP_RED, 8), Norm(COMP_ALPHA, 8));
 constinit const F F::BGR565(FORMAT_RGB, 16, 0, true, -1, 0, Norm(COMP_BLUE, 5), Norm(COMP_GREEN, 6),
                             Norm(COMP_RED, 5), Empty);
-constinit const F F::RGBA5551(FORMAT_RGBA, 16, 0, true, -1, 0, Norm(COMP_RED, 5),
-                              Norm(COMP_GREEN, 5), Norm(COMP_BLUE, 5), Norm(COMP_ALPHA, 1));
-constinit const F F::BGRA5551(FORMAT_RGBA, 16, 0, true, -1, 0, Norm(COMP_BLUE, 5),
-                              Norm(COMP_GREEN, 5), Norm(COMP_RED, 5), Norm(COMP_ALPHA, 1));
-constinit const F F::BGRA4444(FORMAT_RGBA, 16, 0, true, -1, 0, Norm(COMP_BLUE, 4),
-                              Norm(COMP_GREEN, 4), Norm(COMP_RED, 4), Norm(COMP_ALPHA, 4));
-constinit const F F::BGRA4443(FORMAT_RGBA, 16, 0, true, -1, 0, Norm(COMP_BLUE, 4),
-                              Norm(COMP_GREEN, 4), Norm(COMP_RED, 4), Norm(COMP_ALPHA, 3));
+constinit const F F::RGBA5551(FORMAT_RGBA, 16, 0, true, -1, 0, Norm(COMP_RED, 5), Norm(COMP_GREEN, 5),
+                              Norm(COMP_BLUE, 5), Norm(COMP_ALPHA, 1));
+constinit const F F::BGRA5551(FORMAT_RGBA, 16, 0, true, -1, 0, Norm(COMP_BLUE, 5), Norm(COMP_GREEN, 5),
+                              Norm(COMP_RED, 5), Norm(COMP_ALPHA, 1));
+constinit const F F::BGRA4444(FORMAT_RGBA, 16, 0, true, -1, 0, Norm(COMP_BLUE, 4), Norm(COMP_GREEN, 4),
+                              Norm(COMP_RED, 4), Norm(COMP_ALPHA, 4));
+constinit const F F::BGRA4443(FORMAT_RGBA, 16, 0, true, -1, 0, Norm(COMP_BLUE, 4), Norm(COMP_GREEN, 4),
+                              Norm(COMP_RED, 4), Norm(COMP_ALPHA, 3));
 // Block-compressed.
 constinit const F F::DXT1(FORMAT_DXT1, 0, 0, true, -1, 0, Compressed, Empty, Empty, Empty);
 constinit const F F::DXT3(FORMAT_DXT3, 0, 0, true, -1, 0, Compressed, Empty, Empty, Empty);
@@ -53,67 +51,57 @@ constinit const F F::DXT5(FORMAT_DXT5, 0, 0, true, -1, 0, Compressed, Empty, Emp
 constinit const F F::BUMP16(FORMAT_BUMP, 16, 0, true, -1, 0, Signed(COMP_OFFSET_U, 8),
                             Signed(COMP_OFFSET_V, 8), Empty, Empty);
 constinit const F F::BUMPLUMA32(FORMAT_BUMPLUMA, 32, 0, true, -1, 0, Signed(COMP_OFFSET_U, 8),
-                                Signed(COMP_OFFSET_V, 8), Norm(COMP_LUMA, 8),
-                                Norm(COMP_UNUSED, 8));
-constinit const F F::BUMPLUMA32_ALT(FORMAT_BUMPLUMA_ALT, 32, 0, true, -1, 0,
-                                    Signed(COMP_OFFSET_U, 8), Signed(COMP_OFFSET_V, 8),
-                                    Norm(COMP_LUMA, 8), Norm(COMP_UNUSED, 8));
+                                Signed(COMP_OFFSET_V, 8), Norm(COMP_LUMA, 8), Norm(COMP_UNUSED, 8));
+constinit const F F::BUMPLUMA32_ALT(FORMAT_BUMPLUMA_ALT, 32, 0, true, -1, 0, Signed(COMP_OFFSET_U, 8),
+                                    Signed(COMP_OFFSET_V, 8), Norm(COMP_LUMA, 8), Norm(COMP_UNUSED, 8));
 // Further true-colour, one- and two-channel layouts.
 constinit const F F::BGRX32(FORMAT_RGB, 32, 0, true, -1, 0, Norm(COMP_BLUE, 8), Norm(COMP_GREEN, 8),
                             Norm(COMP_RED, 8), Norm(COMP_UNUSED, 8));
 constinit const F F::ARGB32(FORMAT_RGBA, 32, 0, true, -1, 0, Norm(COMP_ALPHA, 8), Norm(COMP_RED, 8),
                             Norm(COMP_GREEN, 8), Norm(COMP_BLUE, 8));
-constinit const F F::A8(FORMAT_ONE_CHANNEL, 8, 0, true, -1, 0, Norm(COMP_ALPHA, 8), Empty, Empty,
-                        Empty);
-constinit const F F::L8(FORMAT_ONE_CHANNEL, 8, 0, true, -1, 0, Norm(COMP_LUMA, 8), Empty, Empty,
-                        Empty);
-constinit const F F::I8(FORMAT_ONE_CHANNEL, 8, 0, true, -1, 0, Norm(COMP_INTENSITY, 8), Empty,
-                        Empty, Empty);
-constinit const F F::I4(FORMAT_ONE_CHANNEL, 4, 0, true, -1, 0, Norm(COMP_INTENSITY, 4), Empty,
-                        Empty, Empty);
-constinit const F F::IA8(FORMAT_TWO_CHANNEL, 16, 0, true, -1, 0, Norm(COMP_INTENSITY, 8),
-                         Norm(COMP_ALPHA, 8), Empty, Empty);
-constinit const F F::IA4(FORMAT_TWO_CHANNEL, 8, 0, true, -1, 0, Norm(COMP_INTENSITY, 4),
-                         Norm(COMP_ALPHA, 4), Empty, Empty);
+constinit const F F::A8(FORMAT_ONE_CHANNEL, 8, 0, true, -1, 0, Norm(COMP_ALPHA, 8), Empty, Empty, Empty);
+constinit const F F::L8(FORMAT_ONE_CHANNEL, 8, 0, true, -1, 0, Norm(COMP_LUMA, 8), Empty, Empty, Empty);
+constinit const F F::I8(FORMAT_ONE_CHANNEL, 8, 0, true, -1, 0, Norm(COMP_INTENSITY, 8), Empty, Empty, Empty);
+constinit const F F::I4(FORMAT_ONE_CHANNEL, 4, 0, true, -1, 0, Norm(COMP_INTENSITY, 4), Empty, Empty, Empty);
+constinit const F F::IA8(FORMAT_TWO_CHANNEL, 16, 0, true, -1, 0, Norm(COMP_INTENSITY, 8), Norm(COMP_ALPHA, 8),
+                         Empty, Empty);
+constinit const F F::IA4(FORMAT_TWO_CHANNEL, 8, 0, true, -1, 0, Norm(COMP_INTENSITY, 4), Norm(COMP_ALPHA, 4),
+                         Empty, Empty);
 // Floating-point layouts.
 constinit const F F::RGBA128F(FORMAT_RGBA, 128, 0, true, -1, 0, Float(COMP_RED), Float(COMP_GREEN),
                               Float(COMP_BLUE), Float(COMP_ALPHA));
 constinit const F F::RGBA64H(FORMAT_RGBA, 64, 0, true, -1, 0, Half(COMP_RED), Half(COMP_GREEN),
                              Half(COMP_BLUE), Half(COMP_ALPHA));
-constinit const F F::RG64F(FORMAT_TWO_CHANNEL, 64, 0, true, -1, 0, Float(COMP_RED),
-                           Float(COMP_GREEN), Empty, Empty);
-constinit const F F::RG32H(FORMAT_TWO_CHANNEL, 32, 0, true, -1, 0, Half(COMP_RED), Half(COMP_GREEN),
-                           Empty, Empty);
-constinit const F F::R32F(FORMAT_ONE_CHANNEL, 32, 0, true, -1, 0, Float(COMP_RED), Empty, Empty,
-                          Empty);
-constinit const F F::R16H(FORMAT_ONE_CHANNEL, 16, 0, true, -1, 0, Half(COMP_RED), Empty, Empty,
-                          Empty);
+constinit const F F::RG64F(FORMAT_TWO_CHANNEL, 64, 0, true, -1, 0, Float(COMP_RED), Float(COMP_GREEN), Empty,
+                           Empty);
+constinit const F F::RG32H(FORMAT_TWO_CHANNEL, 32, 0, true, -1, 0, Half(COMP_RED), Half(COMP_GREEN), Empty,
+                           Empty);
+constinit const F F::R32F(FORMAT_ONE_CHANNEL, 32, 0, true, -1, 0, Float(COMP_RED), Empty, Empty, Empty);
+constinit const F F::R16H(FORMAT_ONE_CHANNEL, 16, 0, true, -1, 0, Half(COMP_RED), Empty, Empty, Empty);
 // Big-endian twins.
-constinit const F F::BGR565BE(FORMAT_RGB, 16, 0, false, -1, 0, Norm(COMP_BLUE, 5),
-                              Norm(COMP_GREEN, 6), Norm(COMP_RED, 5), Empty);
-constinit const F F::BGRA4443BE(FORMAT_RGBA, 16, 0, false, -1, 0, Norm(COMP_BLUE, 4),
-                                Norm(COMP_GREEN, 4), Norm(COMP_RED, 4), Norm(COMP_ALPHA, 3));
+constinit const F F::BGR565BE(FORMAT_RGB, 16, 0, false, -1, 0, Norm(COMP_BLUE, 5), Norm(COMP_GREEN, 6),
+                              Norm(COMP_RED, 5), Empty);
+constinit const F F::BGRA4443BE(FORMAT_RGBA, 16, 0, false, -1, 0, Norm(COMP_BLUE, 4), Norm(COMP_GREEN, 4),
+                                Norm(COMP_RED, 4), Norm(COMP_ALPHA, 3));
 constinit const F F::RGBA64HBE(FORMAT_RGBA, 64, 0, false, -1, 0, Half(COMP_RED), Half(COMP_GREEN),
                                Half(COMP_BLUE), Half(COMP_ALPHA));
-constinit const F F::RGBA128FBE(FORMAT_RGBA, 128, 0, false, -1, 0, Float(COMP_RED),
-                                Float(COMP_GREEN), Float(COMP_BLUE), Float(COMP_ALPHA));
-constinit const F F::RGBA32BE(FORMAT_RGBA, 32, 0, false, -1, 0, Norm(COMP_RED, 8),
-                              Norm(COMP_GREEN, 8), Norm(COMP_BLUE, 8), Norm(COMP_ALPHA, 8));
-constinit const F F::BGRA5551BE(FORMAT_RGBA, 16, 0, false, -1, 0, Norm(COMP_BLUE, 5),
-                                Norm(COMP_GREEN, 5), Norm(COMP_RED, 5), Norm(COMP_ALPHA, 1));
+constinit const F F::RGBA128FBE(FORMAT_RGBA, 128, 0, false, -1, 0, Float(COMP_RED), Float(COMP_GREEN),
+                                Float(COMP_BLUE), Float(COMP_ALPHA));
+constinit const F F::RGBA32BE(FORMAT_RGBA, 32, 0, false, -1, 0, Norm(COMP_RED, 8), Norm(COMP_GREEN, 8),
+                              Norm(COMP_BLUE, 8), Norm(COMP_ALPHA, 8));
+constinit const F F::BGRA5551BE(FORMAT_RGBA, 16, 0, false, -1, 0, Norm(COMP_BLUE, 5), Norm(COMP_GREEN, 5),
+                                Norm(COMP_RED, 5), Norm(COMP_ALPHA, 1));
 // A 10-bit packed layout and the depth and stencil layouts.
-constinit const F F::RGBA1010102(FORMAT_RGBA, 32, 0, true, -1, 0, Norm(COMP_RED, 10),
-                                 Norm(COMP_GREEN, 10), Norm(COMP_BLUE, 10), Norm(COMP_ALPHA, 2));
+constinit const F F::RGBA1010102(FORMAT_RGBA, 32, 0, true, -1, 0, Norm(COMP_RED, 10), Norm(COMP_GREEN, 10),
+                                 Norm(COMP_BLUE, 10), Norm(COMP_ALPHA, 2));
 constinit const F F::D24S8(FORMAT_DEPTH_STENCIL, 32, 0, true, -1, 0, Norm(COMP_STENCIL, 8),
                            Norm(COMP_DEPTH, 24), Empty, Empty);
-constinit const F F::D16(FORMAT_DEPTH_STENCIL, 16, 0, true, -1, 0, Norm(COMP_DEPTH, 16), Empty,
-                         Empty, Empty);
+constinit const F F::D16(FORMAT_DEPTH_STENCIL, 16, 0, true, -1, 0, Norm(COMP_DEPTH, 16), Empty, Empty, Empty);
 
 NiPixelFormat::NiPixelFormat(std::uint32_t format, std::uint32_t kind0, std::uint32_t rep0,
-                             std::uint8_t bits0, std::uint32_t kind1, std::uint32_t rep1,
-                             std::uint8_t bits1, std::uint32_t kind2, std::uint32_t rep2,
-                             std::uint8_t bits2, std::uint32_t kind3, std::uint32_t rep3,
-                             std::uint8_t bits3)
+                             std::uint8_t bits0, std::uint32_t kind1, std::uint32_t rep1, std::uint8_t bits1,
+                             std::uint32_t kind2, std::uint32_t rep2, std::uint8_t bits2, std::uint32_t kind3,
+                             std::uint32_t rep3, std::uint8_t bits3)
     : m_ucFlags(kLittleEndianFlag),
       m_ucBitsPerPixel(static_cast<std::uint8_t>(bits0 + bits1 + bits2 + bits3)),
       m_ucExtraFlag(0),
@@ -136,9 +124,8 @@ std::uint8_t CountBits(std::uint32_t mask) {
 
 }  // namespace
 
-NiPixelFormat NiPixelFormat::FromMasks(std::uint8_t bitsPerPixel, std::uint32_t red,
-                                       std::uint32_t green, std::uint32_t blue,
-                                       std::uint32_t alpha) {
+NiPixelFormat NiPixelFormat::FromMasks(std::uint8_t bitsPerPixel, std::uint32_t red, std::uint32_t green,
+                                       std::uint32_t blue, std::uint32_t alpha) {
   NiPixelFormat format;
   format.m_ucFlags = kLittleEndianFlag;
   format.m_iRendererHint = -1;
@@ -171,8 +158,8 @@ NiPixelFormat NiPixelFormat::FromMasks(std::uint8_t bitsPerPixel, std::uint32_t 
 }
 
 NiPixelFormat NiPixelFormat::FromLegacyMasks(std::uint32_t format, std::uint8_t bitsPerPixel,
-                                             std::uint32_t red, std::uint32_t green,
-                                             std::uint32_t blue, std::uint32_t alpha) {
+                                             std::uint32_t red, std::uint32_t green, std::uint32_t blue,
+                                             std::uint32_t alpha) {
   NiPixelFormat result;
   result.m_eFormat = format;
   result.m_ucBitsPerPixel = bitsPerPixel;
@@ -182,8 +169,7 @@ NiPixelFormat NiPixelFormat::FromLegacyMasks(std::uint32_t format, std::uint8_t 
         return RGB24;
       if (bitsPerPixel == 24 && red == 0xFF0000 && green == 0xFF00 && blue == 0xFF && alpha == 0)
         return BGR24;
-      if (bitsPerPixel == 16 && red == 0xF800 && green == 0x7E0 && blue == 0x1F && alpha == 0)
-        return BGR565;
+      if (bitsPerPixel == 16 && red == 0xF800 && green == 0x7E0 && blue == 0x1F && alpha == 0) return BGR565;
       break;
     case FORMAT_RGBA:
       if (bitsPerPixel == 16 && red == 0x1F && green == 0x3E0 && blue == 0x7C00 && alpha == 0x8000)
@@ -193,8 +179,7 @@ NiPixelFormat NiPixelFormat::FromLegacyMasks(std::uint32_t format, std::uint8_t 
       if (bitsPerPixel == 16 && red == 0xF00 && green == 0xF0 && blue == 0xF && alpha == 0xF000)
         return BGRA4444;
       if (bitsPerPixel == 32) {
-        if (red == 0xFF0000 && green == 0xFF00 && blue == 0xFF && alpha == 0xFF000000)
-          return BGRA32;
+        if (red == 0xFF0000 && green == 0xFF00 && blue == 0xFF && alpha == 0xFF000000) return BGRA32;
         return RGBA32;
       }
       break;
@@ -223,9 +208,7 @@ NiPixelFormat NiPixelFormat::FromLegacyMasks(std::uint32_t format, std::uint8_t 
 
 bool NiPixelFormat::Matches(const NiPixelFormat& other, std::uint32_t mask) const {
   if ((mask & MATCH_FORMAT) && m_eFormat != other.m_eFormat) return false;
-  if ((mask & MATCH_ENDIAN) &&
-      ((m_ucFlags ^ other.m_ucFlags) & kLittleEndianFlag) != 0)
-    return false;
+  if ((mask & MATCH_ENDIAN) && ((m_ucFlags ^ other.m_ucFlags) & kLittleEndianFlag) != 0) return false;
   if ((mask & MATCH_TILING) && m_eTiling != other.m_eTiling) return false;
   if ((mask & MATCH_EXTRA_FLAG) && m_ucExtraFlag != other.m_ucExtraFlag) return false;
   if ((mask & MATCH_HINT) && m_iRendererHint != other.m_iRendererHint && m_iRendererHint != -1 &&
@@ -237,8 +220,8 @@ bool NiPixelFormat::Matches(const NiPixelFormat& other, std::uint32_t mask) cons
     for (std::uint32_t i = 0; i < kComponents; ++i) {
       const ComponentDesc& a = m_akComponents[i];
       const ComponentDesc& b = other.m_akComponents[i];
-      if (a.m_eKind != b.m_eKind || a.m_eRepresentation != b.m_eRepresentation ||
-          a.m_ucBits != b.m_ucBits || a.m_bSigned != b.m_bSigned)
+      if (a.m_eKind != b.m_eKind || a.m_eRepresentation != b.m_eRepresentation || a.m_ucBits != b.m_ucBits ||
+          a.m_bSigned != b.m_bSigned)
         return false;
     }
   }
@@ -256,8 +239,7 @@ std::uint32_t NiPixelFormat::GetMask(std::uint32_t kind) const {
     if (component.m_eKind == COMP_EMPTY) break;
     if (component.m_eKind == kind && component.m_ucBits != 0) {
       if (shift + component.m_ucBits > 32) return 0;
-      const std::uint32_t bits =
-          component.m_ucBits >= 32 ? 0xFFFFFFFFu : ((1u << component.m_ucBits) - 1);
+      const std::uint32_t bits = component.m_ucBits >= 32 ? 0xFFFFFFFFu : ((1u << component.m_ucBits) - 1);
       return bits << shift;
     }
     shift += component.m_ucBits;
@@ -286,8 +268,8 @@ bool NiPixelFormat::LoadBinary(NiObjectStream& stream) {
     for (std::uint32_t& mask : masks) ok &= stream.ReadValue(mask);
     ok &= stream.ReadValue(bits);
     for (std::uint32_t& word : ignored) ok &= stream.ReadValue(word);
-    *this = FromLegacyMasks(format, static_cast<std::uint8_t>(bits & 0xFF), masks[0], masks[1],
-                            masks[2], masks[3]);
+    *this = FromLegacyMasks(format, static_cast<std::uint8_t>(bits & 0xFF), masks[0], masks[1], masks[2],
+                            masks[3]);
     return ok;
   }
   ok &= stream.ReadValue(m_eFormat);

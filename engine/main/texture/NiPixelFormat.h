@@ -60,11 +60,11 @@ class NiPixelFormat {
 
   // Bits of the mask of Matches.
   enum MatchBits : std::uint32_t {
-    MATCH_LAYOUT = 0x01,      // flag bits 1..7, bits per pixel, the four components
+    MATCH_LAYOUT = 0x01,  // flag bits 1..7, bits per pixel, the four components
     MATCH_EXTRA_FLAG = 0x02,
-    MATCH_ENDIAN = 0x04,      // flag bit 0
+    MATCH_ENDIAN = 0x04,  // flag bit 0
     MATCH_TILING = 0x08,
-    MATCH_HINT = 0x10,        // renderer hints (-1 matches any)
+    MATCH_HINT = 0x10,  // renderer hints (-1 matches any)
     MATCH_FORMAT = 0x20,
     MATCH_ALL = 0x3F,
   };
@@ -89,8 +89,7 @@ class NiPixelFormat {
   // Every field; the predefined formats are built with this one.
   constexpr NiPixelFormat(std::uint32_t format, std::uint8_t bitsPerPixel, std::uint32_t tiling,
                           bool littleEndian, std::int32_t rendererHint, std::uint8_t extraFlag,
-                          ComponentDesc c0, ComponentDesc c1, ComponentDesc c2,
-                          ComponentDesc c3)
+                          ComponentDesc c0, ComponentDesc c1, ComponentDesc c2, ComponentDesc c3)
       : m_ucFlags(littleEndian ? kLittleEndianFlag : 0),
         m_ucBitsPerPixel(bitsPerPixel),
         m_ucExtraFlag(extraFlag),
@@ -111,9 +110,8 @@ class NiPixelFormat {
                                  std::uint32_t blue, std::uint32_t alpha);
   // The predefined format that matches an old file's code and masks; an
   // unknown combination gets the code FORMAT_UNKNOWN.
-  static NiPixelFormat FromLegacyMasks(std::uint32_t format, std::uint8_t bitsPerPixel,
-                                       std::uint32_t red, std::uint32_t green, std::uint32_t blue,
-                                       std::uint32_t alpha);
+  static NiPixelFormat FromLegacyMasks(std::uint32_t format, std::uint8_t bitsPerPixel, std::uint32_t red,
+                                       std::uint32_t green, std::uint32_t blue, std::uint32_t alpha);
 
   // Everything but the extra flag and the extra data; renderer hints match
   // when equal or when either is -1.
@@ -129,7 +127,7 @@ class NiPixelFormat {
   bool GetLittleEndian() const { return (m_ucFlags & kLittleEndianFlag) != 0; }
   void SetLittleEndian(bool little) {
     m_ucFlags = static_cast<std::uint8_t>(little ? (m_ucFlags | kLittleEndianFlag)
-                                                  : (m_ucFlags & ~kLittleEndianFlag));
+                                                 : (m_ucFlags & ~kLittleEndianFlag));
   }
   std::uint8_t GetExtraFlag() const { return m_ucExtraFlag; }
   std::uint32_t GetTiling() const { return m_eTiling; }

@@ -64,8 +64,7 @@ NiPixelData* NiSourceCubeMap::AssembleFaces(NiPixelData* const faces[kFaces]) {
     const NiPixelData* f = faces[face];
     if (f == nullptr || f->GetPixels() == nullptr || f->GetNumFaces() != 1 ||
         !(f->GetPixelFormat() == first->GetPixelFormat()) || f->GetWidth(0) != first->GetWidth(0) ||
-        f->GetHeight(0) != first->GetHeight(0) ||
-        f->GetNumMipmapLevels() != first->GetNumMipmapLevels())
+        f->GetHeight(0) != first->GetHeight(0) || f->GetNumMipmapLevels() != first->GetNumMipmapLevels())
       return nullptr;
   }
   auto* cube = new NiPixelData(first->GetWidth(0), first->GetHeight(0), first->GetPixelFormat(),
@@ -77,8 +76,7 @@ NiPixelData* NiSourceCubeMap::AssembleFaces(NiPixelData* const faces[kFaces]) {
   }
   for (std::uint32_t face = 0; face < kFaces; ++face) {
     for (std::uint32_t level = 0; level < cube->GetNumMipmapLevels(); ++level) {
-      std::memcpy(cube->GetPixels(level, face), faces[face]->GetPixels(level),
-                  cube->GetSizeInBytes(level));
+      std::memcpy(cube->GetPixels(level, face), faces[face]->GetPixels(level), cube->GetSizeInBytes(level));
     }
   }
   if (first->GetPalette() != nullptr) cube->SetPalette(first->GetPalette());

@@ -10,8 +10,7 @@
 class NiSourceCubeMap : public NiSourceTexture {
   NiDeclareType
 
- public:
-  static constexpr std::uint32_t kFaces = 6;
+      public : static constexpr std::uint32_t kFaces = 6;
 
   NiSourceCubeMap();
   ~NiSourceCubeMap() override;

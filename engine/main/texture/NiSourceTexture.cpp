@@ -42,8 +42,7 @@ struct FinderContext {
 bool MatchesName(NiTexture* texture, void* context) {
   const auto* find = static_cast<const FinderContext*>(context);
   const auto* source = NiDynamicCast<NiSourceTexture>(texture);
-  return source != nullptr && source != find->skip &&
-         EqualNoCase(source->GetFileName(), find->name);
+  return source != nullptr && source != find->skip && EqualNoCase(source->GetFileName(), find->name);
 }
 
 NiObject* FindLiveSourceTexture(const char* name, const NiObject* skip) {
@@ -72,8 +71,8 @@ void NiSourceTexture::SetFileNames(const char* fileName) {
   NiImageConverter::ResolveTexturePathHandle(m_kFilename, m_kPlatformFilename);
 }
 
-NiSourceTexture* NiSourceTexture::Create(const char* fileName, const FormatPrefs& prefs,
-                                         bool rendererHint, bool keepPersistentData) {
+NiSourceTexture* NiSourceTexture::Create(const char* fileName, const FormatPrefs& prefs, bool rendererHint,
+                                         bool keepPersistentData) {
   auto* texture = new NiSourceTexture;
   if (texture == nullptr) return nullptr;
   texture->m_kFormatPrefs = prefs;
@@ -122,8 +121,7 @@ std::uint32_t NiSourceTexture::GetHeight() const {
 }
 
 void NiSourceTexture::LoadPixelData() {
-  if (!m_kFilename.Exists() || m_spSrcPixelData != nullptr ||
-      m_spPersistentSrcRendererData != nullptr)
+  if (!m_kFilename.Exists() || m_spSrcPixelData != nullptr || m_spPersistentSrcRendererData != nullptr)
     return;
   NiImageConverter* converter = NiImageConverter::GetImageConverter();
   if (converter == nullptr) return;
@@ -161,8 +159,8 @@ void NiSourceTexture::LoadBinary(NiObjectStream& stream) {
   stream.ReadLinkID();
 
   if (m_kFilename.Exists()) {
-    NiImageConverter::ResolveSharedTexturePath(stream.GetSearchPath().GetReferencePath(),
-                                               m_kFilename, m_kPlatformFilename);
+    NiImageConverter::ResolveSharedTexturePath(stream.GetSearchPath().GetReferencePath(), m_kFilename,
+                                               m_kPlatformFilename);
   }
   if (external != 0 && m_kPlatformFilename.Exists()) {
     NiFileSearchPath& search = stream.GetSearchPath();

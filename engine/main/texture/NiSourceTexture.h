@@ -18,8 +18,7 @@ class NiPersistentSrcTextureRendererData;
 class NiSourceTexture : public NiTexture {
   NiDeclareType
 
- public:
-  NiSourceTexture();
+      public : NiSourceTexture();
   ~NiSourceTexture() override;
 
   // A texture of an image file (the name is standardised; the file opened
@@ -27,8 +26,7 @@ class NiSourceTexture : public NiTexture {
   // renderer data is made at once; null when the renderer refuses it.
   static NiSourceTexture* Create(const char* fileName, const FormatPrefs& prefs = FormatPrefs(),
                                  bool rendererHint = false, bool keepPersistentData = false);
-  static NiSourceTexture* CreateFromPixelData(NiPixelData* data,
-                                              const FormatPrefs& prefs = FormatPrefs());
+  static NiSourceTexture* CreateFromPixelData(NiPixelData* data, const FormatPrefs& prefs = FormatPrefs());
 
   // From the renderer data, else the persistent data, else the pixel data
   // (level 0), else 0.

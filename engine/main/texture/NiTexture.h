@@ -10,10 +10,10 @@
 class NiTexture : public NiObjectNET {
   NiDeclareType
 
- public:
-  // The requested layout of the renderer's copy (the layouts of
-  // NiDevImageConverter::PixelLayout), alpha format and mipmap mode.
-  struct FormatPrefs {
+      public :
+      // The requested layout of the renderer's copy (the layouts of
+      // NiDevImageConverter::PixelLayout), alpha format and mipmap mode.
+      struct FormatPrefs {
     enum PixelLayout : std::uint32_t {
       PALETTIZED_8,
       HIGH_COLOR_16,

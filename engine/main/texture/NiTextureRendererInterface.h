@@ -21,12 +21,11 @@ class NiTextureRendererInterface {
   // Makes the device texture of a source texture; false when it cannot.
   virtual bool CreateSourceTextureRendererData(NiSourceTexture& texture) = 0;
   virtual bool CreateSourceCubeMapRendererData(NiSourceCubeMap& cubeMap) = 0;
-  virtual bool CreateDepthStencilRendererData(NiDepthStencilBuffer& buffer,
-                                              const NiPixelFormat& format,
+  virtual bool CreateDepthStencilRendererData(NiDepthStencilBuffer& buffer, const NiPixelFormat& format,
                                               std::uint32_t flags) = 0;
   // The two copy operations between 2D buffers that both hold data.
-  virtual bool FastCopy(Ni2DBuffer& source, Ni2DBuffer& destination, const void* sourceRect,
-                        std::uint32_t x, std::uint32_t y) = 0;
+  virtual bool FastCopy(Ni2DBuffer& source, Ni2DBuffer& destination, const void* sourceRect, std::uint32_t x,
+                        std::uint32_t y) = 0;
   virtual bool Copy(Ni2DBuffer& source, Ni2DBuffer& destination, const void* sourceRect,
                     const void* destinationRect, std::uint32_t filter) = 0;
   // A buffer made around existing device data registers itself with it.

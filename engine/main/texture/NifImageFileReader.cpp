@@ -2,9 +2,7 @@
 
 #include "engine/main/texture/NiPixelData.h"
 
-bool NifImageFileReader::AcceptsExtension(const char* extension) {
-  return ExtensionIs(extension, ".nif");
-}
+bool NifImageFileReader::AcceptsExtension(const char* extension) { return ExtensionIs(extension, ".nif"); }
 
 NiPixelData* NifImageFileReader::ReadImagePixels(NiByteStream& stream, NiPixelData*) {
   Guard guard(*this);
@@ -15,9 +13,8 @@ NiPixelData* NifImageFileReader::ReadImagePixels(NiByteStream& stream, NiPixelDa
   return NiDynamicCast<NiPixelData>(m_kStream.GetTopLevelObjectAt(0));
 }
 
-bool NifImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width,
-                                         std::uint32_t& height, NiPixelFormat& format,
-                                         bool& mipmap, std::uint32_t& faces) {
+bool NifImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width, std::uint32_t& height,
+                                         NiPixelFormat& format, bool& mipmap, std::uint32_t& faces) {
   Guard guard(*this);
   NiPixelDataPtr data = ReadImagePixels(stream, nullptr);
   if (data == nullptr) return false;

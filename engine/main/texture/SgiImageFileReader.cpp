@@ -8,13 +8,11 @@
 
 bool SgiImageFileReader::AcceptsExtension(const char* extension) {
   return ExtensionIs(extension, ".sgi") || ExtensionIs(extension, ".rgb") ||
-         ExtensionIs(extension, ".rgba") || ExtensionIs(extension, ".int") ||
-         ExtensionIs(extension, ".inta");
+         ExtensionIs(extension, ".rgba") || ExtensionIs(extension, ".int") || ExtensionIs(extension, ".inta");
 }
 
-bool SgiImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width,
-                                         std::uint32_t& height, NiPixelFormat& format,
-                                         bool& mipmap, std::uint32_t& faces) {
+bool SgiImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width, std::uint32_t& height,
+                                         NiPixelFormat& format, bool& mipmap, std::uint32_t& faces) {
   Guard guard(*this);
   Rewind(stream);
   // Every word of the file is big-endian.
@@ -32,15 +30,13 @@ bool SgiImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& wi
   std::uint8_t skipped[404];
   if (!stream.ReadValue(magic) || magic != kMagic) return false;
   if (!stream.ReadValue(storage) || storage > 1) return false;
-  if (!stream.ReadValue(bytesPerChannel) || (bytesPerChannel != 1 && bytesPerChannel != 2))
-    return false;
+  if (!stream.ReadValue(bytesPerChannel) || (bytesPerChannel != 1 && bytesPerChannel != 2)) return false;
   if (!stream.ReadValue(dimension) || !stream.ReadValue(w) || !stream.ReadValue(h) ||
       !stream.ReadValue(channels))
     return false;
   if (channels == 0 || channels > 4 || w == 0 || h == 0) return false;
   if (!stream.ReadValue(minimum) || !stream.ReadValue(maximum)) return false;
-  if (!ReadExact(stream, skipped, 84) || !stream.ReadValue(colorMap) ||
-      !ReadExact(stream, skipped, 404))
+  if (!ReadExact(stream, skipped, 84) || !stream.ReadValue(colorMap) || !ReadExact(stream, skipped, 404))
     return false;
 
   m_usWidth = w;
@@ -143,8 +139,7 @@ NiPixelData* SgiImageFileReader::ReadImagePixels(NiByteStream& stream, NiPixelDa
   for (std::uint32_t channel = 0; channel < m_usChannels; ++channel) {
     for (std::uint32_t row = 0; row < height; ++row) {
       // The file's first row is the image's last.
-      std::uint8_t* out =
-          pixels + std::uint64_t{height - 1 - row} * width * stride + channel;
+      std::uint8_t* out = pixels + std::uint64_t{height - 1 - row} * width * stride + channel;
       if (m_bRunLength) {
         const std::uint64_t offset = rowStarts[row + height * channel];
         if (offset < dataStart || offset - dataStart >= dataSize) continue;

@@ -27,8 +27,7 @@ bool TgaImageFileReader::AcceptsExtension(const char* extension) {
   return ExtensionIs(extension, ".tga") || ExtensionIs(extension, ".targa");
 }
 
-bool TgaImageFileReader::Reserve(std::uint8_t*& buffer, std::uint32_t& capacity,
-                                 std::uint32_t bytes) {
+bool TgaImageFileReader::Reserve(std::uint8_t*& buffer, std::uint32_t& capacity, std::uint32_t bytes) {
   if (bytes <= capacity && buffer != nullptr) return true;
   auto* grown = static_cast<std::uint8_t*>(NiRawAlloc(bytes != 0 ? bytes : 1));
   if (grown == nullptr) return false;
@@ -38,19 +37,16 @@ bool TgaImageFileReader::Reserve(std::uint8_t*& buffer, std::uint32_t& capacity,
   return true;
 }
 
-bool TgaImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width,
-                                         std::uint32_t& height, NiPixelFormat& format,
-                                         bool& mipmap, std::uint32_t& faces) {
+bool TgaImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& width, std::uint32_t& height,
+                                         NiPixelFormat& format, bool& mipmap, std::uint32_t& faces) {
   faces = 1;
   Rewind(stream);
   Guard guard(*this);
 
   Header header;
   bool ok = stream.ReadValue(header.m_ucIdLength) && stream.ReadValue(header.m_ucColorMapType) &&
-            stream.ReadValue(header.m_ucImageType) &&
-            stream.ReadValue(header.m_usColorMapFirst) &&
-            stream.ReadValue(header.m_usColorMapLength) &&
-            stream.ReadValue(header.m_ucColorMapEntrySize) &&
+            stream.ReadValue(header.m_ucImageType) && stream.ReadValue(header.m_usColorMapFirst) &&
+            stream.ReadValue(header.m_usColorMapLength) && stream.ReadValue(header.m_ucColorMapEntrySize) &&
             stream.ReadValue(header.m_usXOrigin) && stream.ReadValue(header.m_usYOrigin) &&
             stream.ReadValue(header.m_usWidth) && stream.ReadValue(header.m_usHeight) &&
             stream.ReadValue(header.m_ucPixelDepth) && stream.ReadValue(header.m_ucDescriptor);
@@ -63,11 +59,26 @@ bool TgaImageFileReader::ReadImageHeader(NiByteStream& stream, std::uint32_t& wi
   m_bBottomUp = (header.m_ucDescriptor & 0x20) == 0;
 
   switch (header.m_ucImageType) {
-    case 1: m_bColorMapped = true; m_bRunLength = false; break;
-    case 2: case 3: m_bColorMapped = false; m_bRunLength = false; break;
-    case 9: m_bColorMapped = true; m_bRunLength = true; break;
-    case 10: case 11: m_bColorMapped = false; m_bRunLength = true; break;
-    default: return false;
+    case 1:
+      m_bColorMapped = true;
+      m_bRunLength = false;
+      break;
+    case 2:
+    case 3:
+      m_bColorMapped = false;
+      m_bRunLength = false;
+      break;
+    case 9:
+      m_bColorMapped = true;
+      m_bRunLength = true;
+      break;
+    case 10:
+    case 11:
+      m_bColorMapped = false;
+      m_bRunLength = true;
+      break;
+    default:
+      return false;
   }
   if (header.m_usWidth == 0 || header.m_usHeight == 0) return false;
 
@@ -133,11 +144,21 @@ bool TgaImageFileReader::ReadColorMap(NiByteStream& stream) {
   const std::uint32_t entrySize = m_kHeader.m_ucColorMapEntrySize;
   std::uint32_t fileBytes;
   switch (entrySize) {
-    case 8: fileBytes = 1; break;
-    case 15: case 16: fileBytes = 2; break;
-    case 24: fileBytes = 3; break;
-    case 32: fileBytes = 4; break;
-    default: return false;
+    case 8:
+      fileBytes = 1;
+      break;
+    case 15:
+    case 16:
+      fileBytes = 2;
+      break;
+    case 24:
+      fileBytes = 3;
+      break;
+    case 32:
+      fileBytes = 4;
+      break;
+    default:
+      return false;
   }
   if (!Reserve(m_pucColorMap, m_uiColorMapCapacity, length * 4)) return false;
   if (!Reserve(m_pucRowBuffer, m_uiRowCapacity, length * 4)) return false;
@@ -227,8 +248,7 @@ bool TgaImageFileReader::ConvertRow(std::uint8_t* out) const {
       for (std::uint32_t i = 0; i < width / 2; ++i) {
         const std::uint32_t high = in[i] >> 4;
         const std::uint32_t low = in[i] & 0x0F;
-        if (high < first || high - first >= entries || low < first || low - first >= entries)
-          return false;
+        if (high < first || high - first >= entries || low < first || low - first >= entries) return false;
         out[i] = static_cast<std::uint8_t>(((high - first) << 4) | (low - first));
       }
       return true;
@@ -286,8 +306,7 @@ NiPixelData* TgaImageFileReader::ReadImagePixels(NiByteStream& stream, NiPixelDa
   std::uint32_t faces;
   if (!ReadImageHeader(stream, width, height, format, mipmap, faces)) return nullptr;
 
-  const std::uint32_t rowSize =
-      m_ucBytesPerPixel != 0 ? width * m_ucBytesPerPixel : width / 2;
+  const std::uint32_t rowSize = m_ucBytesPerPixel != 0 ? width * m_ucBytesPerPixel : width / 2;
 
   m_uiColorMapEntries = 0;
   if (m_kHeader.m_ucColorMapType != 0) {
@@ -319,8 +338,7 @@ NiPixelData* TgaImageFileReader::ReadImagePixels(NiByteStream& stream, NiPixelDa
     step = -pitch;
   }
   for (std::uint32_t row = 0; row < height; ++row, out += step) {
-    const bool read = m_bRunLength ? DecodeRunLengthRow(stream)
-                                   : ReadExact(stream, m_pucRowBuffer, rowSize);
+    const bool read = m_bRunLength ? DecodeRunLengthRow(stream) : ReadExact(stream, m_pucRowBuffer, rowSize);
     if (!read || !ConvertRow(out)) return Discard(data, existing);
   }
   return data;

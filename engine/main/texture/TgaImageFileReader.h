@@ -24,13 +24,13 @@ class TgaImageFileReader : public ImageFileReader {
  private:
   enum class RowConverter : std::uint8_t {
     NONE,
-    INDEX4,        // packed 4-bit indexes
-    INDEX8,        // 8-bit indexes
-    INDEX16,       // 16-bit indexes into the colour map, written as colours
-    GREY8,         // grey to red, green, blue
-    RGB555,        // 5-5-5 words
-    BGR24,         // blue, green, red to red, green, blue
-    BGRA32,        // blue, green, red, alpha to red, green, blue, alpha
+    INDEX4,   // packed 4-bit indexes
+    INDEX8,   // 8-bit indexes
+    INDEX16,  // 16-bit indexes into the colour map, written as colours
+    GREY8,    // grey to red, green, blue
+    RGB555,   // 5-5-5 words
+    BGR24,    // blue, green, red to red, green, blue
+    BGRA32,   // blue, green, red, alpha to red, green, blue, alpha
   };
 
   struct Header {
@@ -67,7 +67,7 @@ class TgaImageFileReader : public ImageFileReader {
   NiPixelFormat m_kFormat = NiPixelFormat::RGB24;
   std::uint8_t* m_pucRowBuffer = nullptr;
   std::uint32_t m_uiRowCapacity = 0;
-  std::uint8_t* m_pucColorMap = nullptr;  // 4 bytes per entry
+  std::uint8_t* m_pucColorMap = nullptr;   // 4 bytes per entry
   std::uint32_t m_uiColorMapCapacity = 0;  // in bytes
   std::uint32_t m_uiColorMapEntries = 0;
   RowConverter m_eConverter = RowConverter::NONE;

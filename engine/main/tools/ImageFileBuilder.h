@@ -82,8 +82,7 @@ inline Bytes Tga(const TgaHeader& h, const Bytes& colorMap, const Bytes& data) {
 // Run-length packets for `count` pixels of `pixelBytes` bytes: runs of two
 // or more equal pixels become repeat packets, the rest raw packets; packets
 // run across rows as the format allows.
-inline Bytes TgaRunLength(const std::uint8_t* pixels, std::uint32_t count,
-                          std::uint32_t pixelBytes) {
+inline Bytes TgaRunLength(const std::uint8_t* pixels, std::uint32_t count, std::uint32_t pixelBytes) {
   Writer w;
   std::uint32_t i = 0;
   auto same = [&](std::uint32_t a, std::uint32_t b) {
@@ -99,8 +98,7 @@ inline Bytes TgaRunLength(const std::uint8_t* pixels, std::uint32_t count,
       continue;
     }
     std::uint32_t raw = 1;
-    while (i + raw < count && raw < 128 && !(i + raw + 1 < count && same(i + raw, i + raw + 1)))
-      ++raw;
+    while (i + raw < count && raw < 128 && !(i + raw + 1 < count && same(i + raw, i + raw + 1))) ++raw;
     w.U8(raw - 1);
     w.Raw(pixels + i * pixelBytes, std::size_t{raw} * pixelBytes);
     i += raw;
@@ -135,9 +133,8 @@ inline Bytes TgaFromRgba(const std::uint8_t* rgba, std::uint16_t width, std::uin
 // A bitmap of `bitCount` bits: `palette` as 4-byte blue, green, red,
 // unused entries, `rows` as stored in the file (already padded, in file
 // order). A negative height marks a top-down file.
-inline Bytes Bmp(std::uint16_t bitCount, std::int32_t width, std::int32_t height,
-                 const Bytes& palette, const Bytes& rows, std::uint32_t colorsUsed = 0,
-                 std::uint32_t compression = 0) {
+inline Bytes Bmp(std::uint16_t bitCount, std::int32_t width, std::int32_t height, const Bytes& palette,
+                 const Bytes& rows, std::uint32_t colorsUsed = 0, std::uint32_t compression = 0) {
   Writer w;
   const std::uint32_t offset = 54 + static_cast<std::uint32_t>(palette.size());
   w.U16(0x4D42);
@@ -164,8 +161,8 @@ inline Bytes Bmp(std::uint16_t bitCount, std::int32_t width, std::int32_t height
 // --- SGI -------------------------------------------------------------------------
 
 // An SGI file header (512 bytes, big-endian).
-inline void SgiHeader(Writer& w, std::uint8_t storage, std::uint8_t bytesPerChannel,
-                      std::uint16_t width, std::uint16_t height, std::uint16_t channels) {
+inline void SgiHeader(Writer& w, std::uint8_t storage, std::uint8_t bytesPerChannel, std::uint16_t width,
+                      std::uint16_t height, std::uint16_t channels) {
   w.U16BE(474);
   w.U8(storage);
   w.U8(bytesPerChannel);
@@ -214,12 +211,12 @@ struct DdsHeader {
   std::uint32_t height = 4;
   std::uint32_t mipmapCount = 1;
   std::uint32_t flags = 0x1007;
-  std::uint32_t fourCC = 0;        // with a four-character code
-  std::uint32_t bitCount = 0;      // or a masked layout
-  std::uint32_t masks[4] = {};     // red, green, blue, alpha
+  std::uint32_t fourCC = 0;     // with a four-character code
+  std::uint32_t bitCount = 0;   // or a masked layout
+  std::uint32_t masks[4] = {};  // red, green, blue, alpha
   std::uint32_t caps1 = 0x1000;
   std::uint32_t caps2 = 0;
-  bool makerVariant = false;       // "KOV@" with offset words
+  bool makerVariant = false;  // "KOV@" with offset words
 };
 
 constexpr std::uint32_t FourCC(char a, char b, char c, char d) {

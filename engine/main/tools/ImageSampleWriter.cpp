@@ -40,15 +40,13 @@ class Canvas {
     p[3] = c.a;
   }
   // A vertical gradient from `top` to `bottom`.
-  void Gradient(std::uint32_t x0, std::uint32_t y0, std::uint32_t w, std::uint32_t h, Rgba top,
-                Rgba bottom) {
+  void Gradient(std::uint32_t x0, std::uint32_t y0, std::uint32_t w, std::uint32_t h, Rgba top, Rgba bottom) {
     for (std::uint32_t y = 0; y < h; ++y) {
       const float t = h > 1 ? static_cast<float>(y) / static_cast<float>(h - 1) : 0.0f;
       auto mix = [t](std::uint8_t a, std::uint8_t b) {
         return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
       };
-      const Rgba c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b),
-                   mix(top.a, bottom.a)};
+      const Rgba c{mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b), mix(top.a, bottom.a)};
       for (std::uint32_t x = 0; x < w; ++x) Set(x0 + x, y0 + y, c);
     }
   }
@@ -178,7 +176,8 @@ int WriteSeeds(const std::filesystem::path& root) {
 
   // BMP: 4, 8, 24 and 32 bits, top-down and bottom-up.
   const Bytes palette = {10, 20, 30, 0, 40, 50, 60, 0};
-  ok &= Write(root / "bmp/pal4.bmp", imagefile::Bmp(4, 3, 2, palette, Bytes{0x01, 0x10, 0, 0, 0x11, 0, 0, 0}, 2));
+  ok &= Write(root / "bmp/pal4.bmp",
+              imagefile::Bmp(4, 3, 2, palette, Bytes{0x01, 0x10, 0, 0, 0x11, 0, 0, 0}, 2));
   ok &= Write(root / "bmp/pal8.bmp", imagefile::Bmp(8, 3, -2, palette, Bytes{1, 0, 1, 0, 0, 1, 0, 0}, 2));
   ok &= Write(root / "bmp/rgb24.bmp", imagefile::Bmp(24, 2, 2, {}, Bytes(16, 7)));
   ok &= Write(root / "bmp/rgba32.bmp", imagefile::Bmp(32, 2, -1, {}, Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -223,7 +222,8 @@ int WriteSeeds(const std::filesystem::path& root) {
   masked.masks[1] = 0x3E0;
   masked.masks[2] = 0x1F;
   masked.masks[3] = 0x8000;
-  ok &= Write(root / "dds/a1r5g5b5.dds", imagefile::Dds(masked, Bytes{0xFF, 0xFF, 0, 0x80, 0x1F, 0, 0xE0, 0x03}));
+  ok &= Write(root / "dds/a1r5g5b5.dds",
+              imagefile::Dds(masked, Bytes{0xFF, 0xFF, 0, 0x80, 0x1F, 0, 0xE0, 0x03}));
   return ok ? 0 : 1;
 }
 

@@ -180,8 +180,8 @@ void RawNifWriter::Name(Bytes& out, const std::string& name) {
   }
 }
 
-void RawNifWriter::ObjectNET(Bytes& out, const std::string& name,
-                             const std::vector<std::int32_t>& extra, std::int32_t controller) {
+void RawNifWriter::ObjectNET(Bytes& out, const std::string& name, const std::vector<std::int32_t>& extra,
+                             std::int32_t controller) {
   Name(out, name);
   U32(out, static_cast<std::uint32_t>(extra.size()));
   for (std::int32_t link : extra) I32(out, link);

@@ -22,12 +22,10 @@ using Bytes = std::vector<std::uint8_t>;
 class SceneBuilder {
  public:
   // A node named `name` placed at `translate` with `scale`.
-  static NiNodePtr MakeNode(const char* name, const NiPoint3& translate = NiPoint3::ZERO,
-                            float scale = 1.0f);
+  static NiNodePtr MakeNode(const char* name, const NiPoint3& translate = NiPoint3::ZERO, float scale = 1.0f);
   // Attaches a text extra-data entry named `name` (unnamed when null).
   static bool AddStringExtraData(NiObjectNET* object, const char* name, const char* value);
-  static bool AddBinaryExtraData(NiObjectNET* object, const char* name, const void* data,
-                                 std::uint32_t size);
+  static bool AddBinaryExtraData(NiObjectNET* object, const char* name, const void* data, std::uint32_t size);
   static bool AddStringsExtraData(NiObjectNET* object, const char* name,
                                   const std::vector<const char*>& values);
 

@@ -286,16 +286,19 @@ TEST(SceneMath, MovingSpheresMeetWithinTheirSpan) {
   NiPoint3 contact;
   NiPoint3 normalA;
   NiPoint3 normalB;
-  ASSERT_TRUE(NiSphereBound::FindIntersect(3.0f, a, still, b, towards, time, contact, true, normalA, normalB));
+  ASSERT_TRUE(
+      NiSphereBound::FindIntersect(3.0f, a, still, b, towards, time, contact, true, normalA, normalB));
   EXPECT_FLOAT_EQ(time, 2.0f);
   ExpectNear(contact, NiPoint3(1, 0, 0), 1e-6f);
   ExpectNear(normalA, NiPoint3(1, 0, 0), 1e-6f);
   ExpectNear(normalB, NiPoint3(-1, 0, 0), 1e-6f);
-  EXPECT_FALSE(NiSphereBound::FindIntersect(1.5f, a, still, b, towards, time, contact, false, normalA, normalB));
+  EXPECT_FALSE(
+      NiSphereBound::FindIntersect(1.5f, a, still, b, towards, time, contact, false, normalA, normalB));
 
   // Overlapping spheres touch at once, at the middle of their centres.
   const NiSphereBound near(NiPoint3(1, 0, 0), 1);
-  ASSERT_TRUE(NiSphereBound::FindIntersect(1.0f, a, still, near, still, time, contact, false, normalA, normalB));
+  ASSERT_TRUE(
+      NiSphereBound::FindIntersect(1.0f, a, still, near, still, time, contact, false, normalA, normalB));
   EXPECT_EQ(time, 0.0f);
   ExpectNear(contact, NiPoint3(0.5f, 0, 0), 0.0f);
 }

@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiD3D10Renderer, "NiMesh NiFloodgate NiMain")
 
-void NiD3D10RendererSDM::SetUp() {}
+    void NiD3D10RendererSDM::SetUp() {}
 
 void NiD3D10RendererSDM::TearDown() {}

@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiDX9Renderer, "NiMesh NiFloodgate NiMain")
 
-void NiDX9RendererSDM::SetUp() {}
+    void NiDX9RendererSDM::SetUp() {}
 
 void NiDX9RendererSDM::TearDown() {}

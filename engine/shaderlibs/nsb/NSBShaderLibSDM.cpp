@@ -2,6 +2,6 @@
 
 NiImplementSDM(NSBShaderLib, "NiMain NiMesh NiFloodgate     NiDX9Renderer NiD3D10Renderer")
 
-void NSBShaderLibSDM::SetUp() {}
+    void NSBShaderLibSDM::SetUp() {}
 
 void NSBShaderLibSDM::TearDown() {}

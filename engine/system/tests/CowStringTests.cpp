@@ -16,8 +16,8 @@ TEST(CowString, BlockSizesFollowTheRoundingSteps) {
     std::uint32_t length;
     std::uint32_t block;
   };
-  const Case cases[] = {{0, 32}, {18, 32}, {19, 64}, {20, 64}, {114, 128}, {241, 255},
-                        {242, 512}, {1010, 1024}, {1011, 1025}, {1100, 1114}};
+  const Case cases[] = {{0, 32},    {18, 32},   {19, 64},     {20, 64},     {114, 128},
+                        {241, 255}, {242, 512}, {1010, 1024}, {1011, 1025}, {1100, 1114}};
   for (const Case& c : cases) {
     EXPECT_EQ(NiCowString::BlockSizeFor(c.length), c.block) << c.length;
     const std::string text(c.length, 'q');
@@ -58,8 +58,8 @@ TEST(CowString, NumbersConvertWithTheirRules) {
     bool ok;
     std::int32_t value;
   };
-  const Case cases[] = {{"0", true, 0}, {"abc", false, 0}, {"-x", true, 0}, {"42", true, 42},
-                        {"-17abc", true, -17}, {"99999999999", true, INT32_MAX}};
+  const Case cases[] = {{"0", true, 0},   {"abc", false, 0},     {"-x", true, 0},
+                        {"42", true, 42}, {"-17abc", true, -17}, {"99999999999", true, INT32_MAX}};
   for (const Case& c : cases) {
     std::int32_t value = 123;
     EXPECT_EQ(NiCowString(c.text).ToInt(value), c.ok) << c.text;

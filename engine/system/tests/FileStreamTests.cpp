@@ -17,9 +17,8 @@ namespace {
 class FileStreamTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = platform::TempDirectory() + "/engine_files_" +
-              std::to_string(platform::CurrentProcessId()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    folder_ = platform::TempDirectory() + "/engine_files_" + std::to_string(platform::CurrentProcessId()) +
+              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     ASSERT_TRUE(platform::MakeDirectories(folder_));
   }
   void TearDown() override {

@@ -17,9 +17,8 @@ namespace {
 // A parent that counts the chunk memory it has handed out and can refuse.
 class ChunkParent : public RecordingAllocator {
  public:
-  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
-                 NiMemEventType event, const char* file, int line,
-                 const char* function) override {
+  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint, NiMemEventType event,
+                 const char* file, int line, const char* function) override {
     if (refuse) return nullptr;
     void* memory = RecordingAllocator::Allocate(size, alignment, hint, event, file, line, function);
     if (memory != nullptr) ++liveChunks;
@@ -33,8 +32,8 @@ class ChunkParent : public RecordingAllocator {
                    NiMemEventType event, std::size_t currentSize, const char* file, int line,
                    const char* function) override {
     if (refuseTable) return nullptr;
-    table = RecordingAllocator::Reallocate(memory, size, alignment, hint, event, currentSize, file,
-                                           line, function);
+    table = RecordingAllocator::Reallocate(memory, size, alignment, hint, event, currentSize, file, line,
+                                           function);
     return table;
   }
 
@@ -66,9 +65,8 @@ TEST(FixedAllocator, ChunksComeFromTheParentAsAlignedBlocksWithTheAllocatorHint)
     void* block = pool.Allocate();
     ASSERT_NE(block, nullptr);
     auto calls = parent.Take();
-    auto chunk = std::find_if(calls.begin(), calls.end(), [](const AllocatorCall& call) {
-      return call.kind == AllocatorCall::ALLOCATE;
-    });
+    auto chunk = std::find_if(calls.begin(), calls.end(),
+                              [](const AllocatorCall& call) { return call.kind == AllocatorCall::ALLOCATE; });
     ASSERT_NE(chunk, calls.end());
     EXPECT_EQ(chunk->event, NI_MEM_ALIGNED_MALLOC);
     EXPECT_EQ(chunk->size, 255u * 64u);

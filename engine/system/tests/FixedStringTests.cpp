@@ -85,8 +85,15 @@ TEST(FixedString, AssignmentTakesTheNewStringBeforeReleasingTheOld) {
 }
 
 TEST(FixedString, TheHashIsTheByteByByteOneOverSignedBytes) {
-  const std::string texts[] = {"", "a", "ab", "abc", "abcd", "abcde", "NiTriShapeData",
-                               "\xC3\xA9t\xC3\xA9", "\x80\xFF\x7F long text beyond four bytes"};
+  const std::string texts[] = {"",
+                               "a",
+                               "ab",
+                               "abc",
+                               "abcd",
+                               "abcde",
+                               "NiTriShapeData",
+                               "\xC3\xA9t\xC3\xA9",
+                               "\x80\xFF\x7F long text beyond four bytes"};
   for (const std::string& text : texts) {
     std::uint32_t length = 0;
     EXPECT_EQ(NiFixedStringTable::Hash(text.c_str(), length), ReferenceHash(text)) << text;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <memory>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -14,8 +14,8 @@ namespace {
 
 std::size_t BackingSize(const void* block) { return NiAlignedMallocAllocator::BlockSize(block); }
 
-void* Allocate(NiPooledAllocator& allocator, std::size_t size, NiMemEventType event,
-               std::uint32_t hint = 0, std::uint32_t alignment = NI_MEM_DEFAULT_ALIGNMENT) {
+void* Allocate(NiPooledAllocator& allocator, std::size_t size, NiMemEventType event, std::uint32_t hint = 0,
+               std::uint32_t alignment = NI_MEM_DEFAULT_ALIGNMENT) {
   return allocator.Allocate(size, alignment, hint, event, nullptr, -1, nullptr);
 }
 
@@ -99,8 +99,8 @@ TEST(PooledAllocator, ShrinkingAHeaderBlockKeepsItAndReportsTheOldSize) {
   std::memset(block, 7, 100);
   std::size_t size = 50;
   std::uint32_t alignment = NI_MEM_DEFAULT_ALIGNMENT;
-  void* same = allocator.Reallocate(block, size, alignment, 0, NI_MEM_REALLOC,
-                                    NI_MEM_SIZE_UNKNOWN, nullptr, -1, nullptr);
+  void* same = allocator.Reallocate(block, size, alignment, 0, NI_MEM_REALLOC, NI_MEM_SIZE_UNKNOWN, nullptr,
+                                    -1, nullptr);
   EXPECT_EQ(same, block);
   EXPECT_EQ(size, 100 + NiPooledAllocator::kHeaderSize);
   allocator.Deallocate(same, NI_MEM_FREE, NI_MEM_SIZE_UNKNOWN);
@@ -114,8 +114,8 @@ TEST(PooledAllocator, GrowingMovesTheContentBetweenPoolsAndTheBackingAllocator) 
   for (std::size_t size : {30u, 200u, 600u, 5000u, 120u}) {
     std::uint32_t alignment = NI_MEM_DEFAULT_ALIGNMENT;
     std::size_t request = size;
-    block = allocator.Reallocate(block, request, alignment, 0, NI_MEM_REALLOC,
-                                 NI_MEM_SIZE_UNKNOWN, nullptr, -1, nullptr);
+    block = allocator.Reallocate(block, request, alignment, 0, NI_MEM_REALLOC, NI_MEM_SIZE_UNKNOWN, nullptr,
+                                 -1, nullptr);
     ASSERT_NE(block, nullptr) << size;
     EXPECT_EQ(std::memcmp(block, "0123456789", 10), 0) << size;
     auto* bytes = static_cast<unsigned char*>(block);

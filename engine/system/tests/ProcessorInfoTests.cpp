@@ -12,9 +12,9 @@
 namespace enginetest {
 namespace {
 
-NiCpuidLeaves Leaves(const char* vendor, std::uint32_t maxLeaf, std::uint32_t family,
-                     std::uint32_t model, std::uint32_t extendedModel, bool hyperThreading,
-                     std::uint32_t logicalPerPackage, std::uint32_t coresPerPackage) {
+NiCpuidLeaves Leaves(const char* vendor, std::uint32_t maxLeaf, std::uint32_t family, std::uint32_t model,
+                     std::uint32_t extendedModel, bool hyperThreading, std::uint32_t logicalPerPackage,
+                     std::uint32_t coresPerPackage) {
   NiCpuidLeaves leaves;
   leaves.m_bAvailable = true;
   leaves.m_uiMaxLeaf = maxLeaf;
@@ -54,8 +54,7 @@ TEST(ProcessorInfo, WithoutLeafFourAPackageHasOneCore) {
 TEST(ProcessorInfo, ApicIdentifiersAreCountedIntoCoresAndPackages) {
   // Two packages of two cores with two threads each: 8 logical processors.
   const NiCpuidLeaves leaves = Leaves("GenuineIntel", 4, 6, 10, 1, true, 4, 2);
-  const NiProcessorTopology topology =
-      NiProcessorInfo::CountTopology(leaves, {0, 1, 2, 3, 4, 5, 6, 7});
+  const NiProcessorTopology topology = NiProcessorInfo::CountTopology(leaves, {0, 1, 2, 3, 4, 5, 6, 7});
   EXPECT_TRUE(topology.m_bAvailable);
   EXPECT_EQ(topology.m_uiLogicalProcessors, 8u);
   EXPECT_EQ(topology.m_uiCores, 4u);

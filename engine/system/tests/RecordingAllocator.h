@@ -23,11 +23,9 @@ struct AllocatorCall {
 
 class RecordingAllocator : public NiAlignedMallocAllocator {
  public:
-  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint,
-                 NiMemEventType event, const char* file, int line,
-                 const char* function) override {
-    void* memory = NiAlignedMallocAllocator::Allocate(size, alignment, hint, event, file, line,
-                                                      function);
+  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint, NiMemEventType event,
+                 const char* file, int line, const char* function) override {
+    void* memory = NiAlignedMallocAllocator::Allocate(size, alignment, hint, event, file, line, function);
     Record({AllocatorCall::ALLOCATE, event, size, alignment, hint, memory, 0});
     return failNext_ ? (failNext_ = false, Free(memory), nullptr) : memory;
   }
@@ -39,8 +37,8 @@ class RecordingAllocator : public NiAlignedMallocAllocator {
                    NiMemEventType event, std::size_t currentSize, const char* file, int line,
                    const char* function) override {
     Record({AllocatorCall::REALLOCATE, event, size, alignment, hint, memory, currentSize});
-    return NiAlignedMallocAllocator::Reallocate(memory, size, alignment, hint, event, currentSize,
-                                                file, line, function);
+    return NiAlignedMallocAllocator::Reallocate(memory, size, alignment, hint, event, currentSize, file, line,
+                                                function);
   }
   void Initialize() override { ++initializeCalls; }
   void Shutdown() override { ++shutdownCalls; }

@@ -98,8 +98,8 @@ TEST_F(AnimationIndexTest, RidingSetsAndRangeLimits) {
   Add(1107);
   Add(1001);
   EXPECT_EQ(List().GetAnimationIndex(7, 2), 1107);
-  EXPECT_EQ(List().GetAnimationIndex(7, 3), -1);     // only 1207 is tried
-  EXPECT_EQ(List().GetAnimationIndex(7, 93), -1);    // 10207 is out of range
+  EXPECT_EQ(List().GetAnimationIndex(7, 3), -1);   // only 1207 is tried
+  EXPECT_EQ(List().GetAnimationIndex(7, 93), -1);  // 10207 is out of range
   EXPECT_EQ(List().GetAnimationIndex(1014, 0), -1);
   EXPECT_EQ(List().GetAnimationIndex(-1, 0), -1);
   EXPECT_EQ(List().GetAnimationIndex(0, 0), -1);
@@ -186,8 +186,8 @@ TEST(AniPlayState, KindColours) {
     int kind;
     float r, g, b;
   };
-  const Case cases[] = {{0, 1, 1, 1}, {1, 1, 1, 0}, {2, 1, 0, 1}, {3, 0, 1, 1},
-                        {4, 1, 0, 0}, {5, 0, 1, 0}, {6, 0, 0, 1}, {7, 0, 0, 0}, {-1, 0, 0, 0}};
+  const Case cases[] = {{0, 1, 1, 1}, {1, 1, 1, 0}, {2, 1, 0, 1}, {3, 0, 1, 1}, {4, 1, 0, 0},
+                        {5, 0, 1, 0}, {6, 0, 0, 1}, {7, 0, 0, 0}, {-1, 0, 0, 0}};
   for (const Case& c : cases) {
     cltAniPlayState state;
     state.colourKind = c.kind;

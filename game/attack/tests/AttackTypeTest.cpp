@@ -16,8 +16,9 @@ namespace {
 class AttackTextEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    gametest::LoadTexts(kTextAttackType,
-                        u"15\tFencer\r\n18\tArcher\r\n23\tWitch\r\n66\tGhost\r\n1\tOne cell\r\n36\tMelee\r\n");
+    gametest::LoadTexts(
+        kTextAttackType,
+        u"15\tFencer\r\n18\tArcher\r\n23\tWitch\r\n66\tGhost\r\n1\tOne cell\r\n36\tMelee\r\n");
   }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new AttackTextEnvironment);
@@ -120,10 +121,9 @@ class AttackTypeManagerTest : public ::testing::Test {
   void SetUp() override { platform::ClearMessageBoxLog(); }
 
   void WriteGoodTables() {
-    folder_.WriteTable("CharInfo/EscapeRate.ndt", {Row({u"0", u"NONE", u"0", u"none"}),
-                                                   Row({u"1", u"ESC_LOW", u"10", u"low"}),
-                                                   Row({u"10", u"ESC_TOO_FAR", u"1", u"x"}),
-                                                   Row({u"-1", u"ESC_BELOW", u"1", u"x"})});
+    folder_.WriteTable("CharInfo/EscapeRate.ndt",
+                       {Row({u"0", u"NONE", u"0", u"none"}), Row({u"1", u"ESC_LOW", u"10", u"low"}),
+                        Row({u"10", u"ESC_TOO_FAR", u"1", u"x"}), Row({u"-1", u"ESC_BELOW", u"1", u"x"})});
     folder_.WriteTable("LANG/ENG/CharInfo/WpnType.ndt",
                        {Row({u"0", u"NULLWPN", u"none", u"1", u"2", u"3", u"4"}),
                         Row({u"1", u"WPN_SWORD", u"Sword", u"110", u"120", u"130", u"140"}),
@@ -133,17 +133,15 @@ class AttackTypeManagerTest : public ::testing::Test {
     folder_.WriteTable("CharInfo/EquipType.ndt",
                        {Row({u"3", u"EQ_HEAVY", u"Heavy armour", u"Plate", u"Mail"}),
                         Row({u"23", u"EQ_TOO_FAR", u"x", u"y", u"z"})});
-    folder_.WriteTable("CharInfo/AttackType.ndt",
-                       {Row({u"ATTACKTYPE_SWORD", u"NULL", u"AT_RANGE_MELEE", u"AT_REACH_1", u"AT_GRID_ONE",
-                             u"WPN_SWORD"}),
-                        Row({u"ATTACKTYPE_BOW", u"BK_ARROW", u"AT_RANGE_FAR", u"AT_REACH_2", u"AT_GRID_LINE",
-                             u"WPN_BOW"}),
-                        Row({u"ATTACKTYPE_GUN1", u"BK_NONE", u"AT_RANGE_RANGE", u"AT_REACH_9", u"AT_GRID_NOPE",
-                             u"NULL"}),
-                        Row({u"ATTACKTYPE_LASERBEAM", u"NULL", u"AT_RANGE_MELEE", u"AT_REACH_1",
-                             u"AT_GRID_ONE", u"WPN_SWORD"}),
-                        Row({u"ATTACKTYPE_SWORD", u"NULL", u"AT_RANGE_MELEE", u"AT_REACH_0", u"AT_GRID_ONE",
-                             u"WPN_SWORD"})});
+    folder_.WriteTable(
+        "CharInfo/AttackType.ndt",
+        {Row({u"ATTACKTYPE_SWORD", u"NULL", u"AT_RANGE_MELEE", u"AT_REACH_1", u"AT_GRID_ONE", u"WPN_SWORD"}),
+         Row({u"ATTACKTYPE_BOW", u"BK_ARROW", u"AT_RANGE_FAR", u"AT_REACH_2", u"AT_GRID_LINE", u"WPN_BOW"}),
+         Row({u"ATTACKTYPE_GUN1", u"BK_NONE", u"AT_RANGE_RANGE", u"AT_REACH_9", u"AT_GRID_NOPE", u"NULL"}),
+         Row({u"ATTACKTYPE_LASERBEAM", u"NULL", u"AT_RANGE_MELEE", u"AT_REACH_1", u"AT_GRID_ONE",
+              u"WPN_SWORD"}),
+         Row({u"ATTACKTYPE_SWORD", u"NULL", u"AT_RANGE_MELEE", u"AT_REACH_0", u"AT_GRID_ONE",
+              u"WPN_SWORD"})});
     folder_.WriteTable("CharInfo/BF_AttackType.ndt",
                        {Row({u"BF_ATTACKTYPE_BOW", u"BK_ARROW", u"AT_RANGE_RANGE", u"AT_REACH_2",
                              u"BF_AT_GRID_LINE", u"77", u"WPN_BOW"}),
@@ -155,9 +153,7 @@ class AttackTypeManagerTest : public ::testing::Test {
     cltAttackTypeInfoManager::Environment env;
     env.root = folder_.Path();
     env.language = u"ENG";
-    env.findProjectileKind = [](const char16_t* name) {
-      return std::u16string(name) == u"BK_ARROW" ? 5 : 0;
-    };
+    env.findProjectileKind = [](const char16_t* name) { return std::u16string(name) == u"BK_ARROW" ? 5 : 0; };
     return env;
   }
 
@@ -227,18 +223,18 @@ TEST_F(AttackTypeManagerTest, LoadsTheFiveTablesAndReportsBadRows) {
 
   using Message = std::pair<std::u16string, std::u16string>;
   const std::vector<Message> expected = {
-      {u"x3Vdssd", u"desqa:10"},           // escape-rate index 10 outside the array
-      {u"x3Vdssd", u"desqa:-1"},           // escape-rate index -1
-      {u"Vdssd", u"desqa:1"},              // duplicate weapon type 1
-      {u"Vdssd", u"desqa:10"},             // weapon-type index 10 outside the array
-      {u"Vdsset", u"desqet:23"},           // equipment index 23 outside the array
+      {u"x3Vdssd", u"desqa:10"},  // escape-rate index 10 outside the array
+      {u"x3Vdssd", u"desqa:-1"},  // escape-rate index -1
+      {u"Vdssd", u"desqa:1"},     // duplicate weapon type 1
+      {u"Vdssd", u"desqa:10"},    // weapon-type index 10 outside the array
+      {u"Vdsset", u"desqet:23"},  // equipment index 23 outside the array
       {u"Vd3fdf", u"dsefdf:AT_RANGE_FAR"},
-      {u"F2efdds", u"Few:NULL"},           // gun: weapon "NULL"
+      {u"F2efdds", u"Few:NULL"},  // gun: weapon "NULL"
       {u"Vd3fsdf", u"Fsd3df:AT_REACH_9"},
       {u"Fdwf3dsf", u"fds3ff:AT_GRID_NOPE"},
       {u"Fdsf3fdfd", u"FSdfsd:BK_NONE"},
       {u"Fd3ff", u"Fdf:ATTACKTYPE_LASERBEAM"},
-      {u"fd08724", u"D983:1"},             // second ATTACKTYPE_SWORD
+      {u"fd08724", u"D983:1"},  // second ATTACKTYPE_SWORD
       {u"BF_AttackType Error", u"AttackType Error :BF_ATTACKTYPE_LASER"},
   };
   std::vector<Message> shown;

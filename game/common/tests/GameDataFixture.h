@@ -19,8 +19,8 @@ class TempFolder {
  public:
   explicit TempFolder(const std::string& tag) {
     static int counter = 0;
-    path_ = platform::TempDirectory() + "/vm_" + tag + "_" + std::to_string(platform::CurrentProcessId()) + "_" +
-            std::to_string(++counter);
+    path_ = platform::TempDirectory() + "/vm_" + tag + "_" + std::to_string(platform::CurrentProcessId()) +
+            "_" + std::to_string(++counter);
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

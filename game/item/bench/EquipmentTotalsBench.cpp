@@ -26,8 +26,8 @@ struct Fixture {
       cltItem item;
       item.Init(unique);
       const int type = slot < 15 ? types[slot] : 28;
-      const int index = manager->AddItemInfo(0, 0, u"item", type, {}, cltItemRequirement{}, nullptr, nullptr, 1, 0,
-                                             item, 0, 0, 0, 0);
+      const int index = manager->AddItemInfo(0, 0, u"item", type, {}, cltItemRequirement{}, nullptr, nullptr,
+                                             1, 0, item, 0, 0, 0, 0);
       cltItemInfo* info = manager->GetItemInfoByIndex(index);
       info->statBonus1 = 10 + slot;
       info->statBonus2 = 3;

@@ -43,8 +43,8 @@ const std::string& TablePath() {
       bytes.push_back(static_cast<char>(c & 0xFF));
       bytes.push_back(static_cast<char>(c >> 8));
     }
-    const std::string file = platform::TempDirectory() + "/vm_item_bench_" +
-                             std::to_string(platform::CurrentProcessId()) + ".ndt";
+    const std::string file =
+        platform::TempDirectory() + "/vm_item_bench_" + std::to_string(platform::CurrentProcessId()) + ".ndt";
     std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }();
@@ -83,15 +83,15 @@ void BM_BareTableLoad(benchmark::State& state) {
     std::int32_t numbers[10] = {};
     char16_t texts[7][128] = {};
     const NDataColumn columns[] = {
-        {NDataColumn::kInt32, &numbers[0], 4},  {NDataColumn::kWString, texts[0], 120},
-        {NDataColumn::kInt32, &numbers[1], 4},  {NDataColumn::kWString, texts[1], 64},
-        {NDataColumn::kInt32, &numbers[2], 4},  {NDataColumn::kInt32, &numbers[3], 4},
-        {NDataColumn::kWString, texts[2], 64},  {NDataColumn::kWString, texts[3], 256},
-        {NDataColumn::kInt32, &numbers[4], 4},  {NDataColumn::kWString, texts[4], 64},
-        {NDataColumn::kInt32, &numbers[5], 4},  {NDataColumn::kWString, texts[5], 64},
-        {NDataColumn::kInt32, &numbers[6], 4},  {NDataColumn::kInt32, &numbers[7], 4},
-        {NDataColumn::kInt32, &numbers[8], 4},  {NDataColumn::kWString, texts[6], 256},
-        {NDataColumn::kInt32, &numbers[9], 4},  {NDataColumn::kEnd, nullptr, 0}};
+        {NDataColumn::kInt32, &numbers[0], 4}, {NDataColumn::kWString, texts[0], 120},
+        {NDataColumn::kInt32, &numbers[1], 4}, {NDataColumn::kWString, texts[1], 64},
+        {NDataColumn::kInt32, &numbers[2], 4}, {NDataColumn::kInt32, &numbers[3], 4},
+        {NDataColumn::kWString, texts[2], 64}, {NDataColumn::kWString, texts[3], 256},
+        {NDataColumn::kInt32, &numbers[4], 4}, {NDataColumn::kWString, texts[4], 64},
+        {NDataColumn::kInt32, &numbers[5], 4}, {NDataColumn::kWString, texts[5], 64},
+        {NDataColumn::kInt32, &numbers[6], 4}, {NDataColumn::kInt32, &numbers[7], 4},
+        {NDataColumn::kInt32, &numbers[8], 4}, {NDataColumn::kWString, texts[6], 256},
+        {NDataColumn::kInt32, &numbers[9], 4}, {NDataColumn::kEnd, nullptr, 0}};
     NDataTable table;
     if (!table.Open(std::string_view(TablePath()))) state.SkipWithError("the table cannot be read");
     table.BindColumns(columns);

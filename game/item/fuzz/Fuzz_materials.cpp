@@ -29,7 +29,8 @@ cltItemManager& Catalogue() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   cltItemManager& manager = Catalogue();
   std::u16string text;
-  for (std::size_t i = 0; i + 1 < size; i += 2) text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+  for (std::size_t i = 0; i + 1 < size; i += 2)
+    text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
   cltItemInfo* info = manager.GetItemInfo(1, 0);
   info->SetMaterialsText(text.c_str());
   for (cltItemMaterial& slot : info->materials) slot = {};
@@ -40,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       free = true;
       continue;
     }
-    if (free || manager.GetItemIndex(slot.unique, 0) == 0 || slot.count < 1 || slot.count > 9999) __builtin_trap();
+    if (free || manager.GetItemIndex(slot.unique, 0) == 0 || slot.count < 1 || slot.count > 9999)
+      __builtin_trap();
   }
   return 0;
 }

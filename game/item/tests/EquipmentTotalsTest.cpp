@@ -11,8 +11,17 @@ namespace {
 
 using itemtest::AddItem;
 
-enum : int { kSword = 1, kShield = 2, kSummon = 3, kArrow = 4, kCharm = 5, kRing = 6, kPotion = 7, kNeck = 8,
-             kCap = 9 };
+enum : int {
+  kSword = 1,
+  kShield = 2,
+  kSummon = 3,
+  kArrow = 4,
+  kCharm = 5,
+  kRing = 6,
+  kPotion = 7,
+  kNeck = 8,
+  kCap = 9
+};
 
 class EquipmentTotals : public ::testing::Test {
  protected:

@@ -30,11 +30,33 @@ std::u16string Row(const Cells& cells) {
 
 Cells GoodCells(int unique) {
   return {{1, platform::Utf8ToUtf16(std::to_string(unique))},
-          {2, u"note"}, {3, u"2"}, {4, u"FOOD_01"}, {5, u"4"}, {6, u"9"}, {7, u"RARE"},
-          {8, u"1"}, {9, u"-1"}, {10, u"USE_BONUSPOINT"}, {11, u"PRODUCTKIT_BASIC"}, {12, u"fx_glow"},
-          {13, u"60"}, {14, u"3"}, {15, u"TRUE"}, {16, u"1"}, {17, u"1"}, {18, u"12"}, {19, u"7"},
-          {20, u"150"}, {21, u"30"}, {22, u"1"}, {23, u"5"}, {24, u"10"}, {25, u"101(3)"},
-          {26, u"unused"}, {27, u"77"}, {28, u"489"}};
+          {2, u"note"},
+          {3, u"2"},
+          {4, u"FOOD_01"},
+          {5, u"4"},
+          {6, u"9"},
+          {7, u"RARE"},
+          {8, u"1"},
+          {9, u"-1"},
+          {10, u"USE_BONUSPOINT"},
+          {11, u"PRODUCTKIT_BASIC"},
+          {12, u"fx_glow"},
+          {13, u"60"},
+          {14, u"3"},
+          {15, u"TRUE"},
+          {16, u"1"},
+          {17, u"1"},
+          {18, u"12"},
+          {19, u"7"},
+          {20, u"150"},
+          {21, u"30"},
+          {22, u"1"},
+          {23, u"5"},
+          {24, u"10"},
+          {25, u"101(3)"},
+          {26, u"unused"},
+          {27, u"77"},
+          {28, u"489"}};
 }
 
 class ItemFoodTable : public ::testing::Test {
@@ -119,18 +141,21 @@ TEST_F(ItemFoodTable, CellConversions) {
       {311, {{13, u"-5"}}, [](const cltItemInfo& i) { EXPECT_EQ(i.usePercent, -5); }},
       {312, {{15, u"true"}}, [](const cltItemInfo& i) { EXPECT_EQ(i.requirement.requirementFlags, 0u); }},
       {313, {{15, u"TRUE "}}, [](const cltItemInfo& i) { EXPECT_EQ(i.requirement.requirementFlags, 0u); }},
-      {314, {{22, u"-1"}, {23, u"0"}},
+      {314,
+       {{22, u"-1"}, {23, u"0"}},
        [](const cltItemInfo& i) {
          EXPECT_EQ(i.foodFlag1, 0);
          EXPECT_EQ(i.foodFlag2, 0);
        }},
-      {315, {{10, u"USE_NOSUCH"}, {11, u"NULL"}, {12, u"NULL"}},
+      {315,
+       {{10, u"USE_NOSUCH"}, {11, u"NULL"}, {12, u"NULL"}},
        [](const cltItemInfo& i) {
          EXPECT_EQ(i.useCode, 0);
          EXPECT_EQ(i.useSubCode, 0);
          EXPECT_EQ(i.effectIndex, -1);
        }},
-      {316, {{8, u"0"}, {9, u"0"}, {14, u"0"}, {16, u"0"}, {17, u"0"}},
+      {316,
+       {{8, u"0"}, {9, u"0"}, {14, u"0"}, {16, u"0"}, {17, u"0"}},
        [](const cltItemInfo& i) { EXPECT_EQ(i.flags, 0u); }},
       {317, {{7, u"Rare"}}, [](const cltItemInfo& i) { EXPECT_EQ(i.baseGrade, 0); }},
   };
@@ -171,8 +196,8 @@ TEST_F(ItemFoodTable, RowErrorsAreReportedAndSkipped) {
     EXPECT_NE(manager->GetItemInfo(321), nullptr);
     const auto reports = itemtest::ErrorLog(*manager);
     ASSERT_EQ(reports.size(), 1u);
-    const std::u16string expected =
-        e.report != nullptr ? u": item 320: " + std::u16string(e.report) : u"item unique " + std::u16string(e.cell);
+    const std::u16string expected = e.report != nullptr ? u": item 320: " + std::u16string(e.report)
+                                                        : u"item unique " + std::u16string(e.cell);
     EXPECT_NE(reports[0].find(expected), std::u16string::npos) << platform::Utf16ToUtf8(reports[0]);
   }
 }

@@ -99,7 +99,8 @@ TEST_F(ItemInfoTest, CraftCheck) {
   };
   for (const Case& c : cases) {
     int maximum = 0, reason = 0, detail = 0;
-    EXPECT_EQ(recipe->CanCraft(nullptr, static_cast<int>(c.items.size()), c.items.data(), &maximum, &reason, &detail),
+    EXPECT_EQ(recipe->CanCraft(nullptr, static_cast<int>(c.items.size()), c.items.data(), &maximum, &reason,
+                               &detail),
               c.ok);
     if (c.ok) {
       EXPECT_EQ(maximum, c.maximum);

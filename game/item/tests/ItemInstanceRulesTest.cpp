@@ -29,8 +29,11 @@ class ItemInstanceRules : public ::testing::Test {
       i.equipPlainValue1 = 6;
     });
     AddItem(*manager, kPotion, 28, [](cltItemInfo& i) { CopyWideText(i.name, u"Potion"); });
-    AddItem(*manager, 3, 23, [](cltItemInfo& i) { i.equipValue[14] = 100; });       // NECK
-    AddItem(*manager, 4, 54, [](cltItemInfo& i) { i.useCode = 58; i.periodHours = 2; });  // map buff
+    AddItem(*manager, 3, 23, [](cltItemInfo& i) { i.equipValue[14] = 100; });  // NECK
+    AddItem(*manager, 4, 54, [](cltItemInfo& i) {
+      i.useCode = 58;
+      i.periodHours = 2;
+    });  // map buff
   }
   std::unique_ptr<cltItemManager> manager;
 };
@@ -78,9 +81,17 @@ TEST(ItemInstanceCounts, EnchantBonusTable) {
   struct Case {
     int value, byte, reduced, expected;
   };
-  const Case cases[] = {{100, 15, 0, 400}, {100, 15, 1, 150}, {100, 16, 0, 100}, {100, 4, 0, 100},
-                        {7, 6, 0, 8},      {-7, 6, 0, -8},    {100, 5, 0, 100},  {100, 10, 0, 210},
-                        {100, 10, 1, 125}, {100, 6, 2, 120},  {2000000000, 15, 0, 2147483647},
+  const Case cases[] = {{100, 15, 0, 400},
+                        {100, 15, 1, 150},
+                        {100, 16, 0, 100},
+                        {100, 4, 0, 100},
+                        {7, 6, 0, 8},
+                        {-7, 6, 0, -8},
+                        {100, 5, 0, 100},
+                        {100, 10, 0, 210},
+                        {100, 10, 1, 125},
+                        {100, 6, 2, 120},
+                        {2000000000, 15, 0, 2147483647},
                         {-2000000000, 15, 0, -2147483647 - 1}};
   for (const Case& c : cases) {
     EXPECT_EQ(cltItem::EnchantBonus(c.value, c.byte, c.reduced), c.expected)

@@ -13,8 +13,8 @@ int Register(cltItemManager& m, int unique, int variant, int hasVariants, const 
   cltItem item;
   item.Init(unique);
   item.variant = static_cast<std::int16_t>(variant);
-  return m.AddItemInfo(3, 4, name, type, cltItemCraftBlock{}, cltItemRequirement{}, u"MDL", materials, 1, 0, item,
-                       0, 0, hasVariants, 0);
+  return m.AddItemInfo(3, 4, name, type, cltItemCraftBlock{}, cltItemRequirement{}, u"MDL", materials, 1, 0,
+                       item, 0, 0, hasVariants, 0);
 }
 
 class ItemManagerTest : public ::testing::Test {
@@ -171,7 +171,10 @@ TEST_F(ItemManagerTest, AddTypeInfoRefusesTakenAndOutOfRangeSlots) {
 }
 
 TEST_F(ItemManagerTest, IconPairs) {
-  AddItem(*manager, 30, 1, [](cltItemInfo& i) { i.iconSet = 7; i.iconIndex = 8; });
+  AddItem(*manager, 30, 1, [](cltItemInfo& i) {
+    i.iconSet = 7;
+    i.iconIndex = 8;
+  });
   AddItem(*manager, 31, cltItemManager::kKit);
   int set = -1;
   int index = -1;
@@ -189,7 +192,10 @@ TEST_F(ItemManagerTest, IconPairs) {
 
 TEST_F(ItemManagerTest, LinkTable) {
   EXPECT_EQ(manager->AddLink(1, 40, -1, 5), -1);
-  AddItem(*manager, 40, 20, [](cltItemInfo& i) { i.flags |= 0x2; i.baseGrade = 3; });
+  AddItem(*manager, 40, 20, [](cltItemInfo& i) {
+    i.flags |= 0x2;
+    i.baseGrade = 3;
+  });
   AddItem(*manager, 41, 20, [](cltItemInfo& i) { i.flags |= 0x2; });
   const int a = manager->AddLink(1, 41, 33, 7);
   const int b = manager->AddLink(1, 40, 4, 9);
@@ -208,8 +214,14 @@ TEST_F(ItemManagerTest, LinkTable) {
 }
 
 TEST_F(ItemManagerTest, FindItemByUseCodes) {
-  AddItem(*manager, 50, 42, [](cltItemInfo& i) { i.useCode = 31; i.useSubCode = 12; });
-  AddItem(*manager, 51, 42, [](cltItemInfo& i) { i.useCode = 31; i.useSubCode = 13; });
+  AddItem(*manager, 50, 42, [](cltItemInfo& i) {
+    i.useCode = 31;
+    i.useSubCode = 12;
+  });
+  AddItem(*manager, 51, 42, [](cltItemInfo& i) {
+    i.useCode = 31;
+    i.useSubCode = 13;
+  });
   EXPECT_EQ(manager->FindItemByUseCodes(31, 13), manager->GetItemInfo(51));
   EXPECT_EQ(manager->FindItemByUseCodes(31, 14), nullptr);
 }

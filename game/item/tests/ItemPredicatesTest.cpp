@@ -54,14 +54,14 @@ class ItemPredicates : public ::testing::Test {
     itemtest::LoadTexts();
     manager = itemtest::MakeManager();
     person.sols[0].kind = 1;
-    AddItem(*manager, 1, 1);     // sword
-    AddItem(*manager, 2, 24);    // ring
-    AddItem(*manager, 3, 49);    // ride
-    AddItem(*manager, 4, 66);    // bracelet
-    AddItem(*manager, 5, 65);    // earring
+    AddItem(*manager, 1, 1);                                            // sword
+    AddItem(*manager, 2, 24);                                           // ring
+    AddItem(*manager, 3, 49);                                           // ride
+    AddItem(*manager, 4, 66);                                           // bracelet
+    AddItem(*manager, 5, 65);                                           // earring
     AddItem(*manager, 6, 9, [](cltItemInfo& i) { i.equippable = 0; });  // helmet nobody wears
-    AddItem(*manager, 7, 14);    // shield
-    AddItem(*manager, 8, 10);    // armour
+    AddItem(*manager, 7, 14);                                           // shield
+    AddItem(*manager, 8, 10);                                           // armour
   }
   cltItem Item(int unique) {
     cltItem item;
@@ -80,10 +80,10 @@ TEST_F(ItemPredicates, SlotsItemsFit) {
     int unique, slot;
     bool fits;
   };
-  const Case cases[] = {{1, 0, true},  {1, 1, true},   {1, 2, false}, {7, 1, true},  {7, 0, false},
-                        {2, 11, true}, {2, 12, true},  {2, 10, false}, {4, 9, true},  {4, 14, true},
-                        {5, 7, true},  {5, 8, true},   {8, 3, true},  {3, 14, true}, {3, 13, false},
-                        {6, 2, false}, {6, 20, false}, {1, 20, true}, {999, 20, false}, {1, -1, false}};
+  const Case cases[] = {{1, 0, true},  {1, 1, true},   {1, 2, false},  {7, 1, true},     {7, 0, false},
+                        {2, 11, true}, {2, 12, true},  {2, 10, false}, {4, 9, true},     {4, 14, true},
+                        {5, 7, true},  {5, 8, true},   {8, 3, true},   {3, 14, true},    {3, 13, false},
+                        {6, 2, false}, {6, 20, false}, {1, 20, true},  {999, 20, false}, {1, -1, false}};
   for (const Case& c : cases) {
     const cltItem item = Item(c.unique);
     EXPECT_EQ(manager->FitsEquipment(&item, c.slot), c.fits) << c.unique << " in " << c.slot;
@@ -105,10 +105,11 @@ TEST_F(ItemPredicates, SlotOfType) {
   person.sols[0].items[9].Init(4);
   EXPECT_EQ(manager->GetEquipSlotOfType(66, &person, 0), 14);
   EXPECT_EQ(manager->GetEquipSlotOfType(66, nullptr, 0), 9);
-  const std::pair<int, int> fixed[] = {{1, 0}, {25, 0}, {8, 1}, {19, 1}, {39, 1}, {9, 2}, {10, 3}, {12, 4},
-                                       {11, 5}, {13, 6}, {20, 7}, {21, 8}, {22, 9}, {23, 10}, {48, 13}, {49, 14},
-                                       {27, -1}, {0, -1}};
-  for (const auto& [type, slot] : fixed) EXPECT_EQ(manager->GetEquipSlotOfType(type, nullptr, 0), slot) << type;
+  const std::pair<int, int> fixed[] = {{1, 0},  {25, 0},  {8, 1},   {19, 1},  {39, 1},  {9, 2},
+                                       {10, 3}, {12, 4},  {11, 5},  {13, 6},  {20, 7},  {21, 8},
+                                       {22, 9}, {23, 10}, {48, 13}, {49, 14}, {27, -1}, {0, -1}};
+  for (const auto& [type, slot] : fixed)
+    EXPECT_EQ(manager->GetEquipSlotOfType(type, nullptr, 0), slot) << type;
 }
 
 TEST_F(ItemPredicates, SlotNames) {
@@ -145,7 +146,8 @@ TEST_F(ItemPredicates, LevelBands) {
   manager->GetItemInfo(1)->requirement.minLevel = 20;
   EXPECT_EQ(list(&cltItemManager::ListRepairItems, 1, 3), (std::vector<int>{21564, 21565, 21566}));
   manager->GetItemInfo(1)->requirement.minLevel = 50;
-  EXPECT_EQ(list(&cltItemManager::ListStrengthenItemsA, 1, 8), (std::vector<int>{21570, 21571, 21572, 21573}));
+  EXPECT_EQ(list(&cltItemManager::ListStrengthenItemsA, 1, 8),
+            (std::vector<int>{21570, 21571, 21572, 21573}));
   EXPECT_EQ(list(&cltItemManager::ListStrengthenItemsB, 1, 0), std::vector<int>{});
   AddItem(*manager, 9, 31, [](cltItemInfo& i) { i.requirement.minLevel = 10; });  // cloth
   EXPECT_EQ(list(&cltItemManager::ListRepairItems, 9, 1), std::vector<int>{21564});
@@ -188,14 +190,26 @@ TEST_F(ItemPredicates, RepairAndStrengthenCounts) {
 }
 
 TEST_F(ItemPredicates, ExchangesAuctionAndModels) {
-  AddItem(*manager, 30, 32, [](cltItemInfo& i) { i.useCode = 30; i.useSubCode = 7; });
-  AddItem(*manager, 31, 32, [](cltItemInfo& i) { i.useCode = 34; i.useSubCode = 26; });
-  AddItem(*manager, 32, 32, [](cltItemInfo& i) { i.useCode = 30; i.useSubCode = 6; });
+  AddItem(*manager, 30, 32, [](cltItemInfo& i) {
+    i.useCode = 30;
+    i.useSubCode = 7;
+  });
+  AddItem(*manager, 31, 32, [](cltItemInfo& i) {
+    i.useCode = 34;
+    i.useSubCode = 26;
+  });
+  AddItem(*manager, 32, 32, [](cltItemInfo& i) {
+    i.useCode = 30;
+    i.useSubCode = 6;
+  });
   EXPECT_EQ(manager->GetExpBookExchange(30), 19912);
   EXPECT_EQ(manager->GetExpBookExchange(32), 0);
   EXPECT_EQ(manager->GetCraftExpBookExchange(31), 19451);
   EXPECT_EQ(manager->GetCraftExpBookExchange(30), 0);
-  AddItem(*manager, 33, 1, [](cltItemInfo& i) { i.flags |= 1024; CopyWideText(i.modelCode, u"SWD01"); });
+  AddItem(*manager, 33, 1, [](cltItemInfo& i) {
+    i.flags |= 1024;
+    CopyWideText(i.modelCode, u"SWD01");
+  });
   cltItem sword = Item(33);
   EXPECT_TRUE(manager->IsAuctionItem(sword));
   sword.marker = 2;
@@ -210,13 +224,13 @@ TEST_F(ItemPredicates, TradeValuesComeFromTheTwoTradeGroupTables) {
   AddItem(*manager, 40, 1, [](cltItemInfo& i) { i.tradeGroup = 6; });   // sword
   AddItem(*manager, 41, 24, [](cltItemInfo& i) { i.tradeGroup = 6; });  // ring
   AddItem(*manager, 42, 23, [](cltItemInfo& i) { i.tradeGroup = 6; });  // neck: not a traded type
-  AddItem(*manager, 43, 2);                                              // no trade group
+  AddItem(*manager, 43, 2);                                             // no trade group
   EXPECT_FALSE(manager->GetTradeValueA(40, &value));
   EXPECT_EQ(value, -7);
   std::int32_t special[52 * 22] = {};
-  special[0] = 3;            // an entry of another group first
+  special[0] = 3;  // an entry of another group first
   special[1] = 21999;
-  special[22] = 6;           // the group's entry
+  special[22] = 6;  // the group's entry
   special[23] = 21600;
   special[22 + 12 + 4] = 5;  // need count at level 4
   special[44] = 6;           // a later entry of the same group is never found
@@ -257,17 +271,19 @@ TEST(WeaponChangeTable, FilesAreReadWithTheManager) {
   std::vector<std::u16string> stones = {u"<DATA>", u"key\tstone\tneeds"};
   for (int key = 1; key <= 53; ++key) {  // one row more than the table holds
     std::u16string row = platform::Utf8ToUtf16(std::to_string(key) + "\t" + std::to_string(21000 + key));
-    for (int level = 0; level <= 10; ++level) row += platform::Utf8ToUtf16("\t" + std::to_string(key * 100 + level));
+    for (int level = 0; level <= 10; ++level)
+      row += platform::Utf8ToUtf16("\t" + std::to_string(key * 100 + level));
     stones.push_back(row);
   }
   stones.push_back(u"<END>");
-  itemtest::WriteFile(services.root + "/Serverinfo/ALL/WeaponChangeNeedStoneInfo.ndt", itemtest::Table(stones));
+  itemtest::WriteFile(services.root + "/Serverinfo/ALL/WeaponChangeNeedStoneInfo.ndt",
+                      itemtest::Table(stones));
   std::vector<std::u16string> rates = {u"<DATA>", u"key\tA1\tB1\tA2\tB2\tA3\tB3\tA4\tB4"};
   for (int key = 0; key < 11; ++key) {
     rates.push_back(platform::Utf8ToUtf16(std::to_string(key) + "\t1\t2\t3\t4\t5\t6\t7\t8"));
   }
   rates.push_back(u"99\t0\t0\t0\t0\t0\t0\t0\t0");  // passed over
-  rates.push_back(u"Value\tName\tValue");             // passed over
+  rates.push_back(u"Value\tName\tValue");          // passed over
   for (int i = 0; i < 302; ++i) {
     rates.push_back(platform::Utf8ToUtf16(std::to_string(i) + "\tname\t" + std::to_string(i * 2)));
   }

@@ -18,7 +18,10 @@ class ItemPrices : public ::testing::Test {
     itemtest::LoadTexts();
     manager = itemtest::MakeManager();
     AddItem(*manager, 5, 1);
-    AddItem(*manager, kCoin, 54, [](cltItemInfo& i) { i.useCode = 61; i.etcValue = 5; });
+    AddItem(*manager, kCoin, 54, [](cltItemInfo& i) {
+      i.useCode = 61;
+      i.etcValue = 5;
+    });
     AddItem(*manager, kInterestCoin, 54, [](cltItemInfo& i) {
       i.useCode = 61;
       i.useSubCode = 30;
@@ -56,14 +59,20 @@ TEST_F(ItemPrices, FlatInterestLiesJustBelowOnePercent) {
     int years;
     std::int64_t amount, interest;
   };
-  const Case cases[] = {{3, 1000, 29}, {3, 1024, 30}, {1, 1000, 9}, {0, 1000, 0}, {-4, 1000, 0},
-                        {1, 100, 0},   {100, 1000000000, 999999977}};
+  const Case cases[] = {{3, 1000, 29},
+                        {3, 1024, 30},
+                        {1, 1000, 9},
+                        {0, 1000, 0},
+                        {-4, 1000, 0},
+                        {1, 100, 0},
+                        {100, 1000000000, 999999977}};
   for (const Case& c : cases) EXPECT_EQ(prices->CoinInterest(c.years, c.amount), c.interest) << c.years;
 }
 
 TEST_F(ItemPrices, BandedInterest) {
-  LoadBands({u"Other\t60\t90\t70\t90\t80\t90", u"Home\t51\t25\t54\t50\t59\t75", u"Home\t99\t99\t99\t99\t99\t99"},
-            u"Home");
+  LoadBands(
+      {u"Other\t60\t90\t70\t90\t80\t90", u"Home\t51\t25\t54\t50\t59\t75", u"Home\t99\t99\t99\t99\t99\t99"},
+      u"Home");
   ASSERT_TRUE(prices->IsCoinInterestLoaded());
   EXPECT_EQ(prices->GetBand(0).endYear, 2);
   EXPECT_FLOAT_EQ(prices->GetBand(2).rate, 0.75f);
@@ -74,7 +83,7 @@ TEST_F(ItemPrices, BandedInterest) {
   const Case cases[] = {{1, 256}, {2, 512}, {4, 1536}, {10, 5888}, {12, 7424}, {0, 0}};
   for (const Case& c : cases) EXPECT_EQ(prices->CoinInterest(c.years, 1024), c.interest) << c.years;
   LoadBands({u"Home\t50\t1\t50\t0\t50\t0"}, u"Home");
-  EXPECT_EQ(prices->CoinInterest(1, 1000), 9);  // 1 % is stored just below 0.01
+  EXPECT_EQ(prices->CoinInterest(1, 1000), 9);       // 1 % is stored just below 0.01
   EXPECT_EQ(prices->CoinInterest(5, 1000), 9 + 39);  // later years at the last known rate, cut once
 }
 

@@ -41,35 +41,137 @@ TEST_F(ItemRequirements, FirstFailedRequirementIsReported) {
   };
   const Case cases[] = {
       {"no requirement", [](auto&, auto&) {}, 1, 0},
-      {"lower bound first", [](auto& b, auto&) { b.minLevel = 30; b.maxLevel = 10; }, 1, 11},
-      {"level at the bounds", [](auto& b, auto&) { b.minLevel = 20; b.maxLevel = 20; }, 1, 0},
+      {"lower bound first",
+       [](auto& b, auto&) {
+         b.minLevel = 30;
+         b.maxLevel = 10;
+       },
+       1, 11},
+      {"level at the bounds",
+       [](auto& b, auto&) {
+         b.minLevel = 20;
+         b.maxLevel = 20;
+       },
+       1, 0},
       {"level above", [](auto& b, auto&) { b.maxLevel = 19; }, 1, 13},
-      {"stat points", [](auto& b, auto& p) { b.maxStatPoints = 40; p.sols[0].statSum = 40; }, 1, 38},
-      {"stat points below", [](auto& b, auto& p) { b.maxStatPoints = 40; p.sols[0].statSum = 39; }, 1, 0},
-      {"counter over 29", [](auto& b, auto& p) { b.maxRank = 50; p.sols[0].counter = 30; }, 1, 39},
-      {"counter 29", [](auto& b, auto& p) { b.maxRank = 50; p.sols[0].counter = 29; }, 1, 0},
-      {"negative counter", [](auto& b, auto& p) { b.maxRank = 1; p.sols[0].counter = 0xFF; }, 1, 0},
+      {"stat points",
+       [](auto& b, auto& p) {
+         b.maxStatPoints = 40;
+         p.sols[0].statSum = 40;
+       },
+       1, 38},
+      {"stat points below",
+       [](auto& b, auto& p) {
+         b.maxStatPoints = 40;
+         p.sols[0].statSum = 39;
+       },
+       1, 0},
+      {"counter over 29",
+       [](auto& b, auto& p) {
+         b.maxRank = 50;
+         p.sols[0].counter = 30;
+       },
+       1, 39},
+      {"counter 29",
+       [](auto& b, auto& p) {
+         b.maxRank = 50;
+         p.sols[0].counter = 29;
+       },
+       1, 0},
+      {"negative counter",
+       [](auto& b, auto& p) {
+         b.maxRank = 1;
+         p.sols[0].counter = 0xFF;
+       },
+       1, 0},
       {"job mismatch", [](auto& b, auto&) { b.jobTypeRule = 3; }, 1, 93},
       {"job match", [](auto& b, auto&) { b.jobTypeRule = 1; }, 1, 0},
       {"bomb rule for others", [](auto& b, auto&) { b.jobTypeRule = 4; }, 1, 93},
-      {"bomb rule for bombs", [](auto& b, auto& p) { b.jobTypeRule = 4; p.sols[0].kind = kBombKind; }, 1, 0},
-      {"bomb with range weapon", [](auto& b, auto& p) { b.jobTypeRule = 2; p.sols[0].kind = kBombKind; }, 1, 0},
-      {"bomb with melee weapon", [](auto& b, auto& p) { b.jobTypeRule = 1; p.sols[0].kind = kBombKind; }, 1, 93},
-      {"bomb with range earring", [](auto& b, auto& p) { b.jobTypeRule = 2; p.sols[0].kind = kBombKind; }, 65, 93},
-      {"bomb with range bracelet", [](auto& b, auto& p) { b.jobTypeRule = 2; p.sols[0].kind = kBombKind; }, 66, 93},
-      {"group A refused", [](auto& b, auto& p) { b.allowGroupA = 0; p.sols[0].kind = kGroupKind; }, 1, 85},
+      {"bomb rule for bombs",
+       [](auto& b, auto& p) {
+         b.jobTypeRule = 4;
+         p.sols[0].kind = kBombKind;
+       },
+       1, 0},
+      {"bomb with range weapon",
+       [](auto& b, auto& p) {
+         b.jobTypeRule = 2;
+         p.sols[0].kind = kBombKind;
+       },
+       1, 0},
+      {"bomb with melee weapon",
+       [](auto& b, auto& p) {
+         b.jobTypeRule = 1;
+         p.sols[0].kind = kBombKind;
+       },
+       1, 93},
+      {"bomb with range earring",
+       [](auto& b, auto& p) {
+         b.jobTypeRule = 2;
+         p.sols[0].kind = kBombKind;
+       },
+       65, 93},
+      {"bomb with range bracelet",
+       [](auto& b, auto& p) {
+         b.jobTypeRule = 2;
+         p.sols[0].kind = kBombKind;
+       },
+       66, 93},
+      {"group A refused",
+       [](auto& b, auto& p) {
+         b.allowGroupA = 0;
+         p.sols[0].kind = kGroupKind;
+       },
+       1, 85},
       {"group B refused", [](auto& b, auto&) { b.allowGroupB = 0; }, 1, 84},
-      {"both groups refused", [](auto& b, auto&) { b.allowGroupA = 0; b.allowGroupB = 0; }, 1, 84},
+      {"both groups refused",
+       [](auto& b, auto&) {
+         b.allowGroupA = 0;
+         b.allowGroupB = 0;
+       },
+       1, 84},
       {"item type refused", [](auto&, auto& p) { p.sols[0].kind = kGroupKind; }, 27, 91},
       {"service needed", [](auto& b, auto&) { b.requirementFlags = 1; }, 1, 96},
-      {"service present", [](auto& b, auto& p) { b.requirementFlags = 1; p.serviceValue = 3; }, 1, 0},
+      {"service present",
+       [](auto& b, auto& p) {
+         b.requirementFlags = 1;
+         p.serviceValue = 3;
+       },
+       1, 0},
       {"attribute needed", [](auto& b, auto&) { b.requirementFlags = 2; }, 1, 97},
-      {"attribute refused", [](auto& b, auto& p) { b.requirementFlags = 4; p.sols[0].kind = kGroupKind; }, 1, 98},
+      {"attribute refused",
+       [](auto& b, auto& p) {
+         b.requirementFlags = 4;
+         p.sols[0].kind = kGroupKind;
+       },
+       1, 98},
       {"text-only flag", [](auto& b, auto&) { b.requirementFlags = 8; }, 1, 0},
-      {"skill missing", [](auto& b, auto&) { b.reqSkill = 7; b.reqSkillLevel = 1; }, 1, 99},
-      {"skill too low", [](auto& b, auto& p) { b.reqSkill = 7; b.reqSkillLevel = 3; p.sols[0].skills[7] = 2; }, 1, 99},
-      {"skill enough", [](auto& b, auto& p) { b.reqSkill = 7; b.reqSkillLevel = 3; p.sols[0].skills[7] = 3; }, 1, 0},
-      {"item missing", [](auto& b, auto&) { b.reqItemUnique = 50; b.reqItemCount = 1; }, 1, 100},
+      {"skill missing",
+       [](auto& b, auto&) {
+         b.reqSkill = 7;
+         b.reqSkillLevel = 1;
+       },
+       1, 99},
+      {"skill too low",
+       [](auto& b, auto& p) {
+         b.reqSkill = 7;
+         b.reqSkillLevel = 3;
+         p.sols[0].skills[7] = 2;
+       },
+       1, 99},
+      {"skill enough",
+       [](auto& b, auto& p) {
+         b.reqSkill = 7;
+         b.reqSkillLevel = 3;
+         p.sols[0].skills[7] = 3;
+       },
+       1, 0},
+      {"item missing",
+       [](auto& b, auto&) {
+         b.reqItemUnique = 50;
+         b.reqItemCount = 1;
+       },
+       1, 100},
       {"item split in stacks",
        [](auto& b, auto& p) {
          b.reqItemUnique = 50;

@@ -14,12 +14,16 @@ namespace itemtest {
 
 inline constexpr int kFixtureType = 27;  // FOOD
 
-inline constexpr cltItemColumn kFixtureColumns[] = {
-    itemcol::Text(cltItemColumn::kMaterials, 256), itemcol::Of(cltItemColumn::kCraftUnit),
-    itemcol::Text(cltItemColumn::kUseName, 64),    itemcol::Flag(0x2 | 0x4000),
-    itemcol::Class(u"CLS_FENCER"),                 itemcol::Truth(&cltItemInfo::foodFlag1),
-    itemcol::Of(cltItemColumn::kDurability),       itemcol::Of(cltItemColumn::kPeriodDays),
-    itemcol::Text(cltItemColumn::kEffectName, 256), itemcol::Field(&cltItemInfo::helpTextKey)};
+inline constexpr cltItemColumn kFixtureColumns[] = {itemcol::Text(cltItemColumn::kMaterials, 256),
+                                                    itemcol::Of(cltItemColumn::kCraftUnit),
+                                                    itemcol::Text(cltItemColumn::kUseName, 64),
+                                                    itemcol::Flag(0x2 | 0x4000),
+                                                    itemcol::Class(u"CLS_FENCER"),
+                                                    itemcol::Truth(&cltItemInfo::foodFlag1),
+                                                    itemcol::Of(cltItemColumn::kDurability),
+                                                    itemcol::Of(cltItemColumn::kPeriodDays),
+                                                    itemcol::Text(cltItemColumn::kEffectName, 256),
+                                                    itemcol::Field(&cltItemInfo::helpTextKey)};
 
 inline const cltItemTableLayout kFixtureLayout{.categoryCode = 4, .columns = kFixtureColumns};
 

@@ -12,8 +12,9 @@
 
 namespace {
 
-const std::u16string kHeading = u"Unique\tNote\tName\tModel\tSet\tIcon\tGrade\tMaterials\tUnit\tUse\tFlag\tClass\tTruth"
-                                u"\tDurability\tDays\tEffect\tHelp";
+const std::u16string kHeading =
+    u"Unique\tNote\tName\tModel\tSet\tIcon\tGrade\tMaterials\tUnit\tUse\tFlag\tClass\tTruth"
+    u"\tDurability\tDays\tEffect\tHelp";
 
 std::vector<std::uint8_t> FixtureTable(const std::vector<std::u16string>& rows) {
   std::vector<std::u16string> lines = {u"; the sample table", u"<DATA>", kHeading};
@@ -35,9 +36,8 @@ class ItemTableLoading : public ::testing::Test {
   }
   int LoadRows(const std::vector<std::u16string>& rows) {
     const auto bytes = FixtureTable(rows);
-    return itemtest::LoadFixtureTable(*manager, [&](cltItemTableLoader& r) {
-      return r.OpenMemory(bytes.data(), bytes.size());
-    });
+    return itemtest::LoadFixtureTable(
+        *manager, [&](cltItemTableLoader& r) { return r.OpenMemory(bytes.data(), bytes.size()); });
   }
   std::unique_ptr<cltItemManager> manager;
 };
@@ -61,10 +61,10 @@ TEST(ItemTypes, SixtySixTypesInTheirSlots) {
     std::uint32_t flags;
     int value;
   };
-  const Case cases[] = {{1, u"SWORD", 0x0006D419, 1},       {8, u"MECH", 0x001A0088, 2},
-                        {15, u"ORB", 0x001ED049, 1},        {28, u"HEAL", 0x0000800C, 5},
-                        {55, u"QUEST", 0x0000080E, 6},      {59, u"ENERGY", 0, 0},
-                        {60, u"HOUSEFURNITURE", 0x00204809, 0}, {66, u"BRACELET", 0x00129101, 1}};
+  const Case cases[] = {
+      {1, u"SWORD", 0x0006D419, 1},           {8, u"MECH", 0x001A0088, 2},     {15, u"ORB", 0x001ED049, 1},
+      {28, u"HEAL", 0x0000800C, 5},           {55, u"QUEST", 0x0000080E, 6},   {59, u"ENERGY", 0, 0},
+      {60, u"HOUSEFURNITURE", 0x00204809, 0}, {66, u"BRACELET", 0x00129101, 1}};
   for (const Case& c : cases) {
     const cltItemTypeInfo* type = manager.GetTypeInfoByIndex(c.type);
     ASSERT_NE(type, nullptr) << c.type;
@@ -154,11 +154,11 @@ TEST_F(ItemTableLoading, UnknownCodesGiveDefaultsAndKeepTheRow) {
                       u"4\tx\t12345\tM\t0\t0\tLEGEND \t\t0\t\t0\tTRUE \t0\t0\t0\t\t0"}),
             2);
   const cltItemInfo* a = manager->GetItemInfo(3);
-  EXPECT_EQ(a->baseGrade, 0);     // grades are case-sensitive
+  EXPECT_EQ(a->baseGrade, 0);  // grades are case-sensitive
   EXPECT_EQ(a->useCode, 0);
-  EXPECT_EQ(a->flags, 0x4006u);   // -1 counts as set
-  EXPECT_EQ(a->usableMask, 0u);   // "true" is not "TRUE"
-  EXPECT_EQ(a->foodFlag1, 0);     // a truth column of -1 stores 0
+  EXPECT_EQ(a->flags, 0x4006u);  // -1 counts as set
+  EXPECT_EQ(a->usableMask, 0u);  // "true" is not "TRUE"
+  EXPECT_EQ(a->foodFlag1, 0);    // a truth column of -1 stores 0
   EXPECT_EQ(a->effectIndex, -1);
   const cltItemInfo* b = manager->GetItemInfo(4);
   EXPECT_EQ(std::u16string(b->name), u"NULL");  // a name key without text
@@ -173,8 +173,7 @@ TEST_F(ItemTableLoading, OutOfRangeValues) {
                       u"30000\ttoo big\t1\t\t0\t0\t\t\t0\t\t0\t\t0\t0\t0\t\t0",
                       u"-5\tnegative\t1\t\t0\t0\t\t\t0\t\t0\t\t0\t0\t0\t\t0",
                       u"29999\tlast\t1\t" + longModel + u"\t0\t0\t\t\t0\t\t0\t\t0\t32767\t999999999\t\t0",
-                      u"5",
-                      u"6\tshort row\t2"}),
+                      u"5", u"6\tshort row\t2"}),
             3);
   EXPECT_EQ(manager->GetItemCount(), 3);
   const auto reports = itemtest::ErrorLog(*manager);
@@ -229,10 +228,11 @@ TEST_F(ItemTableLoading, LegendGradeAndTheRowGivenTwice) {
   ItemDataServices services;
   cltItemManager fresh(services);
   fresh.RegisterItemTypes();
-  ASSERT_EQ(itemtest::LoadFixtureTable(fresh, [&](cltItemTableLoader& r) {
-              const auto bytes = FixtureTable({u"8\ta\t1\t\t1\t1\tLEGEND"});
-              return r.OpenMemory(bytes.data(), bytes.size());
-            }),
+  ASSERT_EQ(itemtest::LoadFixtureTable(fresh,
+                                       [&](cltItemTableLoader& r) {
+                                         const auto bytes = FixtureTable({u"8\ta\t1\t\t1\t1\tLEGEND"});
+                                         return r.OpenMemory(bytes.data(), bytes.size());
+                                       }),
             1);
   EXPECT_EQ(fresh.GetItemInfo(8)->baseGrade, 4);
   EXPECT_EQ(manager->GetItemInfo(9)->baseGrade, 0);  // the grade words are case-sensitive
@@ -264,9 +264,8 @@ TEST_F(ItemTableLoading, ALayoutOf101ColumnsIsCutAt100WithAMessage) {
 
 TEST_F(ItemTableLoading, MissingFileAddsNothing) {
   const std::string folder = itemtest::TempFolder("missing");
-  const int added = itemtest::LoadFixtureTable(*manager, [&](cltItemTableLoader& r) {
-    return r.Open(folder + "/Item/Data/ItemTypeFood.ndt");
-  });
+  const int added = itemtest::LoadFixtureTable(
+      *manager, [&](cltItemTableLoader& r) { return r.Open(folder + "/Item/Data/ItemTypeFood.ndt"); });
   EXPECT_EQ(added, 0);
   EXPECT_EQ(manager->GetItemCount(), 0);
   EXPECT_NE(manager->GetTypeInfoByIndex(27), nullptr);  // the type stays registered
@@ -275,9 +274,8 @@ TEST_F(ItemTableLoading, MissingFileAddsNothing) {
 
 TEST_F(ItemTableLoading, AFileWithoutDataSectionAddsNothing) {
   const auto bytes = itemtest::Table({u"1\tno data marker\t1"});
-  EXPECT_EQ(itemtest::LoadFixtureTable(*manager, [&](cltItemTableLoader& r) {
-              return r.OpenMemory(bytes.data(), bytes.size());
-            }),
+  EXPECT_EQ(itemtest::LoadFixtureTable(
+                *manager, [&](cltItemTableLoader& r) { return r.OpenMemory(bytes.data(), bytes.size()); }),
             0);
 }
 

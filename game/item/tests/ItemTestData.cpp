@@ -12,8 +12,8 @@
 namespace itemtest {
 
 std::string TempFolder(const std::string& name) {
-  const std::string path = platform::TempDirectory() + "/vm_items_" + std::to_string(platform::CurrentProcessId()) +
-                           "_" + name;
+  const std::string path =
+      platform::TempDirectory() + "/vm_items_" + std::to_string(platform::CurrentProcessId()) + "_" + name;
   std::filesystem::remove_all(path);
   std::filesystem::create_directories(path);
   return path;
@@ -52,16 +52,16 @@ void LoadTexts() {
                   u"97\tWeapon", u"98\tSecond hand", u"99\tLeft ring", u"717\t x%d", u"6270\tBed"});
   load(kTextInterface, {u"2817\tSealed", u"363\tJob: %s;"});
   load(kTextItem, {u"1\tIron Sword", u"2\tPotion", u"3\tOak Shield"});
-  load(kTextItemHelper, {u"488\t%d days", u"489\t%d hours", u"490\tUnlimited", u"109\tLevel %d+;",
-                         u"1\tHero level %d-;", u"2\tLevel %d-;", u"212\tStats below %d;", u"210\tService;",
-                         u"1279\tNeeds #itemname# x#itemnum#;"});
+  load(kTextItemHelper,
+       {u"488\t%d days", u"489\t%d hours", u"490\tUnlimited", u"109\tLevel %d+;", u"1\tHero level %d-;",
+        u"2\tLevel %d-;", u"212\tStats below %d;", u"210\tService;", u"1279\tNeeds #itemname# x#itemnum#;"});
   std::filesystem::remove_all(root);
 }
 
 std::unique_ptr<cltItemManager> MakeManager(ItemDataServices services) {
   if (services.errorLog == ItemDataServices{}.errorLog) {
-    services.errorLog =
-        platform::TempDirectory() + "/vm_items_" + std::to_string(platform::CurrentProcessId()) + "_ErrorLog.txt";
+    services.errorLog = platform::TempDirectory() + "/vm_items_" +
+                        std::to_string(platform::CurrentProcessId()) + "_ErrorLog.txt";
     std::filesystem::remove(services.errorLog);
   }
   auto manager = std::make_unique<cltItemManager>(std::move(services));
@@ -86,11 +86,12 @@ std::vector<std::u16string> ErrorLog(const cltItemManager& manager) {
 
 void ClearErrorLog(const cltItemManager& manager) { std::filesystem::remove(manager.GetServices().errorLog); }
 
-cltItemInfo* AddItem(cltItemManager& manager, int unique, int type, const std::function<void(cltItemInfo&)>& fill) {
+cltItemInfo* AddItem(cltItemManager& manager, int unique, int type,
+                     const std::function<void(cltItemInfo&)>& fill) {
   cltItem item;
   item.Init(unique);
-  const int index = manager.AddItemInfo(1, unique % 100, u"Item", type, cltItemCraftBlock{}, cltItemRequirement{},
-                                        u"", nullptr, 1, 0, item, 0, 0, 0, 0);
+  const int index = manager.AddItemInfo(1, unique % 100, u"Item", type, cltItemCraftBlock{},
+                                        cltItemRequirement{}, u"", nullptr, 1, 0, item, 0, 0, 0, 0);
   cltItemInfo* info = manager.GetItemInfoByIndex(index);
   if (info != nullptr && fill) fill(*info);
   return info;

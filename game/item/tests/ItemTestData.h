@@ -60,7 +60,9 @@ class FakePerson : public ItemPersonView {
   std::map<int, FakeKind> kinds;
   std::int32_t serviceValue = 0;
 
-  const cltItem* GetSolItems(int s) const override { return s >= 0 && s < kSolCount ? sols[s].items : nullptr; }
+  const cltItem* GetSolItems(int s) const override {
+    return s >= 0 && s < kSolCount ? sols[s].items : nullptr;
+  }
   int GetSolKind(int s) const override { return sols[s].kind; }
   int GetSolLevel(int s) const override { return sols[s].level; }
   int GetSolStatPointSum(int s) const override { return sols[s].statSum; }
@@ -73,7 +75,9 @@ class FakePerson : public ItemPersonView {
   std::int32_t GetServiceValue() const override { return serviceValue; }
   int GetKindJobType(int kind) const override { return Kind(kind).jobType; }
   int GetKindGroupValue(int kind) const override { return Kind(kind).group; }
-  bool KindHasAttribute(int kind, std::uint64_t mask) const override { return (Kind(kind).attributes & mask) != 0; }
+  bool KindHasAttribute(int kind, std::uint64_t mask) const override {
+    return (Kind(kind).attributes & mask) != 0;
+  }
   bool KindMayUseItemType(int kind, int type) const override {
     for (int t : Kind(kind).forbiddenTypes) {
       if (t == type) return false;

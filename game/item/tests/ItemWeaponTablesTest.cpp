@@ -24,13 +24,14 @@ struct Layout {
   void (cltItemManager::*loader)(const std::string&, int);
   int categoryCode;
   int craftSkill;
-  int attackType;  // of a row without an attack-type column
+  int attackType;           // of a row without an attack-type column
   std::uint64_t fixedMask;  // without a hero "TRUE"
   std::uint64_t heroMask;
   bool periodKept;
   // Column numbers.
   int flag2, bonus1, bonus2, bonus4, bonus3, flag4, flag10, flag400, hero, craftWork, minLevel, tradeGroup,
-      craftLevel, craftValue2, durability, equipStat1, equipStat2, period, plainValue1, craftUnit, materials, help;
+      craftLevel, craftValue2, durability, equipStat1, equipStat2, period, plainValue1, craftUnit, materials,
+      help;
 };
 
 std::uint64_t Mask(std::initializer_list<const char16_t*> classes) {
@@ -40,19 +41,134 @@ std::uint64_t Mask(std::initializer_list<const char16_t*> classes) {
 }
 
 const Layout kLayouts[] = {
-    {"sword", 1, 42, &cltItemManager::LoadSwordInfo, 7, 1, 1, 0, Mask({u"CLS_HEROSWD"}), true,
-     8, 14, 15, 16, 17, 23, 24, 25, 26, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39, 40, 42},
-    {"spear", 2, 30, &cltItemManager::LoadSpearInfo, 7, 2, 2, Mask({u"CLS_LANCER", u"CLS_SPARTAN", u"CLS_HEROSPR"}),
-     Mask({u"CLS_HEROSPR"}), false,
-     8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 30},
-    {"axe", 3, 32, &cltItemManager::LoadAxeInfo, 12, 3, 3,
+    {"sword",
+     1,
+     42,
+     &cltItemManager::LoadSwordInfo,
+     7,
+     1,
+     1,
+     0,
+     Mask({u"CLS_HEROSWD"}),
+     true,
+     8,
+     14,
+     15,
+     16,
+     17,
+     23,
+     24,
+     25,
+     26,
+     28,
+     29,
+     30,
+     31,
+     32,
+     33,
+     34,
+     35,
+     36,
+     37,
+     39,
+     40,
+     42},
+    {"spear",
+     2,
+     30,
+     &cltItemManager::LoadSpearInfo,
+     7,
+     2,
+     2,
+     Mask({u"CLS_LANCER", u"CLS_SPARTAN", u"CLS_HEROSPR"}),
+     Mask({u"CLS_HEROSPR"}),
+     false,
+     8,
+     9,
+     10,
+     11,
+     12,
+     13,
+     14,
+     15,
+     16,
+     17,
+     18,
+     19,
+     20,
+     21,
+     22,
+     23,
+     24,
+     25,
+     26,
+     27,
+     28,
+     30},
+    {"axe",
+     3,
+     32,
+     &cltItemManager::LoadAxeInfo,
+     12,
+     3,
+     3,
      Mask({u"CLS_AXEMAN", u"CLS_BEASTMASTER", u"CLS_AXEEXPERT", u"CLS_DRUIDES", u"CLS_HEROAXE"}),
-     Mask({u"CLS_HEROAXE"}), true,
-     8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 32},
-    {"bow", 4, 37, &cltItemManager::LoadBowInfo, 2, 4, 0,
+     Mask({u"CLS_HEROAXE"}),
+     true,
+     8,
+     9,
+     10,
+     11,
+     12,
+     13,
+     14,
+     15,
+     16,
+     18,
+     19,
+     20,
+     21,
+     22,
+     23,
+     24,
+     25,
+     27,
+     28,
+     29,
+     30,
+     32},
+    {"bow",
+     4,
+     37,
+     &cltItemManager::LoadBowInfo,
+     2,
+     4,
+     0,
      Mask({u"CLS_ARCHER", u"CLS_PROPHET", u"CLS_BOWEXPERT", u"CLS_HWARANG", u"CLS_HIMIKO", u"CLS_HEROBOW"}),
-     Mask({u"CLS_HEROBOW"}), true,
-     8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 32, 33, 34, 35, 37},
+     Mask({u"CLS_HEROBOW"}),
+     true,
+     8,
+     9,
+     10,
+     11,
+     12,
+     13,
+     14,
+     15,
+     16,
+     17,
+     18,
+     19,
+     20,
+     21,
+     22,
+     23,
+     24,
+     32,
+     33,
+     34,
+     35,
+     37},
 };
 
 // A row of `columns` cells, empty where `cells` says nothing.
@@ -69,12 +185,33 @@ std::u16string Row(int columns, const Cells& cells) {
 // A row with every column of the layout set to a distinct value.
 Cells GoodCells(const Layout& l, int unique) {
   return {{1, platform::Utf8ToUtf16(std::to_string(unique))},
-          {2, u"note"}, {3, u"1"}, {4, u"WPN_01"}, {5, u"3"}, {6, u"17"}, {7, u"LEGEND"},
-          {l.flag2, u"-1"}, {l.bonus1, u"11"}, {l.bonus2, u"12"}, {l.bonus4, u"14"}, {l.bonus3, u"13"},
-          {l.flag4, u"0"}, {l.flag10, u"1"}, {l.flag400, u"2"}, {l.craftWork, u"40"}, {l.minLevel, u"25"},
-          {l.tradeGroup, u"9"}, {l.craftLevel, u"32767"}, {l.craftValue2, u"6"}, {l.durability, u"32767"},
-          {l.equipStat1, u"21"}, {l.equipStat2, u"22"}, {l.period, u"3"}, {l.plainValue1, u"31"},
-          {l.craftUnit, u"5"}, {l.materials, u"101(2)+102(15)"}, {l.help, u"488"}};
+          {2, u"note"},
+          {3, u"1"},
+          {4, u"WPN_01"},
+          {5, u"3"},
+          {6, u"17"},
+          {7, u"LEGEND"},
+          {l.flag2, u"-1"},
+          {l.bonus1, u"11"},
+          {l.bonus2, u"12"},
+          {l.bonus4, u"14"},
+          {l.bonus3, u"13"},
+          {l.flag4, u"0"},
+          {l.flag10, u"1"},
+          {l.flag400, u"2"},
+          {l.craftWork, u"40"},
+          {l.minLevel, u"25"},
+          {l.tradeGroup, u"9"},
+          {l.craftLevel, u"32767"},
+          {l.craftValue2, u"6"},
+          {l.durability, u"32767"},
+          {l.equipStat1, u"21"},
+          {l.equipStat2, u"22"},
+          {l.period, u"3"},
+          {l.plainValue1, u"31"},
+          {l.craftUnit, u"5"},
+          {l.materials, u"101(2)+102(15)"},
+          {l.help, u"488"}};
 }
 
 class ItemWeaponTables : public ::testing::Test {
@@ -226,13 +363,13 @@ TEST_F(ItemWeaponTables, SwordClassColumnsAndExtras) {
   const Layout& l = Sword();
   Cells allClasses = GoodCells(l, 700);
   for (int column = 9; column <= 13; ++column) allClasses[column] = u"TRUE";
-  allClasses[18] = u"33";             // equipStat3
-  allClasses[19] = u"FIREBALL1";    // granted magic
+  allClasses[18] = u"33";         // equipStat3
+  allClasses[19] = u"FIREBALL1";  // granted magic
   allClasses[20] = u"2";
   allClasses[21] = u"5";
   allClasses[22] = u"10";
-  allClasses[27] = u"TRUE";           // requirement bit 0x8
-  allClasses[38] = u"38";             // equipPlainValue2
+  allClasses[27] = u"TRUE";  // requirement bit 0x8
+  allClasses[38] = u"38";    // equipPlainValue2
   Cells none = GoodCells(l, 701);
   none[19] = u"SK_UNKNOWN";
   none[20] = u"2";

@@ -37,8 +37,8 @@ constexpr NameNumber kAttackTypeNames[] = {
 #include "game/attack/AttackTypes.inc"
 };
 constexpr const char16_t* kBFAttackTypeNames[] = {
-    u"BF_ATTACKTYPE_SWORD", u"BF_ATTACKTYPE_AXE",   u"BF_ATTACKTYPE_SPEAR",  u"BF_ATTACKTYPE_BOW",
-    u"BF_ATTACKTYPE_GUN",   u"BF_ATTACKTYPE_CANNON", u"BF_ATTACKTYPE_STAFF", u"BF_ATTACKTYPE_GUITAR",
+    u"BF_ATTACKTYPE_SWORD", u"BF_ATTACKTYPE_AXE",       u"BF_ATTACKTYPE_SPEAR", u"BF_ATTACKTYPE_BOW",
+    u"BF_ATTACKTYPE_GUN",   u"BF_ATTACKTYPE_CANNON",    u"BF_ATTACKTYPE_STAFF", u"BF_ATTACKTYPE_GUITAR",
     u"BF_ATTACKTYPE_SAW",   u"BF_ATTACKTYPE_GUARDTOWER"};
 
 std::u16string Join(const std::vector<std::u16string>& cells) {
@@ -119,18 +119,43 @@ struct Installation {
           std::vector<std::u16string> cells;
           for (int c = 1; c <= 62; ++c) {
             switch (c) {
-              case 1: cells.push_back(GetMagicCodeName(kind)); break;
-              case 2: cells.push_back(u"magic"); break;
-              case 4: cells.push_back(Number(grade)); break;
-              case 8: cells.push_back(u"ACTIVE"); break;
-              case 9: cells.push_back(u"CTGRY_FLAME"); break;
-              case 10: cells.push_back(u"ENEMY"); break;
-              case 11: cells.push_back(u"AT_REACH_1"); break;
-              case 12: cells.push_back(slot == 2 ? u"BF_AT_GRID_CROSS" : u"AT_GRID_CROSS"); break;
-              case 15: case 52: cells.push_back(u"MAGIC_SILENCE"); break;
-              case 54: cells.push_back(u"TRUE"); break;
-              case 58: cells.push_back(u"BURNON"); break;
-              default: cells.push_back(Number(kind + c + grade)); break;
+              case 1:
+                cells.push_back(GetMagicCodeName(kind));
+                break;
+              case 2:
+                cells.push_back(u"magic");
+                break;
+              case 4:
+                cells.push_back(Number(grade));
+                break;
+              case 8:
+                cells.push_back(u"ACTIVE");
+                break;
+              case 9:
+                cells.push_back(u"CTGRY_FLAME");
+                break;
+              case 10:
+                cells.push_back(u"ENEMY");
+                break;
+              case 11:
+                cells.push_back(u"AT_REACH_1");
+                break;
+              case 12:
+                cells.push_back(slot == 2 ? u"BF_AT_GRID_CROSS" : u"AT_GRID_CROSS");
+                break;
+              case 15:
+              case 52:
+                cells.push_back(u"MAGIC_SILENCE");
+                break;
+              case 54:
+                cells.push_back(u"TRUE");
+                break;
+              case 58:
+                cells.push_back(u"BURNON");
+                break;
+              default:
+                cells.push_back(Number(kind + c + grade));
+                break;
             }
           }
           rows.push_back(Join(cells));
@@ -141,11 +166,12 @@ struct Installation {
     std::vector<std::u16string> animation, etc;
     for (int kind = 1; kind <= kMagicKindMax; ++kind) {
       const std::u16string code = GetMagicCodeName(kind);
-      animation.push_back(Join({code, u"1", u"OBJ_FIREBALL", u"MAGIC1", u"TRUE", u"FX_CAST", u"NULL", u"NULL",
-                                u"ATTACK1", u"FALSE", u"FX_HIT", u"CENTER", u"NULL", u"CHAR", u"NULL", u"CHAR",
-                                u"RANGE", u"STUN", u"FX_END", u"NULL", u"NULL"}));
-      etc.push_back(Join({code, u"ATB_CANCELLATION+ATB_SILENCE", u"STUN", u"70", u"POISON", u"40", u"", u"0", u"",
-                          u"0", u"", u"0", u"MAGIC_SILENCE", u"MAGIC_FIREBALL1"}));
+      animation.push_back(
+          Join({code,    u"1",       u"OBJ_FIREBALL", u"MAGIC1", u"TRUE",   u"FX_CAST", u"NULL",
+                u"NULL", u"ATTACK1", u"FALSE",        u"FX_HIT", u"CENTER", u"NULL",    u"CHAR",
+                u"NULL", u"CHAR",    u"RANGE",        u"STUN",   u"FX_END", u"NULL",    u"NULL"}));
+      etc.push_back(Join({code, u"ATB_CANCELLATION+ATB_SILENCE", u"STUN", u"70", u"POISON", u"40", u"", u"0",
+                          u"", u"0", u"", u"0", u"MAGIC_SILENCE", u"MAGIC_FIREBALL1"}));
     }
     Write(magicFiles, "Magic/MagicAnimation.ndt", 21, animation);
     Write(magicFiles, "Magic/MagicEtcInfo.ndt", 14, etc);
@@ -158,33 +184,71 @@ struct Installation {
       std::vector<std::u16string> cells;
       for (int c = 1; c <= 72; ++c) {
         switch (c) {
-          case 1: cells.push_back(code); break;
-          case 2: cells.push_back(u"-"); break;
-          case 5: cells.push_back(u"ATTACKTYPE_SWORD"); break;
-          case 6: cells.push_back(u"WPN_1"); break;
-          case 7: cells.push_back(u"ESC_1"); break;
-          case 8: cells.push_back(u"EQ_1"); break;
-          case 9: cells.push_back(u"CLS_FENCER"); break;
-          case 10: cells.push_back(u"SYN_HUMAN"); break;
-          case 11: cells.push_back(u"MAGIC_SILENCE"); break;
-          case 33: cells.push_back(u"JT_MELEE"); break;
-          case 34: cells.push_back(u"2"); break;  // grade
-          case 49: cells.push_back(u"EXA"); break;
-          case 50: cells.push_back(u"EXB"); break;
-          case 51: cells.push_back(u"FX_A"); break;
-          case 52: cells.push_back(u"NULL"); break;
-          case 53: cells.push_back(u"SWORDMAN1"); break;
-          case 54: cells.push_back(u"MONSTER+BOSS"); break;
-          case 60: cells.push_back(u"BF_ATTACKTYPE_SPEAR"); break;
-          default: cells.push_back(Number(c % 7 + 1)); break;
+          case 1:
+            cells.push_back(code);
+            break;
+          case 2:
+            cells.push_back(u"-");
+            break;
+          case 5:
+            cells.push_back(u"ATTACKTYPE_SWORD");
+            break;
+          case 6:
+            cells.push_back(u"WPN_1");
+            break;
+          case 7:
+            cells.push_back(u"ESC_1");
+            break;
+          case 8:
+            cells.push_back(u"EQ_1");
+            break;
+          case 9:
+            cells.push_back(u"CLS_FENCER");
+            break;
+          case 10:
+            cells.push_back(u"SYN_HUMAN");
+            break;
+          case 11:
+            cells.push_back(u"MAGIC_SILENCE");
+            break;
+          case 33:
+            cells.push_back(u"JT_MELEE");
+            break;
+          case 34:
+            cells.push_back(u"2");
+            break;  // grade
+          case 49:
+            cells.push_back(u"EXA");
+            break;
+          case 50:
+            cells.push_back(u"EXB");
+            break;
+          case 51:
+            cells.push_back(u"FX_A");
+            break;
+          case 52:
+            cells.push_back(u"NULL");
+            break;
+          case 53:
+            cells.push_back(u"SWORDMAN1");
+            break;
+          case 54:
+            cells.push_back(u"MONSTER+BOSS");
+            break;
+          case 60:
+            cells.push_back(u"BF_ATTACKTYPE_SPEAR");
+            break;
+          default:
+            cells.push_back(Number(c % 7 + 1));
+            break;
         }
       }
       attack.push_back(Join(cells));
       sound.push_back(Join({code, u"LEVEL_UP", u"NULL", u"DIE", u"SELECT", u"LEVEL_UP", u"NULL", u"DIE"}));
       extra.push_back(Join({code, u"11", u"12", u"1", u"1", u"0", u"0", u"0", u"0", u"0", u"0", u"FALSE"}));
       if ((row.slot >= 51 && row.slot <= 200) || (row.slot >= 1901 && row.slot <= 2000)) {
-        oneLevel.push_back(Join({code, u"10", u"33", u"7", u"5", u"6", u"12345678901", u"8", u"SWORDMAN1", u"NULL",
-                                 u"SWORDMAN6", u"NULL", u"NULL"}));
+        oneLevel.push_back(Join({code, u"10", u"33", u"7", u"5", u"6", u"12345678901", u"8", u"SWORDMAN1",
+                                 u"NULL", u"SWORDMAN6", u"NULL", u"NULL"}));
       }
       monster.push_back(Join({code, u"7", u"2", u"TRUE", u"HARD"}));
     }
@@ -194,9 +258,11 @@ struct Installation {
     Write(kindFiles, "CharInfo/OneLevelSolInfo.ndt", 13, oneLevel);
     Write(kindFiles, "CharInfo/CharMonsterInfo.ndt", 5, monster);
     // The item data file: a record for every slot, drops on every filled kind.
-    std::vector<std::uint8_t> items(static_cast<std::size_t>(cltKindInfoSet::kKindSlots) * cltKindInfoSet::kItemRecordSize);
+    std::vector<std::uint8_t> items(static_cast<std::size_t>(cltKindInfoSet::kKindSlots) *
+                                    cltKindInfoSet::kItemRecordSize);
     auto Put = [&items](std::size_t offset, std::int32_t value) {
-      for (int i = 0; i < 4; ++i) items[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+      for (int i = 0; i < 4; ++i)
+        items[offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
     };
     for (const KindListRow& row : kKindListRows) {
       const std::size_t r = static_cast<std::size_t>(row.slot) * cltKindInfoSet::kItemRecordSize;

@@ -27,7 +27,8 @@ struct State {
 };
 
 void Init(State& s) {
-  s.folder = platform::TempDirectory() + "/vm_fuzz_kind_tables_" + std::to_string(platform::CurrentProcessId());
+  s.folder =
+      platform::TempDirectory() + "/vm_fuzz_kind_tables_" + std::to_string(platform::CurrentProcessId());
   platform::MakeDirectories(s.folder + "/CharInfo");
   cltAttackTypeInfoManager::Environment environment;
   environment.root = s.folder;
@@ -52,11 +53,16 @@ State& Shared() {
 // The attack table of a choice, at the path its loader opens.
 const char* AttackTablePath(int choice) {
   switch (choice) {
-    case 8: return "CharInfo/AttackType.ndt";
-    case 11: return "CharInfo/EscapeRate.ndt";
-    case 12: return "LANG/KOR/CharInfo/WpnType.ndt";
-    case 13: return "CharInfo/EquipType.ndt";
-    default: return "CharInfo/BF_AttackType.ndt";
+    case 8:
+      return "CharInfo/AttackType.ndt";
+    case 11:
+      return "CharInfo/EscapeRate.ndt";
+    case 12:
+      return "LANG/KOR/CharInfo/WpnType.ndt";
+    case 13:
+      return "CharInfo/EquipType.ndt";
+    default:
+      return "CharInfo/BF_AttackType.ndt";
   }
 }
 
@@ -69,18 +75,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::WriteWholeFile(path, data + 1, size - 1);
   const int choice = data[0] % 15;
   switch (choice) {
-    case 0: state.kinds->LoadCharAttackInfo(path); break;
-    case 1: state.kinds->LoadCharSoundEffectInfo(path); break;
-    case 2: state.kinds->SetCharEtcInfo(path); break;
-    case 3: state.kinds->SetOneLevelSolInfoData(path); break;
-    case 4: state.kinds->LoadCharMonsterInfo(path); break;
+    case 0:
+      state.kinds->LoadCharAttackInfo(path);
+      break;
+    case 1:
+      state.kinds->LoadCharSoundEffectInfo(path);
+      break;
+    case 2:
+      state.kinds->SetCharEtcInfo(path);
+      break;
+    case 3:
+      state.kinds->SetOneLevelSolInfoData(path);
+      break;
+    case 4:
+      state.kinds->LoadCharMonsterInfo(path);
+      break;
     // The three attribute files: Magic.ndt first, MagicPVP.ndt overlaid on
     // the PvP slot, BF_Magic.ndt into the battle-field slot.
-    case 5: state.magic->Reset(); state.magic->ReadAttribute(path, 0, false); break;
-    case 9: state.magic->Reset(); state.magic->ReadAttribute(path, 1, true); break;
-    case 10: state.magic->Reset(); state.magic->ReadAttribute(path, 2, false); break;
-    case 6: state.magic->ReadAnimation(path); break;
-    case 7: state.magic->ReadEtcInfo(path); break;
+    case 5:
+      state.magic->Reset();
+      state.magic->ReadAttribute(path, 0, false);
+      break;
+    case 9:
+      state.magic->Reset();
+      state.magic->ReadAttribute(path, 1, true);
+      break;
+    case 10:
+      state.magic->Reset();
+      state.magic->ReadAttribute(path, 2, false);
+      break;
+    case 6:
+      state.magic->ReadAnimation(path);
+      break;
+    case 7:
+      state.magic->ReadEtcInfo(path);
+      break;
     default: {
       // The five attack tables are read by the manager's constructor; only
       // the chosen one exists.

@@ -57,14 +57,21 @@ struct Installation {
       modelPath = path;
       return std::make_unique<FakeModels>(kindtest::MakeModels());
     };
-    services.getItemGroup = [this](int group) -> const cltItemGroup* { return group == 7 ? &wolfGroup : nullptr; };
+    services.getItemGroup = [this](int group) -> const cltItemGroup* {
+      return group == 7 ? &wolfGroup : nullptr;
+    };
     services.getItemName = [](int unique, int) -> const char16_t* {
       switch (unique) {
-        case 500: return u"Blade";
-        case 501: return u"Hilt";
-        case 800: return u"Fang";
-        case 801: return u"Claw";
-        default: return unique >= 1000 ? u"Trinket" : nullptr;
+        case 500:
+          return u"Blade";
+        case 501:
+          return u"Hilt";
+        case 800:
+          return u"Fang";
+        case 801:
+          return u"Claw";
+        default:
+          return unique >= 1000 ? u"Trinket" : nullptr;
       }
     };
     services.getHeroGMLevel = [this] { return gmLevel; };
@@ -140,7 +147,7 @@ TEST(KindList, LookupsBothWays) {
     int slot;
     const char* code;
   };
-  const Case cases[] = {{1, "SYSTEM"},     {5, "MASTER4"},       {2199, "QTESTER"},   {451, "MURAMASA"},
+  const Case cases[] = {{1, "SYSTEM"},       {5, "MASTER4"},         {2199, "QTESTER"},     {451, "MURAMASA"},
                         {789, "LARVALUSG1"}, {1587, "DKGUARDIANR1"}, {2133, "BFSEAHORSER1"}};
   for (const Case& c : cases) {
     EXPECT_EQ(kinds.FindKindByCode(c.code), c.slot) << c.code;
@@ -636,8 +643,8 @@ TEST(KindItemData, ShortAndHostileFiles) {
   data[101 * 400 + 1] = data[101 * 400 + 2] = data[101 * 400 + 3] = 0;
   kinds.ApplyCharItemInfo(data.data(), data.size());
   const cltKindItemTable& table = kinds.GetKindInfo(101)->GetItemTable();
-  EXPECT_EQ(table.GetDrop(0).unique, 0);           // uniques of -1 are skipped
-  EXPECT_EQ(table.GetGroupDrop(0)->group, -1);     // -1 is never added
+  EXPECT_EQ(table.GetDrop(0).unique, 0);        // uniques of -1 are skipped
+  EXPECT_EQ(table.GetGroupDrop(0)->group, -1);  // -1 is never added
   EXPECT_EQ(table.GetDefaultEquip(0).slot, -1);
   // A file shorter than one record changes nothing; a null buffer neither.
   kinds.ApplyCharItemInfo(data.data(), 399);
@@ -854,12 +861,28 @@ TEST(KindSolSetUp, LevelSkillAndEquipment) {
 TEST(KindItemTypes, EquipTypeNamesDecide) {
   const ItemTypeLookup types = [](int type, std::uint32_t* flags, const char16_t** name) {
     switch (type) {
-      case 1: *flags = 0x10; *name = u"Light"; return true;
-      case 2: *flags = 0x10; *name = u"Heavy"; return true;
-      case 3: *flags = 0x80000; *name = u"Leather"; return true;
-      case 4: *flags = 0x80000; *name = u"Light"; return true;
-      case 5: *flags = 0x1; *name = u"Potion"; return true;
-      default: return false;
+      case 1:
+        *flags = 0x10;
+        *name = u"Light";
+        return true;
+      case 2:
+        *flags = 0x10;
+        *name = u"Heavy";
+        return true;
+      case 3:
+        *flags = 0x80000;
+        *name = u"Leather";
+        return true;
+      case 4:
+        *flags = 0x80000;
+        *name = u"Light";
+        return true;
+      case 5:
+        *flags = 0x1;
+        *name = u"Potion";
+        return true;
+      default:
+        return false;
     }
   };
   const cltKindInfo& s = Kind("SWORDMAN1");  // equip type EQ_LIGHT

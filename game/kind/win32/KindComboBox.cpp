@@ -11,7 +11,8 @@ void KindComboBox::Fill(const cltKindInfoSet& kinds, HWND dialog, int controlId)
 void KindComboBox::Reset() { ::SendDlgItemMessageW(dialog_, controlId_, CB_RESETCONTENT, 0, 0); }
 
 void KindComboBox::Add(const char16_t* name, int kind) {
-  const LRESULT item = ::SendDlgItemMessageW(dialog_, controlId_, CB_ADDSTRING, 0,
-                                             reinterpret_cast<LPARAM>(platform::AsWide(name != nullptr ? name : u"")));
+  const LRESULT item =
+      ::SendDlgItemMessageW(dialog_, controlId_, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(platform::AsWide(name != nullptr ? name : u"")));
   if (item >= 0) ::SendDlgItemMessageW(dialog_, controlId_, CB_SETITEMDATA, static_cast<WPARAM>(item), kind);
 }

@@ -23,7 +23,8 @@ namespace {
 // as it found it: no effects, empty side tables, untouched magic records.
 struct State {
   State() {
-    folder = platform::TempDirectory() + "/vm_fuzz_magic_effects_" + std::to_string(platform::CurrentProcessId());
+    folder =
+        platform::TempDirectory() + "/vm_fuzz_magic_effects_" + std::to_string(platform::CurrentProcessId());
     platform::MakeDirectories(folder + "/Magic");
     manager = std::make_unique<CMagicMgr>(host, host, folder);
   }
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CMagicMgr& manager = *state.manager;
   const int choice = data[0] % 3;
   if (choice < 2) {
-    const std::string path = state.folder + (choice == 0 ? "/Magic/MagicThunderInfo.ndt" : "/Magic/MagicFireBallInfo.ndt");
+    const std::string path =
+        state.folder + (choice == 0 ? "/Magic/MagicThunderInfo.ndt" : "/Magic/MagicFireBallInfo.ndt");
     platform::WriteWholeFile(path, data + 1, size - 1);
     if (choice == 0) {
       manager.LoadThunderInfo();

@@ -77,8 +77,8 @@ TEST_F(MagicManagerTest, RefusedEvents) {
 }
 
 TEST_F(MagicManagerTest, FinishedEffectIsDeletedInItsFrameAndItsSlotReused) {
-  SetObjectType(kRain, 5);           // recall: finished at its first update
-  SetObjectType(kRain + 1, 0);       // thunder
+  SetObjectType(kRain, 5);      // recall: finished at its first update
+  SetObjectType(kRain + 1, 0);  // thunder
   ASSERT_EQ(manager_.CreateEffect(Cast(kRain)), 0);
   ASSERT_EQ(manager_.CreateEffect(Cast(kRain + 1)), 1);
   manager_.Action();
@@ -115,10 +115,9 @@ TEST_F(MagicManagerTest, SideTablesLoadUntilTheFirstUnknownName) {
                       Row({u"MAGIC_RAIN", u"smoke_flash", u"300", u"1.0"}),
                       Row({u"MAGIC_RAIN", u"SMOKE_NOTHING", u"300", u"1.0"}),
                       Row({u"MAGIC_RAIN", u"SMOKE_THUNDER", u"300", u"1.0"})});
-  folder_.WriteTable("Magic/MagicFireBallInfo.ndt", {Row({u"MAGIC_SILENCE", u"BK_FIREBALL"}),
-                                                     Row({u"MAGIC_RAIN", u"BK_UNKNOWN"}),
-                                                     Row({u"MAGIC_BOGUS", u"BK_FIREBALL"}),
-                                                     Row({u"MAGIC_RAIN", u"BK_FIREBALL"})});
+  folder_.WriteTable("Magic/MagicFireBallInfo.ndt",
+                     {Row({u"MAGIC_SILENCE", u"BK_FIREBALL"}), Row({u"MAGIC_RAIN", u"BK_UNKNOWN"}),
+                      Row({u"MAGIC_BOGUS", u"BK_FIREBALL"}), Row({u"MAGIC_RAIN", u"BK_FIREBALL"})});
   host_.smokeKinds[u"smoke_flash"] = 30;  // the scene decides about case
   manager_.LoadThunderInfo();
   manager_.LoadFireBallInfo();

@@ -90,13 +90,38 @@ class MagicAttributeTest : public ::testing::Test {
 };
 
 TEST_F(MagicAttributeTest, RowFieldsAreStoredByColumn) {
-  std::map<int, std::u16string> cells = {
-      {3, u"33"},  {6, u"66"},  {7, u"77"},  {8, u"SUB2"},   {10, u"HEAL"}, {11, u"AT_REACH_2"},
-      {12, u"AT_GRID_HERO"}, {13, u"130"}, {14, u"140"}, {15, u"MAGIC_FIREBALL1"}, {16, u"160"},
-      {19, u"5"}, {22, u"-1"}, {31, u"310"}, {32, u"320"}, {39, u"1"}, {45, u"450"}, {48, u"25"},
-      {49, u"15"}, {50, u"500"}, {51, u"510"}, {52, u"MAGIC_BOGUS"}, {53, u"70000"}, {54, u"TRUE"},
-      {55, u"55"}, {56, u"56"}, {57, u"57"}, {58, u"BURNOFF"}, {59, u"59"}, {60, u"60"}, {61, u"61"},
-      {62, u"62"}};
+  std::map<int, std::u16string> cells = {{3, u"33"},
+                                         {6, u"66"},
+                                         {7, u"77"},
+                                         {8, u"SUB2"},
+                                         {10, u"HEAL"},
+                                         {11, u"AT_REACH_2"},
+                                         {12, u"AT_GRID_HERO"},
+                                         {13, u"130"},
+                                         {14, u"140"},
+                                         {15, u"MAGIC_FIREBALL1"},
+                                         {16, u"160"},
+                                         {19, u"5"},
+                                         {22, u"-1"},
+                                         {31, u"310"},
+                                         {32, u"320"},
+                                         {39, u"1"},
+                                         {45, u"450"},
+                                         {48, u"25"},
+                                         {49, u"15"},
+                                         {50, u"500"},
+                                         {51, u"510"},
+                                         {52, u"MAGIC_BOGUS"},
+                                         {53, u"70000"},
+                                         {54, u"TRUE"},
+                                         {55, u"55"},
+                                         {56, u"56"},
+                                         {57, u"57"},
+                                         {58, u"BURNOFF"},
+                                         {59, u"59"},
+                                         {60, u"60"},
+                                         {61, u"61"},
+                                         {62, u"62"}};
   const std::string path = Write("Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, cells)});
   magic_.ReadAttribute(path, 0, false);
   EXPECT_TRUE(platform::MessageBoxLog().empty());
@@ -140,8 +165,9 @@ TEST_F(MagicAttributeTest, RowFieldsAreStoredByColumn) {
 }
 
 TEST_F(MagicAttributeTest, MissingGradesRepeatTheNearestGradeBelow) {
-  const std::string path = Write("Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0), AttributeRow(u"MAGIC_RAIN", 3),
-                                               AttributeRow(u"MAGIC_BLIZZARD", 2), AttributeRow(u"MAGIC_BLIZZARD", 5)});
+  const std::string path =
+      Write("Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0), AttributeRow(u"MAGIC_RAIN", 3),
+                          AttributeRow(u"MAGIC_BLIZZARD", 2), AttributeRow(u"MAGIC_BLIZZARD", 5)});
   magic_.ReadAttribute(path, 0, false);
   const int expectedRain[6] = {0, 0, 0, 3, 3, 3};
   for (int grade = 0; grade < 6; ++grade) {
@@ -164,10 +190,11 @@ TEST_F(MagicAttributeTest, ModesChooseSlotsAndGrades) {
   magic_.ReadAttribute(Write("MagicPVP.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"200"}}),
                                               AttributeRow(u"MAGIC_RAIN", 5, {{3, u"205"}})}),
                        1, false);
-  magic_.ReadAttribute(Write("BF_Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"300"}, {12, u"BF_AT_GRID_BOX"}}),
-                                              AttributeRow(u"MAGIC_RAIN", 3, {{3, u"303"}, {12, u"BF_AT_GRID_BOX"}}),
-                                              AttributeRow(u"MAGIC_RAIN", 5, {{3, u"305"}, {12, u"BF_AT_GRID_BOX"}})}),
-                       2, false);
+  magic_.ReadAttribute(
+      Write("BF_Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"300"}, {12, u"BF_AT_GRID_BOX"}}),
+                             AttributeRow(u"MAGIC_RAIN", 3, {{3, u"303"}, {12, u"BF_AT_GRID_BOX"}}),
+                             AttributeRow(u"MAGIC_RAIN", 5, {{3, u"305"}, {12, u"BF_AT_GRID_BOX"}})}),
+      2, false);
   EXPECT_TRUE(platform::MessageBoxLog().empty());
   EXPECT_EQ(magic_.GetAttribute(10, 3, 0, 0)->value3, 100);
   EXPECT_EQ(magic_.GetAttribute(10, 3, 1, 0)->value3, 200);
@@ -182,31 +209,33 @@ TEST_F(MagicAttributeTest, ModesChooseSlotsAndGrades) {
 }
 
 TEST_F(MagicAttributeTest, BadRowsAreReportedAndStopOrSkipAsTheyShould) {
-  const std::string path = Write(
-      "Magic.ndt", {AttributeRow(u"MAGIC_UNKNOWN", 0),                              // skipped
-                    AttributeRow(u"MAGIC_RAIN", 0, {{10, u"NOBODY"}, {11, u"FAR"}, {12, u"AT_GRID_X"}}),
-                    AttributeRow(u"MAGIC_RAIN", 1),
-                    AttributeRow(u"MAGIC_RAIN", 1, {{3, u"999"}}),                  // duplicate: stops
-                    AttributeRow(u"MAGIC_BLIZZARD", 0)});
+  const std::string path =
+      Write("Magic.ndt", {AttributeRow(u"MAGIC_UNKNOWN", 0),  // skipped
+                          AttributeRow(u"MAGIC_RAIN", 0, {{10, u"NOBODY"}, {11, u"FAR"}, {12, u"AT_GRID_X"}}),
+                          AttributeRow(u"MAGIC_RAIN", 1),
+                          AttributeRow(u"MAGIC_RAIN", 1, {{3, u"999"}}),  // duplicate: stops
+                          AttributeRow(u"MAGIC_BLIZZARD", 0)});
   magic_.ReadAttribute(path, 0, false);
   const std::vector<std::u16string> expected = {u"Feesdaf", u"vds3fdsfs", u"vd22s3fdsfs2", u"Fdwf3dsf",
                                                 u"dsssa222Feesdaf"};
   EXPECT_EQ(gametest::TakeMessageTitles(), expected);
   const MagicAttributeRecord* r = magic_.GetAttribute(10, 0, 0, 0);
-  EXPECT_EQ(r->targetKind, 0);  // keeps its old value
+  EXPECT_EQ(r->targetKind, 0);   // keeps its old value
   EXPECT_EQ(r->attackGrid, -1);  // stored all the same
   EXPECT_NE(magic_.GetAttribute(10, 1, 0, 0)->value3, 999);
   EXPECT_EQ(magic_.GetAttribute(10, 5, 0, 0)->grade, 1);  // inheritance ran after the stop
   EXPECT_EQ(magic_.GetAttribute(15, 0, 0, 0)->magicKind, 0);
 
-  magic_.ReadAttribute(Write("Grades.ndt", {AttributeRow(u"MAGIC_BLIZZARD", 6), AttributeRow(u"MAGIC_BLIZZARD", 0)}), 0,
-                       false);
+  magic_.ReadAttribute(
+      Write("Grades.ndt", {AttributeRow(u"MAGIC_BLIZZARD", 6), AttributeRow(u"MAGIC_BLIZZARD", 0)}), 0,
+      false);
   EXPECT_EQ(gametest::TakeMessageTitles(), std::vector<std::u16string>{u"sa222Feesdaf"});
   EXPECT_EQ(magic_.GetAttribute(15, 0, 0, 0)->magicKind, 0);
 }
 
 TEST_F(MagicAttributeTest, OverlayKeepsTheFlagBitAndOverwritesWithoutMessage) {
-  magic_.ReadAttribute(Write("Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{54, u"TRUE"}, {3, u"1"}})}), 1, false);
+  magic_.ReadAttribute(Write("Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{54, u"TRUE"}, {3, u"1"}})}), 1,
+                       false);
   magic_.ReadAttribute(Write("MagicPVP.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"2"}})}), 1, true);
   EXPECT_TRUE(platform::MessageBoxLog().empty());
   const MagicAttributeRecord* r = magic_.GetAttribute(10, 0, 1, 0);
@@ -215,7 +244,8 @@ TEST_F(MagicAttributeTest, OverlayKeepsTheFlagBitAndOverwritesWithoutMessage) {
 }
 
 TEST_F(MagicAttributeTest, LoadOfAllFilesStartsThePvPSlotFromTheNormalRules) {
-  Write("Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"1"}}), AttributeRow(u"MAGIC_BLIZZARD", 0, {{3, u"2"}})});
+  Write("Magic.ndt",
+        {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"1"}}), AttributeRow(u"MAGIC_BLIZZARD", 0, {{3, u"2"}})});
   Write("MagicPVP.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"11"}})});
   Write("BF_Magic.ndt", {AttributeRow(u"MAGIC_RAIN", 0, {{3, u"21"}, {12, u"BF_AT_GRID_ONE"}})});
   Write("MagicAnimation.ndt", {});
@@ -254,9 +284,10 @@ TEST_F(MagicAttributeTest, AnimationRowsFillThePresentationRecord) {
   magic_.GetMagicInfo(10)->skill = 9;
   const std::string path = Write(
       "MagicAnimation.ndt",
-      {gametest::Row({u"MAGIC_RAIN", u"1", u"OBJ_METEOR", u"MAGIC1", u"TRUE", u"FX_FIRE", u"NULL", u"FX_MISSING",
-                      u"ATTACK1", u"FALSE", u"FX_SMOKE", u"CENTER", u"fx_fire", u"CHAR", u"NULL", u"ELSEWHERE",
-                      u"RANGE", u"STUN", u"FX_SMOKE", u"NULL", u"FX_FIRE"}),
+      {gametest::Row({u"MAGIC_RAIN", u"1",          u"OBJ_METEOR", u"MAGIC1",    u"TRUE",     u"FX_FIRE",
+                      u"NULL",       u"FX_MISSING", u"ATTACK1",    u"FALSE",     u"FX_SMOKE", u"CENTER",
+                      u"fx_fire",    u"CHAR",       u"NULL",       u"ELSEWHERE", u"RANGE",    u"STUN",
+                      u"FX_SMOKE",   u"NULL",       u"FX_FIRE"}),
        gametest::Row({u"MAGIC_BLIZZARD", u"1", u"OBJ_UNKNOWN"}),
        gametest::Row({u"MAGIC_NOPE", u"1", u"OBJ_METEOR"})});
   magic_.ReadAnimation(path);
@@ -301,10 +332,10 @@ TEST_F(MagicAttributeTest, AnimationRowsFillThePresentationRecord) {
 
 TEST_F(MagicAttributeTest, StatusRatesAndLinks) {
   std::vector<std::u16string> rows = {
-      gametest::Row({u"MAGIC_RAIN", u"ATB_X", u"POISON", u"40", u"STUN", u"70", u"SLEEP", u"90", u"", u"0", u"",
-                     u"0", u"MAGIC_SILENCE", u"MAGIC_FIREBALL1"}),
-      gametest::Row({u"MAGIC_BLIZZARD", u"", u"UNKNOWN", u"40", u"STUN", u"70", u"", u"0", u"", u"0", u"", u"0",
-                     u"MAGIC_SILENCE", u"MAGIC_GHOST"}),
+      gametest::Row({u"MAGIC_RAIN", u"ATB_X", u"POISON", u"40", u"STUN", u"70", u"SLEEP", u"90", u"", u"0",
+                     u"", u"0", u"MAGIC_SILENCE", u"MAGIC_FIREBALL1"}),
+      gametest::Row({u"MAGIC_BLIZZARD", u"", u"UNKNOWN", u"40", u"STUN", u"70", u"", u"0", u"", u"0", u"",
+                     u"0", u"MAGIC_SILENCE", u"MAGIC_GHOST"}),
       gametest::Row({u"MAGIC_UNKNOWN", u"", u"STUN", u"1"}),
   };
   magic_.ReadEtcInfo(Write("MagicEtcInfo.ndt", rows));

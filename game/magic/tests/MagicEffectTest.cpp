@@ -217,8 +217,8 @@ TEST_F(MagicEffectTest, CastsOutsideTheBattleTableEndWithoutFiring) {
     int type;
     int caster;
     int target;
-  } cases[] = {{kMeteor, 0, 2},   {kMeteor, 100, 2},    {kRainOfFire, 1, 0}, {kRainOfFire, -3, 2},
-               {kFireBall, 1, 250}, {kFireBall14, 0, 2}, {kRush, 0, 2},      {kStampede, 120, 2}};
+  } cases[] = {{kMeteor, 0, 2},     {kMeteor, 100, 2},   {kRainOfFire, 1, 0}, {kRainOfFire, -3, 2},
+               {kFireBall, 1, 250}, {kFireBall14, 0, 2}, {kRush, 0, 2},       {kStampede, 120, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     MagicEvent e = Cast();

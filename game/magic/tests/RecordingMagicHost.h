@@ -48,7 +48,7 @@ class RecordingMagicHost : public IMagicBattle, public IMagicScene {
   bool loaderEnabled = true;
   std::map<int, TestChar> chars;  // battle slots
   std::vector<int> livingSoldiers;
-  std::map<int, int> uniques;     // person -> character unique
+  std::map<int, int> uniques;  // person -> character unique
   std::set<int> validBF;
   std::map<int, MagicPoint> bfPositions;
   std::map<std::u16string, int> smokeKinds;
@@ -132,10 +132,14 @@ class RecordingMagicHost : public IMagicBattle, public IMagicScene {
   void ApplyActionResults(const MagicParamRecord& param, int target) override {
     Log("ApplyActionResults %d %d", param.action, target);
   }
-  void ApplyQueuedCharInfo(const MagicParamRecord& param) override { Log("ApplyQueuedCharInfo %d", param.action); }
+  void ApplyQueuedCharInfo(const MagicParamRecord& param) override {
+    Log("ApplyQueuedCharInfo %d", param.action);
+  }
   void MarkActionDone(const MagicParamRecord& param) override { Log("MarkActionDone %d", param.action); }
   int GetCharUnique(int person) override { return uniques[person]; }
-  void ClearSoldierKind(int person, int soldierSlot) override { Log("ClearSoldierKind %d %d", person, soldierSlot); }
+  void ClearSoldierKind(int person, int soldierSlot) override {
+    Log("ClearSoldierKind %d %d", person, soldierSlot);
+  }
   bool IsValidBFChar(int index) override { return validBF.count(index) != 0; }
   MagicPoint GetBFWorldPosition(int index) override { return bfPositions[index]; }
   MagicPoint GetBFStoredPosition(int index) override { return bfPositions[index]; }
@@ -159,8 +163,9 @@ class RecordingMagicHost : public IMagicBattle, public IMagicScene {
     auto it = bulletKinds.find(name != nullptr ? std::u16string(name) : std::u16string());
     return it != bulletKinds.end() ? it->second : 0;
   }
-  int CreateBullet(int bulletKind, int magicKind, int caster, const MagicParamRecord& param, const MagicPoint& from,
-                   const cltOrderTarget& target, const MagicPoint& to, float, int, int) override {
+  int CreateBullet(int bulletKind, int magicKind, int caster, const MagicParamRecord& param,
+                   const MagicPoint& from, const cltOrderTarget& target, const MagicPoint& to, float, int,
+                   int) override {
     bullets.push_back(BulletCall{bulletKind, magicKind, caster, param, from, target, to});
     Log("CreateBullet %d", bulletKind);
     return 1;
@@ -168,7 +173,8 @@ class RecordingMagicHost : public IMagicBattle, public IMagicScene {
   bool HasCameraControl() override { return cameraControl; }
   const void* GetCurrentCameraWork() override { return cameraWork; }
   bool IsCameraPlaying() override { return cameraPlaying; }
-  void LookAtCharToward(const MagicCharHandle& a, const MagicCharHandle& b, int transitionMs, int, float) override {
+  void LookAtCharToward(const MagicCharHandle& a, const MagicCharHandle& b, int transitionMs, int,
+                        float) override {
     Log("LookAtCharToward %d %d %d", a.name, b.name, transitionMs);
   }
   void MoveAroundChar(int fromPreset, int toPreset, int, const MagicCharHandle&, int) override {

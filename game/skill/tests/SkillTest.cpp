@@ -18,9 +18,10 @@ namespace {
 class SkillTextEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    gametest::LoadTexts(kTextMagic, u"1\tSilence\r\n7\tLightning\r\n827\tHelper six\r\n828\tHelps a lot\r\n"
-                                    u"52\tNovice\r\n55\tExpert\r\n257\tMaster\r\n627\tLegend\r\n77\tBuilding\r\n"
-                                    u"697\tSofa making\r\n770\tInside\r\n");
+    gametest::LoadTexts(kTextMagic,
+                        u"1\tSilence\r\n7\tLightning\r\n827\tHelper six\r\n828\tHelps a lot\r\n"
+                        u"52\tNovice\r\n55\tExpert\r\n257\tMaster\r\n627\tLegend\r\n77\tBuilding\r\n"
+                        u"697\tSofa making\r\n770\tInside\r\n");
   }
 };
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new SkillTextEnvironment);
@@ -90,7 +91,8 @@ TEST_F(SkillManagerTest, BuiltInListAndLookups) {
   int registered = 0;
   for (int n = 0; n < cltSkillManager::kSkillSlots; ++n) registered += skills_->GetSkillInfo(n) != nullptr;
   EXPECT_EQ(registered, 337);
-  for (int n : {17, 18, 19, 35, 36, 37, 38, 39, 42, 347, 348, 349}) EXPECT_EQ(skills_->GetSkillInfo(n), nullptr) << n;
+  for (int n : {17, 18, 19, 35, 36, 37, 38, 39, 42, 347, 348, 349})
+    EXPECT_EQ(skills_->GetSkillInfo(n), nullptr) << n;
 
   char16_t name[64] = u"untouched";
   for (int n : {0, 17, 350, -1}) {
@@ -179,14 +181,14 @@ TEST(CraftSkills, TablesByKindAndPosition) {
 }
 
 TEST(CraftSkills, GradesAndRequiredLevels) {
-  const std::pair<int, int> grades[] = {{0, -1}, {1, 0}, {10, 0}, {11, 1}, {20, 1}, {21, 2}, {50, 2}, {51, 3},
-                                        {70, 3}, {71, 4}, {90, 4}, {91, 5}, {110, 5}, {111, 6}, {120, 6}, {121, -1},
-                                        {255, -1}};
+  const std::pair<int, int> grades[] = {{0, -1},  {1, 0},   {10, 0},  {11, 1},   {20, 1},  {21, 2},
+                                        {50, 2},  {51, 3},  {70, 3},  {71, 4},   {90, 4},  {91, 5},
+                                        {110, 5}, {111, 6}, {120, 6}, {121, -1}, {255, -1}};
   for (const auto& [level, grade] : grades) {
     EXPECT_EQ(cltSkillManager::GetMakeSkillGrade(static_cast<std::uint8_t>(level)), grade) << level;
   }
-  const std::pair<int, int> required[] = {{49, 0}, {50, 20}, {69, 20}, {70, 50}, {90, 80}, {110, 100},
-                                          {119, 100}, {120, 0}, {255, 0}, {0, 0}};
+  const std::pair<int, int> required[] = {{49, 0},    {50, 20},   {69, 20}, {70, 50}, {90, 80},
+                                          {110, 100}, {119, 100}, {120, 0}, {255, 0}, {0, 0}};
   for (const auto& [level, needed] : required) {
     EXPECT_EQ(cltSkillManager::GetRequiredCharLevel(static_cast<std::uint8_t>(level)), needed) << level;
   }
@@ -272,10 +274,10 @@ class Holder : public SubSkillHolder {
 
 TEST_F(SkillManagerTest, SkillSlots) {
   cltSkillSlots slots;
-  slots.slots[0] = {1, 3};   // LIGHTNING1: SUB
-  slots.slots[2] = {2, 0};   // SILENCE: passive, not learned
-  slots.slots[3] = {3, 2};   // FIREBALL1: SUB2
-  slots.slots[4] = {3, 9};   // held twice
+  slots.slots[0] = {1, 3};  // LIGHTNING1: SUB
+  slots.slots[2] = {2, 0};  // SILENCE: passive, not learned
+  slots.slots[3] = {3, 2};  // FIREBALL1: SUB2
+  slots.slots[4] = {3, 9};  // held twice
   EXPECT_EQ(slots.GetSkillLevel(2), 0);
   EXPECT_EQ(slots.GetSkillLevel(3), 2);
   EXPECT_EQ(slots.GetSkillLevel(4), -1);
@@ -348,12 +350,22 @@ TEST(EightDirection, Codes) {
   struct Case {
     int x1, y1, x2, y2, code;
   };
-  const Case cases[] = {{0, 0, 10, 3, 0x40}, {0, 0, 10, 4, 0x41}, {0, 0, 5, 5, 0x41}, {5, 5, 5, 0, 0x10},
-                        {0, 0, 0, 0, 0x01},  {5, 5, 0, 5, 0x04},  {5, 5, 0, 0, 0x14}, {0, 5, 4, 0, 0x50},
-                        {0, 0, 1, 9, 0x01},  {0, 0, 4, 9, 0x41},  {9, 0, 0, 4, 0x05}, {9, 0, 0, 3, 0x04},
+  const Case cases[] = {{0, 0, 10, 3, 0x40},
+                        {0, 0, 10, 4, 0x41},
+                        {0, 0, 5, 5, 0x41},
+                        {5, 5, 5, 0, 0x10},
+                        {0, 0, 0, 0, 0x01},
+                        {5, 5, 0, 5, 0x04},
+                        {5, 5, 0, 0, 0x14},
+                        {0, 5, 4, 0, 0x50},
+                        {0, 0, 1, 9, 0x01},
+                        {0, 0, 4, 9, 0x41},
+                        {9, 0, 0, 4, 0x05},
+                        {9, 0, 0, 3, 0x04},
                         {-2147483647 - 1, 0, 2147483647, 0, 0x40}};
   for (const Case& c : cases) {
-    EXPECT_EQ(GetEightDirection(c.x1, c.y1, c.x2, c.y2), c.code) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    EXPECT_EQ(GetEightDirection(c.x1, c.y1, c.x2, c.y2), c.code)
+        << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
   }
 }
 

@@ -32,7 +32,9 @@ struct Calls {
       requests.push_back(value);
       return true;
     };
-    services.sendQuestProgress = [this](int condition, std::int32_t value) { progress.emplace_back(condition, value); };
+    services.sendQuestProgress = [this](int condition, std::int32_t value) {
+      progress.emplace_back(condition, value);
+    };
     return services;
   }
 };
@@ -41,8 +43,9 @@ void LoadMarketTexts() {
   static bool loaded = false;
   if (loaded) return;
   loaded = true;
-  gametest::LoadTexts(kTextGlobal, u"29\tSold out.\r\n178\tRequest sent.\r\n179\tAt most #itemnum# items.\r\n"
-                                   u"180\tDone.\r\n");
+  gametest::LoadTexts(kTextGlobal,
+                      u"29\tSold out.\r\n178\tRequest sent.\r\n179\tAt most #itemnum# items.\r\n"
+                      u"180\tDone.\r\n");
   gametest::LoadTexts(kTextStructure, u"7\tNot enough money.\r\n17\tRegistered.\r\n");
   gametest::LoadTexts(kTextNotify, u"266\tMarket closed.\r\n");
 }
@@ -69,7 +72,8 @@ class MarketManagerTest : public ::testing::Test {
 TEST(MarketSaleSlots, TwelveBelowNinetyThenOnePerTenLevelsUpToSixteen) {
   const std::pair<int, int> cases[] = {{0, 12},   {89, 12},  {90, 13},  {99, 13},
                                        {100, 14}, {119, 15}, {120, 16}, {250, 16}};
-  for (const auto& [level, slots] : cases) EXPECT_EQ(cltMarketManager::GetSaleSlotCount(level), slots) << level;
+  for (const auto& [level, slots] : cases)
+    EXPECT_EQ(cltMarketManager::GetSaleSlotCount(level), slots) << level;
 }
 
 TEST_F(MarketManagerTest, ConstructionAndEntryList) {
@@ -104,8 +108,8 @@ TEST_F(MarketManagerTest, ReturnCodesBecomeTextsAndSounds) {
   Return(168, 301);
   Return(168, 10000);
   const std::vector<std::pair<std::u16string, bool>> expected = {
-      {u"Registered.", false}, {u"Not enough money.", false}, {u"At most 10,000 items.", false},
-      {u"Market closed.", false}, {u"Sold out.", false},       {u"Done.", false}};
+      {u"Registered.", false},    {u"Not enough money.", false}, {u"At most 10,000 items.", false},
+      {u"Market closed.", false}, {u"Sold out.", false},         {u"Done.", false}};
   EXPECT_EQ(dialog_.shown, expected);
   EXPECT_EQ(calls_.sounds, (std::vector<int>{3, 3, 3, 3, 3, 3}));
   EXPECT_EQ(market_.PendingReturn().kind, 0);

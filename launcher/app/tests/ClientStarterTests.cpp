@@ -28,14 +28,16 @@ TEST(ClientStarter, CommandLineHandsOnTheArgumentsBehindTheMarker) {
 
 TEST(ClientStarter, ClientPathMustBeAPlainFileInsideTheLauncherFolder) {
   const std::u16string folder = u"C:\\Games\\Verimonde";
-  EXPECT_EQ(ClientStarter::ClientPathFor(folder, u".", u"Verimonde.exe"), u"C:\\Games\\Verimonde\\Verimonde.exe");
+  EXPECT_EQ(ClientStarter::ClientPathFor(folder, u".", u"Verimonde.exe"),
+            u"C:\\Games\\Verimonde\\Verimonde.exe");
   EXPECT_EQ(ClientStarter::ClientPathFor(folder, u"Bin", u"Verimonde.exe"),
             u"C:\\Games\\Verimonde\\Bin\\Verimonde.exe");
   EXPECT_EQ(ClientStarter::ClientPathFor(folder, u"C:\\Games\\Verimonde", u"Verimonde.exe"),
             u"C:\\Games\\Verimonde\\Verimonde.exe");
   // Refused: a file name with a folder, a drive, a climb, or a folder
   // outside the launcher's.
-  for (const char16_t* name : {u"..\\evil.exe", u"C:\\Windows\\evil.exe", u"sub\\x.exe", u"", u"..", u"a:b.exe"}) {
+  for (const char16_t* name :
+       {u"..\\evil.exe", u"C:\\Windows\\evil.exe", u"sub\\x.exe", u"", u"..", u"a:b.exe"}) {
     EXPECT_EQ(ClientStarter::ClientPathFor(folder, u".", name), u"") << platform::Utf16ToUtf8(name);
   }
   EXPECT_EQ(ClientStarter::ClientPathFor(folder, u"D:\\Other", u"Verimonde.exe"), u"");
@@ -87,11 +89,13 @@ TEST(ClientStarter, FailedStartRetriesOnceFromTheLauncherFolderAndLogs) {
   const std::string log = launchertest::Read(install / "Log Files/NPatchLog_StartGame.txt");
   std::u16string text;
   for (std::size_t i = 2; i + 1 < log.size(); i += 2)
-    text += static_cast<char16_t>(static_cast<unsigned char>(log[i]) | (static_cast<unsigned char>(log[i + 1]) << 8));
+    text += static_cast<char16_t>(static_cast<unsigned char>(log[i]) |
+                                  (static_cast<unsigned char>(log[i + 1]) << 8));
   std::size_t lines = 0;
   for (std::size_t at = 0; (at = text.find(u"App: ", at)) != std::u16string::npos; ++at) ++lines;
   EXPECT_EQ(lines, 3u);
-  EXPECT_NE(text.find(u"App: C:\\Games\\Verimonde\\Bin\\Verimonde.exe Param: [###a b]\r\n"), std::u16string::npos);
+  EXPECT_NE(text.find(u"App: C:\\Games\\Verimonde\\Bin\\Verimonde.exe Param: [###a b]\r\n"),
+            std::u16string::npos);
 }
 
 TEST(ClientStarter, RefusedClientNameStartsNothing) {

@@ -58,7 +58,9 @@ TEST(LauncherStartup, DirectXBelowNineEndsTheStartUpWithTheQuestion) {
         windowRan = true;
         return 1;
       };
-      hooks.createProcess = [](const std::u16string&, const std::u16string&, const std::u16string&) { return true; };
+      hooks.createProcess = [](const std::u16string&, const std::u16string&, const std::u16string&) {
+        return true;
+      };
       hooks.directX = std::make_shared<ProviderOnly>(c.answers, c.major, c.minor, c.letter);
       app.SetHooks(hooks);
       EXPECT_FALSE(app.InitInstance());

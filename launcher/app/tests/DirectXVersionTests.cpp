@@ -57,7 +57,7 @@ TEST(DirectXVersion, CompareFileVersionOrdersHighHalfFirstUnsigned) {
     int expected;
   } cases[] = {
       {0, 0x00040007, 0, 0x00040007, 0},
-      {0xFFFFFFFF, 0x00040007, 0, 0x00040008, -1},      // a smaller high half wins over a larger low half
+      {0xFFFFFFFF, 0x00040007, 0, 0x00040008, -1},  // a smaller high half wins over a larger low half
       {0, 0x00050001, 0xFFFF0000, 0x00040009, 1},
       {0x000002BC, 0x00040007, 0x000002BB, 0x00040007, 1},
       {0x80000000, 0x00040007, 0x00000001, 0x00040007, 1},  // unsigned, not signed
@@ -88,10 +88,16 @@ TEST(DirectXVersion, FromFilesFollowsTheTable) {
       {"d3d8 4.8.1.881", {{u"d3d8.dll", {4, 8, 1, 881}}}, u"8.1"},
       {"d3d8 first number 6", {{u"d3d8.dll", {6, 0, 0, 0}}}, u"0.0"},
       {"mpg2splt", {{u"mpg2splt.ax", {6, 3, 1, 885}}}, u"8.1b"},
-      {"later row overrides: dpnet 8.2 then nothing", {{u"mpg2splt.ax", {6, 3, 1, 885}}, {u"dpnet.dll", {5, 2, 3677, 134}}}, u"8.2"},
+      {"later row overrides: dpnet 8.2 then nothing",
+       {{u"mpg2splt.ax", {6, 3, 1, 885}}, {u"dpnet.dll", {5, 2, 3677, 134}}},
+       u"8.2"},
       {"d3drg8x alone", {{u"d3drg8x.dll", {4, 4, 0, 70}}}, u"3.0a"},
-      {"dplayx overrides ddraw 6.1", {{u"ddraw.dll", {4, 6, 0, 436}}, {u"dplayx.dll", {4, 6, 3, 518}}}, u"6.1a"},
-      {"d3d9 decides", {{u"ddraw.dll", {4, 7, 0, 700}}, {u"dinput.dll", {4, 7, 0, 716}}, {u"d3d9.dll", {5, 3, 0, 1}}}, u"9.0"},
+      {"dplayx overrides ddraw 6.1",
+       {{u"ddraw.dll", {4, 6, 0, 436}}, {u"dplayx.dll", {4, 6, 3, 518}}},
+       u"6.1a"},
+      {"d3d9 decides",
+       {{u"ddraw.dll", {4, 7, 0, 700}}, {u"dinput.dll", {4, 7, 0, 716}}, {u"d3d9.dll", {5, 3, 0, 1}}},
+       u"9.0"},
       {"d3d9 alone", {{u"d3d9.dll", {0, 0, 0, 0}}}, u"9.0"},
   };
   for (const Case& c : cases) {

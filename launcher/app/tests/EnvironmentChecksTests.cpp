@@ -54,17 +54,21 @@ class FakeEnvironment : public EnvironmentProbe {
     return hasAdapter;
   }
   void OpenAddress(std::u16string_view address) override { opened.emplace_back(address); }
-  void RelabelNextMessageBox(std::u16string_view yes, std::u16string_view no, std::u16string_view cancel) override {
+  void RelabelNextMessageBox(std::u16string_view yes, std::u16string_view no,
+                             std::u16string_view cancel) override {
     labels.push_back(std::u16string(yes) + u"|" + std::u16string(no) + u"|" + std::u16string(cancel));
   }
   std::int32_t RunAndWait(std::u16string_view line) override {
     commandLines.emplace_back(line);
-    const std::int32_t code = exitCodes.empty() ? 0 : exitCodes[std::min<std::size_t>(runs, exitCodes.size() - 1)];
+    const std::int32_t code =
+        exitCodes.empty() ? 0 : exitCodes[std::min<std::size_t>(runs, exitCodes.size() - 1)];
     ++runs;
     if (afterRun) afterRun(runs);
     return code;
   }
-  bool FileExists(std::u16string_view path) const override { return existing.count(std::u16string(path)) != 0; }
+  bool FileExists(std::u16string_view path) const override {
+    return existing.count(std::u16string(path)) != 0;
+  }
   std::uint32_t RemoveFile(std::u16string_view path) override {
     const std::uint32_t error =
         deleteErrors.empty() ? 0 : deleteErrors[std::min<std::size_t>(deletes, deleteErrors.size() - 1)];
@@ -95,8 +99,9 @@ SystemFacts TwoCoreXp(std::uint32_t servicePack, std::u16string processor = u"In
 
 // Runs the start-up of the installation; the body runs while the main window
 // is up, with the application fully loaded.
-void WithLauncher(const launchertest::Installation& install,
-                  const std::function<void(CPatchLauncherApp&, CPatchLauncherDlg&, launchertest::RecordingPort&)>& body) {
+void WithLauncher(
+    const launchertest::Installation& install,
+    const std::function<void(CPatchLauncherApp&, CPatchLauncherDlg&, launchertest::RecordingPort&)>& body) {
   CPatchLauncherApp app;
   app.SetProcessInfo(u"", install.ModulePath());
   CPatchLauncherApp::Hooks hooks;
@@ -108,7 +113,9 @@ void WithLauncher(const launchertest::Installation& install,
     body(a, dialog, port);
     return 1;
   };
-  hooks.createProcess = [](const std::u16string&, const std::u16string&, const std::u16string&) { return true; };
+  hooks.createProcess = [](const std::u16string&, const std::u16string&, const std::u16string&) {
+    return true;
+  };
   app.SetHooks(hooks);
   app.InitInstance();
   app.ExitInstance();
@@ -128,16 +135,48 @@ TEST(EnvironmentChecks, WindowsUpdateAndAmdDriverDecisions) {
     std::map<std::u16string, V> files;
     bool update, driver;
   } cases[] = {
-      {"one processor", [] { auto f = TwoCoreXp(2, u"AMD Athlon"); f.processors = 1; return f; }(), {}, false, false},
+      {"one processor",
+       [] {
+         auto f = TwoCoreXp(2, u"AMD Athlon");
+         f.processors = 1;
+         return f;
+       }(),
+       {},
+       false,
+       false},
       {"XP SP2 without a readable kernel", TwoCoreXp(2), {}, true, false},
       {"XP SP3", TwoCoreXp(3), {}, false, false},
       {"XP SP2 kernel just old enough", TwoCoreXp(2), {{u"ntoskrnl.exe", {5, 1, 2600, 2765}}}, false, false},
       {"XP SP2 kernel too old", TwoCoreXp(2), {{u"ntoskrnl.exe", {5, 1, 2600, 2764}}}, true, false},
-      {"Vista", [] { auto f = TwoCoreXp(0); f.osMajor = 6, f.osMinor = 0; return f; }(), {}, false, false},
-      {"XP on the 9x platform", [] { auto f = TwoCoreXp(0); f.osPlatform = 1; return f; }(), {}, false, false},
+      {"Vista",
+       [] {
+         auto f = TwoCoreXp(0);
+         f.osMajor = 6, f.osMinor = 0;
+         return f;
+       }(),
+       {},
+       false,
+       false},
+      {"XP on the 9x platform",
+       [] {
+         auto f = TwoCoreXp(0);
+         f.osPlatform = 1;
+         return f;
+       }(),
+       {},
+       false,
+       false},
       {"AMD without its driver", TwoCoreXp(3, u"AMD Athlon(tm) 64 X2"), {}, false, true},
-      {"amd in lower case, driver 1.1.4.0", TwoCoreXp(3, u"amd opteron"), {{u"drivers\\AmdK8.sys", {1, 1, 4, 0}}}, false, true},
-      {"AMD driver 1.1.4.1", TwoCoreXp(3, u"AMD Athlon"), {{u"drivers\\AmdK8.sys", {1, 1, 4, 1}}}, false, false},
+      {"amd in lower case, driver 1.1.4.0",
+       TwoCoreXp(3, u"amd opteron"),
+       {{u"drivers\\AmdK8.sys", {1, 1, 4, 0}}},
+       false,
+       true},
+      {"AMD driver 1.1.4.1",
+       TwoCoreXp(3, u"AMD Athlon"),
+       {{u"drivers\\AmdK8.sys", {1, 1, 4, 1}}},
+       false,
+       false},
       {"AMD not at the start", TwoCoreXp(3, u"Mobile AMD Sempron"), {}, false, false},
   };
   for (const auto& c : cases) {
@@ -172,64 +211,116 @@ TEST(EnvironmentChecks, MultiCoreQuestionsAndTheirAnswers) {
     bool opensHelp;
     const char* silenced;  // option expected 0 afterwards, or null
   } cases[] = {
-      {"single core, defaults", [] { auto f = TwoCoreXp(2, u"AMD"); f.processors = 1; return f; }(), "",
-       platform::mb::IdNo, {}, false, nullptr},
-      {"single core, test key", [] { auto f = TwoCoreXp(2); f.processors = 1; return f; }(),
-       "test_env_need_windows_update: 1\r\n", platform::mb::IdNo, {u"MultiCore_WinUpdate"}, false, nullptr},
-      {"XP SP2 detail opens help", TwoCoreXp(2), "", platform::mb::IdYes, {u"MultiCore_WinUpdate"}, true, nullptr},
-      {"XP SP2 ignore silences", TwoCoreXp(2), "", platform::mb::IdCancel, {u"MultiCore_WinUpdate"}, false,
+      {"single core, defaults",
+       [] {
+         auto f = TwoCoreXp(2, u"AMD");
+         f.processors = 1;
+         return f;
+       }(),
+       "",
+       platform::mb::IdNo,
+       {},
+       false,
+       nullptr},
+      {"single core, test key",
+       [] {
+         auto f = TwoCoreXp(2);
+         f.processors = 1;
+         return f;
+       }(),
+       "test_env_need_windows_update: 1\r\n",
+       platform::mb::IdNo,
+       {u"MultiCore_WinUpdate"},
+       false,
+       nullptr},
+      {"XP SP2 detail opens help",
+       TwoCoreXp(2),
+       "",
+       platform::mb::IdYes,
+       {u"MultiCore_WinUpdate"},
+       true,
+       nullptr},
+      {"XP SP2 ignore silences",
+       TwoCoreXp(2),
+       "",
+       platform::mb::IdCancel,
+       {u"MultiCore_WinUpdate"},
+       false,
        "msgbox_winupdate:"},
-      {"XP SP2 already silenced", TwoCoreXp(2), "msgbox_winupdate: 0\r\n", platform::mb::IdNo, {}, false, nullptr},
-      {"both needed", TwoCoreXp(1, u"AMD Athlon"), "", platform::mb::IdNo,
-       {u"MultiCore_WinUpdate", u"MultiCore_AMDDriver"}, false, nullptr},
-      {"AMD ignore silences", TwoCoreXp(3, u"AMD Athlon"), "", platform::mb::IdCancel, {u"MultiCore_AMDDriver"},
-       false, "msgbox_amdcpu:"},
-      {"AMD silenced but test key", TwoCoreXp(3, u"Intel"),
-       "msgbox_amdcpu: 0\r\ntest_env_need_amdcpudriver_update: 1\r\n", platform::mb::IdNo,
-       {u"MultiCore_AMDDriver"}, false, nullptr},
+      {"XP SP2 already silenced",
+       TwoCoreXp(2),
+       "msgbox_winupdate: 0\r\n",
+       platform::mb::IdNo,
+       {},
+       false,
+       nullptr},
+      {"both needed",
+       TwoCoreXp(1, u"AMD Athlon"),
+       "",
+       platform::mb::IdNo,
+       {u"MultiCore_WinUpdate", u"MultiCore_AMDDriver"},
+       false,
+       nullptr},
+      {"AMD ignore silences",
+       TwoCoreXp(3, u"AMD Athlon"),
+       "",
+       platform::mb::IdCancel,
+       {u"MultiCore_AMDDriver"},
+       false,
+       "msgbox_amdcpu:"},
+      {"AMD silenced but test key",
+       TwoCoreXp(3, u"Intel"),
+       "msgbox_amdcpu: 0\r\ntest_env_need_amdcpudriver_update: 1\r\n",
+       platform::mb::IdNo,
+       {u"MultiCore_AMDDriver"},
+       false,
+       nullptr},
   };
   for (const auto& c : cases) {
     launchertest::Installation install;
     if (!c.options.empty()) WriteLauncherOptions(install, c.options);
-    WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
-      FakeEnvironment probe;
-      probe.system = c.facts;
-      platform::ClearMessageBoxLog();
-      platform::SetMessageBoxAnswer(c.answer);
-      EnvironmentChecks(app, &dialog, probe).CheckMultiCoreEnvironment();
-      platform::SetMessageBoxAnswer(platform::mb::IdOk);
-      const auto boxes = platform::MessageBoxLog();
-      ASSERT_EQ(boxes.size(), c.questions.size()) << c.name;
-      for (std::size_t i = 0; i < boxes.size(); ++i) {
-        EXPECT_EQ(boxes[i].text, app.GetTextFromTextMngr(c.questions[i])) << c.name;
-        EXPECT_EQ(boxes[i].caption, app.GetTextFromTextMngr(u"2")) << c.name;
-        EXPECT_EQ(boxes[i].style, 0x3u | platform::mb::IconInformation) << c.name;
-      }
-      ASSERT_EQ(probe.labels.size(), c.questions.size()) << c.name;
-      if (!probe.labels.empty()) {
-        EXPECT_EQ(probe.labels[0], std::u16string(app.GetTextFromTextMngr(u"MB_DETAIL")) + u"|" +
-                                       app.GetTextFromTextMngr(u"MB_OK") + u"|" +
-                                       app.GetTextFromTextMngr(u"MB_IGNORE"));
-      }
-      if (c.opensHelp) {
-        ASSERT_EQ(probe.opened.size(), 1u) << c.name;
-        EXPECT_EQ(probe.opened[0], app.GetTextFromTextMngr(u"MultiCore_NoticeURL"));
-      } else {
-        EXPECT_TRUE(probe.opened.empty()) << c.name;
-      }
-    });
+    WithLauncher(install,
+                 [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
+                   FakeEnvironment probe;
+                   probe.system = c.facts;
+                   platform::ClearMessageBoxLog();
+                   platform::SetMessageBoxAnswer(c.answer);
+                   EnvironmentChecks(app, &dialog, probe).CheckMultiCoreEnvironment();
+                   platform::SetMessageBoxAnswer(platform::mb::IdOk);
+                   const auto boxes = platform::MessageBoxLog();
+                   ASSERT_EQ(boxes.size(), c.questions.size()) << c.name;
+                   for (std::size_t i = 0; i < boxes.size(); ++i) {
+                     EXPECT_EQ(boxes[i].text, app.GetTextFromTextMngr(c.questions[i])) << c.name;
+                     EXPECT_EQ(boxes[i].caption, app.GetTextFromTextMngr(u"2")) << c.name;
+                     EXPECT_EQ(boxes[i].style, 0x3u | platform::mb::IconInformation) << c.name;
+                   }
+                   ASSERT_EQ(probe.labels.size(), c.questions.size()) << c.name;
+                   if (!probe.labels.empty()) {
+                     EXPECT_EQ(probe.labels[0], std::u16string(app.GetTextFromTextMngr(u"MB_DETAIL")) + u"|" +
+                                                    app.GetTextFromTextMngr(u"MB_OK") + u"|" +
+                                                    app.GetTextFromTextMngr(u"MB_IGNORE"));
+                   }
+                   if (c.opensHelp) {
+                     ASSERT_EQ(probe.opened.size(), 1u) << c.name;
+                     EXPECT_EQ(probe.opened[0], app.GetTextFromTextMngr(u"MultiCore_NoticeURL"));
+                   } else {
+                     EXPECT_TRUE(probe.opened.empty()) << c.name;
+                   }
+                 });
     if (c.silenced != nullptr) {
       // Stored in the file: the next start does not ask again.
-      EXPECT_NE(launchertest::Read(install / "Config/PatchLauncher.conf").find(std::string(c.silenced) + " 0"),
-                std::string::npos)
+      EXPECT_NE(
+          launchertest::Read(install / "Config/PatchLauncher.conf").find(std::string(c.silenced) + " 0"),
+          std::string::npos)
           << c.name << ": " << launchertest::Read(install / "Config/PatchLauncher.conf");
-      WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
-        FakeEnvironment probe;
-        probe.system = c.facts;
-        platform::ClearMessageBoxLog();
-        EnvironmentChecks(app, &dialog, probe).CheckMultiCoreEnvironment();
-        EXPECT_TRUE(platform::MessageBoxLog().empty()) << c.name;
-      });
+      WithLauncher(install,
+                   [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
+                     FakeEnvironment probe;
+                     probe.system = c.facts;
+                     platform::ClearMessageBoxLog();
+                     EnvironmentChecks(app, &dialog, probe).CheckMultiCoreEnvironment();
+                     EXPECT_TRUE(platform::MessageBoxLog().empty()) << c.name;
+                   });
     }
   }
 }
@@ -245,10 +336,23 @@ TEST(EnvironmentChecks, GraphicsDriverAndShaders) {
   } cases[] = {
       {"new NVIDIA with shaders", {u"NVIDIA GeForce", 200, true}, 100, "", false, nullptr},
       {"old NVIDIA", {u"NVIDIA GeForce", 99, true}, 100, "", false, EnvironmentChecks::kNvidiaDriverPage},
-      {"old NVIDIA without shaders", {u"NVIDIA GeForce", 99, false}, 100, "", true,
+      {"old NVIDIA without shaders",
+       {u"NVIDIA GeForce", 99, false},
+       100,
+       "",
+       true,
        EnvironmentChecks::kNvidiaDriverPage},
-      {"old NVIDIA already confirmed", {u"NVIDIA GeForce", 99, true}, 100, "checkgraphic: 0\r\n", false, nullptr},
-      {"driver read as signed", {u"NVIDIA GeForce", 0x80000000u, true}, 100, "", false,
+      {"old NVIDIA already confirmed",
+       {u"NVIDIA GeForce", 99, true},
+       100,
+       "checkgraphic: 0\r\n",
+       false,
+       nullptr},
+      {"driver read as signed",
+       {u"NVIDIA GeForce", 0x80000000u, true},
+       100,
+       "",
+       false,
        EnvironmentChecks::kNvidiaDriverPage},
       {"other vendor, no shaders", {u"S3 ProSavage", 0, false}, 100, "", true, nullptr},
   };
@@ -265,7 +369,8 @@ TEST(EnvironmentChecks, GraphicsDriverAndShaders) {
     launchertest::Write(install / "LANG/KOR/TextMgr/TextMgr_Patch_KOR.ntx",
                         launchertest::Utf16File(launchertest::SampleTexts()));
     if (!c.gameOptions.empty()) launchertest::Write(install / "Config/SoundConfig.dat", c.gameOptions);
-    WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
+    WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog,
+                              launchertest::RecordingPort&) {
       ASSERT_EQ(app.Graphics().nvidia, 100) << c.name;
       FakeEnvironment probe;
       probe.adapter = c.adapter;
@@ -283,9 +388,9 @@ TEST(EnvironmentChecks, GraphicsDriverAndShaders) {
       if (c.page != nullptr) {
         ASSERT_EQ(probe.opened, std::vector<std::u16string>{c.page}) << c.name;
         ASSERT_EQ(boxes.size(), next + 1) << c.name;
-        const std::u16string expected = std::u16string(app.GetTextFromTextMngr(u"152")) + u"\n" +
-                                        app.GetTextFromTextMngr(u"119") + u" : Windows XP\n" +
-                                        app.GetTextFromTextMngr(u"1213") + u" : " + c.adapter.description + u"\n";
+        const std::u16string expected =
+            std::u16string(app.GetTextFromTextMngr(u"152")) + u"\n" + app.GetTextFromTextMngr(u"119") +
+            u" : Windows XP\n" + app.GetTextFromTextMngr(u"1213") + u" : " + c.adapter.description + u"\n";
         EXPECT_EQ(boxes[next].text, expected);
         std::int32_t check = -5;
         EXPECT_TRUE(app.Options().GetOption("checkgraphic:", &check));
@@ -296,7 +401,8 @@ TEST(EnvironmentChecks, GraphicsDriverAndShaders) {
       }
     });
     if (c.page != nullptr) {
-      EXPECT_NE(launchertest::Read(install / "Config/SoundConfig.dat").find("checkgraphic: 0"), std::string::npos)
+      EXPECT_NE(launchertest::Read(install / "Config/SoundConfig.dat").find("checkgraphic: 0"),
+                std::string::npos)
           << c.name;
     }
   }
@@ -321,7 +427,8 @@ TEST(EnvironmentChecks, RuntimeInstallerRunsRetriesAndDeletes) {
   };
   for (const auto& c : cases) {
     launchertest::Installation install;
-    WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort& port) {
+    WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog,
+                              launchertest::RecordingPort& port) {
       FakeEnvironment probe;
       const std::u16string installer = std::u16string(app.State().path) + u"\\Update\\vcredist_x86.exe";
       if (c.present) probe.existing.insert(installer);

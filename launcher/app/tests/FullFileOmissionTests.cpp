@@ -87,7 +87,8 @@ TEST(FullFileOmission, RunsOnceAndLowersTheVersionToTheLiteVersion) {
     // The two presence lines carry the format's own line feed before CR LF.
     EXPECT_TRUE(lines[1].ends_with("\n")) << c.name;
     EXPECT_NE(lines[1].find("VerimondeRun.Exception.FullFileOmission - "), std::string::npos) << c.name;
-    EXPECT_NE(lines[2].find("VerimondeRun.Exception.FullFileOmission.Checked - "), std::string::npos) << c.name;
+    EXPECT_NE(lines[2].find("VerimondeRun.Exception.FullFileOmission.Checked - "), std::string::npos)
+        << c.name;
     EXPECT_EQ(debug.size(), lines.size());
     EXPECT_EQ(debug[0], "VerimondeRunException - FullFilesOmission ...\n");
 

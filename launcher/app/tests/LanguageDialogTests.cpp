@@ -38,8 +38,8 @@ struct Outcome {
 // Starts the launcher on an installation whose PatchInfo.ndt says `current`;
 // the player picks `pick` (or keeps the preselection when -1) and answers the
 // restart question with `answer`.
-Outcome RunLanguageStart(const launchertest::Installation& install, const std::u16string& languages, const std::u16string& current,
-            int pick, int answer) {
+Outcome RunLanguageStart(const launchertest::Installation& install, const std::u16string& languages,
+                         const std::u16string& current, int pick, int answer) {
   launchertest::Write(install / "LanguageSelect.ndt",
                       launchertest::Utf16File(u"<Data>\r\nName\tCode\r\n" + languages + u"<End>\r\n"));
   launchertest::Write(install / "PatchInfo/PatchInfo.ndt",

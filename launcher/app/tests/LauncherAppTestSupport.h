@@ -107,13 +107,15 @@ class Installation {
     Write(root + "/PatchInfo/PatchInfo.ndt",
           Utf16File(u"<Data>\r\n[Default Language]\r\nENG\r\n\r\n[Live HomePage]\r\nhttp://live/home\r\n\r\n"
                     u"[Test HomePage]\r\nhttp://test/home\r\n"));
-    Write(root + "/LANG/ENG/PatchInfo/PatchInfoURL.ndt", Utf16File(u"<Data>\r\n[Default Language]\r\nENG\r\n"));
+    Write(root + "/LANG/ENG/PatchInfo/PatchInfoURL.ndt",
+          Utf16File(u"<Data>\r\n[Default Language]\r\nENG\r\n"));
     Write(root + "/PatchInfo/Patch.dat",
           "filename=Verimonde.exe\r\npath=.\r\nversion=812\r\nlangcode=ENG\r\nliteversion=-1\r\n"
           "aggrement=0\r\nlitecheck=0\r\nautostart=0\r\n");
-    Write(root + "/ServerIP.ndt",
-          Utf16File(u"<Data>\r\nAddress1\tAddress2\tName\tKind\tRecommend\r\n"
-                    u"127.0.0.1\t127.0.0.2\tLocal\tCT\tY\r\n10.0.0.1\t10.0.0.2\tSecond\tCNC\tN\r\n<End>\r\n"));
+    Write(
+        root + "/ServerIP.ndt",
+        Utf16File(u"<Data>\r\nAddress1\tAddress2\tName\tKind\tRecommend\r\n"
+                  u"127.0.0.1\t127.0.0.2\tLocal\tCT\tY\r\n10.0.0.1\t10.0.0.2\tSecond\tCNC\tN\r\n<End>\r\n"));
     Write(root + "/LANG/ENG/TextMgr/TextMgr_Patch_ENG.ntx", Utf16File(SampleTexts()));
     platform::ClearMessageBoxLog();
     platform::SetMessageBoxAnswer(platform::mb::IdOk);

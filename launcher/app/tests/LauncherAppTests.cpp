@@ -39,7 +39,8 @@ Started RunLauncher(const Installation& install, const WindowBody& body, std::u1
     window = nullptr;
     return 1;
   };
-  hooks.createProcess = [&](const std::u16string& program, const std::u16string& line, const std::u16string&) {
+  hooks.createProcess = [&](const std::u16string& program, const std::u16string& line,
+                            const std::u16string&) {
     started.processes.emplace_back(program, line);
     return true;
   };
@@ -66,25 +67,26 @@ NPatchProgressInfo Progress(std::int32_t state, std::int32_t done, std::int32_t 
 
 TEST(LauncherStartup, OrdinaryLayoutStartsTheQueryAndWritesTheStateAtTheEnd) {
   Installation install;
-  launchertest::Write(install / "PatchInfo/Patch.dat", "version=900\r\nlangcode=ENG\r\nfilename=Verimonde.exe\r\n");
+  launchertest::Write(install / "PatchInfo/Patch.dat",
+                      "version=900\r\nlangcode=ENG\r\nfilename=Verimonde.exe\r\n");
   bool checked = false;
-  const Started started = RunLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dlg,
-                                                    RecordingPort& port) {
-    checked = true;
-    EXPECT_EQ(dlg.GetLayout(), CPatchLauncherDlg::Layout::kOrdinary);
-    EXPECT_EQ(app.VersionGetter().GetState(), NPatchVersionGetter::kConnecting);
-    EXPECT_EQ(app.Config().queryPort, 5300);
-    EXPECT_EQ(app.Config().chosenServer, 0);
-    EXPECT_EQ(port.timers.at(CPatchLauncherDlg::kVersionTimer), 10u);
-    EXPECT_EQ(port.timers.at(CPatchLauncherDlg::kConsiderationTimer), 3000u);
-    EXPECT_FALSE(port.shown.at(CPatchLauncherDlg::kGameRun));
-    EXPECT_TRUE(port.shown.at(CPatchLauncherDlg::kGameStop));
-    EXPECT_EQ(port.statusLines.back(), u"00:00:00");
-    EXPECT_EQ(std::u16string(app.GetTextByNumber(1)), u"Verimonde Launcher");
-    // The installation path is the launcher's folder.
-    EXPECT_EQ(std::u16string(app.State().path), app.LauncherFolder());
-    app.State().autoStart = 1;
-  });
+  const Started started =
+      RunLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dlg, RecordingPort& port) {
+        checked = true;
+        EXPECT_EQ(dlg.GetLayout(), CPatchLauncherDlg::Layout::kOrdinary);
+        EXPECT_EQ(app.VersionGetter().GetState(), NPatchVersionGetter::kConnecting);
+        EXPECT_EQ(app.Config().queryPort, 5300);
+        EXPECT_EQ(app.Config().chosenServer, 0);
+        EXPECT_EQ(port.timers.at(CPatchLauncherDlg::kVersionTimer), 10u);
+        EXPECT_EQ(port.timers.at(CPatchLauncherDlg::kConsiderationTimer), 3000u);
+        EXPECT_FALSE(port.shown.at(CPatchLauncherDlg::kGameRun));
+        EXPECT_TRUE(port.shown.at(CPatchLauncherDlg::kGameStop));
+        EXPECT_EQ(port.statusLines.back(), u"00:00:00");
+        EXPECT_EQ(std::u16string(app.GetTextByNumber(1)), u"Verimonde Launcher");
+        // The installation path is the launcher's folder.
+        EXPECT_EQ(std::u16string(app.State().path), app.LauncherFolder());
+        app.State().autoStart = 1;
+      });
   EXPECT_TRUE(checked);
   EXPECT_TRUE(platform::MessageBoxLog().empty());
   const std::string state = launchertest::Read(install / "PatchInfo/Patch.dat");
@@ -286,7 +288,8 @@ TEST(LauncherWindow, ServerButtonsStandInThreeColumns) {
   for (int i = 0; i < 14; ++i) {
     const std::string name = "S" + std::to_string(i);
     // Row 3 has neither a known kind nor the recommended mark.
-    app.Config().AddServer("1.2.3.4", "", platform::Utf8ToUtf16(name), i == 3 ? u"XX" : u"CT", i == 0 ? u"Y" : u"N");
+    app.Config().AddServer("1.2.3.4", "", platform::Utf8ToUtf16(name), i == 3 ? u"XX" : u"CT",
+                           i == 0 ? u"Y" : u"N");
   }
   CPatchLauncherDlg::ButtonPlace places[20];
   const int count = CPatchLauncherDlg::PlaceServerButtons(app, places);
@@ -381,11 +384,10 @@ TEST(PatchCoreHandler, FreeSpaceNeedsTwoPointEightTimesMore) {
     std::int32_t result;
     std::size_t boxes;
   } cases[] = {
-      {381 * MB, {}, 1, 0},
-      {379 * MB, {3}, 0, 1},         // Abort
-      {150 * MB, {5}, 1, 1},         // Ignore covers the total alone
-      {90 * MB, {5, 3}, 0, 2},       // Ignore refused: the box returns
-      {379 * MB, {4, 3}, 0, 2},      // Retry looks again
+      {381 * MB, {}, 1, 0},     {379 * MB, {3}, 0, 1},  // Abort
+      {150 * MB, {5}, 1, 1},                            // Ignore covers the total alone
+      {90 * MB, {5, 3}, 0, 2},                          // Ignore refused: the box returns
+      {379 * MB, {4, 3}, 0, 2},                         // Retry looks again
   };
   for (const auto& c : cases) {
     Installation install;
@@ -488,7 +490,8 @@ TEST(PatchCoreHandler, InstallErrorFindsTheFileInTheWayAndRetryDeletesIt) {
     std::vector<platform::DirectoryEntry> logs;
     ASSERT_TRUE(platform::ListDirectory(install / "Log Files", logs));
     // The start-up's exception log lives there too.
-    std::erase_if(logs, [](const platform::DirectoryEntry& e) { return e.name == "VerimondeRunException.log"; });
+    std::erase_if(logs,
+                  [](const platform::DirectoryEntry& e) { return e.name == "VerimondeRunException.log"; });
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_EQ(logs[0].name.rfind("NPatchLog_InstallError_", 0), 0u);
 

@@ -21,8 +21,9 @@ void PutInt(std::vector<std::uint8_t>& m, std::size_t at, std::int32_t v) {
 }
 
 // A framed answer of `length` bytes: count, versions, the number behind them.
-std::vector<std::uint8_t> Answer(std::uint16_t number, std::size_t length, const std::vector<std::int32_t>& versions,
-                                 std::int32_t next, const char* host = "", const char* path = "") {
+std::vector<std::uint8_t> Answer(std::uint16_t number, std::size_t length,
+                                 const std::vector<std::int32_t>& versions, std::int32_t next,
+                                 const char* host = "", const char* path = "") {
   std::vector<std::uint8_t> m(length, 0);
   m[0] = static_cast<std::uint8_t>(length), m[1] = static_cast<std::uint8_t>(length >> 8);
   m[3] = static_cast<std::uint8_t>(number), m[4] = static_cast<std::uint8_t>(number >> 8);
@@ -58,7 +59,8 @@ TEST(VersionHandler, RequestsAreNineBytesWithTheirNumbers) {
     EXPECT_EQ(message->Length(), 9);
     EXPECT_EQ(message->Number(), number);
     const std::uint8_t* p = message->Payload();
-    const std::int32_t value = static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24));
+    const std::int32_t value =
+        static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24));
     EXPECT_EQ(value, number == 4 ? 812 : -3);
   }
   EXPECT_EQ(f.handler.GetVersionAnswerNumber(), 1003);
@@ -75,7 +77,8 @@ TEST(VersionHandler, VersionAnswerFillsTheRecord) {
   EXPECT_EQ(std::u16string(f.info.szBaseURL), u"http://patch.example/eng/NPatch");
   EXPECT_EQ(std::u16string(f.info.szDownloadDir), u"C:\\Game\\Downloaded Patches");
   EXPECT_EQ(std::u16string(f.info.szInstallDir), u"C:\\Game");
-  EXPECT_EQ(std::u16string(f.app.Config().currentWebAddresses[LauncherConfig::kHomePage]), u"http://live/home");
+  EXPECT_EQ(std::u16string(f.app.Config().currentWebAddresses[LauncherConfig::kHomePage]),
+            u"http://live/home");
 
   auto reserve = Answer(1008, 665, {13}, 0);
   f.handler.OnReserveAnswer(reserve.data(), &f.info);
@@ -90,7 +93,8 @@ TEST(VersionHandler, TestFlagEmptyAddressAndZeroCount) {
   EXPECT_EQ(f.handler.OnVersionAnswer(m.data(), &f.info), 0);
   EXPECT_EQ(f.info.nListCount, 0);
   EXPECT_EQ(std::u16string(f.info.szBaseURL), u"http://NPatch");
-  EXPECT_EQ(std::u16string(f.app.Config().currentWebAddresses[LauncherConfig::kHomePage]), u"http://test/home");
+  EXPECT_EQ(std::u16string(f.app.Config().currentWebAddresses[LauncherConfig::kHomePage]),
+            u"http://test/home");
 }
 
 TEST(VersionHandler, CountsBeyondTheMessageOrTheRecordAreRefused) {
@@ -125,7 +129,8 @@ TEST(VersionHandler, ConnectingShowsOneDotPerHalfSecond) {
   EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(u"Connecting", 0), u"Connecting");
   EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(u"Connecting", 4), u"Connecting....");
   EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(u"Connecting", -2), u"Connecting");
-  EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(std::u16string(250, u'x').c_str(), 20).size(), 256u);
+  EXPECT_EQ(PatchVersionGetterHandler_Impl::ConnectingText(std::u16string(250, u'x').c_str(), 20).size(),
+            256u);
 }
 
 TEST(VersionHandler, NotificationsReachTheWindow) {
@@ -182,7 +187,8 @@ TEST(VersionHandler, WholeQueryAgainstAFrontServer) {
   ASSERT_TRUE(poll([&] { return server.ReceiveMessage(reserve, 10); }));
   EXPECT_EQ(reserve.number, 9);
   auto reserveAnswer = Answer(1008, 665, {815}, 0);
-  ASSERT_TRUE(server.SendMessage(1008, std::vector<std::uint8_t>(reserveAnswer.begin() + 5, reserveAnswer.end())));
+  ASSERT_TRUE(
+      server.SendMessage(1008, std::vector<std::uint8_t>(reserveAnswer.begin() + 5, reserveAnswer.end())));
   ASSERT_TRUE(poll([&] { return getter.GetState() == NPatchVersionGetter::kIdle; }));
   EXPECT_EQ(getter.PatchInfo().nListCount, 2);
   EXPECT_EQ(getter.PatchInfo().anListVersion[1], 814);

@@ -66,9 +66,12 @@ TEST(GameOptionsTest, WrittenLineLeavesOutMissingValues) {
     const char* line;
   };
   const Case cases[] = {
-      {{-1, -1, -1}, "k: \r\n"},        {{0, 0, 0}, "k: 0 \r\n"},
-      {{-1, 5, 0}, "k: 5 \r\n"},        {{3, 0, 9}, "k: 3 9\r\n"},
-      {{800, 600, 32}, "k: 800 600 32\r\n"}, {{-7, -2, -3}, "k: \r\n"},
+      {{-1, -1, -1}, "k: \r\n"},
+      {{0, 0, 0}, "k: 0 \r\n"},
+      {{-1, 5, 0}, "k: 5 \r\n"},
+      {{3, 0, 9}, "k: 3 9\r\n"},
+      {{800, 600, 32}, "k: 800 600 32\r\n"},
+      {{-7, -2, -3}, "k: \r\n"},
   };
   for (const Case& c : cases) {
     auto options = std::make_unique<GameOptions>();
@@ -112,10 +115,10 @@ TEST(GameOptionsTest, LinesThatAreSkippedOrPartlyRead) {
   auto options = std::make_unique<GameOptions>();
   options->SetDefaults();
   Parse(*options,
-        " effectsound: 0\r\n"       // starts with a blank: skipped
-        "\r\n"                      // empty
-        "\t\r\n"                    // nothing but white space
-        "graphiclevel: 4 x 9\r\n"   // reading stops at the first non-number
+        " effectsound: 0\r\n"              // starts with a blank: skipped
+        "\r\n"                             // empty
+        "\t\r\n"                           // nothing but white space
+        "graphiclevel: 4 x 9\r\n"          // reading stops at the first non-number
         "checkgraphic: 99999999999\r\n");  // clamped like the C conversion
   EXPECT_EQ(Get(*options, "effectsound:").a, 1);
   const Values level = Get(*options, "graphiclevel:");

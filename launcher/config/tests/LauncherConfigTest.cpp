@@ -95,10 +95,12 @@ TEST_F(LauncherConfigTest, MissingSectionHidesEveryLaterOne) {
 TEST_F(LauncherConfigTest, ValuesAreCutToTheirFields) {
   const std::u16string longLanguage(100, u'L');
   const std::u16string longAddress(3000, u'a');
-  WriteBytes(folder_ / "p.ndt",
-             Utf16File(u"<Data>\r\n[Default Language]\r\n" + longLanguage + u"\tmore\r\n\r\n"
-                       u"[Live HomePage]\r\n" + longAddress + u"\r\n\r\n"
-                       u"[Live PatchText URL]\r\n\r\n"));
+  WriteBytes(folder_ / "p.ndt", Utf16File(u"<Data>\r\n[Default Language]\r\n" + longLanguage +
+                                          u"\tmore\r\n\r\n"
+                                          u"[Live HomePage]\r\n" +
+                                          longAddress +
+                                          u"\r\n\r\n"
+                                          u"[Live PatchText URL]\r\n\r\n"));
   FixedText::Copy(config_->webAddresses[LauncherConfig::kPatchText][kLive], u"old");
   ASSERT_TRUE(config_->LoadPatchInfo(Wide(folder_ / "p.ndt")));
   EXPECT_EQ(Text(config_->defaultLanguage), std::u16string(63, u'L'));
@@ -147,12 +149,11 @@ TEST_F(LauncherConfigTest, FailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(LauncherConfigTest, ServerRowsUpToTheFirstWithoutAnAddress) {
-  WriteBytes(folder_ / "ServerIP.ndt",
-             Utf16File(u"<Data>\r\nIP1\tIP2\tName\tKind\tRecommend\r\n"
-                       u"10.0.0.1\t10.0.0.2\tAlpha\tCT\tY\r\n"
-                       u"127.0.0.1\t\tBeta\r\n"
-                       u"\t10.0.0.9\tGamma\tCT\tY\r\n"
-                       u"10.0.0.4\t10.0.0.5\tDelta\tCT\t\r\n<End>"));
+  WriteBytes(folder_ / "ServerIP.ndt", Utf16File(u"<Data>\r\nIP1\tIP2\tName\tKind\tRecommend\r\n"
+                                                 u"10.0.0.1\t10.0.0.2\tAlpha\tCT\tY\r\n"
+                                                 u"127.0.0.1\t\tBeta\r\n"
+                                                 u"\t10.0.0.9\tGamma\tCT\tY\r\n"
+                                                 u"10.0.0.4\t10.0.0.5\tDelta\tCT\t\r\n<End>"));
   ASSERT_TRUE(config_->LoadServerList(Wide(folder_ / "ServerIP.ndt")));
   ASSERT_EQ(config_->serverCount, 2);
   EXPECT_EQ(Text(config_->firstAddresses[0]), "10.0.0.1");

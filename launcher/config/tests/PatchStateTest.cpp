@@ -39,7 +39,7 @@ TEST(PatchStateTest, DefaultsAndKeyOrder) {
   EXPECT_EQ(state.liteCheck, 0);
   EXPECT_EQ(Text(state.filePath), u"");
 
-  const char* order[] = {"filename", "path",      "version",   "langcode",
+  const char* order[] = {"filename",    "path",      "version",   "langcode",
                          "liteversion", "aggrement", "litecheck", "autostart"};
   ASSERT_EQ(state.KeyCount(), 8);
   for (int i = 0; i < 8; ++i) EXPECT_STREQ(state.Key(i).key, order[i]);
@@ -203,8 +203,7 @@ TEST(PatchStateTest, SaveWritesAllKeysEvenWhenTheFileHadNone) {
   ASSERT_TRUE(state.Save());
   const std::string written = ReadBytes(file);
   for (const char* key : {"filename=Verimonde.exe\r\n", "path=", "version=-1\r\n", "langcode=\r\n",
-                          "liteversion=-1\r\n", "aggrement=0\r\n", "litecheck=0\r\n",
-                          "autostart=0\r\n"}) {
+                          "liteversion=-1\r\n", "aggrement=0\r\n", "litecheck=0\r\n", "autostart=0\r\n"}) {
     EXPECT_NE(written.find(key), std::string::npos) << key;
   }
 }

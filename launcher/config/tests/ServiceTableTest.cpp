@@ -15,7 +15,7 @@ TEST(ServiceTableTest, FindsTheEditionByUpperCasedCode) {
     const char16_t* code;  // null: no edition
   };
   const Case cases[] = {
-      {u"kor", u"KOR"},   {u"KOR", u"KOR"},  {u"Test", u"TEST"}, {u"vie", u"VIE"},
+      {u"kor", u"KOR"},    {u"KOR", u"KOR"}, {u"Test", u"TEST"}, {u"vie", u"VIE"},
       {u"KOREA", nullptr}, {u"KO", nullptr}, {u"", nullptr},     {u"ENG ", nullptr},
   };
   for (const Case& c : cases) {

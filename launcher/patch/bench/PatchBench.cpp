@@ -34,8 +34,8 @@ constexpr int kLinesPerList = 20000;
 
 std::string Folder() {
   static const std::string folder = [] {
-    const std::string f = platform::TempDirectory() + "/vm_patch_bench_" +
-                          std::to_string(platform::CurrentProcessId());
+    const std::string f =
+        platform::TempDirectory() + "/vm_patch_bench_" + std::to_string(platform::CurrentProcessId());
     platform::MakeDirectories(f);
     return f;
   }();
@@ -168,8 +168,8 @@ class Server {
     platform::MakeDirectories(root_);
     platform::WriteWholeFile(control_, "run", 3);
     const std::string script = std::string(VM_SOURCE_DIR) + "/launcher/patch/tests/data/serve-lighttpd.sh";
-    process_ = platform::Process::Start(
-        script, platform::JoinCommandLine(std::vector<std::string>{script, root_, std::to_string(port_), control_}));
+    process_ = platform::Process::Start(script, platform::JoinCommandLine(std::vector<std::string>{
+                                                    script, root_, std::to_string(port_), control_}));
     for (int i = 0; i < 100; ++i) {
       platform::TcpSocket c;
       if (c.Connect("127.0.0.1", port_, 500)) return;
@@ -260,8 +260,8 @@ void BM_RunOf20000Files(benchmark::State& state) {
     const std::string plain(200, 'r');
     uLongf size = compressBound(200);
     std::string out(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-              reinterpret_cast<const Bytef*>(plain.data()), 200, 6);
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(plain.data()), 200,
+              6);
     out.resize(size);
     return out;
   }();

@@ -32,8 +32,7 @@ bool GetFileWriteTime(std::string_view path, std::uint32_t& low, std::uint32_t& 
   struct stat info;
   const std::string native = platform::NativePath(path);
   if (stat(native.c_str(), &info) != 0) return false;
-  const std::uint64_t ticks = kUnixEpoch +
-                              static_cast<std::uint64_t>(info.st_mtim.tv_sec) * kTicksPerSecond +
+  const std::uint64_t ticks = kUnixEpoch + static_cast<std::uint64_t>(info.st_mtim.tv_sec) * kTicksPerSecond +
                               static_cast<std::uint64_t>(info.st_mtim.tv_nsec) / 100;
   low = static_cast<std::uint32_t>(ticks);
   high = static_cast<std::uint32_t>(ticks >> 32);

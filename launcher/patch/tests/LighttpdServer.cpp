@@ -37,8 +37,8 @@ std::uint16_t FreePort() {
 }  // namespace
 
 LighttpdServer::LighttpdServer() {
-  unixFolder_ = std::string(VM_PATCH_HTTP_DIR) + "/server_" +
-                std::to_string(platform::CurrentProcessId()) + "_" + std::to_string(++g_serverCount);
+  unixFolder_ = std::string(VM_PATCH_HTTP_DIR) + "/server_" + std::to_string(platform::CurrentProcessId()) +
+                "_" + std::to_string(++g_serverCount);
   std::error_code ignored;
   std::filesystem::remove_all(Native(unixFolder_), ignored);
   std::filesystem::create_directories(Native(UnixRoot()), ignored);
@@ -52,9 +52,7 @@ LighttpdServer::~LighttpdServer() {
 
 std::string LighttpdServer::Root() const { return Native(UnixRoot()); }
 
-std::string LighttpdServer::BaseUrl() const {
-  return "http://127.0.0.1:" + std::to_string(port_);
-}
+std::string LighttpdServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 void LighttpdServer::Put(const std::string& relative, const std::string& bytes) const {
   WriteFile(Root() + "/" + relative, bytes);

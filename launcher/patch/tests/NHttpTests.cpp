@@ -19,14 +19,18 @@ TEST(NHttpResponseHeader, ReadsStatusAndLength) {
     bool hasLength;
     std::uint32_t length;
   } cases[] = {
-      {"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nbody", NHttpResponseHeader::Result::kComplete, 200, true, 12},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 12\r\n\r\nbody", NHttpResponseHeader::Result::kComplete, 200, true,
+       12},
       {"HTTP/1.0 404 Not Found\ncontent-length:0\n\n", NHttpResponseHeader::Result::kComplete, 404, true, 0},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 4294967295\r\n\r\n", NHttpResponseHeader::Result::kComplete, 200, true, 4294967295u},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 4294967295\r\n\r\n", NHttpResponseHeader::Result::kComplete, 200,
+       true, 4294967295u},
       {"HTTP/1.1 200 OK\r\nServer: x\r\n\r\n", NHttpResponseHeader::Result::kComplete, 200, false, 0},
       {"HTTP/1.1 200 OK\r\nContent-Len", NHttpResponseHeader::Result::kNeedMore, 0, false, 0},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 4294967296\r\n\r\n", NHttpResponseHeader::Result::kMalformed, 0, false, 0},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 4294967296\r\n\r\n", NHttpResponseHeader::Result::kMalformed, 0,
+       false, 0},
       {"HTTP/1.1 200 OK\r\nContent-Length: -1\r\n\r\n", NHttpResponseHeader::Result::kMalformed, 0, false, 0},
-      {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n", NHttpResponseHeader::Result::kMalformed, 0, false, 0},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Length: 6\r\n\r\n",
+       NHttpResponseHeader::Result::kMalformed, 0, false, 0},
       {"HTTP/2 200 OK\r\n\r\n", NHttpResponseHeader::Result::kMalformed, 0, false, 0},
       {"SSH-2.0-OpenSSH\r\n\r\n", NHttpResponseHeader::Result::kMalformed, 0, false, 0},
       {"HTTP/1.1 200 OK\r\nNo colon here\r\n\r\n", NHttpResponseHeader::Result::kMalformed, 0, false, 0},
@@ -67,9 +71,8 @@ TEST(NHttpDownloader, FormatsSizes) {
     std::uint64_t value;
     const char* text;
   } cases[] = {
-      {0, "  0Bytes"}, {999, " 999Bytes"}, {1000, "  1.0KB"}, {1023999, " 1000.0KB"},
-      {1024000, "  1.0MB"}, {1048575999, " 1000.0MB"}, {1048576000, "  1.0GB"},
-      {5368709120ull, "  5.0GB"},
+      {0, "  0Bytes"},      {999, " 999Bytes"},        {1000, "  1.0KB"},       {1023999, " 1000.0KB"},
+      {1024000, "  1.0MB"}, {1048575999, " 1000.0MB"}, {1048576000, "  1.0GB"}, {5368709120ull, "  5.0GB"},
   };
   for (const Case& c : cases) {
     char16_t out[20];

@@ -67,9 +67,12 @@ class NPatchCoreTest : public ::testing::Test {
                "n=$((n + 1))\n"
                "echo $n > \"$name.count\"\n"
                "i=$n\n"
-               "[ $i -gt " + std::to_string(answers.size()) + " ] && i=" + std::to_string(answers.size()) + "\n"
-               "printf 'Content-Type: application/octet-stream\\r\\nContent-Length: %d\\r\\n\\r\\n' $(wc -c < \"$name.$i\")\n"
-               "cat \"$name.$i\"\n");
+               "[ $i -gt " +
+                   std::to_string(answers.size()) + " ] && i=" + std::to_string(answers.size()) +
+                   "\n"
+                   "printf 'Content-Type: application/octet-stream\\r\\nContent-Length: %d\\r\\n\\r\\n' $(wc "
+                   "-c < \"$name.$i\")\n"
+                   "cat \"$name.$i\"\n");
   }
   int Requests(int version, const std::string& name) {
     const std::string count =
@@ -78,15 +81,16 @@ class NPatchCoreTest : public ::testing::Test {
   }
   std::string Line(const std::string& download, const std::string& target, int version,
                    const std::string& content, const char* extra = "") {
-    return download + "\t" + target + "\t" + std::to_string(patchtest::Deflate(content).size()) +
-           "\t\t\t" + extra + "\r\n";
+    return download + "\t" + target + "\t" + std::to_string(patchtest::Deflate(content).size()) + "\t\t\t" +
+           extra + "\r\n";
   }
   void Run() {
     ASSERT_TRUE(core->Start(&info));
     ASSERT_TRUE(core->WaitForEnd(60000));
   }
   std::string PatchLog(const char* kind = "Release") {
-    return patchtest::Utf16File(folder / ("install/Log Files/NPatchLog_begin_10_" + std::string(kind) + ".log"));
+    return patchtest::Utf16File(folder /
+                                ("install/Log Files/NPatchLog_begin_10_" + std::string(kind) + ".log"));
   }
 
   patchtest::LighttpdServer server;
@@ -134,8 +138,8 @@ TEST_F(NPatchCoreTest, TwoListsNamingOneTargetInTwoCasesGiveOneEntry) {
   Pending({1, 2});
   List(1, "one.npz\tData\\Item.TXT\t" + std::to_string(patchtest::Deflate("one").size()) +
               "\t30000000\t4000000000\t0\r\nonly\ttwo\r\n");
-  List(2, "two.npz\tdata\\item.txt\t" + std::to_string(patchtest::Deflate("two!").size()) +
-              "\t30000001\t5\r\n");
+  List(2,
+       "two.npz\tdata\\item.txt\t" + std::to_string(patchtest::Deflate("two!").size()) + "\t30000001\t5\r\n");
   Packed(2, "two.npz", "two!");
   Run();
 
@@ -187,8 +191,7 @@ TEST_F(NPatchCoreTest, AFileShortFourTimesFailsWithError5) {
   const auto shown = boxes.Boxes();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0].caption, u"ERROR");
-  EXPECT_EQ(shown[0].text,
-            u"Downloaded file's Size Error!- (" + W(server.BaseUrl()) + u"/NPatch/11/b.cgi)");
+  EXPECT_EQ(shown[0].text, u"Downloaded file's Size Error!- (" + W(server.BaseUrl()) + u"/NPatch/11/b.cgi)");
   EXPECT_NE(platform::Utf16ToUtf8(core->ErrorMessage())
                 .find("Downloaded file's Size Error! -b.cgi(size: " + std::to_string(packed.size()) +
                       "), [DownloadFileSize:3] \r\n"),
@@ -213,8 +216,8 @@ TEST_F(NPatchCoreTest, AMissingListIsOfferedForRetryThenFails) {
 }
 
 TEST_F(NPatchCoreTest, BadNamesWriteNothing) {
-  const char* names[] = {"..\\..\\evil.txt", "C:\\evil.txt", "\\\\server\\share\\evil.txt",
-                         "\\evil.txt", "sub\\..\\..\\evil.txt", "evil.txt:stream"};
+  const char* names[] = {"..\\..\\evil.txt", "C:\\evil.txt",          "\\\\server\\share\\evil.txt",
+                         "\\evil.txt",       "sub\\..\\..\\evil.txt", "evil.txt:stream"};
   int version = 11;
   for (const char* name : names) {
     // A version of its own for each list: the server may keep a file's
@@ -230,8 +233,10 @@ TEST_F(NPatchCoreTest, BadNamesWriteNothing) {
     EXPECT_EQ(handler->Errors(), std::vector<std::int32_t>({NPatchCore::kErrDownload})) << name;
     const std::string message = platform::Utf16ToUtf8(core->ErrorMessage());
     EXPECT_NE(message.find("DownloadLists Failed! Please contact the developer.(Error:13)\r\n\r\n"
-                           "Source: (" + std::to_string(version) + "/" + std::to_string(version) + ".lst)"),
-              std::string::npos) << name;
+                           "Source: (" +
+                           std::to_string(version) + "/" + std::to_string(version) + ".lst)"),
+              std::string::npos)
+        << name;
     EXPECT_EQ(handler->Count("files"), 0) << name;
     EXPECT_FALSE(patchtest::Exists(folder / "install/ok.txt"));
     EXPECT_FALSE(patchtest::Exists(folder / "evil.txt"));
@@ -380,7 +385,8 @@ TEST_F(NPatchCoreTest, StopDuringATransferEndsWithinOneBlock) {
              "printf 'Content-Type: application/octet-stream\\r\\nContent-Length: 50000000\\r\\n\\r\\n'\n"
              "head -c 65536 /dev/zero\n"
              "i=0\n"
-             "while [ $i -lt 1200 ] && [ -e '" + server.UnixControl() + "' ]; do sleep 0.1; i=$((i + 1)); done\n");
+             "while [ $i -lt 1200 ] && [ -e '" +
+                 server.UnixControl() + "' ]; do sleep 0.1; i=$((i + 1)); done\n");
   ASSERT_TRUE(core->Start(&info));
   for (int i = 0; i < 1000 && handler->Count("files") < 2; ++i) platform::SleepMs(10);
   ASSERT_GE(handler->Count("files"), 2);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/LauncherFileFunctions.h"
-#include "support/NLogFileW.h"
 #include "launcher/patch/NPatchUtilities.h"
 #include "launcher/patch/tests/PatchTestSupport.h"
 #include "platform/Text.h"
+#include "support/LauncherFileFunctions.h"
+#include "support/NLogFileW.h"
 
 using patchtest::W;
 
@@ -30,9 +30,17 @@ TEST(LauncherFileFunctions, PathsInsideTheirFolder) {
     const char16_t* path;
     bool contained;
   } cases[] = {
-      {u"Data\\Item.txt", true}, {u"a/b/c.txt", true}, {u".\\x.txt", false}, {u"..", false},
-      {u"a\\..\\..\\x", false}, {u"C:x.txt", false}, {u"\\\\server\\share\\x", false},
-      {u"/abs", false}, {u"", false}, {u"a\\. .\\b", false}, {u"tab\tname", false},
+      {u"Data\\Item.txt", true},
+      {u"a/b/c.txt", true},
+      {u".\\x.txt", false},
+      {u"..", false},
+      {u"a\\..\\..\\x", false},
+      {u"C:x.txt", false},
+      {u"\\\\server\\share\\x", false},
+      {u"/abs", false},
+      {u"", false},
+      {u"a\\. .\\b", false},
+      {u"tab\tname", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsContainedRelativePath(c.path), c.contained) << platform::Utf16ToUtf8(c.path);
@@ -41,9 +49,9 @@ TEST(LauncherFileFunctions, PathsInsideTheirFolder) {
   const struct {
     const char16_t* name;
     bool inside;
-  } joined[] = {{u"a\\..\\b", true}, {u"a\\.\\b", true}, {u"a\\\\b", true},
-                {u"a\\..\\..\\b", false}, {u"a\\..", false}, {u".", false},
-                {u"C:x", false}, {u"\\x", false}, {u"\\\\srv\\s\\x", false}};
+  } joined[] = {{u"a\\..\\b", true},      {u"a\\.\\b", true}, {u"a\\\\b", true},
+                {u"a\\..\\..\\b", false}, {u"a\\..", false},  {u".", false},
+                {u"C:x", false},          {u"\\x", false},    {u"\\\\srv\\s\\x", false}};
   for (const auto& c : joined) {
     EXPECT_EQ(IsPathInsideFolder(u"C:\\Game", c.name), c.inside) << platform::Utf16ToUtf8(c.name);
     std::u16string path = u"C:\\Game\\" + std::u16string(c.name);

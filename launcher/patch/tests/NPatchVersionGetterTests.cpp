@@ -16,7 +16,8 @@
 namespace {
 
 std::int32_t ReadInt(const std::uint8_t* p) {
-  return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
+  return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) |
+                                   (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
 // Reads the answers the way the launcher's handler does, checking the
@@ -57,7 +58,10 @@ class AnswerHandler : public NPatchVersionGetterHandler {
       greeted = true;
     }
   }
-  void OnPatchInfo(NPatchInfo* info) override { delivered = *info; ++deliveries; }
+  void OnPatchInfo(NPatchInfo* info) override {
+    delivered = *info;
+    ++deliveries;
+  }
   void OnNotify(std::int32_t kind, std::int32_t number, std::int32_t) override {
     notices.push_back({kind, number});
   }

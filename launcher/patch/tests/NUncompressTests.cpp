@@ -40,7 +40,7 @@ TEST_F(NUncompressTest, FailuresLeaveTheInstalledFileAlone) {
     std::string source;
     int code;
   } cases[] = {
-      {"", NUncompressCode::kBadStream},                              // ends before the stream
+      {"", NUncompressCode::kBadStream},                               // ends before the stream
       {good.substr(0, good.size() / 2), NUncompressCode::kBadStream},  // cut short
       {"this is not a zlib stream at all", NUncompressCode::kBadStream},
       {badCheck, NUncompressCode::kBadStream},

@@ -42,8 +42,8 @@ std::u16string ScratchFolder::Wide() const { return platform::Utf8ToUtf16(path_)
 std::string Deflate(const std::string& data) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
   std::string out(size, '\0');
-  compress2(reinterpret_cast<Bytef*>(out.data()), &size,
-            reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size()), 9);
+  compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+            static_cast<uLong>(data.size()), 9);
   out.resize(size);
   return out;
 }
@@ -89,8 +89,7 @@ void RecordingHandler::OnPatchInstall(NPatchProgressInfo* p) {
   if (p->eState == NPatchState::kInstallBegin) {
     NPatchCore* core = NPatchCore::GetInstance();
     if (!launcherNames.empty()) {
-      markedLauncher = core->MarkLauncherFiles(static_cast<int>(launcherNames.size()),
-                                               launcherNames.data());
+      markedLauncher = core->MarkLauncherFiles(static_cast<int>(launcherNames.size()), launcherNames.data());
     }
     if (markNewLauncher) markedNew = core->MarkNewLauncher();
   }
@@ -113,8 +112,8 @@ void RecordingHandler::OnVersionInstalled(std::int32_t version) {
 
 std::int32_t RecordingHandler::CheckFreeSpace(std::uint64_t total, std::uint64_t present) {
   std::lock_guard<std::mutex> lock(mutex_);
-  events_.push_back({"freeSpace", static_cast<std::int32_t>(total),
-                     static_cast<std::int32_t>(present), 0, {}});
+  events_.push_back(
+      {"freeSpace", static_cast<std::int32_t>(total), static_cast<std::int32_t>(present), 0, {}});
   return freeSpaceAnswer;
 }
 

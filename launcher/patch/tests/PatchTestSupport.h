@@ -60,7 +60,7 @@ class RecordingHandler : public NPatchHandler {
 
   std::vector<HandlerEvent> Events();
   void Clear();
-  std::vector<std::int32_t> States();   // the states of the progress events, in order
+  std::vector<std::int32_t> States();  // the states of the progress events, in order
   int Count(const std::string& kind);
   std::vector<std::int32_t> Errors();
 
@@ -69,7 +69,7 @@ class RecordingHandler : public NPatchHandler {
   std::int32_t extraInstallAnswer = 1;
   std::int32_t fullPackageAnswer = 0;
   std::int32_t freeSpaceAnswer = 1;
-  std::vector<std::int32_t> errorAnswers;  // taken in order; then 0
+  std::vector<std::int32_t> errorAnswers;      // taken in order; then 0
   std::vector<const char16_t*> launcherNames;  // marked at state 10
   bool markNewLauncher = false;
   std::int32_t installedVersion = -1;

@@ -22,9 +22,7 @@ void TestHttpServer::Stop() {
   listener_.Close();
 }
 
-std::string TestHttpServer::BaseUrl() const {
-  return "http://127.0.0.1:" + std::to_string(port_);
-}
+std::string TestHttpServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 void TestHttpServer::SetRoute(const std::string& path, const Route& route) {
   std::lock_guard<std::mutex> lock(mutex_);
@@ -83,8 +81,7 @@ void TestHttpServer::Handle(platform::TcpSocket& client) {
   std::string answer = "HTTP/1.1 " + std::to_string(route.status) + " " + reason + "\r\n";
   if (!route.noLength) answer += "Content-Length: " + std::to_string(route.body.size()) + "\r\n";
   answer += "Connection: close\r\n\r\n";
-  const std::size_t bodyBytes =
-      route.cutAt >= 0 ? static_cast<std::size_t>(route.cutAt) : route.body.size();
+  const std::size_t bodyBytes = route.cutAt >= 0 ? static_cast<std::size_t>(route.cutAt) : route.body.size();
   answer += route.body.substr(0, bodyBytes);
   client.SendAll(answer.data(), answer.size());
   client.ShutdownSend();

@@ -47,7 +47,8 @@ TEST(LauncherWindow, StartsWithoutFrontServerShowsTitleAndQuitsWithExitCodeZero)
   STARTUPINFOW si{};
   si.cb = sizeof(si);
   PROCESS_INFORMATION pi{};
-  ASSERT_TRUE(CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
+  ASSERT_TRUE(
+      CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
       << "CreateProcessW failed: " << GetLastError();
 
   HWND window = nullptr;

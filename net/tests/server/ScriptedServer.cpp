@@ -89,7 +89,8 @@ bool ScriptedServer::ReceiveMessage(DecodedMessage& out, std::uint32_t timeoutMs
       const std::size_t length = received_[0] | (received_[1] << 8);
       if (length < 2) return false;  // the client never sends such a frame
       if (received_.size() >= length) {
-        std::vector<std::uint8_t> frame(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(length));
+        std::vector<std::uint8_t> frame(received_.begin(),
+                                        received_.begin() + static_cast<std::ptrdiff_t>(length));
         received_.erase(received_.begin(), received_.begin() + static_cast<std::ptrdiff_t>(length));
         out = decoder_.Decode(frame.data(), frame.size());
         return true;

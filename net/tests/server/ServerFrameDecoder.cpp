@@ -34,8 +34,7 @@ std::vector<std::uint8_t> ServerFrameDecoder::MakeFrame(std::uint16_t number,
   return MakeRawFrame(static_cast<std::uint16_t>(payload.size() + 5), number, payload);
 }
 
-std::vector<std::uint8_t> ServerFrameDecoder::MakeRawFrame(std::uint16_t declaredLength,
-                                                           std::uint16_t number,
+std::vector<std::uint8_t> ServerFrameDecoder::MakeRawFrame(std::uint16_t declaredLength, std::uint16_t number,
                                                            const std::vector<std::uint8_t>& payload) {
   std::vector<std::uint8_t> frame;
   frame.reserve(payload.size() + 5);

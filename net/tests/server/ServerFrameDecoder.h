@@ -28,8 +28,7 @@ class ServerFrameDecoder {
   DecodedMessage Decode(const std::uint8_t* frame, std::size_t length);
 
   // A plain frame as a server sends it: length, check byte 0, number, payload.
-  static std::vector<std::uint8_t> MakeFrame(std::uint16_t number,
-                                             const std::vector<std::uint8_t>& payload);
+  static std::vector<std::uint8_t> MakeFrame(std::uint16_t number, const std::vector<std::uint8_t>& payload);
   // A frame whose length field says `declaredLength` whatever follows.
   static std::vector<std::uint8_t> MakeRawFrame(std::uint16_t declaredLength, std::uint16_t number,
                                                 const std::vector<std::uint8_t>& payload);

@@ -56,18 +56,19 @@ bool TestNetClient::RunUntil(const std::function<bool()>& condition, std::uint32
 ITZSession* TestNetClient::Connect(std::int32_t index, const char* host, std::int32_t port,
                                    std::uint32_t timeoutMs) {
   ITZSession* connected = nullptr;
-  RunUntil([&] {
-    connected = table_.Connect(index, host, port);
-    return connected != nullptr;
-  }, timeoutMs);
+  RunUntil(
+      [&] {
+        connected = table_.Connect(index, host, port);
+        return connected != nullptr;
+      },
+      timeoutMs);
   return connected;
 }
 
 bool TestNetClient::Send(std::int32_t index, const cltMsg& message) {
   ITZSession* session = Session(index);
   if (session == nullptr) return false;
-  const std::size_t length =
-      session->Scrambler()->Encode(message, sendBuffer_.data(), sendBuffer_.size());
+  const std::size_t length = session->Scrambler()->Encode(message, sendBuffer_.data(), sendBuffer_.size());
   if (length == 0) return false;
   return session->SendRing()->Push(sendBuffer_.data(), length) == 1;
 }

@@ -46,8 +46,7 @@ class TestNetClient {
   // Runs frames (1 ms apart) until the condition holds; false on time-out.
   bool RunUntil(const std::function<bool()>& condition, std::uint32_t timeoutMs);
   // Repeats the connect step every frame until it returns the session.
-  ITZSession* Connect(std::int32_t index, const char* host, std::int32_t port,
-                      std::uint32_t timeoutMs);
+  ITZSession* Connect(std::int32_t index, const char* host, std::int32_t port, std::uint32_t timeoutMs);
 
   // Scrambles the message with the session's scrambler and pushes it.
   bool Send(std::int32_t index, const cltMsg& message);

@@ -7,11 +7,9 @@ namespace {
 
 TEST(MessageBoxPosix, BoxesAreLoggedAndAnsweredWithThePresetButton) {
   ClearMessageBoxLog();
-  EXPECT_EQ(ShowMessageBox(nullptr, u"pclClient Is Null!", u"Error", mb::Ok | mb::TopMost),
-            mb::IdOk);
+  EXPECT_EQ(ShowMessageBox(nullptr, u"pclClient Is Null!", u"Error", mb::Ok | mb::TopMost), mb::IdOk);
   SetMessageBoxAnswer(mb::IdNo);
-  EXPECT_EQ(ShowMessageBox(nullptr, u"Quit?\n\uD55C", u"Verimonde", mb::YesNo | mb::IconQuestion),
-            mb::IdNo);
+  EXPECT_EQ(ShowMessageBox(nullptr, u"Quit?\n\uD55C", u"Verimonde", mb::YesNo | mb::IconQuestion), mb::IdNo);
   SetMessageBoxAnswer(mb::IdOk);
 
   const std::vector<MessageBoxRecord> log = MessageBoxLog();

@@ -56,8 +56,7 @@ TEST_F(NativePathTest, NewNamesGoIntoTheExistingFolders) {
   const std::string root = folder_.Path();
   // Missing components keep the caller's spelling; existing ones take theirs.
   EXPECT_EQ(NativePath(root + "\\DATA\\config\\New.txt"), root + "/Data/Config/New.txt");
-  EXPECT_EQ(NativePath(root + "\\DATA\\Missing\\Deeper\\f.txt"),
-            root + "/Data/Missing/Deeper/f.txt");
+  EXPECT_EQ(NativePath(root + "\\DATA\\Missing\\Deeper\\f.txt"), root + "/Data/Missing/Deeper/f.txt");
 
   ASSERT_TRUE(WriteWholeFile(root + "\\DATA\\config\\New.txt", "n", 1));
   File log;

@@ -34,19 +34,16 @@ TEST_F(RegistryStoreTest, ValuesLiveInTheFile) {
   ASSERT_TRUE(key->SetDword(u"VERSION", 812));
   ASSERT_TRUE(key->SetString(u"PATH", u"C:\\Games\\"));
   const std::string text = ReadText(file_);
-  EXPECT_NE(text.find("[HKCU \"Software\\\\Sorvik\\\\VerimondeENG\"]\n"), std::string::npos)
-      << text;
+  EXPECT_NE(text.find("[HKCU \"Software\\\\Sorvik\\\\VerimondeENG\"]\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\"VERSION\" = dword 812\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\"PATH\" = sz \"C:\\\\Games\\\\\"\n"), std::string::npos) << text;
   EXPECT_FALSE(PathExists(file_ + ".new"));  // the temporary file was renamed
 
   // Another file is another registry; coming back finds the values again.
   SetRegistryFile(folder_ / "other.txt");
-  EXPECT_EQ(RegistryKey::Open(RegistryRoot::CurrentUser, u"Software\\Sorvik\\VerimondeENG", false),
-            nullptr);
+  EXPECT_EQ(RegistryKey::Open(RegistryRoot::CurrentUser, u"Software\\Sorvik\\VerimondeENG", false), nullptr);
   SetRegistryFile(file_);
-  auto again =
-      RegistryKey::Open(RegistryRoot::CurrentUser, u"software\\sorvik\\verimondeeng", false);
+  auto again = RegistryKey::Open(RegistryRoot::CurrentUser, u"software\\sorvik\\verimondeeng", false);
   ASSERT_NE(again, nullptr);
   std::uint32_t version = 0;
   EXPECT_TRUE(again->GetDword(u"VERSION", version));
@@ -150,8 +147,7 @@ TEST_F(RegistryStoreTest, ProcessesWritingAtOnceLoseNothing) {
   for (int p = 0; p < kProcesses; ++p) {
     for (int v = 0; v < kValues; ++v) {
       std::uint32_t number = 0;
-      EXPECT_TRUE(
-          key->GetDword(Utf8ToUtf16("p" + std::to_string(p) + "v" + std::to_string(v)), number));
+      EXPECT_TRUE(key->GetDword(Utf8ToUtf16("p" + std::to_string(p) + "v" + std::to_string(v)), number));
       EXPECT_EQ(number, static_cast<std::uint32_t>(p * 100 + v));
     }
   }

@@ -97,9 +97,8 @@ TEST_F(HeadlessWindowTest, KeysAreTranslatedIntoCharacters) {
 TEST_F(HeadlessWindowTest, DestroyDropsWaitingMessagesAndTakesChildren) {
   WindowHandle child = CreateAppWindow(u"VmHeadless", u"c", 0, 0, 0, 0, 10, 10, window_);
   ASSERT_NE(child, nullptr);
-  EXPECT_EQ(
-      CreateAppWindow(u"VmHeadless", u"c", 0, 0, 0, 0, 10, 10, reinterpret_cast<WindowHandle>(8)),
-      nullptr);  // no such parent
+  EXPECT_EQ(CreateAppWindow(u"VmHeadless", u"c", 0, 0, 0, 0, 10, 10, reinterpret_cast<WindowHandle>(8)),
+            nullptr);  // no such parent
   ASSERT_TRUE(PostWindowMessage(window_, wm::User, 0, 0));
   ASSERT_TRUE(PostWindowMessage(child, wm::User, 0, 0));
   ASSERT_TRUE(PostWindowMessage(nullptr, wm::User + 1, 0, 0));

@@ -35,7 +35,8 @@ struct OwnedHandle {
 TEST(ThreadWin32, PriorityAndAffinityReachTheSystemThread) {
   BlockedThread blocked;
   ASSERT_NE(blocked.thread, nullptr);
-  OwnedHandle handle{OpenThread(THREAD_QUERY_INFORMATION | THREAD_SET_INFORMATION, FALSE, blocked.thread->Id())};
+  OwnedHandle handle{
+      OpenThread(THREAD_QUERY_INFORMATION | THREAD_SET_INFORMATION, FALSE, blocked.thread->Id())};
   ASSERT_NE(handle.handle, nullptr);
 
   ASSERT_TRUE(blocked.thread->SetPriority(ThreadPriority::BelowNormal));
@@ -47,7 +48,8 @@ TEST(ThreadWin32, PriorityAndAffinityReachTheSystemThread) {
   const std::uint64_t first = process & (~process + 1);
   ASSERT_TRUE(blocked.thread->SetAffinity(first));
   // Setting it again returns the mask in force: the one just applied.
-  EXPECT_EQ(SetThreadAffinityMask(handle.handle, static_cast<DWORD_PTR>(process)), static_cast<DWORD_PTR>(first));
+  EXPECT_EQ(SetThreadAffinityMask(handle.handle, static_cast<DWORD_PTR>(process)),
+            static_cast<DWORD_PTR>(first));
 }
 
 }  // namespace

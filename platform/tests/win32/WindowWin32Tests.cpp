@@ -1,6 +1,6 @@
 // What the Win32 window layer hands to Windows.
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include "platform/Window.h"
 #include "platform/win32/WideText.h"
@@ -27,9 +27,8 @@ TEST(WindowWin32, ClassAndWindowAreWhatWasAskedFor) {
   ASSERT_TRUE(registered);
   g_created = 0;
 
-  WindowHandle window =
-      CreateAppWindow(u"VmTestWin32Class", u"Verimonde Online", ws::ExAppWindow,
-                      ws::Caption | ws::SysMenu | ws::MinimizeBox, 0, 0, 800, 600);
+  WindowHandle window = CreateAppWindow(u"VmTestWin32Class", u"Verimonde Online", ws::ExAppWindow,
+                                        ws::Caption | ws::SysMenu | ws::MinimizeBox, 0, 0, 800, 600);
   ASSERT_NE(window, nullptr);
   const HWND hwnd = static_cast<HWND>(window);
   EXPECT_EQ(g_created, 1);

@@ -82,11 +82,11 @@ TEST_F(TextTablesTest, RegistryHoldsThirtyTablesWithTheirNames) {
 TEST_F(TextTablesTest, TablesLoadForTheLanguageWithTheFallback) {
   EXPECT_EQ(std::u16string(GetTextMgrText(1001)), u"kor 3");
   EXPECT_EQ(std::u16string(GetInterfaceText(1001)), u"kor 8");
-  EXPECT_EQ(std::u16string(GetNotifyText(1001)), u"eng 7");       // Korean file missing
-  EXPECT_EQ(std::u16string(GetMessageBoxText(1001)), u"NULL");    // missing in both
+  EXPECT_EQ(std::u16string(GetNotifyText(1001)), u"eng 7");     // Korean file missing
+  EXPECT_EQ(std::u16string(GetMessageBoxText(1001)), u"NULL");  // missing in both
   EXPECT_EQ(std::u16string(GetNotifyText(0)), u"zero");
   EXPECT_EQ(std::u16string(GetNotifyText(-5)), u"minus five");
-  EXPECT_EQ(std::u16string(GetInterfaceText(0)), u"NULL");       // Korean table has no key 0
+  EXPECT_EQ(std::u16string(GetInterfaceText(0)), u"NULL");  // Korean table has no key 0
   EXPECT_EQ(std::u16string(GetText(1001, 14)), u"kor 14");
   EXPECT_EQ(std::u16string(GetTextByName(u"1001", 25)), u"kor 25");
   EXPECT_EQ(std::u16string(GetText(1001, 30)), u"NULL");
@@ -107,11 +107,11 @@ TEST_F(TextTablesTest, EveryAccessorReadsItsOwnTable) {
     int id;
   };
   const Case cases[] = {
-      {GetGlobalText, 0},      {GetNPCText, 1},        {GetQuestConditionText, 2}, {GetTextMgrText, 3},
-      {GetMagicText, 4},       {GetLetterText, 5},     {GetItemText, 6},           {GetInterfaceText, 8},
-      {GetAttackTypeText, 9},  {GetGameTipText, 10},   {GetStructureText, 11},     {GetTooltipText, 12},
-      {GetGameMasterText, 15}, {GetCharInfoText, 16},  {GetItemHelperText, 17},    {GetMapText, 18},
-      {GetGateText, 19},       {GetEventScnText, 20},  {GetIndSolText, 22},        {GetTBSObjectText, 26},
+      {GetGlobalText, 0},       {GetNPCText, 1},         {GetQuestConditionText, 2}, {GetTextMgrText, 3},
+      {GetMagicText, 4},        {GetLetterText, 5},      {GetItemText, 6},           {GetInterfaceText, 8},
+      {GetAttackTypeText, 9},   {GetGameTipText, 10},    {GetStructureText, 11},     {GetTooltipText, 12},
+      {GetGameMasterText, 15},  {GetCharInfoText, 16},   {GetItemHelperText, 17},    {GetMapText, 18},
+      {GetGateText, 19},        {GetEventScnText, 20},   {GetIndSolText, 22},        {GetTBSObjectText, 26},
       {GetHousingTalkText, 28}, {GetTBSMissionText, 29},
   };
   for (const Case& c : cases) {

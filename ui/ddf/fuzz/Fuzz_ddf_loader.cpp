@@ -14,8 +14,8 @@
 
 namespace {
 const std::string& InputPath() {
-  static const std::string path = platform::TempDirectory() + "/fuzz_ddf_loader_" +
-                                  std::to_string(platform::CurrentProcessId()) + ".ddf";
+  static const std::string path =
+      platform::TempDirectory() + "/fuzz_ddf_loader_" + std::to_string(platform::CurrentProcessId()) + ".ddf";
   return path;
 }
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "ServicesTestSupport.h"
 #include "support/NDataTable.h"
 #include "ui/services/CAbuseFilter.h"
-#include "ServicesTestSupport.h"
 
 namespace {
 
@@ -36,17 +36,18 @@ TEST(AbuseFilter, MasksWordsByTable) {
   } cases[] = {
       {u"hello", u"hello", true},
       {u"so bad", u"so ###", false},
-      {u"So BaD Day", u"So ### Day", false},         // any case masks, the rest keeps its case
-      {u"badbad", u"######", false},                  // every occurrence
-      {u"abadon", u"a###on", false},                  // inside other words too
-      {u"aaa", u"##a", false},                        // occurrences do not overlap
+      {u"So BaD Day", u"So ### Day", false},  // any case masks, the rest keeps its case
+      {u"badbad", u"######", false},          // every occurrence
+      {u"abadon", u"a###on", false},          // inside other words too
+      {u"aaa", u"##a", false},                // occurrences do not overlap
       {u"ba d", u"ba d", true},
-      {u"x \u0436\u0443\u043A", u"x ###", false},     // Cyrillic lower-cases as well
+      {u"x \u0436\u0443\u043A", u"x ###", false},  // Cyrillic lower-cases as well
       {u"", u"", true},
   };
   for (const Case& c : cases) {
     bool clean = false;
-    EXPECT_EQ(RunFilter(filter, c.text, &clean), c.expected) << std::string(c.text, c.text + std::u16string(c.text).size());
+    EXPECT_EQ(RunFilter(filter, c.text, &clean), c.expected)
+        << std::string(c.text, c.text + std::u16string(c.text).size());
     EXPECT_EQ(clean, c.clean);
   }
 }
@@ -85,8 +86,9 @@ TEST(AbuseFilter, OptionOffPassesUnlessForced) {
 TEST(AbuseFilter, WordListLimits) {
   bool on = true;
   std::vector<std::u16string> words;
-  for (int i = 0; i < 520; ++i) words.push_back(u"w" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
-                                                 std::u16string(1, static_cast<char16_t>(0x4E00 + i)));
+  for (int i = 0; i < 520; ++i)
+    words.push_back(u"w" + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
+                    std::u16string(1, static_cast<char16_t>(0x4E00 + i)));
   words[0] = std::u16string(40, u'q');  // longer than 31 characters
   CAbuseFilter filter = MakeFilter(words, &on);
   EXPECT_EQ(filter.GetWordCount(), CAbuseFilter::kMaxWords);

@@ -138,8 +138,8 @@ TEST(MouseEventQueue, OrderCollapsingAndLimit) {
   cltMouseEvent out;
   EXPECT_FALSE(queue.Pop(&out));
 
-  const cltMouseEvent pushed[] = {Move(1, 1), Move(2, 2), Move(3, 3), Button(0, 1, 4), Move(5, 5), Button(1, 0, 6),
-                                  Button(2, 1, 7), Move(8, 8)};
+  const cltMouseEvent pushed[] = {Move(1, 1), Move(2, 2),      Move(3, 3),      Button(0, 1, 4),
+                                  Move(5, 5), Button(1, 0, 6), Button(2, 1, 7), Move(8, 8)};
   for (const auto& e : pushed) queue.Push(e);
   // Consecutive moves collapse to the latest; a button record ends the run.
   const std::int16_t expectedX[] = {3, 4, 5, 6, 7, 8};
@@ -150,7 +150,8 @@ TEST(MouseEventQueue, OrderCollapsingAndLimit) {
   }
   EXPECT_FALSE(queue.Pop(&out));
 
-  for (int i = 0; i < 60; ++i) queue.Push(Button(0, static_cast<std::int16_t>(i & 1), static_cast<std::int16_t>(i)));
+  for (int i = 0; i < 60; ++i)
+    queue.Push(Button(0, static_cast<std::int16_t>(i & 1), static_cast<std::int16_t>(i)));
   EXPECT_EQ(queue.GetCount(), cltMouseEventQueue::kCapacity);
   queue.Push(Move(99, 99));  // even a move is dropped when full
   int popped = 0;

@@ -53,7 +53,10 @@ TEST(EmoticonTable, LoadAndLookups) {
   ASSERT_NE(table.GetEmoticon(0, 12, small, 3), nullptr);
   EXPECT_EQ(std::u16string(small), u";p");
   EXPECT_EQ(table.GetEmoticon(1, 6, shortcut, 8), nullptr);
-  struct Case { int group; int number; } rejected[] = {{10, 5}, {-1, 5}, {1, 100}, {1, -3}};
+  struct Case {
+    int group;
+    int number;
+  } rejected[] = {{10, 5}, {-1, 5}, {1, 100}, {1, -3}};
   for (const Case& c : rejected) EXPECT_EQ(table.GetEmoticon(c.group, c.number, shortcut, 8), nullptr);
   EXPECT_EQ(table.FindEmoticonByTag(u"{E012}")->m_strDescription, u"wink");
   EXPECT_EQ(table.FindEmoticonByTag(u"{E01}"), nullptr);
@@ -65,14 +68,18 @@ TEST(EmoticonTable, ReplacingShortcuts) {
       u":)>\t{E107}\t1\t0\t0\t0\t0\t0\t",
       u"zz\t{E001}\t1\t0\t0\t0\t0\t0\t",
   });
-  struct Case { const char16_t* text; int capacity; const char16_t* expected; } cases[] = {
+  struct Case {
+    const char16_t* text;
+    int capacity;
+    const char16_t* expected;
+  } cases[] = {
       {u"hi :) there :)", 100, u"hi {E105} there {E105}"},
       {u"a:)>b", 100, u"a{E105}>b"},  // ":)" sorts first and is replaced first
       {u"zzz", 100, u"{E001}z"},
       {u"no tags", 100, u"no tags"},
-      {u"a{E1", 100, u"a"},           // shorter than five characters
+      {u"a{E1", 100, u"a"},  // shorter than five characters
       {u"abcdef{", 100, u"abcdef"},
-      {u"x:)", 6, u"x"},               // "x{E105}" cut to "x{E10": the unfinished tag goes
+      {u"x:)", 6, u"x"},  // "x{E105}" cut to "x{E10": the unfinished tag goes
       {u"xy:)", 9, u"xy{E105}"},
   };
   for (const Case& c : cases) EXPECT_EQ(Replace(table, c.text, c.capacity), c.expected);
@@ -134,7 +141,9 @@ class EngineCache : public IEngineTextureCache {
     names.push_back(name);
     return static_cast<int>(names.size()) - 1;
   }
-  void* GetEngineTexture(int index) override { return index < static_cast<int>(names.size()) ? &names[index] : nullptr; }
+  void* GetEngineTexture(int index) override {
+    return index < static_cast<int>(names.size()) ? &names[index] : nullptr;
+  }
   std::vector<std::string> names;
 };
 
@@ -165,7 +174,11 @@ TEST(IconSheets, CellRectangles) {
   EXPECT_EQ(Edges(&CDUIIconSheets::EmoticonCell, 15, 9, false), emo_cols);
   EXPECT_EQ(Edges(&CDUIIconSheets::EmoticonCell, 15, 9, true), emo_rows);
 
-  struct Case { void (*cell)(int, DUIRect*); int n; DUIRect rect; } cases[] = {
+  struct Case {
+    void (*cell)(int, DUIRect*);
+    int n;
+    DUIRect rect;
+  } cases[] = {
       {&CDUIIconSheets::ItemIconCell, 17, {279, 40, 320, 80}},
       {&CDUIIconSheets::EmoticonCell, 16, {30, 30, 60, 60}},
       {&CDUIIconSheets::ItemIconCell, 120, {0, 480, 40, 520}},  // beyond the last cell: below the grid

@@ -52,8 +52,8 @@ class FakeRenderer : public IHelpBoxRenderer {
     fonts.push_back(font);
     return {static_cast<int>(std::u16string(text).size()) * 7, 12};
   }
-  void DrawBoxText(int, const char16_t* text, int left, int top, int right, int bottom,
-                std::uint32_t format, std::uint32_t color, bool shadow) override {
+  void DrawBoxText(int, const char16_t* text, int left, int top, int right, int bottom, std::uint32_t format,
+                   std::uint32_t color, bool shadow) override {
     drawn.push_back({text, left, top, right, bottom, format, color, shadow});
   }
   int GetScreenWidth() const override { return 800; }
@@ -79,8 +79,8 @@ TEST(HelpBox, SizedToTheText) {
     int height;
   };
   const Case cases[] = {
-      {1, 7 + 16, 12 + 16},     {22, 154 + 16, 12 + 16}, {23, 236, 2 * 12 + 16},
-      {43, 236, 2 * 12 + 16},   {44, 236, 3 * 12 + 16},  {100, 236, 5 * 12 + 16},
+      {1, 7 + 16, 12 + 16},     {22, 154 + 16, 12 + 16},  {23, 236, 2 * 12 + 16},
+      {43, 236, 2 * 12 + 16},   {44, 236, 3 * 12 + 16},   {100, 236, 5 * 12 + 16},
       {511, 236, 24 * 12 + 16}, {700, 236, 24 * 12 + 16},  // cut to 511 characters
   };
   for (const Case& c : cases) {
@@ -141,9 +141,8 @@ TEST(HelpBox, OffScreenBoxesAreNotDrawn) {
     bool drawn;
   };
   // The box "abc" is 37 x 28.
-  const Case cases[] = {{800, 600, true}, {801, 10, false},  {10, 601, false},
-                        {-37, 10, true},  {-38, 10, false},  {10, -28, true},
-                        {10, -29, false}, {-2147483647, 0, false}};
+  const Case cases[] = {{800, 600, true}, {801, 10, false}, {10, 601, false}, {-37, 10, true},
+                        {-38, 10, false}, {10, -28, true},  {10, -29, false}, {-2147483647, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     FakeRenderer renderer;

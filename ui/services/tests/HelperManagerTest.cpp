@@ -230,9 +230,9 @@ TEST(HelperManager, ButtonStateFollowsWaitingEntriesAndOpenWindows) {
     int state;
   };
   const Case cases[] = {
-      {true, false, false, false, 3}, {true, false, true, false, 3}, {true, false, true, true, 3},
-      {true, true, true, false, 2},   {true, true, true, true, 1},   {true, true, false, false, 1},
-      {false, false, true, false, 2}, {false, true, true, false, 2}, {false, false, true, true, 1},
+      {true, false, false, false, 3},  {true, false, true, false, 3}, {true, false, true, true, 3},
+      {true, true, true, false, 2},    {true, true, true, true, 1},   {true, true, false, false, 1},
+      {false, false, true, false, 2},  {false, true, true, false, 2}, {false, false, true, true, 1},
       {false, false, false, false, 1}, {false, true, false, true, 1},
   };
   for (const Case& c : cases) {

@@ -28,7 +28,8 @@ class AskingDialog : public cltDialogBase {
     m_nKind = kind;
   }
   void OnMsgBoxResult(bool ok, std::int16_t kind, const std::uint8_t* data, std::int16_t length) override {
-    answers.push_back({ok, kind, data ? std::vector<std::uint8_t>(data, data + length) : std::vector<std::uint8_t>()});
+    answers.push_back(
+        {ok, kind, data ? std::vector<std::uint8_t>(data, data + length) : std::vector<std::uint8_t>()});
     EXPECT_EQ(data == nullptr, length == 0);
   }
   std::vector<Answer> answers;
@@ -44,7 +45,9 @@ class Host : public IMsgBoxHost {
   void RunSystemAction(std::int32_t code, const std::uint8_t* data, std::int16_t length) override {
     actions.push_back({code, std::vector<std::uint8_t>(data, data + length)});
   }
-  void RunSystemCancel(std::int32_t code, const std::uint8_t*, std::int16_t) override { cancels.push_back(code); }
+  void RunSystemCancel(std::int32_t code, const std::uint8_t*, std::int16_t) override {
+    cancels.push_back(code);
+  }
   void CloseMsgBox() override { ++closes; }
 
   cltDUIManager manager;
@@ -70,7 +73,9 @@ TEST(MsgBoxRequest, SetCutsTextsAndFindsTheOwnerId) {
     int titleKept;
     int textKept;
   } cases[] = {
-      {&parent, 127, 511, 40, 127, 511}, {&child, 128, 512, 40, 127, 511}, {&orphan, 0, 3, 0, 0, 3},
+      {&parent, 127, 511, 40, 127, 511},
+      {&child, 128, 512, 40, 127, 511},
+      {&orphan, 0, 3, 0, 0, 3},
       {nullptr, 300, 1000, 0, 127, 511},
   };
   for (const Case& c : cases) {
@@ -115,7 +120,8 @@ TEST(MsgBoxState, OwnerAnswersAndContextBytes) {
   for (const Case& c : cases) {
     cltMsgBoxRequest request;
     request.Set(&owner, u"T", u"Q", 1, 3, -1, false);
-    EXPECT_FALSE(box.SetRequest(request, c.passData ? data.data() : nullptr, static_cast<std::int16_t>(c.length), 0));
+    EXPECT_FALSE(
+        box.SetRequest(request, c.passData ? data.data() : nullptr, static_cast<std::int16_t>(c.length), 0));
     box.Answer(c.button, false);
     ASSERT_FALSE(owner.answers.empty());
     const Answer& a = owner.answers.back();
@@ -194,8 +200,12 @@ TEST(MsgBoxState, RememberedAnswers) {
   EXPECT_EQ(owner.answers.size(), 2u);
 
   // The next kind-5 or kind-11 question answers itself with the first button.
-  struct Case { std::int16_t kind; int index; std::int32_t code; bool autoAnswered; } cases[] = {
-      {5, 2, 0, true}, {11, 1, 9, true}, {5, -1, 0, false}, {7, 0, 0, false}, {5, 3, 0, false}};
+  struct Case {
+    std::int16_t kind;
+    int index;
+    std::int32_t code;
+    bool autoAnswered;
+  } cases[] = {{5, 2, 0, true}, {11, 1, 9, true}, {5, -1, 0, false}, {7, 0, 0, false}, {5, 3, 0, false}};
   for (const Case& c : cases) {
     request.Set(&owner, nullptr, u"?", 1, c.kind, c.index, false);
     const std::size_t before = owner.answers.size() + host.actions.size();
@@ -233,7 +243,8 @@ namespace {
 
 class MsgBoxWindow : public cltDialogBase, public IMsgBoxWindow {
  public:
-  void SetRequest(const cltMsgBoxRequest& request, const void*, std::int16_t length, std::int32_t code) override {
+  void SetRequest(const cltMsgBoxRequest& request, const void*, std::int16_t length,
+                  std::int32_t code) override {
     shown.push_back(std::u16string(request.m_szText));
     lastLength = length;
     lastCode = code;

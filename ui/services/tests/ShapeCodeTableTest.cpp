@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 
-#include "ui/services/cltShapeCodeTable.h"
 #include "ui/services/cltOneByteBody.h"
+#include "ui/services/cltShapeCodeTable.h"
 
 namespace {
 
@@ -27,7 +27,11 @@ TEST(ShapeCodeTable, LookupsBothWays) {
   EXPECT_EQ(table.AddEntry(2, Entry(3, "M03", 12)), 0);
   EXPECT_EQ(table.AddEntry(2, Entry(4, "M04", 0)), 1);
 
-  struct Case { int kind; int code; int index; } cases[] = {
+  struct Case {
+    int kind;
+    int code;
+    int index;
+  } cases[] = {
       {0, 7, 0}, {0, 9, 1}, {0, 8, -1}, {1, 0xFFFF, 0}, {2, 4, 1}, {3, 7, -1}, {4, 7, -1}, {-1, 7, -1},
   };
   for (const Case& c : cases) {
@@ -59,7 +63,8 @@ TEST(ShapeCodeTable, LookupsBothWays) {
 
 TEST(ShapeCodeTable, RowsHoldTenPlaces) {
   cltShapeCodeTable table;
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(table.AddEntry(3, Entry(static_cast<std::uint16_t>(100 + i), "S", 0)), i);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(table.AddEntry(3, Entry(static_cast<std::uint16_t>(100 + i), "S", 0)), i);
   EXPECT_EQ(table.AddEntry(3, Entry(200, "S", 0)), -1);
   EXPECT_EQ(table.FindIndex(3, 200), -1);
   EXPECT_EQ(table.FindIndex(3, 109), 9);
@@ -71,7 +76,10 @@ TEST(ShapeCodeTable, RowsHoldTenPlaces) {
 }
 
 TEST(OneByteBody, KeepsTheLowByte) {
-  struct Case { std::int32_t value; std::uint8_t byte; } cases[] = {{2, 2}, {258, 2}, {255, 255}, {-1, 255}, {0x7FFFFF00, 0}};
+  struct Case {
+    std::int32_t value;
+    std::uint8_t byte;
+  } cases[] = {{2, 2}, {258, 2}, {255, 255}, {-1, 255}, {0x7FFFFF00, 0}};
   for (const Case& c : cases) {
     cltOneByteBody body;
     const cltOneByteBody* address = &body.Set(c.value);

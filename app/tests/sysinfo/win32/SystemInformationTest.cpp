@@ -19,8 +19,8 @@ class Direct3D {
     library_ = LoadLibraryW(L"d3d9.dll");
     if (library_ == nullptr) return;
     using Create = IDirect3D9*(WINAPI*)(UINT);
-    auto create = reinterpret_cast<Create>(
-        reinterpret_cast<void*>(GetProcAddress(library_, "Direct3DCreate9")));
+    auto create =
+        reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(library_, "Direct3DCreate9")));
     if (create != nullptr) d3d_ = create(D3D_SDK_VERSION);
   }
   ~Direct3D() {
@@ -59,11 +59,10 @@ TEST(SystemInformation, DescribesTheMachine) {
   EXPECT_FALSE(std::u16string(info.GetAdapterDescription()).empty());
   EXPECT_GT(info.GetWorkingSetKB(), 0u);
   std::printf("OS \"%s\", CPU \"%s\" (%u MHz, %u), adapter \"%s\" %u.%u.%u.%u, %u MB\n",
-              Narrow(info.GetOsName()).c_str(), Narrow(info.GetCpuName()).c_str(),
-              info.GetCpuMHz(), info.GetProcessorCount(),
-              Narrow(info.GetAdapterDescription()).c_str(), info.GetDriverVersion()[0],
-              info.GetDriverVersion()[1], info.GetDriverVersion()[2], info.GetDriverVersion()[3],
-              info.GetMemoryTotalMB());
+              Narrow(info.GetOsName()).c_str(), Narrow(info.GetCpuName()).c_str(), info.GetCpuMHz(),
+              info.GetProcessorCount(), Narrow(info.GetAdapterDescription()).c_str(),
+              info.GetDriverVersion()[0], info.GetDriverVersion()[1], info.GetDriverVersion()[2],
+              info.GetDriverVersion()[3], info.GetMemoryTotalMB());
 }
 
 TEST(SystemInformation, WithoutDirect3DTheAdapterStaysEmpty) {

@@ -2,6 +2,6 @@
 
 NiImplementSDM(NiD3DXEffectShader, "NiDX9Renderer NiMesh NiFloodgate NiMain")
 
-void NiD3DXEffectShaderSDM::SetUp() {}
+    void NiD3DXEffectShaderSDM::SetUp() {}
 
 void NiD3DXEffectShaderSDM::TearDown() {}

@@ -25,8 +25,7 @@ TEST(ReportHooks, AnIgnoredAssertionReturnsFalse) {
   const auto log = platform::MessageBoxLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_EQ(log[0].caption, u"Assert Failed");
-  EXPECT_EQ(log[0].text,
-            u"\nAssert Failed: x > 0\n\nFile: NiNode.cpp\nLine: 42\nFunction: NiNode::Update\n");
+  EXPECT_EQ(log[0].text, u"\nAssert Failed: x > 0\n\nFile: NiNode.cpp\nLine: 42\nFunction: NiNode::Update\n");
   EXPECT_EQ(log[0].style, 0x2u);
 }
 

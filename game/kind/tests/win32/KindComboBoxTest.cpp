@@ -14,9 +14,9 @@ class ComboWindow {
   explicit ComboWindow(DWORD comboStyle) {
     parent_ = ::CreateWindowExW(0, L"STATIC", L"kinds", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr,
                                 ::GetModuleHandleW(nullptr), nullptr);
-    combo_ = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWNLIST | comboStyle, 0, 0, 200, 150, parent_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId)), ::GetModuleHandleW(nullptr),
-                               nullptr);
+    combo_ = ::CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | CBS_DROPDOWNLIST | comboStyle, 0, 0, 200, 150,
+                               parent_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId)),
+                               ::GetModuleHandleW(nullptr), nullptr);
   }
   ~ComboWindow() { ::DestroyWindow(parent_); }
   HWND parent() const { return parent_; }
@@ -28,7 +28,9 @@ class ComboWindow {
     ::SendMessageW(combo_, CB_GETLBTEXT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(text));
     return std::u16string(reinterpret_cast<const char16_t*>(text));
   }
-  LRESULT Data(int item) const { return ::SendMessageW(combo_, CB_GETITEMDATA, static_cast<WPARAM>(item), 0); }
+  LRESULT Data(int item) const {
+    return ::SendMessageW(combo_, CB_GETITEMDATA, static_cast<WPARAM>(item), 0);
+  }
 
  private:
   HWND parent_ = nullptr;
