@@ -3,8 +3,8 @@
 // thunder and fireball side tables, loads every magic data file once, and
 // runs the visual magic effects of the battle scene in 100 effect slots:
 // an effect is created from a cast's event, stepped once per frame and
-// deleted when it reports that it is finished. It is built on the locked
-// two-list pool (without recycling) but keeps none of its records there.
+// deleted when it reports that it is finished. It derives from the locked
+// two-list pool (recycling off) and keeps no records in the pool.
 #include <array>
 #include <memory>
 #include <string>
