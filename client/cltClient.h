@@ -23,6 +23,15 @@
 #include "net/ITZSessionTable.h"
 #include "net/cltMsgDispatchTable.h"
 
+// Where the Windows headers came first, two of the client's operations
+// would read as their macros.
+#ifdef CreateDialog
+#undef CreateDialog
+#endif
+#ifdef PlaySound
+#undef PlaySound
+#endif
+
 class CDUIDialog;
 class cltClientConfig;
 class cltDUIManager;

@@ -181,6 +181,12 @@ TEST_F(GameStatesTest, TheLogoFadesInFiftyStepsAndOutInTwentyFive) {
   EXPECT_EQ(client->GetMusic()->GetLastPlayed(), 32);
   EXPECT_EQ(client->GetMusic()->GetPlayedCount(), 1u);
   EXPECT_TRUE(client->GetScreenTexture()->IsShown(23));
+  // The installation's logo (400 by 160) sits in the middle of 1024 by 768.
+  const NScreenTextureDraw::Slot* logo = client->GetScreenTexture()->GetSlot(24);
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->drawWidth, 400);
+  EXPECT_EQ(logo->x, 312);
+  EXPECT_EQ(logo->y, 304);
   // A step comes only when more than 20 ms passed since the last one.
   now += 20;
   client->SetFrameStamps(now, 20);
@@ -205,6 +211,8 @@ TEST_F(GameStatesTest, TheLogoFadesInFiftyStepsAndOutInTwentyFive) {
   // The quarter pictures stay 4 s, then the options apply and state 1 begins.
   client->UpdateGameLogic();
   EXPECT_TRUE(client->GetScreenTexture()->IsShown(25));
+  EXPECT_EQ(client->GetScreenTexture()->GetSlot(28)->x, 512);
+  EXPECT_EQ(client->GetScreenTexture()->GetSlot(28)->drawHeight, 384);
   now += 4000;
   client->SetFrameStamps(now, 4000);
   client->UpdateGameLogic();
