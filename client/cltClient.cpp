@@ -326,8 +326,9 @@ bool cltClient::StartNetwork() {
 void cltClient::NetworkOperation() { NetworkPump(); }
 
 void cltClient::NetworkPump() {
-  // Nothing to serve before the login procedure and the sessions exist.
-  if (!pclLoginMgr || !m_bNetworkCreated) return;
+  // Nothing to serve before the character manager, the login procedure
+  // and the sessions exist.
+  if (pclCM == nullptr || !pclLoginMgr || !m_bNetworkCreated) return;
   m_SessionTable.DeliverEvents();
   const std::int32_t loginState = GetLoginState();
   if (loginState <= 9 && (pclLoginMgr->GetQueueFlag() || loginState <= 7)) LoginConnect();
@@ -502,6 +503,7 @@ void cltClient::TryLoginConnect(std::uint32_t now) {
   if (elapsed > kAddressCycleMs) m_dwAddressCycleStart = now;
 
   const std::int32_t port = m_uLoginPortBase + std::rand() % m_uLoginPortSpan;
+  m_uLastLoginPort = static_cast<std::uint16_t>(port);
   ITZSession* session = m_SessionTable.Connect(kLoginSessionIndex, host, port);
   if (session != nullptr && session == m_pLoginSession) {
     SetLoginStatus(Text(GetNotifyText(185)));
@@ -1636,35 +1638,23 @@ void cltClient::KeyInputProcess() {
   if (free && !input->IsKeyDown(56)) {
     std::int32_t bits = (m_HeldMove[0] != 0 ? 0x10 : 0) | (m_HeldMove[1] != 0 ? 4 : 0) | (m_HeldMove[2] != 0 ? 0x40 : 0);
     bool pressed = false;
-    auto key = [&](int a, int b) { return input->IsKeyDown(a) || (b != 0 && input->IsKeyDown(b)); };
-    if (key(17, 121)) {
-      bits |= 0x10;
-      m_uCameraWorkFlags |= 1;
-      pressed = true;
-    }
-    if (key(16, 0)) {
-      bits |= 4;
-      m_uCameraWorkFlags |= 4;
-      pressed = true;
-    }
-    if (key(18, 0)) {
-      bits |= 0x40;
-      m_uCameraWorkFlags |= 8;
-      pressed = true;
-    }
-    if (key(31, 126)) {
-      bits |= 1;
-      m_uCameraWorkFlags |= 2;
-      pressed = true;
-    }
-    if (key(30, 123)) {
-      m_uCameraWorkFlags |= 16;
-      m_iLastTurn = 4;
-      pressed = true;
-    }
-    if (key(32, 124)) {
-      m_uCameraWorkFlags |= 32;
-      m_iLastTurn = 64;
+    // Key, second key, move bits, camera-work flag, turn value.
+    struct MoveKey {
+      int key;
+      int alternative;
+      std::int32_t bits;
+      std::uint32_t cameraFlag;
+      std::int32_t turn;
+    };
+    static const MoveKey kMoveKeys[] = {
+        {17, 121, 0x10, 1, 0}, {16, 0, 4, 4, 0},    {18, 0, 0x40, 8, 0},
+        {31, 126, 1, 2, 0},    {30, 123, 0, 16, 4}, {32, 124, 0, 32, 64},
+    };
+    for (const MoveKey& k : kMoveKeys) {
+      if (!input->IsKeyDown(k.key) && (k.alternative == 0 || !input->IsKeyDown(k.alternative))) continue;
+      bits |= k.bits;
+      m_uCameraWorkFlags |= k.cameraFlag;
+      if (k.turn != 0) m_iLastTurn = k.turn;
       pressed = true;
     }
     if (bits != 0) {

@@ -406,6 +406,8 @@ class cltClient : public cltCommonLogic {
   void SetServerIPTablePath(std::string path) { m_ServerIPTablePath = std::move(path); }
   // The login server listens on base + rand() % span.
   void SetLoginPortRange(std::uint16_t base, std::uint16_t span);
+  // The port of the last login connection try.
+  std::uint16_t GetLastLoginPort() const { return m_uLastLoginPort; }
   // The pause that ends the return to the login screen.
   void SetResetPauseMs(std::uint32_t ms) { m_dwResetPauseMs = ms; }
 
@@ -483,6 +485,7 @@ class cltClient : public cltCommonLogic {
   std::string m_ServerIPTablePath = "ServerIP.ndt";
   std::uint16_t m_uLoginPortBase = kLoginPortBase;
   std::uint16_t m_uLoginPortSpan = kLoginPortSpan;
+  std::uint16_t m_uLastLoginPort = 0;
   std::uint32_t m_dwResetPauseMs = kResetPauseMs;
 
   // Login result.

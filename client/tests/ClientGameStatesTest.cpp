@@ -225,6 +225,24 @@ TEST_F(GameStatesTest, TheLogoFadesInFiftyStepsAndOutInTwentyFive) {
   EXPECT_EQ(client->GetConfig()->GetApplyCount(), 1u);
 }
 
+TEST_F(GameStatesTest, LoginTriesUsePorts5300To5319) {
+  client->SetLoginPortRange(cltClient::kLoginPortBase, cltClient::kLoginPortSpan);
+  Mgr().SetLoginState(cltLoginProcedure::kConnectWanted);
+  std::vector<bool> seen(20, false);
+  for (int i = 0; i < 200; ++i) {
+    // Nothing listens there on most machines; a try that connects ends the loop.
+    Frame(1001);
+    const std::uint16_t port = client->GetLastLoginPort();
+    ASSERT_GE(port, 5300);
+    ASSERT_LE(port, 5319);
+    seen[port - 5300] = true;
+    if (LoginState() != cltLoginProcedure::kConnectWanted) break;
+  }
+  int distinct = 0;
+  for (bool s : seen) distinct += s ? 1 : 0;
+  EXPECT_GT(distinct, 1);
+}
+
 TEST_F(GameStatesTest, RefusedStepsLeadToTheClosingState) {
   client->SetGameState(3);
   Mgr().RequestQuit();
@@ -382,13 +400,7 @@ std::vector<std::uint8_t> TurnOver(std::int16_t side, std::int16_t turn, std::ui
 TEST_F(GameStatesTest, BattleStartKeepsTheHeroSideBlockAndTurnOverMarksTheMovers) {
   // The hero unique comes with the game server's hello.
   ReachWorldList();
-  ASSERT_TRUE(Mgr().SelectWorldById(7));
-  ASSERT_TRUE(client->EnterGame());
-  ASSERT_TRUE(RunUntil([&] { return LoginState() == cltLoginProcedure::kGameConnected; }));
-  ASSERT_TRUE(game.Accept(3000));
-  ASSERT_TRUE(RunUntil([&] { return client->GetGameSessionState() == ITZSession::kEstablished; }));
-  ASSERT_TRUE(game.SendGameHello(500, 1, 2));
-  ASSERT_TRUE(RunUntil([&] { return client->IsGameReady(); }));
+  ReachGameSession(500, 1, 2);
 
   cltBattleManagerClient& battle = *client->pclBattleManager;
   battle.m_PersonBlocks[2].assign(4, 0x77);  // the hero's own record
