@@ -1,8 +1,8 @@
 #include "client/cltClient.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "client/ProcessGlobals.h"
@@ -35,9 +35,9 @@
 #include "presentation/cltTextMotion.h"
 #include "support/FormatParamText.h"
 #include "support/ShowMessage.h"
-#include "support/cltLogWriter.h"
 #include "support/TextTables.h"
 #include "support/WideFormat.h"
+#include "support/cltLogWriter.h"
 #include "ui/manager/cltDUIManager.h"
 #include "ui/toolkit/CDUIDialog.h"
 
@@ -207,8 +207,9 @@ bool cltClient::Init() {
   if (AllocateMember("pclScreenTexture")) pclScreenTexture = std::make_unique<NScreenTextureDraw>();
   Checkpoint("pclScreenTexture");
   if (pclScreenTexture) {
-    static const char* const kLogoPictures[] = {"Logo/Background.tga", "Logo/Logo.tga",   "Logo/Quarter1.tga",
-                                                "Logo/Quarter2.tga",   "Logo/Quarter3.tga", "Logo/Quarter4.tga"};
+    static const char* const kLogoPictures[] = {"Logo/Background.tga", "Logo/Logo.tga",
+                                                "Logo/Quarter1.tga",   "Logo/Quarter2.tga",
+                                                "Logo/Quarter3.tga",   "Logo/Quarter4.tga"};
     for (int i = 0; i < 6; ++i) pclScreenTexture->LoadTexture(23 + i, kLogoPictures[i]);
   }
 
@@ -234,7 +235,8 @@ bool cltClient::Init() {
   if (AllocateMember("pclInput")) pclInput = std::make_unique<NDInput>();
   Checkpoint("pclInput");
   m_pPanelHost = std::make_unique<ClientPanelHost>(*this);
-  if (AllocateMember("pclTPannelManager")) pclTPannelManager = std::make_unique<TPannelManager>(m_pPanelHost.get());
+  if (AllocateMember("pclTPannelManager"))
+    pclTPannelManager = std::make_unique<TPannelManager>(m_pPanelHost.get());
   Checkpoint("pclTPannelManager");
 
   // These four are used without a test once the start succeeded.
@@ -259,9 +261,10 @@ bool cltClient::AllocateMember(const char* /*label*/) { return true; }
 
 void cltClient::SetBaseDialogFlags() {
   if (!m_pDuiManager) return;
-  static const int kIds[] = {2, 3, 4, 6, 7, 13, 26, 31, 33, 34, 35, 103, 104, 105, 106, 107,
-                             108, 109, 110, 111, 112, 140, 275, 281, 317, 319, 408};
-  for (int id : kIds) m_pDuiManager->AddFlags(id, cltDUIManager::kCreateOnDemand | cltDUIManager::kHideOnClose);
+  static const int kIds[] = {2,   3,   4,   6,   7,   13,  26,  31,  33,  34,  35,  103, 104, 105,
+                             106, 107, 108, 109, 110, 111, 112, 140, 275, 281, 317, 319, 408};
+  for (int id : kIds)
+    m_pDuiManager->AddFlags(id, cltDUIManager::kCreateOnDemand | cltDUIManager::kHideOnClose);
 }
 
 namespace {
@@ -1005,16 +1008,19 @@ void cltClient::ResetToLoginScreen() {
     for (int id : {33, 31, 34, 35, 37}) {
       if (m_pDuiManager->GetDialog(id) == nullptr) CreateDialog(id, 0);
     }
-    static const int kClosed[] = {600, 484, 392, 388, 259, 29,  169, 170, 171, 393, 395, 415, 430, 431, 421, 122};
+    static const int kClosed[] = {600, 484, 392, 388, 259, 29,  169, 170,
+                                  171, 393, 395, 415, 430, 431, 421, 122};
     for (int id : kClosed) CloseDialog(id);
     if (pclTPannelManager) pclTPannelManager->ClosePanels();
     CloseDialog(256);
-    static const int kClosedAfterChat[] = {36, 314, 156, 235, 236, 220, 221, 408, 409, 414, 411, 410, 412, 413, 56, 126};
+    static const int kClosedAfterChat[] = {36,  314, 156, 235, 236, 220, 221, 408,
+                                           409, 414, 411, 410, 412, 413, 56,  126};
     for (int id : kClosedAfterChat) CloseDialog(id);
     m_pDuiManager->FlushDeferredDeletions();
     for (int id : {142, 143, 440, 441, 443, 300, 301, 451, 452, 444}) CloseDialog(id);
     m_pDuiManager->FlushDeferredDeletions();
-    static const int kClosedLast[] = {297, 298, 318, 477, 299, 254, 571, 596, 602, 609, 594, 4, 612, 622, 531, 623};
+    static const int kClosedLast[] = {297, 298, 318, 477, 299, 254, 571, 596,
+                                      602, 609, 594, 4,   612, 622, 531, 623};
     for (int id : kClosedLast) CloseDialog(id);
     m_pDuiManager->FlushDeferredDeletions();
   }
@@ -1059,7 +1065,8 @@ void cltClient::PlayQueuedSound() {
 }
 
 void cltClient::UpdatePreGameLogic() {
-  if (GetGameState() == kGameStateLogo && m_bLogoPending != 0 && pclConfig && pclConfig->GetFirstByte() != 0) {
+  if (GetGameState() == kGameStateLogo && m_bLogoPending != 0 && pclConfig &&
+      pclConfig->GetFirstByte() != 0) {
     if (pclMusic) pclMusic->SetVoiceVolume(static_cast<float>(pclConfig->GetEffectVolume() + 1) / 5.0f, true);
     PlaySound(32, 0, 0);
     PlayQueuedSound();
@@ -1235,7 +1242,8 @@ int cltClient::ClientAction2() {
   if (m_bInWorld != 0 && pclMapManager == nullptr) return 0;
   GamePostProcess();
   // A hero that vanished from the world sends the client back to the login screen.
-  if (GetGameState() == kGameStateInWorld && (pclCM == nullptr || !pclCM->IsValidID(cltCharManager::kHeroId))) {
+  if (GetGameState() == kGameStateInWorld &&
+      (pclCM == nullptr || !pclCM->IsValidID(cltCharManager::kHeroId))) {
     ReturnToLogin(0);
     if (m_bLogoutExpected != 1) {
       ShowNotifyMsg(Text(GetMessageBoxText(590)), Text(GetMessageBoxText(591)), 1);
@@ -1263,7 +1271,8 @@ bool cltClient::CloseDialog(int dialogId) {
   return true;
 }
 
-void cltClient::ShowNotifyMsg(const std::u16string& title, const std::u16string& text, std::uint8_t /*mode*/) {
+void cltClient::ShowNotifyMsg(const std::u16string& title, const std::u16string& text,
+                              std::uint8_t /*mode*/) {
   if (m_pLoginFrontEnd != nullptr) m_pLoginFrontEnd->ShowNotifyMsg(title, text);
 }
 
@@ -1321,8 +1330,9 @@ std::int32_t cltClient::FindShortKey(std::int32_t slot) const {
 }
 
 std::int32_t cltClient::GetShortKey(std::int32_t key) const {
-  return key >= 0 && key < static_cast<std::int32_t>(kShortKeyCount) ? m_ShortKeys[static_cast<std::size_t>(key)]
-                                                                     : -1;
+  return key >= 0 && key < static_cast<std::int32_t>(kShortKeyCount)
+             ? m_ShortKeys[static_cast<std::size_t>(key)]
+             : -1;
 }
 
 void cltClient::PushInputEvent(const cltInputEvent& event) {
@@ -1500,9 +1510,11 @@ bool cltClient::OnTurnOver(const std::uint8_t* record, std::size_t size) {
     }
   }
   if (count > 0) m_iLastMyTurnCount = count;
-  ProgramLogWriter().Print("Config\\BattleLog.txt", u"----TurnOver-----  TurnNum:%d", static_cast<int>(turnNumber));
+  ProgramLogWriter().Print("Config\\BattleLog.txt", u"----TurnOver-----  TurnNum:%d",
+                           static_cast<int>(turnNumber));
   battle.RunFirstTurnStep();
-  ProgramLogWriter().Print("Config\\BattleLog.txt", u"----TurnOver2-----  TurnNum:%d", static_cast<int>(turnNumber));
+  ProgramLogWriter().Print("Config\\BattleLog.txt", u"----TurnOver2-----  TurnNum:%d",
+                           static_cast<int>(turnNumber));
   battle.RunSecondTurnStep();
   if (battle.m_uBattleMode == 1) {
     battle.SetAutoMode(1);
@@ -1627,7 +1639,9 @@ void cltClient::SetHoveredCharKind(std::int32_t kind) {
   m_bHoveredChar = true;
 }
 
-void cltClient::OpenInfoEntry(std::int32_t kind, std::int32_t index) { m_LastInfoEntry = InfoEntry{kind, index}; }
+void cltClient::OpenInfoEntry(std::int32_t kind, std::int32_t index) {
+  m_LastInfoEntry = InfoEntry{kind, index};
+}
 
 void cltClient::KeyInputProcess() {
   m_iLastMoveBits = 0;
@@ -1636,7 +1650,8 @@ void cltClient::KeyInputProcess() {
   if (input == nullptr) return;
   const bool free = m_Hero.battleIndex < 0 && m_Hero.battleFieldIndex < 0;
   if (free && !input->IsKeyDown(56)) {
-    std::int32_t bits = (m_HeldMove[0] != 0 ? 0x10 : 0) | (m_HeldMove[1] != 0 ? 4 : 0) | (m_HeldMove[2] != 0 ? 0x40 : 0);
+    std::int32_t bits =
+        (m_HeldMove[0] != 0 ? 0x10 : 0) | (m_HeldMove[1] != 0 ? 4 : 0) | (m_HeldMove[2] != 0 ? 0x40 : 0);
     bool pressed = false;
     // Key, second key, move bits, camera-work flag, turn value.
     struct MoveKey {

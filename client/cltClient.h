@@ -279,7 +279,8 @@ class cltClient : public cltCommonLogic {
   static constexpr std::size_t kTurnOverSize = 22;
   // False (nothing changes) for a record shorter than its layout.
   bool StartBattle(const std::uint8_t* record, std::size_t size);
-  void SetBattleTeam(std::int32_t battleIndex, std::int32_t side, const std::uint8_t* block, std::size_t size);
+  void SetBattleTeam(std::int32_t battleIndex, std::int32_t side, const std::uint8_t* block,
+                     std::size_t size);
   // False (nothing changes) for a short record or a side to move outside 0..5.
   bool OnTurnOver(const std::uint8_t* record, std::size_t size);
   int SendTurnNumber();
@@ -440,7 +441,8 @@ class cltClient : public cltCommonLogic {
   void RunGameState(std::int32_t state);
   void WorldStep();
   void KeyInputProcess();
-  bool SendWhisper(std::int32_t personId, std::int32_t charId, const std::u16string& name, const char16_t* text);
+  bool SendWhisper(std::int32_t personId, std::int32_t charId, const std::u16string& name,
+                   const char16_t* text);
 
   std::int32_t m_iServiceCode;
   std::uint32_t m_dwFrameTime = 0;

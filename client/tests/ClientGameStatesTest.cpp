@@ -416,8 +416,8 @@ TEST_F(GameStatesTest, BattleStartKeepsTheHeroSideBlockAndTurnOverMarksTheMovers
   EXPECT_EQ(client->GetTextMotion()->Lines().back().text, u"N383");
   EXPECT_EQ(battle.m_PersonBlocks[0].size(), cltClient::kSideBlockSize);
   EXPECT_EQ(battle.m_PersonBlocks[0][4], 0xA0);
-  EXPECT_TRUE(battle.m_PersonBlocks[1].empty());  // unique 0
-  EXPECT_TRUE(battle.m_PersonBlocks[5].empty());  // negative unique
+  EXPECT_TRUE(battle.m_PersonBlocks[1].empty());                            // unique 0
+  EXPECT_TRUE(battle.m_PersonBlocks[5].empty());                            // negative unique
   EXPECT_EQ(battle.m_PersonBlocks[2], std::vector<std::uint8_t>(4, 0x77));  // kept
   EXPECT_EQ(battle.GetTurnManager().sideBlocks[2].size(), cltClient::kSideBlockSize);
 
@@ -508,8 +508,8 @@ TEST_F(GameStatesTest, MovementKeysAndTheItemKey) {
   const Case cases[] = {
       {{17, 121}, 0x10, 0},  // W with Up: one forward move
       {{31, 17}, 0x11, 0},   // S with W
-      {{16}, 4, 0},          {{18}, 0x40, 0}, {{126}, 1, 0}, {{30}, 0, 4}, {{124}, 0, 64},
-      {{56, 17}, 0, 0},  // left Alt blocks the moves
+      {{16}, 4, 0},         {{18}, 0x40, 0}, {{126}, 1, 0},
+      {{30}, 0, 4},         {{124}, 0, 64},  {{56, 17}, 0, 0},  // left Alt blocks the moves
   };
   for (const Case& c : cases) {
     for (int k : c.keys) input.SetKey(k, true);

@@ -97,7 +97,7 @@ TEST_F(ClientTest, InitFailsWhenAMemberUsedWithoutTestIsMissing) {
     const char* member;
     bool starts;
   };
-  const Case cases[] = {{"pclMusic", false},     {"pclLoginMgr", false},   {"m_pDuiManager", false},
+  const Case cases[] = {{"pclMusic", false},         {"pclLoginMgr", false},  {"m_pDuiManager", false},
                         {"pclScreenTexture", false}, {"pclTextMotion", true}, {"none", true}};
   for (const Case& c : cases) {
     platform::WindowHandle window = MakeWindow();

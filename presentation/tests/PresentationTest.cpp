@@ -53,7 +53,8 @@ TEST(NDInput, PressedOnlyInTheFrameTheKeyWentDown) {
 TEST(cltClientConfig, ReadsTheKeysItKnowsAndFallsBackTo1024By768) {
   cltClientConfig config;
   const std::string text =
-      "EffectSound: 0 2\r\nresolution: 1280 720 32\r\nfullscreenmode: 1\r\nFrontServer: 3\r\nbad line\r\nx:\r\n";
+      "EffectSound: 0 2\r\nresolution: 1280 720 32\r\nfullscreenmode: 1\r\nFrontServer: 3\r\nbad "
+      "line\r\nx:\r\n";
   config.Parse(text.data(), text.size());
   EXPECT_EQ(config.GetFirstByte(), 0);
   EXPECT_EQ(config.GetEffectVolume(), 2);

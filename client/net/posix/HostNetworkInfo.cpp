@@ -31,7 +31,8 @@ std::u16string GetAdapterAddressText(const char* localAddress) {
   if (localAddress == nullptr || localAddress[0] == '\0') return {};
   if (!AdapterTable().empty()) {
     for (const AdapterEntry& entry : AdapterTable()) {
-      if (std::strncmp(entry.ipAddress.c_str(), localAddress, 16) == 0) return HardwareText(entry.hardware.data());
+      if (std::strncmp(entry.ipAddress.c_str(), localAddress, 16) == 0)
+        return HardwareText(entry.hardware.data());
     }
     return {};
   }
