@@ -1238,9 +1238,26 @@ int cltClient::ClientAction1() {
   return 1;
 }
 
+void cltClient::StartCountdown(std::int32_t count) {
+  m_iCountdown = count;
+  m_dwCountdownTime = m_dwFrameTime != 0 ? m_dwFrameTime : 1;
+}
+
 int cltClient::ClientAction2() {
   if (m_bInWorld != 0 && pclMapManager == nullptr) return 0;
   GamePostProcess();
+  // The countdown to the login screen: one chat line a second.
+  if (m_dwCountdownTime != 0 && m_dwFrameTime - m_dwCountdownTime > 999) {
+    if (m_iCountdown > 0) {
+      AddChatText(u"", 0, FormatWithInt(GetNotifyText(1056), m_iCountdown, 260).c_str(), 0);
+      --m_iCountdown;
+      m_dwCountdownTime = m_dwFrameTime;
+    } else {
+      m_iCountdown = 0;
+      m_dwCountdownTime = 0;
+      ReturnToLogin(0);
+    }
+  }
   // A hero that vanished from the world sends the client back to the login screen.
   if (GetGameState() == kGameStateInWorld &&
       (pclCM == nullptr || !pclCM->IsValidID(cltCharManager::kHeroId))) {
@@ -1460,6 +1477,10 @@ bool cltClient::StartBattle(const std::uint8_t* record, std::size_t size) {
   if (m_pDuiManager) {
     m_pDuiManager->HideDialog(256);
     CloseDialog(228);
+    // The battle window opens.
+    if (CreateDialog(571, 0) != 0) {
+      if (auto* window = m_pDuiManager->GetDialog(571)) window->SetVisibleFlag(true);
+    }
   }
   return true;
 }

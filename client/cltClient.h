@@ -212,6 +212,10 @@ class cltClient : public cltCommonLogic {
   float GetLogoAlpha() const { return m_fLogoAlpha; }
   bool GetLogoFlag() const { return m_bLogoFlag != 0; }
   std::uint32_t GetLogoSteps() const { return m_uLogoSteps; }
+  // The countdown to the login screen (a game message starts it with 10):
+  // one line a second, then the return to the login screen.
+  void StartCountdown(std::int32_t count);
+  std::int32_t GetCountdown() const { return m_iCountdown; }
   // Set by game messages when the server is expected to end the session.
   void SetLogoutExpected(bool on) { m_bLogoutExpected = on ? 1 : 0; }
   // The main window's size notification: remembers whether it is
@@ -521,6 +525,8 @@ class cltClient : public cltCommonLogic {
   std::uint32_t m_uLogoSteps = 0;
   std::uint32_t m_dwLastGameKeepAlive = 0;
   std::uint8_t m_bLogoutExpected = 0;
+  std::int32_t m_iCountdown = 0;
+  std::uint32_t m_dwCountdownTime = 0;
   bool m_bMinimised = false;
 
   // Services.

@@ -174,6 +174,32 @@ TEST_F(GameStatesTest, AVanishedHeroWithoutGameSessionResetsToTheLoginWindows) {
   for (int id : {33, 31, 34, 35, 37}) EXPECT_NE(Dui().GetDialog(id), nullptr) << id;
 }
 
+TEST_F(GameStatesTest, TheCountdownEndsAtTheLoginScreen) {
+  client->pclCM->SetValid(cltCharManager::kHeroId, true);
+  client->SetGameState(cltClient::kGameStateInWorld);
+  client->StartCountdown(2);
+  const std::pair<std::uint32_t, std::int32_t> steps[] = {{999, 2}, {1, 1}, {500, 1}, {500, 0}, {1, 0}};
+  for (const auto& [advance, left] : steps) {
+    now += advance;
+    client->SetFrameStamps(now, advance);
+    client->ClientAction2();
+    EXPECT_EQ(client->GetCountdown(), left) << advance;
+  }
+  EXPECT_EQ(client->GetGameState(), cltClient::kGameStateInWorld);
+  now += 1000;
+  client->SetFrameStamps(now, 1000);
+  client->ClientAction2();
+  EXPECT_EQ(client->GetGameState(), cltClient::kGameStateWaitLogin);
+}
+
+TEST_F(GameStatesTest, TheClosingStateDestroysTheMainWindow) {
+  client->SetGameState(cltClient::kGameStateClosing);
+  ASSERT_TRUE(platform::IsAppWindow(window));
+  client->UpdateGameLogic();
+  EXPECT_FALSE(platform::IsAppWindow(window));
+  window = nullptr;
+}
+
 TEST_F(GameStatesTest, TheLogoFadesInFiftyStepsAndOutInTwentyFive) {
   ASSERT_EQ(client->GetGameState(), cltClient::kGameStateLogo);
   client->UpdatePreGameLogic();
@@ -419,6 +445,7 @@ TEST_F(GameStatesTest, BattleStartKeepsTheHeroSideBlockAndTurnOverMarksTheMovers
   EXPECT_TRUE(battle.m_PersonBlocks[1].empty());                            // unique 0
   EXPECT_TRUE(battle.m_PersonBlocks[5].empty());                            // negative unique
   EXPECT_EQ(battle.m_PersonBlocks[2], std::vector<std::uint8_t>(4, 0x77));  // kept
+  EXPECT_TRUE(client->GetDuiManager()->IsDialogShown(571));
   EXPECT_EQ(battle.GetTurnManager().sideBlocks[2].size(), cltClient::kSideBlockSize);
 
   // Side 0 moves: sides 0, 2, 4 with masks 0, 1, 2; side 2 is the hero's.
