@@ -7,6 +7,7 @@
 
 #include "client/ProcessGlobals.h"
 #include "client/login/cltLoginProcedure.h"
+#include "net/ReadServerIPTable.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
 #include "presentation/cltClientConfig.h"
@@ -231,6 +232,19 @@ TEST_F(ClientTest, MouseMovesCollapseInTheFiftyEventQueue) {
   client.SetLastDrag(100, 100);
   EXPECT_TRUE(client.IsNearLastDrag((114u << 16) | 86u));
   EXPECT_FALSE(client.IsNearLastDrag((115u << 16) | 100u));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SampleInstallation, TheLoginServerRowIsTheLoopbackWithoutAlternative) {
+  char primary[kServerAddressSize] = {};
+  char alternative[kServerAddressSize] = {'x'};
+  ASSERT_EQ(ReadServerIPTable(primary, alternative, 0, "ServerIP.ndt"), 1);
+  EXPECT_STREQ(primary, "127.0.0.1");
+  EXPECT_STREQ(alternative, "");
+  EXPECT_EQ(ReadServerIPTable(primary, alternative, 1, "ServerIP.ndt"), 0);
 }
 
 }  // namespace
