@@ -7,6 +7,7 @@
 
 #include "client/ProcessGlobals.h"
 #include "client/login/LoginResults.h"
+#include "client/login/cltDUILoginFrontEnd.h"
 #include "client/login/cltLoginFrontEnd.h"
 #include "client/login/cltLoginProcedure.h"
 #include "client/net/HostNetworkInfo.h"
@@ -245,6 +246,9 @@ bool cltClient::Init() {
     return false;
   }
   pclLoginMgr->SetLeaveHook([this](std::int32_t mode) { ReturnToLogin(mode); });
+  m_pOwnFrontEnd = std::make_unique<cltDUILoginFrontEnd>(*m_pDuiManager, *pclLoginMgr, pclTextMotion.get(),
+                                                         pclMusic.get());
+  if (m_pLoginFrontEnd == nullptr) m_pLoginFrontEnd = m_pOwnFrontEnd.get();
 
   // What the login and the game login hand on from the common start-up.
   SetGameVersion(GetDataVersion());
@@ -258,6 +262,10 @@ bool cltClient::Init() {
 }
 
 bool cltClient::AllocateMember(const char* /*label*/) { return true; }
+
+void cltClient::SetLoginFrontEnd(cltLoginFrontEnd* frontEnd) {
+  m_pLoginFrontEnd = frontEnd != nullptr ? frontEnd : m_pOwnFrontEnd.get();
+}
 
 void cltClient::SetBaseDialogFlags() {
   if (!m_pDuiManager) return;

@@ -402,8 +402,10 @@ class cltClient : public cltCommonLogic {
     m_dwReloginGuardTick = tick;
   }
 
-  // The windows of the login road (not owned; null while there are none).
-  void SetLoginFrontEnd(cltLoginFrontEnd* frontEnd) { m_pLoginFrontEnd = frontEnd; }
+  // The windows of the login road (not owned). Null gives back the
+  // client's own, which keeps them in the dialog manager by their ids.
+  void SetLoginFrontEnd(cltLoginFrontEnd* frontEnd);
+  cltLoginFrontEnd* GetLoginFrontEnd() const { return m_pLoginFrontEnd; }
 
   // Settings of the login connection: the row of "ServerIP.ndt" (the
   // options' "frontserver:" value) and the table's path.
@@ -466,6 +468,7 @@ class cltClient : public cltCommonLogic {
   std::unique_ptr<cltClientConfig> pclConfig;
   std::string m_OptionsPath;
   cltLoginFrontEnd* m_pLoginFrontEnd = nullptr;
+  std::unique_ptr<cltLoginFrontEnd> m_pOwnFrontEnd;
 
   // Sessions: the pool makes them, the table serves them, the worker moves
   // their bytes. Destroyed in reverse: the worker first.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "client/login/cltDUILoginFrontEnd.h"
 #include "client/net/HostNetworkInfo.h"
 #include "client/tests/LoginClientFixture.h"
 #include "game/battle/cltBattleManagerClient.h"
@@ -15,6 +16,7 @@
 #include "presentation/cltMusic.h"
 #include "presentation/cltTextMotion.h"
 #include "ui/manager/cltDUIManager.h"
+#include "ui/toolkit/CDUIDialog.h"
 
 namespace logintest {
 namespace {
@@ -130,6 +132,7 @@ TEST_F(GameStatesTest, TheGameStatesWalkTheLoginRoadToTheWorld) {
 
   // In the world: the login windows go; message 338 every 40 s.
   client->CreateDialog(33, 0);
+  Dui().GetDialog(33)->SetVisibleFlag(true);
   Pass();
   EXPECT_TRUE(client->IsInWorld());
   EXPECT_FALSE(Dui().IsDialogShown(33));
@@ -159,6 +162,35 @@ TEST_F(GameStatesTest, TheGameStatesWalkTheLoginRoadToTheWorld) {
   client->pclCM->SetValid(cltCharManager::kHeroId, true);
   client->ClientAction2();
   EXPECT_TRUE(front.Take().empty());
+}
+
+TEST_F(GameStatesTest, TheClientsOwnWindowsCarryTheLoginRoad) {
+  client->SetLoginFrontEnd(nullptr);
+  auto* own = dynamic_cast<cltDUILoginFrontEnd*>(client->GetLoginFrontEnd());
+  ASSERT_NE(own, nullptr);
+  ReachWorldList();
+  EXPECT_EQ(own->GetStatus(), u"N185");
+  EXPECT_EQ(own->GetNotice(), u"Welcome");
+  EXPECT_TRUE(Dui().IsDialogShown(36));
+
+  client->SetGameState(4);
+  client->UpdateGameLogic();
+  EXPECT_EQ(client->GetGameState(), 5);
+  EXPECT_TRUE(Dui().IsDialogShown(31));
+  ASSERT_EQ(own->WorldRowCount(), 1u);
+  EXPECT_EQ(own->WorldRowName(0), u"Alpha");
+
+  // A queue place opens the queue window.
+  ASSERT_TRUE(login.SendMessage(1009, Payload(6).I32(0, 40).U8(4, 0).U8(5, 0).Bytes()));
+  ASSERT_TRUE(RunUntil([&] { return Mgr().GetQueueFlag(); }));
+  EXPECT_TRUE(Dui().IsDialogShown(484));
+  EXPECT_EQ(own->GetQueuePosition(), 40);
+
+  // Three filled slots open the character selection once.
+  for (std::uint8_t slot = 0; slot < 3; ++slot) client->CharListEntry(slot)[0] = slot;
+  EXPECT_EQ(client->IsCharListReady(), 1);
+  EXPECT_TRUE(Dui().IsDialogShown(34));
+  EXPECT_EQ(client->IsCharListReady(), 0);
 }
 
 TEST_F(GameStatesTest, AVanishedHeroWithoutGameSessionResetsToTheLoginWindows) {

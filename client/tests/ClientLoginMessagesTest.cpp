@@ -451,7 +451,9 @@ TEST_F(LoginMessagesTest, OpenLoginDialogNeedsWorlds) {
   EXPECT_FALSE(client->OpenLoginDialog());
   front.worldListExists = true;
   EXPECT_TRUE(client->OpenLoginDialog());
+  // The client's own windows: the world list opens once.
   client->SetLoginFrontEnd(nullptr);
+  EXPECT_TRUE(client->OpenLoginDialog());
   EXPECT_FALSE(client->OpenLoginDialog());
 }
 

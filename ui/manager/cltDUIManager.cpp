@@ -31,7 +31,13 @@ int cltDUIManager::GetFlags(int dialogId) const { return IsValidDialogId(dialogI
 bool cltDUIManager::CreateDialog(int dialogId, int subIndex) {
   if (!IsValidDialogId(dialogId)) return false;
   if (m_Dialogs[dialogId] != nullptr) return true;
-  CDUIDialog* dialog = m_Factory ? m_Factory(dialogId, subIndex) : new cltDialogBase();
+  CDUIDialog* dialog = m_Factory ? m_Factory(dialogId, subIndex) : nullptr;
+  if (!m_Factory) {
+    // A plain window starts hidden, until it is opened.
+    auto* plain = new cltDialogBase();
+    plain->SetShowFlag(false);
+    dialog = plain;
+  }
   if (dialog == nullptr) return false;
   m_Dialogs[dialogId] = dialog;
   m_Made[dialogId] = true;

@@ -40,8 +40,8 @@ class cltDUIManager {
   void AddFlags(int dialogId, int flags);
   int GetFlags(int dialogId) const;
   // Makes the window of an id when the slot is empty, through the factory
-  // (a plain game window when none is set; the factory may refuse with
-  // null). The manager deletes the windows it made. True when the id holds
+  // (a plain game window, hidden, when none is set; the factory may refuse
+  // with null). The manager deletes the windows it made. True when the id holds
   // a window afterwards.
   using DialogFactory = std::function<CDUIDialog*(int dialogId, int subIndex)>;
   void SetDialogFactory(DialogFactory factory) { m_Factory = std::move(factory); }

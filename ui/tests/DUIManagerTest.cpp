@@ -16,6 +16,8 @@ TEST(cltDUIManager, FlaggedIdsAreMadeOnDemandAndHiddenOnClose) {
   CDUIDialog* made = manager.GetOrCreateDialog(31);
   ASSERT_NE(made, nullptr);
   EXPECT_EQ(manager.GetOrCreateDialog(31), made);
+  EXPECT_FALSE(manager.IsDialogShown(31));  // made hidden
+  made->SetVisibleFlag(true);
   EXPECT_TRUE(manager.IsDialogShown(31));
   manager.CloseDialog(31);
   EXPECT_EQ(manager.GetDialog(31), made);  // hidden, not deleted
