@@ -5,6 +5,12 @@
 
 bool ClientWindowLinks::HasClient() { return pclClient != nullptr; }
 
+void ClientWindowLinks::ClientSize(std::uintptr_t wParam, std::intptr_t lParam) {
+  if (pclClient != nullptr) {
+    pclClient->OnSizeChange(static_cast<std::int32_t>(wParam), static_cast<std::uint32_t>(lParam));
+  }
+}
+
 std::int32_t ClientWindowLinks::GameState() { return pclClient != nullptr ? pclClient->GetGameState() : -1; }
 
 std::uint32_t ClientWindowLinks::FrameCounter() {

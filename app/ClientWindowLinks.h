@@ -1,7 +1,7 @@
 #pragma once
 // The main window's links to the client object's game state and frame
-// stamps, through the process's client pointer, and to the client's
-// mouse-event record. Every other link answers as MainWindowLinks does.
+// stamps and size changes, through the process's client pointer, and to the
+// client's mouse-event record. Every other link answers as MainWindowLinks does.
 #include "app/MainWindowLinks.h"
 
 class ClientWindowLinks : public MainWindowLinks {
@@ -11,6 +11,9 @@ class ClientWindowLinks : public MainWindowLinks {
   std::uint32_t FrameCounter() override;
   std::uint32_t FrameTime() override;
   ClientMouseEvents* MouseEvents() override;
+  // Every size change of the main window reaches the client (it notes
+  // whether the window is minimised).
+  void ClientSize(std::uintptr_t wParam, std::intptr_t lParam) override;
   // Without the exit menu the close button ends the game at once: the main
   // window is destroyed and the main loop takes the quit message.
   void OpenExitMenu() override;

@@ -1,15 +1,23 @@
 #include "client/cltClient.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "client/ProcessGlobals.h"
 #include "client/login/LoginResults.h"
+#include "client/login/cltDUILoginFrontEnd.h"
 #include "client/login/cltLoginFrontEnd.h"
 #include "client/login/cltLoginProcedure.h"
 #include "client/net/HostNetworkInfo.h"
 #include "client/net/cltMsgReader.h"
+#include "client/panel/IPanelDialogHost.h"
+#include "client/panel/TPannelManager.h"
+#include "game/battle/cltBattleManagerClient.h"
+#include "game/char/cltCharManager.h"
+#include "n3d/process/NProcessDistributor.h"
+#include "n3d/process/NProcessUpdater.h"
 #include "net/ITZRecvRing.h"
 #include "net/ITZSendRing.h"
 #include "net/ITZSendScrambler.h"
@@ -21,10 +29,18 @@
 #include "platform/Sync.h"
 #include "platform/Text.h"
 #include "platform/Thread.h"
+#include "presentation/NDInput.h"
+#include "presentation/NScreenTextureDraw.h"
+#include "presentation/cltClientConfig.h"
+#include "presentation/cltMusic.h"
+#include "presentation/cltTextMotion.h"
 #include "support/FormatParamText.h"
 #include "support/ShowMessage.h"
 #include "support/TextTables.h"
 #include "support/WideFormat.h"
+#include "support/cltLogWriter.h"
+#include "ui/manager/cltDUIManager.h"
+#include "ui/toolkit/CDUIDialog.h"
 
 namespace {
 
@@ -131,6 +147,20 @@ void PutText(std::uint8_t* p, const std::u16string& text, std::size_t chars) {
   for (std::size_t i = 0; i < n; ++i) platform::le::WriteU16(p + 2 * i, static_cast<std::uint16_t>(text[i]));
 }
 
+// The panel manager's view of the client's windows.
+class ClientPanelHost : public IPanelDialogHost {
+ public:
+  explicit ClientPanelHost(cltClient& client) : client_(client) {}
+  CDUIDialog* GetDialog(int dialogId) override { return client_.GetDialog(dialogId); }
+  CDUIDialog* FindDialog(int dialogId) override {
+    return client_.GetDuiManager() != nullptr ? client_.GetDuiManager()->GetDialog(dialogId) : nullptr;
+  }
+  void CreateDialog(int dialogId, int subIndex) override { client_.CreateDialog(dialogId, subIndex); }
+
+ private:
+  cltClient& client_;
+};
+
 }  // namespace
 
 cltClient::cltClient(const char16_t* className, platform::WindowHandle window, void* instance,
@@ -138,6 +168,10 @@ cltClient::cltClient(const char16_t* className, platform::WindowHandle window, v
     : cltCommonLogic(className, window, instance, runMode, serviceCode),
       m_iServiceCode(serviceCode),
       m_pSendBuffer(new std::uint8_t[kSendBufferSize]) {
+  // Short keys: entry 0 is -1, keys 1..9 hold slots 0..8 until the file says otherwise.
+  m_ShortKeys[0] = -1;
+  for (std::size_t k = 1; k < kShortKeyCount; ++k) m_ShortKeys[k] = static_cast<std::int32_t>(k - 1);
+  LoadShortKeys(m_ShortKeyPath);
   RegisterClientMsgMap();
 }
 
@@ -149,8 +183,14 @@ cltClient::~cltClient() {
 }
 
 bool cltClient::Init() {
-  // The screen size is the main window's client area until the display
-  // options take part in the start.
+  // Options: the resolution the adapter offers, the login-server row.
+  if (AllocateMember("pclConfig")) pclConfig = std::make_unique<cltClientConfig>();
+  if (pclConfig) {
+    pclConfig->Load(m_OptionsPath.empty() ? cltClientConfig::kDefaultPath : m_OptionsPath);
+    pclConfig->CheckResolution([](std::int32_t w, std::int32_t h) { return w > 0 && h > 0; });
+    m_iFrontServerRow = pclConfig->GetFrontServer();
+  }
+  // The screen size is the main window's client area.
   int width = 0;
   int height = 0;
   platform::ClientSize(m_hWnd, width, height);
@@ -161,22 +201,107 @@ bool cltClient::Init() {
   }
   m_iClientWidth = width;
   m_iClientHeight = height;
+
+  // The screen textures, with the logo pictures; the game state starts at
+  // the logo.
+  SetGameState(kGameStateLogo);
+  if (AllocateMember("pclScreenTexture")) pclScreenTexture = std::make_unique<NScreenTextureDraw>();
+  Checkpoint("pclScreenTexture");
+  if (pclScreenTexture) {
+    static const char* const kLogoPictures[] = {"Logo/Background.tga", "Logo/Logo.tga",
+                                                "Logo/Quarter1.tga",   "Logo/Quarter2.tga",
+                                                "Logo/Quarter3.tga",   "Logo/Quarter4.tga"};
+    for (int i = 0; i < 6; ++i) pclScreenTexture->LoadTexture(23 + i, kLogoPictures[i]);
+  }
+
   // The login procedure holds the login state that the network steps
   // read, so it exists before the network starts.
-  pclLoginMgr = std::make_unique<cltLoginProcedure>();
+  if (AllocateMember("pclLoginMgr")) pclLoginMgr = std::make_unique<cltLoginProcedure>();
   // The common start-up creates the game-data managers in their fixed order
   // and, at its place in that order, the network objects (InitNetwork).
   if (!CreateManagers()) {
     g_dwQuitRequestTime = 1;
     return false;
   }
+  if (AllocateMember("pclMusic")) pclMusic = std::make_unique<cltMusic>();
+  Checkpoint("pclMusic");
   StartNetwork();
+  if (AllocateMember("m_pDuiManager")) m_pDuiManager = std::make_unique<cltDUIManager>();
+  Checkpoint("m_pDuiManager");
+  Checkpoint("CreateBaseInterface");
+  SetBaseDialogFlags();
+  Checkpoint("pclLoginMgr");
+  if (AllocateMember("pclTextMotion")) pclTextMotion = std::make_unique<cltTextMotion>();
+  Checkpoint("pclTextMotion");
+  if (AllocateMember("pclInput")) pclInput = std::make_unique<NDInput>();
+  Checkpoint("pclInput");
+  m_pPanelHost = std::make_unique<ClientPanelHost>(*this);
+  if (AllocateMember("pclTPannelManager"))
+    pclTPannelManager = std::make_unique<TPannelManager>(m_pPanelHost.get());
+  Checkpoint("pclTPannelManager");
+
+  // These four are used without a test once the start succeeded.
+  if (!pclMusic || !pclLoginMgr || !m_pDuiManager || !pclScreenTexture) {
+    g_dwQuitRequestTime = 1;
+    return false;
+  }
+  pclLoginMgr->SetLeaveHook([this](std::int32_t mode) { ReturnToLogin(mode); });
+  m_pOwnFrontEnd = std::make_unique<cltDUILoginFrontEnd>(*m_pDuiManager, *pclLoginMgr, pclTextMotion.get(),
+                                                         pclMusic.get());
+  if (m_pLoginFrontEnd == nullptr) m_pLoginFrontEnd = m_pOwnFrontEnd.get();
+
+  // What the login and the game login hand on from the common start-up.
+  SetGameVersion(GetDataVersion());
+  SetLiteCheck(m_bLite != 0 ? 1 : 0);
+  SetSetupCode(GetSetupNameIndex());
+
   platform::ShowAppWindow(m_hWnd, platform::sw::Show);
+  m_iLastDragX = -1;
+  m_iLastDragY = -1;
   return true;
 }
 
+bool cltClient::AllocateMember(const char* /*label*/) { return true; }
+
+void cltClient::SetLoginFrontEnd(cltLoginFrontEnd* frontEnd) {
+  m_pLoginFrontEnd = frontEnd != nullptr ? frontEnd : m_pOwnFrontEnd.get();
+}
+
+void cltClient::SetBaseDialogFlags() {
+  if (!m_pDuiManager) return;
+  static const int kIds[] = {2,   3,   4,   6,   7,   13,  26,  31,  33,  34,  35,  103, 104, 105,
+                             106, 107, 108, 109, 110, 111, 112, 140, 275, 281, 317, 319, 408};
+  for (int id : kIds)
+    m_pDuiManager->AddFlags(id, cltDUIManager::kCreateOnDemand | cltDUIManager::kHideOnClose);
+}
+
+namespace {
+
+// The client's two updaters of the main list; each calls the client
+// through the process-wide pointer.
+class PreGameLogicUpdater : public NProcessUpdater {
+ public:
+  PreGameLogicUpdater() : NProcessUpdater("UpdatePreGameLogic") {}
+  void Execute(float /*time*/) override {
+    if (pclClient != nullptr) pclClient->UpdatePreGameLogic();
+  }
+};
+
+class GameLogicUpdater : public NProcessUpdater {
+ public:
+  GameLogicUpdater() : NProcessUpdater("UpdateGameLogic") {}
+  void Execute(float /*time*/) override {
+    if (pclClient != nullptr) pclClient->UpdateGameLogic();
+  }
+};
+
+}  // namespace
+
 void cltClient::RegisterUpdaters() {
-  // The main list holds no game-logic updaters.
+  NProcessDistributor* distributor = NProcessDistributor::Get();
+  if (distributor == nullptr) return;
+  distributor->AddUpdater(new PreGameLogicUpdater());
+  distributor->AddUpdater(new GameLogicUpdater());
 }
 
 void cltClient::RegisterAfterRenderUpdater() {
@@ -212,8 +337,9 @@ bool cltClient::StartNetwork() {
 void cltClient::NetworkOperation() { NetworkPump(); }
 
 void cltClient::NetworkPump() {
-  // Nothing to serve before the login procedure and the sessions exist.
-  if (!pclLoginMgr || !m_bNetworkCreated) return;
+  // Nothing to serve before the character manager, the login procedure
+  // and the sessions exist.
+  if (pclCM == nullptr || !pclLoginMgr || !m_bNetworkCreated) return;
   m_SessionTable.DeliverEvents();
   const std::int32_t loginState = GetLoginState();
   if (loginState <= 9 && (pclLoginMgr->GetQueueFlag() || loginState <= 7)) LoginConnect();
@@ -388,6 +514,7 @@ void cltClient::TryLoginConnect(std::uint32_t now) {
   if (elapsed > kAddressCycleMs) m_dwAddressCycleStart = now;
 
   const std::int32_t port = m_uLoginPortBase + std::rand() % m_uLoginPortSpan;
+  m_uLastLoginPort = static_cast<std::uint16_t>(port);
   ITZSession* session = m_SessionTable.Connect(kLoginSessionIndex, host, port);
   if (session != nullptr && session == m_pLoginSession) {
     SetLoginStatus(Text(GetNotifyText(185)));
@@ -484,10 +611,10 @@ void cltClient::DoFrontMsg(const std::uint8_t* message) {
         if (front != nullptr) {
           front->ShowNotifyMsg(Text(GetInterfaceText(2710)), Text(GetInterfaceText(2996)));
         }
-      } else if (front != nullptr) {
-        front->ShowQueuePosition(result, m_dwFrameTime);
+      } else {
+        if (front != nullptr) front->ShowQueuePosition(result, m_dwFrameTime);
+        pclLoginMgr->SetQueueFlag(true);
       }
-      pclLoginMgr->SetQueueFlag(true);
       break;
     }
 
@@ -655,7 +782,7 @@ void cltClient::HandleLoginResult(const cltMsgReader& reader) {
   }
 
   if (result != login_result::kAccepted && pclLoginMgr->GetReturnStep() != 0 &&
-      pclLoginMgr->CheckReturnTimeout()) {
+      pclLoginMgr->CheckReturnTimeout(m_dwFrameTime)) {
     // An automatic re-login that the server refused ends at the login screen.
     pclLoginMgr->SetReturnStep(0);
     ReturnToLogin(0);
@@ -884,6 +1011,34 @@ void cltClient::ResetToLoginScreen() {
   m_WebLoginName.clear();
   m_WebLoginText.clear();
   if (m_pLoginFrontEnd != nullptr) m_pLoginFrontEnd->ResetForLoginScreen();
+  if (m_pDuiManager) {
+    // The login windows exist afterwards, whatever closed them before.
+    for (int id : {33, 31, 34, 35, 37}) {
+      if (m_pDuiManager->GetDialog(id) == nullptr) CreateDialog(id, 0);
+    }
+    static const int kClosed[] = {600, 484, 392, 388, 259, 29,  169, 170,
+                                  171, 393, 395, 415, 430, 431, 421, 122};
+    for (int id : kClosed) CloseDialog(id);
+    if (pclTPannelManager) pclTPannelManager->ClosePanels();
+    CloseDialog(256);
+    static const int kClosedAfterChat[] = {36,  314, 156, 235, 236, 220, 221, 408,
+                                           409, 414, 411, 410, 412, 413, 56,  126};
+    for (int id : kClosedAfterChat) CloseDialog(id);
+    m_pDuiManager->FlushDeferredDeletions();
+    for (int id : {142, 143, 440, 441, 443, 300, 301, 451, 452, 444}) CloseDialog(id);
+    m_pDuiManager->FlushDeferredDeletions();
+    static const int kClosedLast[] = {297, 298, 318, 477, 299, 254, 571, 596,
+                                      602, 609, 594, 4,   612, 622, 531, 623};
+    for (int id : kClosedLast) CloseDialog(id);
+    m_pDuiManager->FlushDeferredDeletions();
+  }
+  m_uRequestedPostProcess = 0;
+  for (PostEffect& effect : m_PostEffects) {
+    if (effect.created && effect.enabled) {
+      effect.enabled = false;
+      ++effect.changes;
+    }
+  }
   // The main loop stands still for the pause.
   if (m_dwResetPauseMs != 0) platform::SleepMs(m_dwResetPauseMs);
   SetGameState(kGameStateWaitLogin);
@@ -901,4 +1056,669 @@ std::int32_t cltClient::GetGameState() const { return m_iGameState; }
 
 std::int32_t cltClient::SetGameState(std::int32_t state) {
   return platform::InterlockedExchange32(&m_iGameState, state);
+}
+
+// ---------------------------------------------------------------------------
+// Game states
+
+int cltClient::OnSizeChange(std::int32_t sizeType, std::uint32_t /*packedSize*/) {
+  m_bMinimised = sizeType == 1;
+  return 1;
+}
+
+void cltClient::PlayQueuedSound() {
+  if (!pclMusic) return;
+  const std::int32_t effect = pclMusic->PopEffectSound();
+  if (effect != 0) pclMusic->PlayEffect(effect);
+}
+
+void cltClient::UpdatePreGameLogic() {
+  if (GetGameState() == kGameStateLogo && m_bLogoPending != 0 && pclConfig &&
+      pclConfig->GetFirstByte() != 0) {
+    if (pclMusic) pclMusic->SetVoiceVolume(static_cast<float>(pclConfig->GetEffectVolume() + 1) / 5.0f, true);
+    PlaySound(32, 0, 0);
+    PlayQueuedSound();
+    m_bLogoPending = 0;
+  }
+  PlayQueuedSound();
+  if (m_bLogoFlag != 0 || m_bQuarterFlag != 0) LogoStep();
+}
+
+void cltClient::LogoStep() {
+  NScreenTextureDraw* tex = pclScreenTexture.get();
+  if (tex == nullptr) return;
+  const std::uint32_t now = m_dwFrameTime;
+  constexpr int kBackground = 23;
+  constexpr int kLogo = 24;
+  constexpr int kFirstQuarter = 25;
+  if (m_bLogoFlag != 0 && !tex->IsShown(kBackground)) {
+    tex->Show(kBackground, 0, 0, m_iClientWidth, m_iClientHeight);
+    std::int32_t w = 0;
+    std::int32_t h = 0;
+    tex->GetTextureSize(kLogo, w, h);
+    tex->Show(kLogo, (1024 - w) / 2, (768 - h) / 2, w, h);
+    tex->MarkForDraw(kBackground);
+    tex->MarkForDraw(kLogo);
+    m_dwLogoTime = now;
+    m_uFadeDirection = 0;
+  } else if (m_bLogoFlag != 0) {
+    if (now - m_dwLogoTime > 20) {
+      tex->SetAlpha(kLogo, m_fLogoAlpha);
+      m_dwLogoTime = now;
+      ++m_uLogoSteps;
+      if (m_uFadeDirection == 0) {
+        m_fLogoAlpha += 0.02f;
+        // The sum of fifty steps lands a hair below 1 in f32.
+        if (m_fLogoAlpha >= 1.0f - 1e-4f) m_uFadeDirection = 1;
+      } else {
+        m_fLogoAlpha -= 0.04f;
+        if (m_fLogoAlpha <= 1e-4f) {
+          tex->Release(kLogo);
+          tex->Release(kBackground);
+          m_bLogoFlag = 0;
+        }
+      }
+    }
+  } else {
+    if (!tex->IsShown(kFirstQuarter)) {
+      tex->Release(kLogo);
+      tex->Release(kBackground);
+    }
+    if (m_bQuarterFlag != 0 && !tex->IsShown(kFirstQuarter)) {
+      static const std::int32_t kAt[4][2] = {{0, 0}, {512, 0}, {0, 384}, {512, 384}};
+      for (int i = 0; i < 4; ++i) {
+        std::int32_t w = 0;
+        std::int32_t h = 0;
+        tex->GetTextureSize(kFirstQuarter + i, w, h);
+        tex->Show(kFirstQuarter + i, kAt[i][0], kAt[i][1], w, h);
+        tex->MarkForDraw(kFirstQuarter + i);
+      }
+      m_dwLogoTime = now;
+    } else if (m_bQuarterFlag != 0 && now - m_dwLogoTime > 4000) {
+      m_bQuarterFlag = 0;
+      for (int i = 0; i < 4; ++i) tex->Release(kFirstQuarter + i);
+      if (pclConfig) pclConfig->ApplyAll();
+      SetGameState(kGameStateWaitLogin);
+    }
+  }
+  GameDraw10();
+}
+
+void cltClient::UpdateGameLogic() {
+  const std::uint32_t since = m_dwFrameTime - m_dwLastGameKeepAlive;
+  const std::uint32_t distance = since > 0x80000000u ? 0u - since : since;
+  if (distance >= 40000 && GetLoginState() >= cltLoginProcedure::kGameConnected) {
+    SendMsg(cltMsg(msg_number::kGameKeepAlive, 0, nullptr));
+    m_dwLastGameKeepAlive = m_dwFrameTime;
+  }
+  RunGameState(GetGameState());
+}
+
+void cltClient::WorldStep() { GameAction(m_bInWorld); }
+
+void cltClient::RunGameState(std::int32_t state) {
+  switch (state) {
+    case 0:
+      LogoStep();
+      break;
+    case 1:
+      if (pclCM != nullptr && pclCM->IsValidID(cltCharManager::kHeroId)) break;
+      m_dwLastGameMsgTime = 0;
+      m_bInWorld = 0;
+      SetGameState(2);
+      break;
+    case 2:
+      SetGameState(ResetLoginRetry() ? 3 : kGameStateClosing);
+      break;
+    case 3: {
+      const std::int32_t step = pclLoginMgr ? pclLoginMgr->Action() : 0;
+      if (m_bLogoFlag == 0 && m_bQuarterFlag == 0) WorldStep();
+      if (step == 1) SetGameState(4);
+      if (step == -1) SetGameState(kGameStateClosing);
+      break;
+    }
+    case 4:
+      WorldStep();
+      if (OpenLoginDialog()) SetGameState(5);
+      break;
+    case 5:
+      WorldStep();
+      if (pclLoginMgr && pclLoginMgr->WorldListStep() == 1) SetGameState(6);
+      break;
+    case 6:
+      if (EnterGame()) {
+        CloseDialog(36);
+        SetGameState(7);
+      }
+      break;
+    case 7: {
+      WorldStep();
+      const int sent = SendGameLogin();
+      if (sent == 1) SetGameState(8);
+      if (sent == -1) platform::DestroyAppWindow(m_hWnd);
+      break;
+    }
+    case 8:
+      WorldStep();
+      if (IsCharListReady() == 1) {
+        if (pclBattleManager != nullptr) pclBattleManager->SetMode(4);
+        for (int slot : {0, 5, 6}) pclScreenTexture->Release(slot);
+        pclScreenTexture->Show(7, 0, 0, m_iClientWidth, m_iClientHeight);
+        pclScreenTexture->SetAlpha(7, 0.75f);
+        SetGameState(9);
+      }
+      break;
+    case 9:
+      WorldStep();
+      if (pclLoginMgr && pclLoginMgr->LoadingStep() == 0) {
+        CloseDialog(600);
+        pclScreenTexture->Release(7);
+        SetGameState(kGameStateInWorld);
+      }
+      break;
+    case kGameStateInWorld:
+      GsGame();
+      break;
+    case kGameStateClosing:
+      if (m_hWnd != nullptr && platform::IsAppWindow(m_hWnd)) platform::DestroyAppWindow(m_hWnd);
+      break;
+    default:
+      break;
+  }
+}
+
+void cltClient::GsGame() {
+  if (m_bInWorld == 0) {
+    for (int id : {31, 33, 34, 35, 37}) CloseDialog(id);
+    if (m_pDuiManager) {
+      m_pDuiManager->HideDialog(257);
+      m_pDuiManager->HideDialog(536);
+    }
+    CloseDialog(36);
+  }
+  m_bInWorld = 1;
+  WorldStep();
+}
+
+int cltClient::ClientAction1() {
+  if (m_bInWorld != 0 && (pclMapManager == nullptr)) return 0;
+  GameDraw();
+  return 1;
+}
+
+void cltClient::StartCountdown(std::int32_t count) {
+  m_iCountdown = count;
+  m_dwCountdownTime = m_dwFrameTime != 0 ? m_dwFrameTime : 1;
+}
+
+int cltClient::ClientAction2() {
+  if (m_bInWorld != 0 && pclMapManager == nullptr) return 0;
+  GamePostProcess();
+  // The countdown to the login screen: one chat line a second.
+  if (m_dwCountdownTime != 0 && m_dwFrameTime - m_dwCountdownTime > 999) {
+    if (m_iCountdown > 0) {
+      AddChatText(u"", 0, FormatWithInt(GetNotifyText(1056), m_iCountdown, 260).c_str(), 0);
+      --m_iCountdown;
+      m_dwCountdownTime = m_dwFrameTime;
+    } else {
+      m_iCountdown = 0;
+      m_dwCountdownTime = 0;
+      ReturnToLogin(0);
+    }
+  }
+  // A hero that vanished from the world sends the client back to the login screen.
+  if (GetGameState() == kGameStateInWorld &&
+      (pclCM == nullptr || !pclCM->IsValidID(cltCharManager::kHeroId))) {
+    ReturnToLogin(0);
+    if (m_bLogoutExpected != 1) {
+      ShowNotifyMsg(Text(GetMessageBoxText(590)), Text(GetMessageBoxText(591)), 1);
+    }
+  }
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+CDUIDialog* cltClient::GetDialog(int dialogId) {
+  return m_pDuiManager ? m_pDuiManager->GetOrCreateDialog(dialogId) : nullptr;
+}
+
+std::uint8_t cltClient::CreateDialog(int dialogId, int subIndex) {
+  if (!m_pDuiManager) return 0;
+  return static_cast<std::uint8_t>(m_pDuiManager->CreateDialog(dialogId, subIndex) ? 1 : 0);
+}
+
+bool cltClient::CloseDialog(int dialogId) {
+  if (dialogId < 0 || dialogId > 1624 || !m_pDuiManager) return false;
+  if (GetDialog(dialogId) == nullptr) return false;
+  m_pDuiManager->CloseDialog(dialogId);
+  return true;
+}
+
+void cltClient::ShowNotifyMsg(const std::u16string& title, const std::u16string& text,
+                              std::uint8_t /*mode*/) {
+  if (m_pLoginFrontEnd != nullptr) m_pLoginFrontEnd->ShowNotifyMsg(title, text);
+}
+
+// ---------------------------------------------------------------------------
+// Services
+
+void cltClient::PlaySound(std::int32_t effect, std::int32_t a, std::int32_t b) {
+  if (pclMusic) pclMusic->PushEffectSound(effect, a, b);
+}
+
+bool cltClient::ReadShortKeys(const std::uint8_t* bytes, std::size_t size, ShortKeys& keys) {
+  if (bytes == nullptr || size != 4 * kShortKeyCount) return false;
+  for (std::size_t i = 0; i < kShortKeyCount; ++i) keys[i] = platform::le::ReadI32(bytes + 4 * i);
+  return true;
+}
+
+void cltClient::LoadShortKeys(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return;
+  std::uint8_t bytes[4 * kShortKeyCount + 1] = {};
+  const std::size_t got = std::fread(bytes, 1, sizeof bytes, file);
+  std::fclose(file);
+  ReadShortKeys(bytes, got, m_ShortKeys);
+}
+
+int cltClient::SetShortKey(std::int32_t key, std::int32_t slot) {
+  if (key < 1 || key > 9) return 0;
+  for (std::size_t k = 1; k < kShortKeyCount; ++k) {
+    if (m_ShortKeys[k] == slot) m_ShortKeys[k] = -1;
+  }
+  m_ShortKeys[static_cast<std::size_t>(key)] = slot;
+  for (std::size_t k = 1; k < kShortKeyCount; ++k) {
+    if (m_ShortKeys[k] != -1) continue;
+    for (std::int32_t candidate = 0; candidate <= 8; ++candidate) {
+      if (FindShortKey(candidate) == 0) {
+        m_ShortKeys[k] = candidate;
+        break;
+      }
+    }
+  }
+  std::FILE* file = std::fopen(m_ShortKeyPath.c_str(), "wb");
+  if (file == nullptr) return 0;
+  std::uint8_t bytes[4 * kShortKeyCount];
+  for (std::size_t i = 0; i < kShortKeyCount; ++i) platform::le::WriteI32(bytes + 4 * i, m_ShortKeys[i]);
+  const bool ok = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+  std::fclose(file);
+  return ok ? 1 : 0;
+}
+
+std::int32_t cltClient::FindShortKey(std::int32_t slot) const {
+  for (std::size_t k = 1; k < kShortKeyCount; ++k) {
+    if (m_ShortKeys[k] == slot) return static_cast<std::int32_t>(k);
+  }
+  return 0;
+}
+
+std::int32_t cltClient::GetShortKey(std::int32_t key) const {
+  return key >= 0 && key < static_cast<std::int32_t>(kShortKeyCount)
+             ? m_ShortKeys[static_cast<std::size_t>(key)]
+             : -1;
+}
+
+void cltClient::PushInputEvent(const cltInputEvent& event) {
+  if (m_uInputEventCount >= kInputEventCapacity) return;
+  if (m_uInputEventCount > 0 && event.left == -1 && event.right == -1 && event.value == 0) {
+    cltInputEvent& last = m_InputEvents[m_uInputEventCount - 1];
+    if (last.left == -1 && last.right == -1 && last.doubleClick == -1 && last.value == 0) {
+      last = event;
+      return;
+    }
+  }
+  m_InputEvents[m_uInputEventCount++] = event;
+}
+
+bool cltClient::PopInputEvent(cltInputEvent& out) {
+  if (m_uInputEventCount == 0) return false;
+  out = m_InputEvents[0];
+  for (std::size_t i = 1; i < m_uInputEventCount; ++i) m_InputEvents[i - 1] = m_InputEvents[i];
+  --m_uInputEventCount;
+  return true;
+}
+
+void cltClient::SetMousePosition(std::int32_t x, std::int32_t y) {
+  m_iMouseX = x;
+  m_iMouseY = y;
+  if (GetGameState() != kGameStateInWorld) return;
+  cltInputEvent event;
+  event.kind = 1;
+  event.x = static_cast<std::int16_t>(x);
+  event.y = static_cast<std::int16_t>(y);
+  PushInputEvent(event);
+}
+
+bool cltClient::IsNearLastDrag(std::uint32_t packedPosition) const {
+  if (m_iLastDragX == -1 && m_iLastDragY == -1) return true;
+  const std::int32_t x = static_cast<std::int16_t>(packedPosition & 0xFFFFu);
+  const std::int32_t y = static_cast<std::int16_t>(packedPosition >> 16);
+  return std::max(std::abs(x - m_iLastDragX), std::abs(y - m_iLastDragY)) <= 14;
+}
+
+void cltClient::SetHeroIdentity(std::int32_t personId, std::int32_t charId, std::u16string name,
+                                std::int32_t gmGrade) {
+  m_iHeroPersonId = personId;
+  m_iHeroCharId = charId;
+  m_HeroName = std::move(name);
+  m_iHeroGmGrade = gmGrade;
+}
+
+bool cltClient::SendWhisper(std::int32_t personId, std::int32_t charId, const std::u16string& name,
+                            const char16_t* text) {
+  std::uint8_t payload[576] = {};
+  platform::le::WriteI32(payload + 0, personId);
+  platform::le::WriteI16(payload + 4, static_cast<std::int16_t>(charId));
+  PutText(payload + 6, name, 24);
+  if (text != nullptr) PutText(payload + 54, Text(text), 256);
+  SendMsg(cltMsg(msg_number::kWhisper, sizeof payload, payload));
+  return true;
+}
+
+bool cltClient::RequestWhisperById(std::int32_t personId, const char16_t* text, const char16_t* /*name*/) {
+  if (personId <= 0) return false;
+  if (m_iHeroGmGrade < 100 && personId == m_iHeroPersonId) {
+    if (pclTextMotion) pclTextMotion->SetLineforText(GetNotifyText(379), 0, 1);
+    return false;
+  }
+  return SendWhisper(personId, 0, std::u16string(), text);
+}
+
+bool cltClient::RequestWhisperByCharId(std::int32_t charId, const char16_t* text, const char16_t* /*name*/) {
+  if (charId < 1 || charId > 3499) return false;
+  if (m_iHeroGmGrade < 100 && charId == m_iHeroCharId) {
+    if (pclTextMotion) pclTextMotion->SetLineforText(GetNotifyText(379), 0, 1);
+    return false;
+  }
+  return SendWhisper(0, charId, std::u16string(), text);
+}
+
+int cltClient::RequestWhisperByName(const char16_t* name, const char16_t* text) {
+  if (name == nullptr || name[0] == u'\0') return 0;
+  if (m_iHeroGmGrade < 100 && Text(name) == m_HeroName) {
+    if (pclTextMotion) pclTextMotion->SetLineforText(GetNotifyText(379), 0, 1);
+    return 0;
+  }
+  return SendWhisper(0, 0, Text(name), text) ? 1 : 0;
+}
+
+int cltClient::SetCharListEntry(const std::uint8_t* record, std::size_t size) {
+  if (record == nullptr || size < kCharListEntrySize) return 0;
+  const std::size_t index = record[0];
+  if (index >= kCharListEntries) return 0;
+  std::memcpy(m_CharList[index].data(), record, kCharListEntrySize);
+  return 1;
+}
+
+int cltClient::ClearCharListEntry(const std::uint8_t* record, std::size_t size) {
+  if (record == nullptr || size < 3) return 0;
+  const std::int32_t index = static_cast<std::int8_t>(record[2]);
+  if (index < 0 || index > 2) return 0;
+  m_CharList[static_cast<std::size_t>(index)].fill(0);
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Battle
+
+bool cltClient::StartBattle(const std::uint8_t* record, std::size_t size) {
+  if (record == nullptr || size < kBattleStartSize || pclBattleManager == nullptr) return false;
+  const std::int32_t kind = platform::le::ReadI32(record + 8);
+  if ((kind == 3 || kind == 13) && pclTextMotion) pclTextMotion->SetLineforText(GetNotifyText(383), 0, 1);
+  m_Hero.battleIndex = 0;
+  cltBattleManagerClient& battle = *pclBattleManager;
+  battle.m_uBattleMode = record[0];
+  cltBattleManagerClient::TurnManager& turn = battle.GetTurnManager();
+  turn.kindBlock.assign(record + 8, record + 32);
+  for (std::size_t i = 0; i < 4; ++i) turn.values[i] = platform::le::ReadI16(record + 32 + 2 * i);
+  turn.started = true;
+  for (std::int32_t side = 0; side < cltBattleManagerClient::kSides; ++side) {
+    SetBattleTeam(0, side, record + 48 + static_cast<std::size_t>(side) * kSideBlockSize, kSideBlockSize);
+  }
+  battle.SetMode(1);
+  turn.sideValues[0] = platform::le::ReadI32(record + 40);
+  turn.sideValues[1] = platform::le::ReadI32(record + 44);
+  battle.m_iValueA = platform::le::ReadI16(record + 2);
+  battle.m_iValueB = platform::le::ReadI16(record + 4);
+  if (m_pDuiManager) {
+    m_pDuiManager->HideDialog(256);
+    CloseDialog(228);
+    // The battle window opens.
+    if (CreateDialog(571, 0) != 0) {
+      if (auto* window = m_pDuiManager->GetDialog(571)) window->SetVisibleFlag(true);
+    }
+  }
+  return true;
+}
+
+void cltClient::SetBattleTeam(std::int32_t /*battleIndex*/, std::int32_t side, const std::uint8_t* block,
+                              std::size_t size) {
+  if (side < 0 || side >= cltBattleManagerClient::kSides || block == nullptr || size < kSideBlockSize) return;
+  if (pclBattleManager == nullptr) return;
+  const std::int32_t unique = platform::le::ReadI32(block);
+  if (unique <= 0) return;
+  const auto s = static_cast<std::size_t>(side);
+  pclBattleManager->GetTurnManager().sideBlocks[s].assign(block, block + kSideBlockSize);
+  // The player's own record keeps its data.
+  if (unique == m_iHeroUnique) return;
+  pclBattleManager->m_PersonBlocks[s].assign(block, block + kSideBlockSize);
+}
+
+bool cltClient::OnTurnOver(const std::uint8_t* record, std::size_t size) {
+  if (record == nullptr || size < kTurnOverSize || pclBattleManager == nullptr) return false;
+  const std::int16_t sideToMove = platform::le::ReadI16(record);
+  if (sideToMove < 0 || sideToMove >= cltBattleManagerClient::kSides) return false;
+  cltBattleManagerClient& battle = *pclBattleManager;
+  cltBattleManagerClient::TurnManager& turn = battle.GetTurnManager();
+  const std::int16_t turnNumber = platform::le::ReadI16(record + 12);
+  const std::uint8_t playFlag = record[14];
+  turn.sideToMove = sideToMove;
+  turn.turnNumber = turnNumber;
+  turn.turnTime = m_dwFrameTime;
+  battle.m_iTurnState = 0;
+  turn.sideValues[0] = platform::le::ReadI32(record + 4);
+  turn.sideValues[1] = platform::le::ReadI32(record + 8);
+
+  std::int32_t heroSide = -1;
+  for (std::size_t s = 0; s < static_cast<std::size_t>(cltBattleManagerClient::kSides); ++s) {
+    const auto& block = turn.sideBlocks[s];
+    if (block.size() >= 4 && m_iHeroUnique != 0 && platform::le::ReadI32(block.data()) == m_iHeroUnique) {
+      heroSide = static_cast<std::int32_t>(s);
+    }
+  }
+  std::int32_t count = 0;
+  for (std::int32_t side = sideToMove; side < cltBattleManagerClient::kSides; side += 2) {
+    const std::uint16_t mask = platform::le::ReadU16(record + 16 + 2 * static_cast<std::size_t>(side / 2));
+    auto& marks = battle.m_ActionMarks[static_cast<std::size_t>(side)];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(cltBattleManagerClient::kMercenaries); ++i) {
+      const bool set = (mask & (1u << i)) != 0;
+      marks[i] = set ? 0 : 1;
+      if (set && side == heroSide) ++count;
+    }
+  }
+  if (count > 0) m_iLastMyTurnCount = count;
+  ProgramLogWriter().Print("Config\\BattleLog.txt", u"----TurnOver-----  TurnNum:%d",
+                           static_cast<int>(turnNumber));
+  battle.RunFirstTurnStep();
+  ProgramLogWriter().Print("Config\\BattleLog.txt", u"----TurnOver2-----  TurnNum:%d",
+                           static_cast<int>(turnNumber));
+  battle.RunSecondTurnStep();
+  if (battle.m_uBattleMode == 1) {
+    battle.SetAutoMode(1);
+    return true;
+  }
+  if (playFlag == 1) {
+    battle.m_iHeroSideToMove = heroSide >= 0 && (sideToMove % 2) == (heroSide % 2) ? 1 : 0;
+  } else {
+    battle.m_iHeroSideToMove = 1;
+  }
+  return true;
+}
+
+int cltClient::SendTurnNumber() {
+  if (pclBattleManager == nullptr) return 0;
+  std::uint8_t payload[2];
+  platform::le::WriteI16(payload, pclBattleManager->GetTurnManager().turnNumber);
+  return SendMsg(cltMsg(msg_number::kTurnNumber, 2, payload));
+}
+
+// ---------------------------------------------------------------------------
+// Drawing passes
+
+void cltClient::GameDraw() {
+  GameDraw1();
+  if (m_bMinimised) return;
+  GameDraw2();
+  GameDraw4();
+  GameDraw10();
+}
+
+bool cltClient::GameDraw1() {
+  if (m_bInWorld == 1 && pclMapManager == nullptr) return false;
+  if (m_uiFrameCounter < 3 || m_uiFrameCounter == m_uLastDraw1Frame) return false;
+  m_uLastDraw1Frame = m_uiFrameCounter;
+  ++m_PassCounts[0];
+  return true;
+}
+
+bool cltClient::GameDraw2() {
+  if (m_bInWorld == 1 && pclMapManager == nullptr) return false;
+  ++m_PassCounts[1];
+  return true;
+}
+
+bool cltClient::GameDraw4() {
+  if (m_bInWorld == 1 && pclMapManager == nullptr) return false;
+  ++m_PassCounts[2];
+  return true;
+}
+
+void cltClient::GameDraw10() {
+  if (m_iRunMode == kClientRunMode && m_bInWorld != 0) {
+    const std::uint32_t since = m_dwFrameTime - m_dwPanelTime;
+    const std::uint32_t distance = since > 0x80000000u ? 0u - since : since;
+    if (distance > 1000) m_dwPanelTime = m_dwFrameTime;
+  }
+  ++m_PassCounts[3];
+}
+
+std::uint32_t cltClient::GamePostProcess() {
+  std::uint32_t bits = 0;
+  float intensity = 1.0f;
+  if (pclCM != nullptr && pclCM->IsValidID(cltCharManager::kHeroId)) {
+    const bool inBattle = m_Hero.battleIndex >= 0;
+    const bool onBattleField = m_Hero.battleFieldIndex >= 0;
+    if (!onBattleField && !inBattle && m_Hero.life < 1) bits |= 1u | 2u | 4u;
+    if (inBattle && m_Hero.syncope) {
+      bits |= 2u;
+      intensity = 0.5f;
+    }
+    if ((m_Hero.status & 256u) != 0) {
+      bits |= 2u;
+      intensity = 0.8f;
+    }
+    bits |= m_uRequestedPostProcess;
+  }
+  for (std::size_t i = 0; i < m_PostEffects.size(); ++i) {
+    PostEffect& effect = m_PostEffects[i];
+    if (!effect.created) continue;
+    const bool wanted = (bits & (1u << i)) != 0;
+    if (i == 1 && wanted) effect.intensity = intensity;
+    if (effect.enabled != wanted) {
+      effect.enabled = wanted;
+      ++effect.changes;
+    }
+  }
+  return bits;
+}
+
+// ---------------------------------------------------------------------------
+// Input
+
+int cltClient::InputOperation() {
+  CheckInputOperation();
+  return 0;
+}
+
+void cltClient::CheckInputOperation() {
+  cltInputEvent event;
+  m_bEventCame = PopInputEvent(event);
+  if (m_bEventCame) {
+    m_iMouseX = event.x;
+    m_iMouseY = event.y;
+    m_LastEvent = event;
+  } else {
+    m_LastEvent = cltInputEvent{};
+  }
+  if (GetGameState() == kGameStateInWorld) KeyInputProcess();
+  if (pclInput) pclInput->BeginFrame();
+}
+
+void cltClient::SetHoveredItem(std::int32_t itemUnique) {
+  m_iHoveredItem = itemUnique;
+  m_dwHoveredItemTime = m_dwFrameTime;
+  m_bHoveredItem = true;
+}
+
+void cltClient::SetHoveredCharKind(std::int32_t kind) {
+  m_iHoveredCharKind = kind;
+  m_dwHoveredCharTime = m_dwFrameTime;
+  m_bHoveredChar = true;
+}
+
+void cltClient::OpenInfoEntry(std::int32_t kind, std::int32_t index) {
+  m_LastInfoEntry = InfoEntry{kind, index};
+}
+
+void cltClient::KeyInputProcess() {
+  m_iLastMoveBits = 0;
+  m_iLastTurn = 0;
+  NDInput* input = pclInput.get();
+  if (input == nullptr) return;
+  const bool free = m_Hero.battleIndex < 0 && m_Hero.battleFieldIndex < 0;
+  if (free && !input->IsKeyDown(56)) {
+    std::int32_t bits =
+        (m_HeldMove[0] != 0 ? 0x10 : 0) | (m_HeldMove[1] != 0 ? 4 : 0) | (m_HeldMove[2] != 0 ? 0x40 : 0);
+    bool pressed = false;
+    // Key, second key, move bits, camera-work flag, turn value.
+    struct MoveKey {
+      int key;
+      int alternative;
+      std::int32_t bits;
+      std::uint32_t cameraFlag;
+      std::int32_t turn;
+    };
+    static const MoveKey kMoveKeys[] = {
+        {17, 121, 0x10, 1, 0}, {16, 0, 4, 4, 0},    {18, 0, 0x40, 8, 0},
+        {31, 126, 1, 2, 0},    {30, 123, 0, 16, 4}, {32, 124, 0, 32, 64},
+    };
+    for (const MoveKey& k : kMoveKeys) {
+      if (!input->IsKeyDown(k.key) && (k.alternative == 0 || !input->IsKeyDown(k.alternative))) continue;
+      bits |= k.bits;
+      m_uCameraWorkFlags |= k.cameraFlag;
+      if (k.turn != 0) m_iLastTurn = k.turn;
+      pressed = true;
+    }
+    if (bits != 0) {
+      m_iLastMoveBits = bits;
+      ++m_uMoveCount;
+    }
+    if (pressed) {
+      m_HeldMove[1] = 0;
+      m_HeldMove[2] = 0;
+      m_iInputState = 2;
+    }
+  }
+  // C opens the information of what was hovered in the last 500 ms.
+  if (input->IsKeyPressed(46)) {
+    if (m_bHoveredItem && m_dwFrameTime - m_dwHoveredItemTime < 500) {
+      OpenInfoEntry(0, m_iHoveredItem);
+    } else if (m_bHoveredChar && m_dwFrameTime - m_dwHoveredCharTime < 500) {
+      OpenInfoEntry(1, m_iHoveredCharKind);
+    }
+  }
+  if (m_bHoveredItem && m_dwFrameTime - m_dwHoveredItemTime > 499) m_bHoveredItem = false;
+  if (m_bHoveredChar && m_dwFrameTime - m_dwHoveredCharTime > 499) m_bHoveredChar = false;
 }

@@ -23,14 +23,49 @@
 #include "net/ITZSessionTable.h"
 #include "net/cltMsgDispatchTable.h"
 
+// Where the Windows headers came first, two of the client's operations
+// would read as their macros.
+#ifdef CreateDialog
+#undef CreateDialog
+#endif
+#ifdef PlaySound
+#undef PlaySound
+#endif
+
+class CDUIDialog;
+class cltClientConfig;
+class cltDUIManager;
 class cltLoginFrontEnd;
 class cltLoginProcedure;
 class cltMsg;
+class cltMusic;
+class cltTextMotion;
+class IPanelDialogHost;
 class ITZSession;
+class NDInput;
+class NScreenTextureDraw;
+class TPannelManager;
+
+// One entry of the client's input-event queue (16 bytes): the three button
+// states (-1 unchanged), the event kind (1 mouse move), the position and a
+// value.
+struct cltInputEvent {
+  std::int16_t left = -1;
+  std::int16_t right = -1;
+  std::int16_t doubleClick = -1;
+  std::int16_t kind = 0;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+  std::uint32_t value = 0;
+};
 
 class cltClient : public cltCommonLogic {
  public:
-  // Game states the client sets and reads.
+  // Game states the client sets and reads: 0 logo, 1 login screen, 2 login
+  // retry reset, 3 login step, 4 world list opening, 5 world choice, 6
+  // enter the game server, 7 game login, 8 character list, 9 loading, 10
+  // in the world, 11 closing.
+  static constexpr std::int32_t kGameStateLogo = 0;
   static constexpr std::int32_t kGameStateWaitLogin = 1;
   static constexpr std::int32_t kGameStateInWorld = 10;
   // Closing: the client stores its options and destroys the main window.
@@ -91,10 +126,20 @@ class cltClient : public cltCommonLogic {
   ~cltClient() override;
 
   // Places and shows the main window and creates what the client holds
-  // (the login procedure, the session pool and the network worker). False
-  // when the start failed (WinMain then ends the program); the quit stamp
-  // is set then.
+  // in its fixed order (each followed by a memory checkpoint labelled with
+  // the member's name): the screen textures, the game-data managers with
+  // the session pool, the sound, the dialog manager, the login procedure,
+  // the notice lines, the input, the panels. False when the start failed
+  // (WinMain then ends the program); the quit stamp is set then. The sound,
+  // the login procedure, the dialog manager and the screen textures are
+  // used without a test afterwards, so a start without one of them fails.
   virtual bool Init();
+  // The dialog ids created on demand and hidden instead of deleted.
+  void SetBaseDialogFlags();
+
+  // The options file read at the start (a path other than the default for
+  // tests).
+  void SetOptionsPath(std::string path) { m_OptionsPath = std::move(path); }
 
   // Appends the client's updaters to the main list and to the after-render
   // list of the process distributor; called once, right after construction.
@@ -147,6 +192,165 @@ class cltClient : public cltCommonLogic {
   void ReturnToLogin(std::int32_t mode);
   void ResetToLoginScreen();
 
+  // ---- Game states ----
+  // The two updater bodies of the main list.
+  void UpdatePreGameLogic();
+  void UpdateGameLogic();
+  // The logo of game state 0: background and logo faded in (0.02 a step)
+  // and out (0.04 a step), steps more than 20 ms apart, then the four
+  // quarter pictures for 4 s; then the options are applied and the game
+  // state becomes 1.
+  void LogoStep();
+  // Game state 10.
+  void GsGame();
+  // The world steps of the base's frame.
+  int ClientAction1() override;
+  int ClientAction2() override;
+  // Plays the first queued sound effect.
+  void PlayQueuedSound();
+  bool IsInWorld() const { return m_bInWorld != 0; }
+  float GetLogoAlpha() const { return m_fLogoAlpha; }
+  bool GetLogoFlag() const { return m_bLogoFlag != 0; }
+  std::uint32_t GetLogoSteps() const { return m_uLogoSteps; }
+  // The countdown to the login screen (a game message starts it with 10):
+  // one line a second, then the return to the login screen.
+  void StartCountdown(std::int32_t count);
+  std::int32_t GetCountdown() const { return m_iCountdown; }
+  // Set by game messages when the server is expected to end the session.
+  void SetLogoutExpected(bool on) { m_bLogoutExpected = on ? 1 : 0; }
+  // The main window's size notification: remembers whether it is
+  // minimised (size type 1); returns 1.
+  int OnSizeChange(std::int32_t sizeType, std::uint32_t packedSize);
+  bool IsMinimised() const { return m_bMinimised; }
+
+  // ---- Dialogs ----
+  // The window of an id; ids flagged "create on demand" are made first.
+  CDUIDialog* GetDialog(int dialogId);
+  // The low byte of the dialog manager's answer.
+  std::uint8_t CreateDialog(int dialogId, int subIndex);
+  // Closes an existing window of an id 0..1624 (made first when it may be
+  // made on demand); false otherwise.
+  bool CloseDialog(int dialogId);
+  // The notice dialog (6) with a title and a text.
+  void ShowNotifyMsg(const std::u16string& title, const std::u16string& text, std::uint8_t mode);
+
+  // ---- Services ----
+  // Queues a sound effect (0, or one already waiting, is ignored; at most 5 wait).
+  virtual void PlaySound(std::int32_t effect, std::int32_t a, std::int32_t b);
+  // Short keys: entry 0 is -1, entries 1..9 hold a slot 0..8 (-1 none).
+  static constexpr std::size_t kShortKeyCount = 10;
+  static constexpr const char* kShortKeyFile = "config/ShortKey.dat";
+  using ShortKeys = std::array<std::int32_t, kShortKeyCount>;
+  // Reads the 40-byte file's ten little-endian values; false (keys
+  // unchanged) unless exactly 40 bytes are there.
+  static bool ReadShortKeys(const std::uint8_t* bytes, std::size_t size, ShortKeys& keys);
+  void LoadShortKeys(const std::string& path);
+  // Key 1..9 takes the slot; a key that held it is freed, and every free
+  // key gets the smallest slot no key holds. The keys are written to the
+  // file; 0 when it cannot be written (the keys stay in memory).
+  int SetShortKey(std::int32_t key, std::int32_t slot);
+  std::int32_t FindShortKey(std::int32_t slot) const;
+  std::int32_t GetShortKey(std::int32_t key) const;
+  void SetShortKeyPath(std::string path) { m_ShortKeyPath = std::move(path); }
+
+  // Input-event queue (50 entries): mouse moves collapse into one.
+  static constexpr std::size_t kInputEventCapacity = 50;
+  virtual void PushInputEvent(const cltInputEvent& event);
+  bool PopInputEvent(cltInputEvent& out);
+  std::size_t GetInputEventCount() const { return m_uInputEventCount; }
+  void SetMousePosition(std::int32_t x, std::int32_t y);
+  bool IsNearLastDrag(std::uint32_t packedPosition) const;
+  void SetLastDrag(std::int32_t x, std::int32_t y) {
+    m_iLastDragX = x;
+    m_iLastDragY = y;
+  }
+
+  // Whisper requests (message 285); a whisper to oneself shows Notify 379
+  // and sends nothing.
+  bool RequestWhisperById(std::int32_t personId, const char16_t* text, const char16_t* name);
+  bool RequestWhisperByCharId(std::int32_t charId, const char16_t* text, const char16_t* name);
+  int RequestWhisperByName(const char16_t* name, const char16_t* text);
+  // The hero's identity the whisper checks compare with.
+  void SetHeroIdentity(std::int32_t personId, std::int32_t charId, std::u16string name, std::int32_t gmGrade);
+
+  // Character list of the character selection.
+  int SetCharListEntry(const std::uint8_t* record, std::size_t size);
+  int ClearCharListEntry(const std::uint8_t* record, std::size_t size);
+
+  // ---- Battle ----
+  static constexpr std::size_t kSideBlockSize = 1196;
+  static constexpr std::size_t kBattleStartSize = 48 + 6 * kSideBlockSize;
+  static constexpr std::size_t kTurnOverSize = 22;
+  // False (nothing changes) for a record shorter than its layout.
+  bool StartBattle(const std::uint8_t* record, std::size_t size);
+  void SetBattleTeam(std::int32_t battleIndex, std::int32_t side, const std::uint8_t* block,
+                     std::size_t size);
+  // False (nothing changes) for a short record or a side to move outside 0..5.
+  bool OnTurnOver(const std::uint8_t* record, std::size_t size);
+  int SendTurnNumber();
+  // The hero's battle state: its battle index (-1 none) and battlefield
+  // index (-1 none), life, status word; the count of the last "my turn" event.
+  struct HeroState {
+    std::int32_t battleIndex = -1;
+    std::int32_t battleFieldIndex = -1;
+    std::int32_t life = 1;
+    std::uint32_t status = 0;
+    bool syncope = false;
+  };
+  HeroState& Hero() { return m_Hero; }
+  std::int32_t GetLastMyTurnCount() const { return m_iLastMyTurnCount; }
+
+  // ---- Drawing passes ----
+  void GameDraw();
+  bool GameDraw1();
+  bool GameDraw2();
+  bool GameDraw4();
+  void GameDraw10();
+  // The post-process effects chosen: 1 HDRScene, 2 GrayScale, 4 SceneTrail.
+  std::uint32_t GamePostProcess();
+  struct PostEffect {
+    bool created = true;
+    bool enabled = false;
+    float intensity = 1.0f;
+    std::uint32_t changes = 0;
+  };
+  PostEffect& GetPostEffect(int index) { return m_PostEffects[static_cast<std::size_t>(index)]; }
+  void SetRequestedPostProcess(std::uint32_t bits) { m_uRequestedPostProcess = bits; }
+  // How often each pass ran.
+  std::array<std::uint32_t, 4> GetPassCounts() const { return m_PassCounts; }
+
+  // ---- Input ----
+  int InputOperation() override;
+  void CheckInputOperation();
+  // The object under the mouse: the hovered item or character kind, with
+  // the frame time it was seen.
+  void SetHoveredItem(std::int32_t itemUnique);
+  void SetHoveredCharKind(std::int32_t kind);
+  // What the movement keys did in the last frame: the move bits handed to
+  // the hero (0 none), moves made, turns (4, 64) and the info entries opened.
+  std::int32_t GetLastMoveBits() const { return m_iLastMoveBits; }
+  std::uint32_t GetMoveCount() const { return m_uMoveCount; }
+  std::int32_t GetLastTurn() const { return m_iLastTurn; }
+  std::uint32_t GetCameraWorkFlags() const { return m_uCameraWorkFlags; }
+  struct InfoEntry {
+    std::int32_t kind = -1;
+    std::int32_t index = 0;
+  };
+  InfoEntry GetLastInfoEntry() const { return m_LastInfoEntry; }
+  void OpenInfoEntry(std::int32_t kind, std::int32_t index);
+
+  // Members the start creates (null before Init or when it failed).
+  cltMusic* GetMusic() const { return pclMusic.get(); }
+  NScreenTextureDraw* GetScreenTexture() const { return pclScreenTexture.get(); }
+  cltTextMotion* GetTextMotion() const { return pclTextMotion.get(); }
+  NDInput* GetInput() const { return pclInput.get(); }
+  cltDUIManager* GetDuiManager() const { return m_pDuiManager.get(); }
+  cltClientConfig* GetConfig() const { return pclConfig.get(); }
+  std::int32_t GetFrontServerRow() const { return m_iFrontServerRow; }
+  std::uint8_t GetLiteCheck() const { return m_uLiteCheck; }
+  std::int32_t GetSetupCode() const { return m_iSetupCode; }
+  std::int32_t GetGameVersion() const { return m_iGameVersion; }
+
   // Adds a chat line under a speaker's name when the chat window exists.
   virtual void AddChatText(const char16_t* speaker, std::int32_t value, const char16_t* text,
                            std::int32_t chatKind);
@@ -198,8 +402,10 @@ class cltClient : public cltCommonLogic {
     m_dwReloginGuardTick = tick;
   }
 
-  // The windows of the login road (not owned; null while there are none).
-  void SetLoginFrontEnd(cltLoginFrontEnd* frontEnd) { m_pLoginFrontEnd = frontEnd; }
+  // The windows of the login road (not owned). Null gives back the
+  // client's own, which keeps them in the dialog manager by their ids.
+  void SetLoginFrontEnd(cltLoginFrontEnd* frontEnd);
+  cltLoginFrontEnd* GetLoginFrontEnd() const { return m_pLoginFrontEnd; }
 
   // Settings of the login connection: the row of "ServerIP.ndt" (the
   // options' "frontserver:" value) and the table's path.
@@ -207,6 +413,8 @@ class cltClient : public cltCommonLogic {
   void SetServerIPTablePath(std::string path) { m_ServerIPTablePath = std::move(path); }
   // The login server listens on base + rand() % span.
   void SetLoginPortRange(std::uint16_t base, std::uint16_t span);
+  // The port of the last login connection try.
+  std::uint16_t GetLastLoginPort() const { return m_uLastLoginPort; }
   // The pause that ends the return to the login screen.
   void SetResetPauseMs(std::uint32_t ms) { m_dwResetPauseMs = ms; }
 
@@ -233,6 +441,14 @@ class cltClient : public cltCommonLogic {
   void MinimiseAndQuitWhenLaunched();
   void CloseLoginSession();
   void CloseGameSession();
+  // The allocation of one member of the start-up; false leaves the member
+  // null, as a failed allocation does.
+  virtual bool AllocateMember(const char* label);
+  void RunGameState(std::int32_t state);
+  void WorldStep();
+  void KeyInputProcess();
+  bool SendWhisper(std::int32_t personId, std::int32_t charId, const std::u16string& name,
+                   const char16_t* text);
 
   std::int32_t m_iServiceCode;
   std::uint32_t m_dwFrameTime = 0;
@@ -242,7 +458,17 @@ class cltClient : public cltCommonLogic {
   std::int32_t m_iClientHeight = 0;
 
   std::unique_ptr<cltLoginProcedure> pclLoginMgr;
+  std::unique_ptr<NScreenTextureDraw> pclScreenTexture;
+  std::unique_ptr<cltMusic> pclMusic;
+  std::unique_ptr<cltDUIManager> m_pDuiManager;
+  std::unique_ptr<cltTextMotion> pclTextMotion;
+  std::unique_ptr<NDInput> pclInput;
+  std::unique_ptr<IPanelDialogHost> m_pPanelHost;
+  std::unique_ptr<TPannelManager> pclTPannelManager;
+  std::unique_ptr<cltClientConfig> pclConfig;
+  std::string m_OptionsPath;
   cltLoginFrontEnd* m_pLoginFrontEnd = nullptr;
+  std::unique_ptr<cltLoginFrontEnd> m_pOwnFrontEnd;
 
   // Sessions: the pool makes them, the table serves them, the worker moves
   // their bytes. Destroyed in reverse: the worker first.
@@ -268,6 +494,7 @@ class cltClient : public cltCommonLogic {
   std::string m_ServerIPTablePath = "ServerIP.ndt";
   std::uint16_t m_uLoginPortBase = kLoginPortBase;
   std::uint16_t m_uLoginPortSpan = kLoginPortSpan;
+  std::uint16_t m_uLastLoginPort = 0;
   std::uint32_t m_dwResetPauseMs = kResetPauseMs;
 
   // Login result.
@@ -289,4 +516,61 @@ class cltClient : public cltCommonLogic {
   std::int32_t m_iSetupCode = 0;
   bool m_bMinimapFlag = false;
   std::array<std::array<std::uint8_t, kCharListEntrySize>, kCharListEntries> m_CharList{};
+
+  // Game states.
+  std::uint8_t m_bInWorld = 0;
+  std::uint8_t m_bLogoFlag = 1;
+  std::uint8_t m_bQuarterFlag = 1;
+  std::uint8_t m_uFadeDirection = 0;
+  std::uint8_t m_bLogoPending = 1;
+  std::uint32_t m_dwLogoTime = 0;
+  float m_fLogoAlpha = 0.0f;
+  std::uint32_t m_uLogoSteps = 0;
+  std::uint32_t m_dwLastGameKeepAlive = 0;
+  std::uint8_t m_bLogoutExpected = 0;
+  std::int32_t m_iCountdown = 0;
+  std::uint32_t m_dwCountdownTime = 0;
+  bool m_bMinimised = false;
+
+  // Services.
+  ShortKeys m_ShortKeys{};
+  std::string m_ShortKeyPath = kShortKeyFile;
+  std::array<cltInputEvent, kInputEventCapacity> m_InputEvents{};
+  std::size_t m_uInputEventCount = 0;
+  std::int32_t m_iMouseX = 0;
+  std::int32_t m_iMouseY = 0;
+  std::int32_t m_iLastDragX = -1;
+  std::int32_t m_iLastDragY = -1;
+  std::int32_t m_iHeroPersonId = 0;
+  std::int32_t m_iHeroCharId = 0;
+  std::u16string m_HeroName;
+  std::int32_t m_iHeroGmGrade = 0;
+
+  // Battle.
+  HeroState m_Hero;
+  std::int32_t m_iLastMyTurnCount = 0;
+
+  // Drawing passes.
+  std::uint32_t m_uLastDraw1Frame = 0;
+  std::uint32_t m_dwPanelTime = 0;
+  std::array<PostEffect, 3> m_PostEffects{};
+  std::uint32_t m_uRequestedPostProcess = 0;
+  std::array<std::uint32_t, 4> m_PassCounts{};
+
+  // Input.
+  cltInputEvent m_LastEvent;
+  bool m_bEventCame = false;
+  std::int32_t m_iLastMoveBits = 0;
+  std::uint32_t m_uMoveCount = 0;
+  std::int32_t m_iLastTurn = 0;
+  std::uint32_t m_uCameraWorkFlags = 0;
+  std::array<std::uint8_t, 3> m_HeldMove{};
+  std::int32_t m_iInputState = 0;
+  std::int32_t m_iHoveredItem = 0;
+  std::uint32_t m_dwHoveredItemTime = 0;
+  bool m_bHoveredItem = false;
+  std::int32_t m_iHoveredCharKind = 0;
+  std::uint32_t m_dwHoveredCharTime = 0;
+  bool m_bHoveredChar = false;
+  InfoEntry m_LastInfoEntry;
 };

@@ -1,6 +1,8 @@
 // Feeds login-server and game-server messages to the client's handlers.
 // Input: byte 0 picks the handler (bit 0: 0 login server, 1 game server)
-// and the login state the message meets (bits 1-4, taken modulo 9); the
+// and the login state the message meets (bits 1-4, taken modulo 9); bit 5
+// hands login messages to the client's own windows instead of a front end
+// with a world list of three rows; the
 // rest is one received message, whose length field is set to the bytes
 // given as the receive ring would guarantee it.
 #include <cstddef>
@@ -58,8 +60,12 @@ std::intptr_t FuzzProcedure(platform::WindowHandle window, std::uint32_t message
   return platform::DefaultWindowProcedure(window, message, wParam, lParam);
 }
 
-cltClient* Client() {
+FuzzFrontEnd& Rows() {
   static FuzzFrontEnd frontEnd;
+  return frontEnd;
+}
+
+cltClient* Client() {
   static std::unique_ptr<cltClient> client = [] {
     platform::WindowClass wc;
     wc.name = u"ClientMsgFuzz";
@@ -70,7 +76,7 @@ cltClient* Client() {
     auto made = std::make_unique<cltClient>(u"ClientMsgFuzz", window, nullptr, 2, 2);
     made->Init();
     made->SetResetPauseMs(0);
-    made->SetLoginFrontEnd(&frontEnd);
+    made->SetLoginFrontEnd(&Rows());
     made->SetFrameStamps(100000, 16);
     return made;
   }();
@@ -84,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   cltClient* client = Client();
   const bool game = (data[0] & 1) != 0;
   client->GetLoginMgr()->SetLoginState((data[0] >> 1) % 9);
+  client->SetLoginFrontEnd((data[0] & 0x20) != 0 ? nullptr : &Rows());
   std::size_t length = size - 1;
   if (length > 64992) length = 64992;
   std::vector<std::uint8_t> message(data + 1, data + 1 + length);

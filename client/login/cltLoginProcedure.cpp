@@ -27,6 +27,27 @@ void cltLoginProcedure::Reset() {
   m_bQueue = false;
   m_bQueueReported = false;
   m_Worlds.clear();
+  m_bQuit = false;
+  m_bWorldChosen = false;
+  m_bEnterRequested = false;
+}
+
+void cltLoginProcedure::SetCurrentStep(std::int32_t step, std::uint32_t startTime) {
+  m_iCurrentStep = step;
+  m_dwStepStart = startTime;
+}
+
+bool cltLoginProcedure::CheckReturnTimeout(std::uint32_t frameTime) {
+  if (m_iReturnStep == 0 || m_iCurrentStep > m_iReturnStep) return false;
+  if (m_dwStepStart != 0 && frameTime - m_dwStepStart > kReturnStepTimeoutMs) {
+    if (m_Leave) m_Leave(0);
+  }
+  return true;
+}
+
+std::int32_t cltLoginProcedure::Action() const {
+  if (m_bQuit) return -1;
+  return GetLoginState() >= kAccepted ? 1 : 0;
 }
 
 std::int32_t cltLoginProcedure::GetLoginState() const {
@@ -39,11 +60,15 @@ std::int32_t cltLoginProcedure::SetLoginState(std::int32_t state) {
 
 void cltLoginProcedure::SetReturnStep(std::int32_t step) {
   if (step < 0 || step > 3) {
+    // The return step keeps its value.
+    m_iCurrentStep = 0;
     Reset();
-    m_iReturnStep = 0;
     return;
   }
+  if (step == 0) Reset();
   m_iReturnStep = step;
+  m_iCurrentStep = 0;
+  m_dwStepStart = 0;
 }
 
 bool cltLoginProcedure::StoreWorldList(const std::uint8_t* payload, std::size_t size) {
@@ -86,6 +111,7 @@ bool cltLoginProcedure::SelectWorldById(std::int32_t worldId) {
   }
   if (found == nullptr) return false;
   m_Selected = *found;
+  m_bWorldChosen = true;
   return true;
 }
 

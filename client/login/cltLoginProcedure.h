@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,27 @@ class cltLoginProcedure {
   // instead.
   void SetReturnStep(std::int32_t step);
   std::int32_t GetReturnStep() const { return m_iReturnStep; }
-  // True while an automatic re-login runs.
-  bool CheckReturnTimeout() const { return m_iReturnStep != 0; }
+  // The step an automatic re-login has reached (0..4) and the frame time
+  // at which that step began (0: not stamped).
+  void SetCurrentStep(std::int32_t step, std::uint32_t startTime);
+  std::int32_t GetCurrentStep() const { return m_iCurrentStep; }
+  // True while an automatic re-login runs: a return step is set and the
+  // current step is not past it. A step that has waited more than 30000 ms
+  // of frame time asks the client to leave the server (the leave hook with
+  // 0) and still answers true.
+  static constexpr std::uint32_t kReturnStepTimeoutMs = 30000;
+  bool CheckReturnTimeout(std::uint32_t frameTime);
+  void SetLeaveHook(std::function<void(std::int32_t)> hook) { m_Leave = std::move(hook); }
+
+  // The steps of the game states that the login procedure runs: the login
+  // step (1 once the account is accepted at the login server, -1 when the
+  // player quits), the world-list step (1 once a world was chosen) and the
+  // loading step (0 once the character selection entered the game).
+  std::int32_t Action() const;
+  void RequestQuit() { m_bQuit = true; }
+  std::int32_t WorldListStep() const { return m_bWorldChosen ? 1 : 0; }
+  std::int32_t LoadingStep() const { return m_bEnterRequested ? 0 : 1; }
+  void RequestEnterGame() { m_bEnterRequested = true; }
 
   // Entry queue: set while the login server keeps the client waiting, and
   // set once the entered world was reported to it.
@@ -106,6 +126,12 @@ class cltLoginProcedure {
  private:
   volatile std::int32_t m_iLoginState = kIdle;
   std::int32_t m_iReturnStep = 0;
+  std::int32_t m_iCurrentStep = 0;
+  std::uint32_t m_dwStepStart = 0;
+  std::function<void(std::int32_t)> m_Leave;
+  bool m_bQuit = false;
+  bool m_bWorldChosen = false;
+  bool m_bEnterRequested = false;
   bool m_bQueue = false;
   bool m_bQueueReported = false;
   std::vector<WorldRecord> m_Worlds;

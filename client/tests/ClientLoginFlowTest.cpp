@@ -307,13 +307,7 @@ TEST_F(LoginFlowTest, WhileQueuedTheLoginSessionReportsTheWorldAndStaysOpen) {
 
 TEST_F(LoginFlowTest, ReturnToLoginAsksTheGameServerFirstThenResetsOnItsClose) {
   ReachWorldList();
-  ASSERT_TRUE(Mgr().SelectWorldById(7));
-  ASSERT_TRUE(client->EnterGame());
-  ASSERT_TRUE(RunUntil([&] { return LoginState() == cltLoginProcedure::kGameConnected; }));
-  ASSERT_TRUE(game.Accept(3000));
-  ASSERT_TRUE(RunUntil([&] { return client->GetGameSessionState() == ITZSession::kEstablished; }));
-  ASSERT_TRUE(game.SendGameHello(77, 9, 8));
-  ASSERT_TRUE(RunUntil([&] { return client->IsGameReady(); }));
+  ReachGameSession(77, 9, 8);
   ASSERT_EQ(client->SendGameLogin(), 1);
   client->SetGameState(cltClient::kGameStateInWorld);
   client->CharListEntry(0)[0] = 0;

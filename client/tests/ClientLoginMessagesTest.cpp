@@ -451,7 +451,9 @@ TEST_F(LoginMessagesTest, OpenLoginDialogNeedsWorlds) {
   EXPECT_FALSE(client->OpenLoginDialog());
   front.worldListExists = true;
   EXPECT_TRUE(client->OpenLoginDialog());
+  // The client's own windows: the world list opens once.
   client->SetLoginFrontEnd(nullptr);
+  EXPECT_TRUE(client->OpenLoginDialog());
   EXPECT_FALSE(client->OpenLoginDialog());
 }
 
@@ -474,7 +476,8 @@ TEST_F(LoginMessagesTest, ResetLoginRetryClearsTheGuard) {
 }
 
 TEST_F(LoginMessagesTest, ReturnToLoginWithoutAGameSessionResetsAtOnce) {
-  const std::pair<std::int32_t, std::int32_t> modes[] = {{0, 0}, {1, 1}, {3, 3}, {4, 0}, {-1, 0}};
+  // A mode outside 0..3 resets the procedure and keeps the return step.
+  const std::pair<std::int32_t, std::int32_t> modes[] = {{0, 0}, {1, 1}, {3, 3}, {4, 1}, {-1, 1}};
   for (const auto& [mode, step] : modes) {
     Mgr().SetReturnStep(1);
     Mgr().SetLoginState(cltLoginProcedure::kWorldListReceived);

@@ -130,6 +130,17 @@ class LoginClientFixture : public ::testing::Test {
     ASSERT_TRUE(RunUntil([&] { return LoginState() == cltLoginProcedure::kWorldListReceived; }));
   }
 
+  // From the world list to a game session made ready by the hello.
+  void ReachGameSession(std::int32_t heroUnique, std::uint8_t a, std::uint8_t b) {
+    ASSERT_TRUE(Mgr().SelectWorldById(7));
+    ASSERT_TRUE(client->EnterGame());
+    ASSERT_TRUE(RunUntil([&] { return LoginState() == cltLoginProcedure::kGameConnected; }));
+    ASSERT_TRUE(game.Accept(3000));
+    ASSERT_TRUE(RunUntil([&] { return client->GetGameSessionState() == ITZSession::kEstablished; }));
+    ASSERT_TRUE(game.SendGameHello(heroUnique, a, b));
+    ASSERT_TRUE(RunUntil([&] { return client->IsGameReady(); }));
+  }
+
   platform::WindowHandle window = nullptr;
   std::unique_ptr<cltClient> client;
   RecordingFrontEnd front;

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "client/ProcessGlobals.h"
+#include "client/login/cltLoginProcedure.h"
+#include "net/ReadServerIPTable.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "presentation/cltClientConfig.h"
+#include "ui/manager/cltDUIManager.h"
 
 namespace {
 
@@ -69,6 +75,176 @@ TEST_F(ClientTest, InitWithoutAWindowFailsAndAsksToQuit) {
   EXPECT_EQ(boxes[0].caption, u"ashfd");
   EXPECT_EQ(boxes[0].text, u"Create : 0, 0");
   g_dwQuitRequestTime = 0;
+}
+
+// A client whose start-up refuses one member, as a failed allocation
+// does, and records the checkpoint labels.
+class RefusingClient : public cltClient {
+ public:
+  RefusingClient(platform::WindowHandle window, std::string refused)
+      : cltClient(u"ClientTestWindow", window, nullptr, 2, 2), refused_(std::move(refused)) {}
+  std::vector<std::string> labels;
+
+ protected:
+  bool AllocateMember(const char* label) override { return refused_ != label; }
+  void Checkpoint(const char* label) override { labels.emplace_back(label); }
+
+ private:
+  std::string refused_;
+};
+
+TEST_F(ClientTest, InitFailsWhenAMemberUsedWithoutTestIsMissing) {
+  struct Case {
+    const char* member;
+    bool starts;
+  };
+  const Case cases[] = {{"pclMusic", false},         {"pclLoginMgr", false},  {"m_pDuiManager", false},
+                        {"pclScreenTexture", false}, {"pclTextMotion", true}, {"none", true}};
+  for (const Case& c : cases) {
+    platform::WindowHandle window = MakeWindow();
+    g_dwQuitRequestTime = 0;
+    {
+      RefusingClient client(window, c.member);
+      EXPECT_EQ(client.Init(), c.starts) << c.member;
+      EXPECT_EQ(g_dwQuitRequestTime, c.starts ? 0u : 1u) << c.member;
+    }
+    platform::DestroyAppWindow(window);
+  }
+  g_dwQuitRequestTime = 0;
+}
+
+TEST_F(ClientTest, CheckpointsNameTheMembersInTheirOrder) {
+  platform::WindowHandle window = MakeWindow();
+  {
+    RefusingClient client(window, "none");
+    ASSERT_TRUE(client.Init());
+    const auto at = [&](const char* label) {
+      for (std::size_t i = 0; i < client.labels.size(); ++i)
+        if (client.labels[i] == label) return static_cast<long>(i);
+      return -1L;
+    };
+    ASSERT_GE(at("m_pDuiManager"), 0);
+    EXPECT_EQ(at("CreateBaseInterface"), at("m_pDuiManager") + 1);
+    EXPECT_LT(at("pclScreenTexture"), at("pclLog"));  // before the base's managers
+    EXPECT_LT(at("pclMusic"), at("m_pDuiManager"));
+    EXPECT_LT(at("pclLoginMgr"), at("pclTextMotion"));
+    EXPECT_LT(at("pclInput"), at("pclTPannelManager"));
+    // The base dialogs may be made on demand and are hidden on close.
+    for (int id : {2, 31, 33, 103, 111, 408}) {
+      EXPECT_EQ(client.GetDuiManager()->GetFlags(id), 3) << id;
+    }
+    EXPECT_EQ(client.GetDuiManager()->GetFlags(5), 0);
+  }
+  platform::DestroyAppWindow(window);
+}
+
+TEST_F(ClientTest, StartUpValuesReachTheLoginAndTheGameLogin) {
+  const std::string options = "client_test_options.dat";
+  {
+    std::FILE* f = std::fopen(options.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("effectsound: 1 2\r\nfrontserver: 3\r\n", f);
+    std::fclose(f);
+  }
+  platform::WindowHandle window = MakeWindow();
+  {
+    cltClient client(u"ClientTestWindow", window, nullptr, 2, 2);
+    client.SetOptionsPath(options);
+    ASSERT_TRUE(client.Init());
+    EXPECT_EQ(client.GetFrontServerRow(), 3);
+    EXPECT_EQ(client.GetGameVersion(), client.GetDataVersion());
+    EXPECT_NE(client.GetGameVersion(), 0);
+    EXPECT_EQ(client.GetSetupCode(), client.GetSetupNameIndex());
+    EXPECT_EQ(client.GetLiteCheck(), client.AskBaseState() != 0 ? 1 : 0);
+    EXPECT_EQ(client.GetConfig()->GetEffectVolume(), 2);
+    EXPECT_EQ(client.GetGameState(), cltClient::kGameStateLogo);
+  }
+  platform::DestroyAppWindow(window);
+  std::remove(options.c_str());
+}
+
+TEST_F(ClientTest, ShortKeysKeepEverySlotOnceAndLiveInFortyBytes) {
+  const std::string path = "client_test_shortkey.dat";
+  std::remove(path.c_str());
+  cltClient client(u"ClientTestWindow", nullptr, nullptr, 2, 2);
+  client.SetShortKeyPath(path);
+  client.LoadShortKeys(path);  // missing: the keys stay -1, 0, 1, ..., 8
+  EXPECT_EQ(client.GetShortKey(0), -1);
+  for (int k = 1; k <= 9; ++k) EXPECT_EQ(client.GetShortKey(k), k - 1);
+
+  // Key 5 holds slot 4; key 3 takes it, key 5 gets the smallest free slot (2).
+  ASSERT_EQ(client.SetShortKey(3, 4), 1);
+  EXPECT_EQ(client.GetShortKey(3), 4);
+  EXPECT_EQ(client.GetShortKey(5), 2);
+  EXPECT_EQ(client.FindShortKey(4), 3);
+  EXPECT_EQ(client.FindShortKey(9), 0);
+
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  std::uint8_t bytes[64] = {};
+  const std::size_t size = std::fread(bytes, 1, sizeof bytes, f);
+  std::fclose(f);
+  ASSERT_EQ(size, 40u);
+  cltClient::ShortKeys read{};
+  ASSERT_TRUE(cltClient::ReadShortKeys(bytes, size, read));
+  EXPECT_EQ(read[0], -1);
+  EXPECT_EQ(read[3], 4);
+  EXPECT_EQ(read[5], 2);
+  EXPECT_FALSE(cltClient::ReadShortKeys(bytes, 39, read));
+  EXPECT_FALSE(cltClient::ReadShortKeys(bytes, 41, read));
+
+  // A second client reads them back.
+  cltClient other(u"ClientTestWindow", nullptr, nullptr, 2, 2);
+  other.LoadShortKeys(path);
+  EXPECT_EQ(other.GetShortKey(3), 4);
+  EXPECT_EQ(other.GetShortKey(5), 2);
+  std::remove(path.c_str());
+
+  // An unwritable file keeps the keys in memory only.
+  client.SetShortKeyPath("no_such_folder/ShortKey.dat");
+  EXPECT_EQ(client.SetShortKey(1, 8), 0);
+  EXPECT_EQ(client.GetShortKey(1), 8);
+}
+
+TEST_F(ClientTest, MouseMovesCollapseInTheFiftyEventQueue) {
+  cltClient client(u"ClientTestWindow", nullptr, nullptr, 2, 2);
+  cltInputEvent move;
+  move.kind = 1;
+  for (int i = 0; i < 5; ++i) {
+    move.x = static_cast<std::int16_t>(i);
+    client.PushInputEvent(move);
+  }
+  EXPECT_EQ(client.GetInputEventCount(), 1u);
+  cltInputEvent click;
+  click.left = 1;
+  client.PushInputEvent(click);
+  client.PushInputEvent(move);  // after a click a move is a new entry
+  client.PushInputEvent(move);
+  EXPECT_EQ(client.GetInputEventCount(), 3u);
+  for (int i = 0; i < 60; ++i) client.PushInputEvent(click);
+  EXPECT_EQ(client.GetInputEventCount(), cltClient::kInputEventCapacity);
+  cltInputEvent out;
+  ASSERT_TRUE(client.PopInputEvent(out));
+  EXPECT_EQ(out.x, 4);  // the last move of the collapsed run
+
+  // Drag distance: at most 14 in both directions.
+  EXPECT_TRUE(client.IsNearLastDrag(0x00500050));
+  client.SetLastDrag(100, 100);
+  EXPECT_TRUE(client.IsNearLastDrag((114u << 16) | 86u));
+  EXPECT_FALSE(client.IsNearLastDrag((115u << 16) | 100u));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SampleInstallation, TheLoginServerRowIsTheLoopbackWithoutAlternative) {
+  char primary[kServerAddressSize] = {};
+  char alternative[kServerAddressSize] = {'x'};
+  ASSERT_EQ(ReadServerIPTable(primary, alternative, 0, "ServerIP.ndt"), 1);
+  EXPECT_STREQ(primary, "127.0.0.1");
+  EXPECT_STREQ(alternative, "");
+  EXPECT_EQ(ReadServerIPTable(primary, alternative, 1, "ServerIP.ndt"), 0);
 }
 
 }  // namespace

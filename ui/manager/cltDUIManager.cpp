@@ -11,19 +11,74 @@
 
 cltDUIManager::cltDUIManager(IDUIResourceManager* renderer) : m_pResourceManager(renderer) {}
 
-cltDUIManager::~cltDUIManager() { FlushDeferredDeletions(); }
+cltDUIManager::~cltDUIManager() {
+  FlushDeferredDeletions();
+  for (int id = 0; id < kSlotCount; ++id) {
+    if (!m_Made[id]) continue;
+    delete m_Dialogs[id];
+    m_Dialogs[id] = nullptr;
+  }
+}
+
+void cltDUIManager::AddFlags(int dialogId, int flags) {
+  if (!IsValidDialogId(dialogId)) return;
+  m_Flags[dialogId] = static_cast<std::uint8_t>(m_Flags[dialogId] | flags);
+  if ((flags & kHideOnClose) != 0) m_HideOnClose[dialogId] = true;
+}
+
+int cltDUIManager::GetFlags(int dialogId) const { return IsValidDialogId(dialogId) ? m_Flags[dialogId] : 0; }
+
+bool cltDUIManager::CreateDialog(int dialogId, int subIndex) {
+  if (!IsValidDialogId(dialogId)) return false;
+  if (m_Dialogs[dialogId] != nullptr) return true;
+  CDUIDialog* dialog = m_Factory ? m_Factory(dialogId, subIndex) : nullptr;
+  if (!m_Factory) {
+    // A plain window starts hidden, until it is opened.
+    auto* plain = new cltDialogBase();
+    plain->SetShowFlag(false);
+    dialog = plain;
+  }
+  if (dialog == nullptr) return false;
+  m_Dialogs[dialogId] = dialog;
+  m_Made[dialogId] = true;
+  return true;
+}
+
+CDUIDialog* cltDUIManager::GetOrCreateDialog(int dialogId) {
+  if (!IsValidDialogId(dialogId)) return nullptr;
+  if (m_Dialogs[dialogId] == nullptr && (m_Flags[dialogId] & kCreateOnDemand) != 0) CreateDialog(dialogId, 0);
+  return m_Dialogs[dialogId];
+}
+
+void cltDUIManager::HideDialog(int dialogId) {
+  CDUIDialog* dialog = GetDialog(dialogId);
+  if (dialog == nullptr) return;
+  if (auto* base = dynamic_cast<cltDialogBase*>(dialog))
+    base->Show(false);
+  else
+    dialog->SetVisibleFlag(false);
+}
+
+bool cltDUIManager::IsDialogShown(int dialogId) const {
+  const CDUIDialog* dialog = GetDialog(dialogId);
+  return dialog != nullptr && dialog->GetVisible();
+}
 
 CDUIDialog* cltDUIManager::GetDialog(int dialogId) const {
   return IsValidDialogId(dialogId) ? m_Dialogs[dialogId] : nullptr;
 }
 
 void cltDUIManager::SetDialog(int dialogId, CDUIDialog* dialog) {
-  if (IsValidDialogId(dialogId)) m_Dialogs[dialogId] = dialog;
+  if (!IsValidDialogId(dialogId)) return;
+  // A window put here belongs to the caller.
+  m_Dialogs[dialogId] = dialog;
+  m_Made[dialogId] = false;
 }
 
 void cltDUIManager::ClearDialog(int dialogId) {
   if (!IsValidDialogId(dialogId)) return;
   m_Dialogs[dialogId] = nullptr;
+  m_Made[dialogId] = false;
   // A dialog that leaves the slots is no longer ours to delete.
   for (int i = 0; i < m_nDeferredCount; ++i) {
     if (m_Deferred[i] != dialogId) continue;
@@ -67,6 +122,7 @@ void cltDUIManager::FlushDeferredDeletions() {
     CDUIDialog* dialog = m_Dialogs[dialogId];
     m_Dialogs[dialogId] = nullptr;
     m_States[dialogId] = 0;
+    m_Made[dialogId] = false;
     delete dialog;
   }
 }

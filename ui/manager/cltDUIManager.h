@@ -3,6 +3,7 @@
 // value per id, closing by id (hiding, or deletion deferred to a later
 // flush), switching the renderer on and off and activating dialogs.
 #include <cstdint>
+#include <functional>
 
 class CDUIDialog;
 class IDUIResourceManager;
@@ -30,6 +31,26 @@ class cltDUIManager {
 
   // Dialogs whose id carries this flag are hidden by CloseDialog instead of deleted.
   void SetHideOnClose(int dialogId, bool hide);
+
+  // Flags of an id, added to those it has (ids outside 1..1624 are
+  // ignored): kCreateOnDemand makes GetOrCreateDialog create the window,
+  // kHideOnClose makes CloseDialog hide it instead of deleting it.
+  static constexpr int kCreateOnDemand = 1;
+  static constexpr int kHideOnClose = 2;
+  void AddFlags(int dialogId, int flags);
+  int GetFlags(int dialogId) const;
+  // Makes the window of an id when the slot is empty, through the factory
+  // (a plain game window, hidden, when none is set; the factory may refuse
+  // with null). The manager deletes the windows it made. True when the id holds
+  // a window afterwards.
+  using DialogFactory = std::function<CDUIDialog*(int dialogId, int subIndex)>;
+  void SetDialogFactory(DialogFactory factory) { m_Factory = std::move(factory); }
+  bool CreateDialog(int dialogId, int subIndex);
+  // The window of an id; made first when the id may be created on demand.
+  CDUIDialog* GetOrCreateDialog(int dialogId);
+  // Hides the window of an id when it exists.
+  void HideDialog(int dialogId);
+  bool IsDialogShown(int dialogId) const;
   void CloseDialog(int dialogId);
   // Deletes every dialog queued by CloseDialog.
   void FlushDeferredDeletions();
@@ -61,6 +82,9 @@ class cltDUIManager {
   CDUIDialog* m_Dialogs[kSlotCount] = {};
   std::int32_t m_States[kSlotCount] = {};
   bool m_HideOnClose[kSlotCount] = {};
+  std::uint8_t m_Flags[kSlotCount] = {};
+  bool m_Made[kSlotCount] = {};
+  DialogFactory m_Factory;
   int m_Deferred[kDeferredLimit] = {};
   int m_nDeferredCount = 0;
   std::uint8_t m_RememberedAnswers[3] = {};

@@ -10,8 +10,32 @@
 #include <cstring>
 #include <string>
 
+namespace {
+
+std::vector<AdapterEntry>& AdapterTable() {
+  static std::vector<AdapterEntry> table;
+  return table;
+}
+
+std::u16string HardwareText(const unsigned char* a) {
+  char hex[13] = {};
+  std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X%02X%02X", a[0], a[1], a[2], a[3], a[4], a[5]);
+  return std::u16string(hex, hex + 12);
+}
+
+}  // namespace
+
+void SetAdapterTable(std::vector<AdapterEntry> table) { AdapterTable() = std::move(table); }
+
 std::u16string GetAdapterAddressText(const char* localAddress) {
   if (localAddress == nullptr || localAddress[0] == '\0') return {};
+  if (!AdapterTable().empty()) {
+    for (const AdapterEntry& entry : AdapterTable()) {
+      if (std::strncmp(entry.ipAddress.c_str(), localAddress, 16) == 0)
+        return HardwareText(entry.hardware.data());
+    }
+    return {};
+  }
   ifaddrs* list = nullptr;
   if (::getifaddrs(&list) != 0) return {};
   // The interface whose IPv4 address is the local address. The loopback
@@ -35,10 +59,7 @@ std::u16string GetAdapterAddressText(const char* localAddress) {
       if (name != it->ifa_name) continue;
       const auto* ll = reinterpret_cast<const sockaddr_ll*>(it->ifa_addr);
       if (ll->sll_halen < 6) break;
-      char hex[13] = {};
-      std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X%02X%02X", ll->sll_addr[0], ll->sll_addr[1],
-                    ll->sll_addr[2], ll->sll_addr[3], ll->sll_addr[4], ll->sll_addr[5]);
-      text.assign(hex, hex + 12);
+      text = HardwareText(ll->sll_addr);
       break;
     }
   }

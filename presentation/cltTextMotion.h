@@ -1,0 +1,28 @@
+#pragma once
+// On-screen notice lines: each text added becomes one or two lines (a CR LF
+// splits it); texts of 256 characters or more are refused; the last five
+// lines stay.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class cltTextMotion {
+ public:
+  static constexpr std::size_t kMaxLines = 5;
+  static constexpr std::size_t kMaxTextChars = 256;
+
+  struct Line {
+    std::u16string text;
+    std::int32_t colourKind = 0;
+  };
+
+  // False when the text is null or too long.
+  bool SetLineforText(const char16_t* text, std::int32_t colourKind, std::int32_t flag);
+  const std::deque<Line>& Lines() const { return m_Lines; }
+  void Clear() { m_Lines.clear(); }
+
+ private:
+  void Add(std::u16string text, std::int32_t colourKind);
+  std::deque<Line> m_Lines;
+};
