@@ -1,5 +1,164 @@
 #include "game/char/cltPersonInfoSet.h"
 
-cltPersonInfoSet::cltPersonInfoSet() = default;
+#include <new>
+
+cltPersonInfoSet::cltPersonInfoSet() {
+  records_.reset(new (std::nothrow) cltPersonInfo[kRecords]);
+  count_ = records_ != nullptr ? kRecords : 0;
+}
 
 cltPersonInfoSet::~cltPersonInfoSet() = default;
+
+cltPersonInfo* cltPersonInfoSet::GetPersonInfo(int index) {
+  return records_ != nullptr && index >= 1 && index < count_ ? &records_[index] : nullptr;
+}
+
+const cltPersonInfo* cltPersonInfoSet::GetPersonInfo(int index) const {
+  return records_ != nullptr && index >= 1 && index < count_ ? &records_[index] : nullptr;
+}
+
+cltSolInfo* cltPersonInfoSet::GetSolInfo(int index, int slot) {
+  cltPersonInfo* record = GetPersonInfo(index);
+  if (record == nullptr || slot < 0 || slot >= cltPersonInfo::kSolSlots) return nullptr;
+  return &record->sols[slot];
+}
+
+cltPersonInfo* cltPersonInfoSet::SetPersonRecord(int index, const cltPersonInfo* record) {
+  if (records_ == nullptr || record == nullptr || index < 0 || index >= count_) return nullptr;
+  cltPersonInfo& entry = records_[index];
+  if (&entry != record) entry = *record;
+  for (cltSolInfo& sol : entry.sols) {
+    if (sol.kind < 0 || sol.kind > kMaxKind) sol.kind = 0;
+  }
+  return &entry;
+}
+
+const cltPersonInfo* cltPersonInfoSet::SearchRecord(int p) const {
+  return records_ != nullptr && p >= 0 && p < count_ ? &records_[p] : nullptr;
+}
+
+int cltPersonInfoSet::GetFreeSolSlot(int p) const {
+  const cltPersonInfo* r = GetPersonInfo(p);
+  if (r == nullptr) return -1;
+  for (int s = 1; s < cltPersonInfo::kSearchSlots; ++s) {
+    if (r->sols[s].kind <= 0) return s;
+  }
+  return -1;
+}
+
+bool cltPersonInfoSet::HasSol(int p, int slot) const {
+  const cltPersonInfo* r = GetPersonInfo(p);
+  return r != nullptr && slot >= 0 && slot < cltPersonInfo::kSearchSlots && r->sols[slot].kind != 0;
+}
+
+int cltPersonInfoSet::CountSols(int p) const {
+  const cltPersonInfo* r = GetPersonInfo(p);
+  if (r == nullptr) return 0;
+  int n = 0;
+  for (int s = 0; s < cltPersonInfo::kSearchSlots; ++s) n += r->sols[s].kind > 0 ? 1 : 0;
+  return n;
+}
+
+bool cltPersonInfoSet::FindSolSkill(int p, int slot, int skillUnique, int* outIndex) const {
+  const cltPersonInfo* r = GetPersonInfo(p);
+  if (r == nullptr || slot < 0 || slot >= cltPersonInfo::kSearchSlots) return false;
+  for (int i = 0; i < cltSolInfo::kSkillCount; ++i) {
+    if (r->sols[slot].skills[i].unique == static_cast<std::uint16_t>(skillUnique)) {
+      if (outIndex != nullptr) *outIndex = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+int cltPersonInfoSet::GetFreeSkillIndex(int p, int slot) const {
+  const cltPersonInfo* r = GetPersonInfo(p);
+  if (r == nullptr || slot < 0 || slot >= cltPersonInfo::kSearchSlots) return -1;
+  for (int i = 0; i < cltSolInfo::kSkillCount; ++i) {
+    if (static_cast<std::int16_t>(r->sols[slot].skills[i].unique) < 1) return i;
+  }
+  return -1;
+}
+
+int cltPersonInfoSet::GetPartyLimit(int p) const {
+  const cltPersonInfo* r = GetPersonInfo(p);
+  return r != nullptr ? PartyLimitOfLevel(r->sols[0].level) : 0;
+}
+
+std::int64_t cltPersonInfoSet::GetLevelFee(int p, int slot) const {
+  const cltPersonInfo* r = SearchRecord(p);
+  if (r == nullptr || slot < 0 || slot >= cltPersonInfo::kSearchSlots) return -1;
+  const cltSolInfo& sol = r->sols[slot];
+  if (sol.kind == 0 || sol.level == 0) return -1;
+  const std::int64_t fee = static_cast<std::int64_t>(sol.level) * (sol.level <= 120 ? 45 : 450);
+  return fee < 100 ? 100 : fee;
+}
+
+cltSolItemRef cltPersonInfoSet::FindItemInSols(int p, int unique, int variant) const {
+  cltSolItemRef ref;
+  const cltPersonInfo* r = SearchRecord(p);
+  if (r == nullptr || unique == 0) return ref;
+  for (int s = 0; s < cltPersonInfo::kSearchSlots; ++s) {
+    for (int j = 15; j < 25; ++j) {
+      const cltItem& item = r->sols[s].items[j];
+      if (item.unique != unique || (variant >= 0 && item.variant != variant)) continue;
+      ref.solUnique = r->sols[s].unique;
+      ref.slot = s;
+      ref.itemSlot = j;
+      ref.found = 1;
+      return ref;
+    }
+  }
+  return ref;
+}
+
+cltSolItemRef cltPersonInfoSet::FindNextItemInSols(int p, int unique, const cltSolItemRef& previous) const {
+  cltSolItemRef ref;
+  const cltPersonInfo* r = SearchRecord(p);
+  if (r == nullptr || previous.slot < 0) return ref;
+  for (int s = previous.slot; s < cltPersonInfo::kSearchSlots; ++s) {
+    for (int j = 15; j < 25; ++j) {
+      if (s == previous.slot && j <= previous.itemSlot) continue;
+      if (r->sols[s].items[j].unique != unique) continue;
+      ref.slot = s;
+      ref.itemSlot = j;
+      ref.found = 1;
+      return ref;
+    }
+  }
+  return ref;
+}
+
+cltSolItemRef cltPersonInfoSet::FindUniqueInInventory(int p, int unique) const {
+  cltSolItemRef ref;
+  const cltPersonInfo* r = SearchRecord(p);
+  if (r == nullptr || unique <= 0) return ref;
+  for (int s = 0; s < cltPersonInfo::kSearchSlots; ++s) {
+    if (r->sols[s].kind < 1 || r->sols[s].kind > kMaxKind) continue;
+    for (int j = 15; j < 25; ++j) {
+      if (r->sols[s].items[j].unique != unique) continue;
+      ref.slot = s;
+      ref.itemSlot = j;
+      ref.found = 1;
+      return ref;
+    }
+  }
+  return ref;
+}
+
+cltSolItemRef cltPersonInfoSet::FindItemWithCount(int p, const cltItem& item) const {
+  cltSolItemRef ref;
+  const cltPersonInfo* r = SearchRecord(p);
+  if (r == nullptr) return ref;
+  for (int s = 0; s < cltPersonInfo::kSearchSlots; ++s) {
+    for (int j = 15; j < 25; ++j) {
+      const cltItem& held = r->sols[s].items[j];
+      if (held.unique != item.unique || held.count < item.count) continue;
+      ref.slot = s;
+      ref.itemSlot = j;
+      ref.found = 1;
+      return ref;
+    }
+  }
+  return ref;
+}
