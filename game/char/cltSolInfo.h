@@ -50,9 +50,10 @@ struct cltSolInfo {
   // carried value and the item-set value.
   std::int16_t bonus16[9] = {};
   std::int32_t blockType = 0;  // 0 ordinary, 1, 2
+  // [0] the battlefield unit flag, [1] the battlefield penalty flag.
   std::uint8_t twoBytes[2] = {};
   std::int32_t vitBonus32 = 0;
-  std::int32_t localValue = 0;  // not copied by CopyFrom
+  std::int32_t localValue = 0;  // the battlefield unit grade 0..12; not copied by CopyFrom
   std::int32_t bonus32[7] = {};
   std::int32_t powerBonus32[3] = {};
   std::int32_t extraCount[2] = {};
