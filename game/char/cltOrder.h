@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-struct cltOrderTarget {
+struct cltOrderTargetInfo {
   std::int32_t value = 0;
   std::int16_t x = 0;
   std::int16_t y = 0;
@@ -20,7 +20,7 @@ struct cltOrder {
   std::uint8_t pad[2] = {};
   std::uint8_t params[20] = {};
   std::uint8_t carried[20] = {};
-  cltOrderTarget target;
+  cltOrderTargetInfo target;
   std::int32_t issuer = 0;
 
   // Construction: target zeroed, then Clear.
@@ -31,11 +31,11 @@ struct cltOrder {
     value = 0;
     std::memset(params, 0, sizeof(params));
   }
-  void Set(int newCode, int newValue, const cltOrderTarget* newTarget) {
+  void Set(int newCode, int newValue, const cltOrderTargetInfo* newTarget) {
     code = static_cast<std::uint8_t>(newCode);
     value = static_cast<std::uint8_t>(newValue);
     std::memset(params, 0, sizeof(params));
-    target = newTarget != nullptr ? *newTarget : cltOrderTarget{};
+    target = newTarget != nullptr ? *newTarget : cltOrderTargetInfo{};
   }
   // Code, value, parameters and target.
   void CopyFrom(const cltOrder& other) {

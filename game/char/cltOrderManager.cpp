@@ -211,7 +211,7 @@ bool cltOrderManager::MakeStop(cltOrder* order, int code, int value) {
   return true;
 }
 
-bool cltOrderManager::MakeMove(cltOrder* order, int x, int y, int value, const cltOrderTarget* target) {
+bool cltOrderManager::MakeMove(cltOrder* order, int x, int y, int value, const cltOrderTargetInfo* target) {
   if (order == nullptr) return false;
   order->Set(kMove, value, target);
   order->SetParam16(4, static_cast<std::int16_t>(x));
@@ -247,7 +247,7 @@ bool cltOrderManager::MakeStandUp(cltOrder* order, int code, int value16, int va
 }
 
 bool cltOrderManager::MakeAttack(cltOrder* order, int value16, int a, int b, int value,
-                                 const cltOrderTarget* target) {
+                                 const cltOrderTargetInfo* target) {
   if (order == nullptr) return false;
   order->Set(kAttack, value, target);
   order->SetParam16(4, static_cast<std::int16_t>(value16));
@@ -256,7 +256,7 @@ bool cltOrderManager::MakeAttack(cltOrder* order, int value16, int a, int b, int
   return true;
 }
 
-bool cltOrderManager::MakeRetreat(cltOrder* order, int value, const cltOrderTarget* target) {
+bool cltOrderManager::MakeRetreat(cltOrder* order, int value, const cltOrderTargetInfo* target) {
   if (order == nullptr) return false;
   order->Set(kRetreat, value, target);
   return true;

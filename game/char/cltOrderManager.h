@@ -64,12 +64,12 @@ class cltOrderManager {
 
   // Builders: false for a null order.
   static bool MakeStop(cltOrder* order, int code, int value);  // codes 2, 25, 26, 33
-  static bool MakeMove(cltOrder* order, int x, int y, int value, const cltOrderTarget* target);
+  static bool MakeMove(cltOrder* order, int x, int y, int value, const cltOrderTargetInfo* target);
   static bool MakeRush(cltOrder* order, int value16, float x, float y, float z, int value);
   static bool MakeSeat(cltOrder* order, int code, int value16, float x, float y, float z, int value);
   static bool MakeStandUp(cltOrder* order, int code, int value16, int value);  // 5 and 8..24
-  static bool MakeAttack(cltOrder* order, int value16, int a, int b, int value, const cltOrderTarget* target);
-  static bool MakeRetreat(cltOrder* order, int value, const cltOrderTarget* target);
+  static bool MakeAttack(cltOrder* order, int value16, int a, int b, int value, const cltOrderTargetInfo* target);
+  static bool MakeRetreat(cltOrder* order, int value, const cltOrderTargetInfo* target);
   static bool MakeBattle(cltOrder* order, int value16, int value);
 
   // Hands an order to a registered field character: 1, else 0.

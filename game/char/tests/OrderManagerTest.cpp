@@ -101,7 +101,7 @@ TEST(OrderManagerTest, InputOrdersCarryTheHerosCharUnique) {
 
 TEST(OrderManagerTest, WireLayoutOfTheOrderMessage) {
   cltOrder order;
-  cltOrderTarget target{0x01020304, 7, -2};
+  cltOrderTargetInfo target{0x01020304, 7, -2};
   cltOrderManager::MakeAttack(&order, 0x0A0B, 3, 4, 6, &target);
   order.issuer = 99;
   order.carried[0] = 0xEE;
