@@ -46,6 +46,7 @@ class cltPersonInfoSet {
   // 3 below level 2 up to 9 from level 50, by the hero's level; 0 for a bad
   // index.
   int GetPartyLimit(int p) const;
+  static int GetKindLevelCap(int kind, bool flag) { return KindLevelCap(kind, flag); }
   // The level fee: level x 45 up to level 120, x 450 above, at least 100;
   // -1 for bad arguments.
   std::int64_t GetLevelFee(int p, int slot) const;

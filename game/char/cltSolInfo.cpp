@@ -86,3 +86,76 @@ bool cltSolInfo::IsUsable() const {
   if (date == nullptr) return false;
   return !(leaseState == 1 && leasePeriod.IsExpired(*date));
 }
+
+namespace {
+
+constexpr std::uint64_t kAttrLevelBeyond = 1ULL << 1;
+constexpr std::uint64_t kAttrHero = 1ULL << 41;
+
+const cltSolKindFacts* FactsOf(int kind) {
+  const CharServices& services = CurrentCharServices();
+  if (kind < 1 || kind > 2199 || services.kindFacts == nullptr) return nullptr;
+  return services.kindFacts(kind);
+}
+
+}  // namespace
+
+int KindLevelCap(int kind, bool flag) {
+  const cltSolKindFacts* facts = FactsOf(kind);
+  if (facts == nullptr) return 0;
+  if ((facts->attributes & kAttrHero) != 0) return 120;
+  if ((facts->attributes & kAttrLevelBeyond) == 0) return 200;
+  switch (facts->grade) {
+    case 0: return 20;
+    case 1: return 50;
+    case 2: return 80;
+    case 3: return 100;
+    case 4: return flag && (facts->secondAttributes & 12) != 0 ? 100 : 120;
+    case 5: return 120;
+    default: return CurrentCharServices().maxLevel;
+  }
+}
+
+int cltSolInfo::GetGrade() const {
+  const cltSolKindFacts* facts = FactsOf(kind);
+  if (facts == nullptr) return 0;
+  if (blockType == 2) return 4;
+  if ((facts->attributes & kAttrHero) != 0) {
+    if (level < 20) return 0;
+    if (level < 50) return 1;
+    if (level < 80) return 2;
+    if (level < 100) return 3;
+  }
+  return facts->grade;
+}
+
+int cltSolInfo::GetLevelCap(bool flag) const { return KindLevelCap(kind, flag); }
+
+bool cltSolInfo::IsAtLevelCap(const cltSolInfo* other, bool flag) const {
+  const int cap = GetLevelCap(flag);
+  if (cap <= 0 || level < cap) return false;
+  if (other == nullptr || cap < 120) return true;
+  return other->GetGrade() >= 5;
+}
+
+void cltSolInfo::SetBasicMagic() {
+  const cltSolKindFacts* facts = FactsOf(kind);
+  const CharServices& services = CurrentCharServices();
+  if (facts == nullptr || services.magicFirstValue == nullptr) return;
+  const int first = services.magicFirstValue(facts->basicMagic);
+  if (first == 0) return;
+  skills[0].unique = static_cast<std::uint16_t>(first & 0xFFFF);
+  skills[0].level = 1;
+  bookAllowance = 0;
+}
+
+int cltSolInfo::GetSecondSlotCount() const {
+  const cltSolKindFacts* facts = FactsOf(kind);
+  if (facts == nullptr) return -1;
+  static constexpr int kNoSecondSlot[] = {0, 1, 2, 6, 7, 8, 10, 12, 13, 14, 17, 19,
+                                          20, 21, 22, 23, 26, 27, 29, 30, 31, 32, 33, 37};
+  for (int bit : kNoSecondSlot) {
+    if (facts->secondAttributes == (1ULL << bit)) return -1;
+  }
+  return items[1].count;
+}

@@ -83,8 +83,23 @@ struct cltSolInfo {
   // key twice.
   void AddExtraEffect(const cltSolExtraEffect& entry, int entryKind);
 
+  // The block rules over the kind facts of CharServices.
+  // 0..4 by block type, level and kind; 0 without a kind record.
+  int GetGrade() const;
+  int GetLevelCap(bool flag) const;
+  bool IsAtLevelCap(const cltSolInfo* other, bool flag) const;
+  // Skill 0 becomes the kind's basic magic at level 1 (book allowance 0).
+  void SetBasicMagic();
+  // -1 for classes without a second slot, else the count of item slot 1.
+  int GetSecondSlotCount() const;
+
   bool IsLeaseState(int value) const { return leaseState == value; }
   bool IsAliveAndFree() const { return life > 0 && leaseState != 1; }
   // False without a game date, or when a leased block's period has run out.
   bool IsUsable() const;
 };
+
+// The level cap of a kind: 0 without a record, 120 for the hero attribute,
+// 200 without attribute bit 1, else by grade (20, 50, 80, 100, 100 or 120,
+// 120, the client's highest level).
+int KindLevelCap(int kind, bool flag);
