@@ -23,8 +23,8 @@ int ApplyGrantedMagic(const cltItemManager& items, const CMagicAttribute& magic,
     if (second == nullptr) continue;
     const int level = cltItemManager::GrantedMagicLevel(*info, item, sol.blockType);
     const int steps = level > 1 ? level - 1 : 0;
-    const std::int64_t value = static_cast<std::int64_t>(second->plain.base) +
-                               static_cast<std::int64_t>(steps) * second->plain.step;
+    const std::int64_t value =
+        static_cast<std::int64_t>(second->plain.base) + static_cast<std::int64_t>(steps) * second->plain.step;
     const std::int32_t fields[5] = {kind, info->grantedMagic[1], level, static_cast<std::int32_t>(value),
                                     info->grantedMagic[4]};
     cltSolExtraEffect entry;

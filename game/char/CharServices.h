@@ -8,9 +8,9 @@
 class cltGameDate;
 
 struct CharServices {
-  std::uint32_t frameTime = 0;              // milliseconds of the current frame
-  int maxLevel = 120;                       // the server's highest level
-  const cltGameDate* gameDate = nullptr;    // null while the server sent none
+  std::uint32_t frameTime = 0;            // milliseconds of the current frame
+  int maxLevel = 120;                     // the server's highest level
+  const cltGameDate* gameDate = nullptr;  // null while the server sent none
   const char* errorLog = "Config\\ErrorLog.txt";
   const char* pathLoopLog = "PathLoop.txt";
   // The level table type of a kind (0 for an unknown kind or one without a

@@ -7,11 +7,9 @@
 namespace {
 
 constexpr const char* kLevelFiles[cltLevelUpTables::kTables] = {
-    "LevelUpTable/LevelUpExp0.ndt",       "LevelUpTable/LevelUpExp1.ndt",
-    "LevelUpTable/LevelUpExp2.ndt",       "LevelUpTable/LevelUpExp3.ndt",
-    "LevelUpTable/LevelUpExp4.ndt",       "LevelUpTable/LevelUpExp5.ndt",
-    "LevelUpTable/LevelUpExpGuild.ndt",   "LevelUpTable/LevelUpExpNation.ndt",
-    "LevelUpTable/FCLevelUp.ndt",
+    "LevelUpTable/LevelUpExp0.ndt",     "LevelUpTable/LevelUpExp1.ndt",      "LevelUpTable/LevelUpExp2.ndt",
+    "LevelUpTable/LevelUpExp3.ndt",     "LevelUpTable/LevelUpExp4.ndt",      "LevelUpTable/LevelUpExp5.ndt",
+    "LevelUpTable/LevelUpExpGuild.ndt", "LevelUpTable/LevelUpExpNation.ndt", "LevelUpTable/FCLevelUp.ndt",
 };
 
 }  // namespace

@@ -18,7 +18,8 @@ int cltIDManager::AddChar(int id, int kind, bool isPlayer) {
     return -1;
   }
   if (id < 0 || id >= capacity_) {
-    ProgramLogWriter().Print(log, u"cltIDManager::AddChar(UnValidID)  id:%d kind1:%d kind2:%d", id, stored, kind);
+    ProgramLogWriter().Print(log, u"cltIDManager::AddChar(UnValidID)  id:%d kind1:%d kind2:%d", id, stored,
+                             kind);
     return -1;
   }
   if (entries_[id].kind != 0) {

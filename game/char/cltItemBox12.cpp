@@ -22,7 +22,8 @@ int cltItemBox12::FindSlot(const cltItemManager& manager, const cltItem& item, i
       reason = kReasonOk;
       break;
     }
-    if (slot.unique == item.unique && slot.IsPlainKind(manager) && slot.IsSameItem(manager, &item, false, false)) {
+    if (slot.unique == item.unique && slot.IsPlainKind(manager) &&
+        slot.IsSameItem(manager, &item, false, false)) {
       if (static_cast<int>(slot.count) + item.count > cltItem::kMaxCount) {
         reason = kReasonTooMany;
         break;

@@ -35,7 +35,8 @@ void ClearOrder(cltOrder& order) { std::memset(static_cast<void*>(&order), 0, si
 
 }  // namespace
 
-cltOrderManager::cltOrderManager(const std::string& root, const CMagicMgr* magic, TextAniLookup textAnimations) {
+cltOrderManager::cltOrderManager(const std::string& root, const CMagicMgr* magic,
+                                 TextAniLookup textAnimations) {
   for (cltOrder& o : reserved_) ClearOrder(o);
   for (cltOrder& o : queue_) ClearOrder(o);
   if (magic != nullptr) LoadData(root, magic, textAnimations);
@@ -72,7 +73,8 @@ int cltOrderManager::GetObjectByWord(const char16_t* word) {
   return -1;
 }
 
-bool cltOrderManager::LoadData(const std::string& root, const CMagicMgr* magic, TextAniLookup textAnimations) {
+bool cltOrderManager::LoadData(const std::string& root, const CMagicMgr* magic,
+                               TextAniLookup textAnimations) {
   if (magic == nullptr || magic->GetAttributeTable() == nullptr) return false;
   NDataTable table;
   if (!table.Open(JoinDataPath(root, "Order/OrderInfo.ndt"))) {

@@ -50,7 +50,9 @@ class cltOrderManager {
   static const char16_t* GetOrderName(int code);
   static int GetClassByWord(const char16_t* word);
   static int GetObjectByWord(const char16_t* word);
-  const cltOrderInfo* GetOrderInfo(int code) const { return code >= 0 && code < kInfos ? &infos_[code] : nullptr; }
+  const cltOrderInfo* GetOrderInfo(int code) const {
+    return code >= 0 && code < kInfos ? &infos_[code] : nullptr;
+  }
   bool GetOrderClass(int code, int* outClass, int* outValue) const;
   int GetOrderIndex(int magic) const;
 
@@ -68,7 +70,8 @@ class cltOrderManager {
   static bool MakeRush(cltOrder* order, int value16, float x, float y, float z, int value);
   static bool MakeSeat(cltOrder* order, int code, int value16, float x, float y, float z, int value);
   static bool MakeStandUp(cltOrder* order, int code, int value16, int value);  // 5 and 8..24
-  static bool MakeAttack(cltOrder* order, int value16, int a, int b, int value, const cltOrderTargetInfo* target);
+  static bool MakeAttack(cltOrder* order, int value16, int a, int b, int value,
+                         const cltOrderTargetInfo* target);
   static bool MakeRetreat(cltOrder* order, int value, const cltOrderTargetInfo* target);
   static bool MakeBattle(cltOrder* order, int value16, int value);
 

@@ -24,61 +24,61 @@ struct cltPersonInfo {
   // The size of the front part that the person data message carries.
   static constexpr std::size_t kPersonDataSize = 9328;
 
-  cltPersonBasicInfo basic;                        // 1
-  std::uint8_t flagByte = 0;                       // 2
+  cltPersonBasicInfo basic;   // 1
+  std::uint8_t flagByte = 0;  // 2
   std::int32_t flagValue = 0;
-  std::uint8_t twoBytes[2] = {};                   // 3
-  cltItem smallItems[10];                          // 4
-  std::uint8_t smallBytes[40] = {};                //   kept
+  std::uint8_t twoBytes[2] = {};     // 3
+  cltItem smallItems[10];            // 4
+  std::uint8_t smallBytes[40] = {};  //   kept
   std::int32_t smallValues[3] = {};
-  std::int32_t record24[3] = {};                   // 5
+  std::int32_t record24[3] = {};  // 5
   std::int64_t record24Value = 0;
   std::int32_t record24Tail = 0;
-  std::int32_t pairs[16][2] = {};                  // 6
+  std::int32_t pairs[16][2] = {};  // 6
   cltItem pairItems[16];
-  cltPersonQuestInfo quest;                        // 7
-  cltCraftJob craft;                               // 8
-  cltSkillLevelEntry skillLevelsA[50];             // 9
-  cltSkillLevelEntry skillLevelsB[6];              // 10
-  std::uint32_t bookFlags[4][40] = {};             // 11 kept
-  std::uint8_t record12[12] = {};                  // 12
-  cltEmotionRecord emotion;                        // 13
-  std::uint32_t visitedMaps[10] = {};              // 14 kept
-  std::uint32_t progressFlags[2] = {};             // 15 kept
+  cltPersonQuestInfo quest;             // 7
+  cltCraftJob craft;                    // 8
+  cltSkillLevelEntry skillLevelsA[50];  // 9
+  cltSkillLevelEntry skillLevelsB[6];   // 10
+  std::uint32_t bookFlags[4][40] = {};  // 11 kept
+  std::uint8_t record12[12] = {};       // 12
+  cltEmotionRecord emotion;             // 13
+  std::uint32_t visitedMaps[10] = {};   // 14 kept
+  std::uint32_t progressFlags[2] = {};  // 15 kept
   std::uint8_t progressValue[8] = {};
-  cltItemRefPage itemPages[4];                     // 16
-  std::uint32_t titleBits[2][7] = {};              // 17 kept
-  std::uint8_t records40[15][40] = {};             // 18
-  std::uint32_t flagWords[6] = {};                 // 19
-  std::int32_t value20 = 0;                        // 20 kept
+  cltItemRefPage itemPages[4];          // 16
+  std::uint32_t titleBits[2][7] = {};   // 17 kept
+  std::uint8_t records40[15][40] = {};  // 18
+  std::uint32_t flagWords[6] = {};      // 19
+  std::int32_t value20 = 0;             // 20 kept
   std::uint32_t date20 = 0;
-  cltSolInfo sols[kSolSlots];                      // 21
-  std::int32_t indexedValues[9] = {};              // 22
+  cltSolInfo sols[kSolSlots];          // 21
+  std::int32_t indexedValues[9] = {};  // 22
   std::int32_t serviceTier = 0;
-  cltServiceStateSet services;                     // 23
-  cltStoredSolInfo storedSols[kStoredSols];        // 24
-  std::int32_t levelItems[5] = {};                 // 25 kept
-  std::int32_t value26 = -1;                       // 26
+  cltServiceStateSet services;               // 23
+  cltStoredSolInfo storedSols[kStoredSols];  // 24
+  std::int32_t levelItems[5] = {};           // 25 kept
+  std::int32_t value26 = -1;                 // 26
   char16_t text26[20] = {};
-  cltSolEffectList effects[kSolSlots];             // 27
-  cltSolBattleState battleStates[kSolSlots];       // 28
-  cltCommunityInfo community;                      // 29 kept
-  std::uint8_t sixBytes[6] = {};                   // 30
-  std::int16_t threeValues[3] = {};                // 31
-  std::int32_t structureValue = 0;                 // 32
+  cltSolEffectList effects[kSolSlots];        // 27
+  cltSolBattleState battleStates[kSolSlots];  // 28
+  cltCommunityInfo community;                 // 29 kept
+  std::uint8_t sixBytes[6] = {};              // 30
+  std::int16_t threeValues[3] = {};           // 31
+  std::int32_t structureValue = 0;            // 32
   std::int32_t structureIndex = -1;
   cltItem structureItems[24];
-  cltLeagueRecord leagues[5];                      // 33
-  std::int32_t summonerSlots[kSolSlots] = {};      // 34
-  std::int32_t timedState = 0;                     // 35
+  cltLeagueRecord leagues[5];                  // 33
+  std::int32_t summonerSlots[kSolSlots] = {};  // 34
+  std::int32_t timedState = 0;                 // 35
   std::uint8_t timedBytes[14] = {};
   std::int64_t timedStart = 0;
-  cltItemBox12 itemBox;                            // 36
-  std::uint8_t block140[140] = {};                 // 37
+  cltItemBox12 itemBox;             // 36
+  std::uint8_t block140[140] = {};  // 37
   std::uint8_t block35[35] = {};
-  std::uint8_t block172[172] = {};                 // 38
-  std::uint8_t searchNotes[3] = {};                // 39 kept
-  std::int32_t values40[2] = {};                   // 40
+  std::uint8_t block172[172] = {};   // 38
+  std::uint8_t searchNotes[3] = {};  // 39 kept
+  std::int32_t values40[2] = {};     // 40
 
   cltPersonInfo();
 

@@ -106,13 +106,20 @@ int KindLevelCap(int kind, bool flag) {
   if ((facts->attributes & kAttrHero) != 0) return 120;
   if ((facts->attributes & kAttrLevelBeyond) == 0) return 200;
   switch (facts->grade) {
-    case 0: return 20;
-    case 1: return 50;
-    case 2: return 80;
-    case 3: return 100;
-    case 4: return flag && (facts->secondAttributes & 12) != 0 ? 100 : 120;
-    case 5: return 120;
-    default: return CurrentCharServices().maxLevel;
+    case 0:
+      return 20;
+    case 1:
+      return 50;
+    case 2:
+      return 80;
+    case 3:
+      return 100;
+    case 4:
+      return flag && (facts->secondAttributes & 12) != 0 ? 100 : 120;
+    case 5:
+      return 120;
+    default:
+      return CurrentCharServices().maxLevel;
   }
 }
 
@@ -152,7 +159,7 @@ void cltSolInfo::SetBasicMagic() {
 int cltSolInfo::GetSecondSlotCount() const {
   const cltSolKindFacts* facts = FactsOf(kind);
   if (facts == nullptr) return -1;
-  static constexpr int kNoSecondSlot[] = {0, 1, 2, 6, 7, 8, 10, 12, 13, 14, 17, 19,
+  static constexpr int kNoSecondSlot[] = {0,  1,  2,  6,  7,  8,  10, 12, 13, 14, 17, 19,
                                           20, 21, 22, 23, 26, 27, 29, 30, 31, 32, 33, 37};
   for (int bit : kNoSecondSlot) {
     if (facts->secondAttributes == (1ULL << bit)) return -1;

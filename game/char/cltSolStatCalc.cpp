@@ -25,7 +25,8 @@ void cltSolStatCalc::Init(cltSolInfo* block, const cltSolStatSources& sources) {
   *this = cltSolStatCalc{};
   block_ = block;
   sources_ = sources;
-  if (block->kind >= 1 && block->kind <= 2199 && sources.kindOf != nullptr) kind_ = sources.kindOf(block->kind);
+  if (block->kind >= 1 && block->kind <= 2199 && sources.kindOf != nullptr)
+    kind_ = sources.kindOf(block->kind);
 }
 
 int cltSolStatCalc::GetVitValue() const {
@@ -102,9 +103,11 @@ int cltSolStatCalc::Calculate() {
 
   // 6 and 7. Bonus values, further values, speed.
   for (int i = 0; i < 7; ++i) {
-    equipBonus_[i] = sum([&](const cltItemManager& m) { return m.SumRingValue(i + 1, slots, cap, reduced); }) +
-                     b.bonus32[i];
-    equipValues_[i] = sum([&](const cltItemManager& m) { return m.SumWeaponValue(i + 8, slots, cap, reduced); });
+    equipBonus_[i] =
+        sum([&](const cltItemManager& m) { return m.SumRingValue(i + 1, slots, cap, reduced); }) +
+        b.bonus32[i];
+    equipValues_[i] =
+        sum([&](const cltItemManager& m) { return m.SumWeaponValue(i + 8, slots, cap, reduced); });
   }
   equipValue_ = sum([&](const cltItemManager& m) { return m.SumEquipPlainValue2(slots); });
   speedBonus_ = sum([&](const cltItemManager& m) { return m.SumAccessoryValue1(slots); });

@@ -212,7 +212,8 @@ int cltAStar::Step() {
 }
 
 bool cltAStar::Expand(int node) {
-  static constexpr int kOffsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+  static constexpr int kOffsets[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                         {0, 1},   {1, -1}, {1, 0},  {1, 1}};
   const std::int32_t c = nodes_[node].g + 1;
   for (const auto& offset : kOffsets) {
     if (diagonal_ == 0 && offset[0] != 0 && offset[1] != 0) continue;
@@ -350,7 +351,8 @@ bool cltAStar::LineOfSight(int x1, int y1, int x2, int y2) {
   return clear;
 }
 
-bool cltAStar::FindShortcut(const std::int32_t* route, int count, std::int32_t* outNear, std::int32_t* outFar) {
+bool cltAStar::FindShortcut(const std::int32_t* route, int count, std::int32_t* outNear,
+                            std::int32_t* outFar) {
   if (route == nullptr || count <= 0) return false;
   const std::int32_t* last = route + 2 * (count - 1);
   for (int i = 0; i + 1 < count; ++i) {

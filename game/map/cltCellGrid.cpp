@@ -41,5 +41,6 @@ void cltCellGrid::Parse(std::string_view description) {
 bool cltCellGrid::IsBlocked(std::int16_t x, std::int16_t y) {
   ++tests_;
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return true;
-  return cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] != 0;
+  return cells_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                static_cast<std::size_t>(x)] != 0;
 }

@@ -20,7 +20,8 @@ void cltHeadlessWorld::LoadDescription(std::string_view description) {
   w.kind = 0;
   if (description.substr(0, 5) == "kind ") {
     const std::size_t end = description.find('\n');
-    const std::string number(description.substr(5, end == std::string_view::npos ? std::string_view::npos : end - 5));
+    const std::string number(
+        description.substr(5, end == std::string_view::npos ? std::string_view::npos : end - 5));
     w.kind = std::atoi(number.c_str());
     description = end == std::string_view::npos ? std::string_view{} : description.substr(end + 1);
   }

@@ -38,7 +38,8 @@ void cltMapManager::Init(const std::string& root) {
 }
 
 int cltMapManager::GetIndunTypeByName(const char16_t* name) {
-  static constexpr const char16_t* kTypes[] = {u"SOLO", u"PARTY", u"GUILD", u"NATION", u"PERSON", u"RAIDGROUP"};
+  static constexpr const char16_t* kTypes[] = {u"SOLO",   u"PARTY",  u"GUILD",
+                                               u"NATION", u"PERSON", u"RAIDGROUP"};
   for (int i = 0; i < 6; ++i) {
     if (WideEqualsNoCase(name, kTypes[i])) return i + 1;
   }
@@ -163,8 +164,8 @@ bool cltMapManager::LoadIntoWorld(int mapType, int mapIndex, int village, int wo
     fov = 110.0f;
   }
   world_->SetFieldOfView(fov);
-  auto map = std::make_unique<cltMapCommon>(mapIndex, mapType, world_->GetCellWidth(), world_->GetCellHeight(),
-                                            world_->GetCells());
+  auto map = std::make_unique<cltMapCommon>(mapIndex, mapType, world_->GetCellWidth(),
+                                            world_->GetCellHeight(), world_->GetCells());
   if (!battle || world != 1) {
     char base[128];
     std::snprintf(base, sizeof(base), "nmap\\%s\\%s", folder, folder);
@@ -228,7 +229,9 @@ const cltMapInfo* cltMapManager::GetMapInfo(int mapIndex) const {
   return Valid(mapIndex) ? &mapInfo_[mapIndex] : nullptr;
 }
 
-cltMapCommon* cltMapManager::GetMap(int mapIndex) const { return Valid(mapIndex) ? maps_[mapIndex].get() : nullptr; }
+cltMapCommon* cltMapManager::GetMap(int mapIndex) const {
+  return Valid(mapIndex) ? maps_[mapIndex].get() : nullptr;
+}
 
 bool cltMapManager::GetMapName(int mapIndex, char16_t* out) const {
   if (!Valid(mapIndex) || out == nullptr) return false;
@@ -265,8 +268,12 @@ bool cltMapManager::IsField(int mapIndex) const { return Valid(mapIndex) && mapI
 bool cltMapManager::IsAvailable(int mapIndex) const {
   return Valid(mapIndex) && mapInfo_[mapIndex].available != 0;
 }
-int cltMapManager::GetOuterMap(int mapIndex) const { return Valid(mapIndex) ? mapInfo_[mapIndex].outerMap : 0; }
-int cltMapManager::GetIndunKind(int mapIndex) const { return Valid(mapIndex) ? mapInfo_[mapIndex].indunKind : -1; }
+int cltMapManager::GetOuterMap(int mapIndex) const {
+  return Valid(mapIndex) ? mapInfo_[mapIndex].outerMap : 0;
+}
+int cltMapManager::GetIndunKind(int mapIndex) const {
+  return Valid(mapIndex) ? mapInfo_[mapIndex].indunKind : -1;
+}
 int cltMapManager::GetMapType(int mapIndex) const { return Valid(mapIndex) ? mapInfo_[mapIndex].mapType : 0; }
 
 bool cltMapManager::IsIndunMapLoaded(int mapIndex) const {

@@ -73,7 +73,8 @@ class cltMapManager {
   using Lookups = cltMapLookups;
 
   cltMapManager();
-  cltMapManager(int runMode, int unused, const void* villageManager, Lookups lookups = Lookups{nullptr, nullptr});
+  cltMapManager(int runMode, int unused, const void* villageManager,
+                Lookups lookups = Lookups{nullptr, nullptr});
   ~cltMapManager();
   cltMapManager(const cltMapManager&) = delete;
   cltMapManager& operator=(const cltMapManager&) = delete;

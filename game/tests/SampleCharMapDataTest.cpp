@@ -93,8 +93,8 @@ TEST(SampleCharMapData, GrantedMagicOfWornItems) {
   items.RegisterItemTypes();
   cltItem sword;
   sword.Init(300);
-  const int index = items.AddItemInfo(0, 0, u"sword", 1, {}, cltItemRequirement{}, nullptr, nullptr, 1, 0, sword,
-                                      0, 0, 0, 0);
+  const int index = items.AddItemInfo(0, 0, u"sword", 1, {}, cltItemRequirement{}, nullptr, nullptr, 1, 0,
+                                      sword, 0, 0, 0, 0);
   cltItemInfo* info = items.GetItemInfoByIndex(index);
   ASSERT_NE(info, nullptr);
   info->grantedMagic[0] = kind;

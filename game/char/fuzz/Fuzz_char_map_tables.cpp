@@ -2,12 +2,12 @@
 // chooses the table (map list, map types, orders, a level table, the
 // life-art table); the rest is the table file. Every loader must stay
 // within its fixed tables whatever the rows hold.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "game/char/CharServices.h"
 #include "game/char/LevelUpTables.h"
@@ -22,7 +22,8 @@ const std::string& Root() {
   static const std::string root = [] {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("vm_fuzz_char_map_" + std::to_string(getpid()))).string();
-    for (const char* folder : {"/NMap", "/Order", "/LevelUpTable"}) std::filesystem::create_directories(path + folder);
+    for (const char* folder : {"/NMap", "/Order", "/LevelUpTable"})
+      std::filesystem::create_directories(path + folder);
     return path;
   }();
   return root;

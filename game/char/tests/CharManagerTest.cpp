@@ -98,7 +98,8 @@ TEST_F(CharManagerTest, AFullTableLogsAndShowsTheErrorBox) {
   TestChar extra;
   EXPECT_FALSE(extra.SetChar(manager, 500, 4, 20));
   const std::string log = ReadFile(log_);
-  EXPECT_NE(log.find("cltIDManager::AddChar(OverCharOrderIndex)  id:500 kind1:0 kind2:4"), std::string::npos) << log;
+  EXPECT_NE(log.find("cltIDManager::AddChar(OverCharOrderIndex)  id:500 kind1:0 kind2:4"), std::string::npos)
+      << log;
   EXPECT_EQ(log.find("UnValidID"), std::string::npos);
   const auto boxes = platform::MessageBoxLog();
   ASSERT_EQ(boxes.size(), 1u);
@@ -141,8 +142,8 @@ TEST_F(CharManagerTest, DeletingInsideActionSkipsNoId) {
     ASSERT_TRUE(chars.back()->SetChar(manager, id, 5, 4000 + id));
   }
   persons.GetPersonInfo(11)->basic.money = 77;
-  chars[1]->Die();  // id 11: deleted; id 14 moves into its position
-  chars[3]->Die();  // id 13
+  chars[1]->Die();             // id 11: deleted; id 14 moves into its position
+  chars[3]->Die();             // id 13
   chars[3]->connected = true;  // a connected network person stays
   manager.Action();
   for (auto& c : chars) EXPECT_EQ(c->actions, 1) << c->GetID();

@@ -27,15 +27,17 @@ class LevelUpTablesTest : public ::testing::Test {
   void SetUp() override {
     root_ = itemtest::TempFolder("levelup");
     std::filesystem::create_directories(root_ + "/LevelUpTable");
-    const char* files[] = {"LevelUpExp0", "LevelUpExp1",     "LevelUpExp2",       "LevelUpExp3", "LevelUpExp4",
+    const char* files[] = {"LevelUpExp0", "LevelUpExp1",     "LevelUpExp2",      "LevelUpExp3", "LevelUpExp4",
                            "LevelUpExp5", "LevelUpExpGuild", "LevelUpExpNation", "FCLevelUp"};
     for (int i = 0; i < 9; ++i) {
-      itemtest::WriteFile(root_ + "/LevelUpTable/" + files[i] + ".ndt", itemtest::Table(LevelFile(i == 0 ? 200 : 130)));
+      itemtest::WriteFile(root_ + "/LevelUpTable/" + files[i] + ".ndt",
+                          itemtest::Table(LevelFile(i == 0 ? 200 : 130)));
     }
-    itemtest::WriteFile(root_ + "/LevelUpTable/LevelUpLifeArt.ndt",
-                        itemtest::Table({u"<Limit>", u"Name\tA\tB", u"x\t1\t2", u"<data>",
-                                         u"Level\tE0\tS0\tE1\tS1\tE2\tS2\tE3\tS3\tE4\tS4", u"1\t5\t0\t6\t0\t7\t0\t8\t0\t9\t0",
-                                         u"2\t50\t0\t60\t0\t70\t0\t80\t0\t90\t0"}));
+    itemtest::WriteFile(
+        root_ + "/LevelUpTable/LevelUpLifeArt.ndt",
+        itemtest::Table({u"<Limit>", u"Name\tA\tB", u"x\t1\t2", u"<data>",
+                         u"Level\tE0\tS0\tE1\tS1\tE2\tS2\tE3\tS3\tE4\tS4", u"1\t5\t0\t6\t0\t7\t0\t8\t0\t9\t0",
+                         u"2\t50\t0\t60\t0\t70\t0\t80\t0\t90\t0"}));
     saved_ = CurrentCharServices();
     CurrentCharServices().maxLevel = 150;
   }

@@ -66,7 +66,8 @@ void RunSearch(benchmark::State& state, cltCellGrid& grid, int sx, int sy, int g
     benchmark::DoNotOptimize(route);
     ++searches;
   }
-  state.counters["allocs"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(searches);
+  state.counters["allocs"] =
+      static_cast<double>(g_allocations.load() - before) / static_cast<double>(searches);
 }
 
 void BM_AStar_Route15(benchmark::State& state) { RunSearch(state, WallGrid(), 14, 10, 24, 10, true); }
@@ -75,7 +76,9 @@ BENCHMARK(BM_AStar_Route15);
 void BM_AStar_StraightLine15(benchmark::State& state) { RunSearch(state, WallGrid(), 1, 35, 30, 35, true); }
 BENCHMARK(BM_AStar_StraightLine15);
 
-void BM_AStar_WorstCase(benchmark::State& state) { RunSearch(state, ClosedGoalGrid(), 22, 20, 30, 10, false); }
+void BM_AStar_WorstCase(benchmark::State& state) {
+  RunSearch(state, ClosedGoalGrid(), 22, 20, 30, 10, false);
+}
 BENCHMARK(BM_AStar_WorstCase);
 
 // The baseline: a breadth-first fill of the same grid from the same start,
@@ -97,7 +100,9 @@ void Fill(benchmark::State& state, cltCellGrid& grid, int sx, int sy) {
       for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
           const int nx = x + dx, ny = y + dy;
-          if ((dx == 0 && dy == 0) || grid.IsBlocked(static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny))) continue;
+          if ((dx == 0 && dy == 0) ||
+              grid.IsBlocked(static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny)))
+            continue;
           const int n = ny * w + nx;
           if (seen[static_cast<std::size_t>(n)] != 0) continue;
           seen[static_cast<std::size_t>(n)] = 1;

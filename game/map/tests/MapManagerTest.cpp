@@ -57,9 +57,12 @@ std::string MapRow(std::map<int, std::string> cells) {
 
 const char16_t* VillageName(int village) {
   switch (village) {
-    case 1: return u"Old_Town";
-    case 2: return u"Harbour";
-    default: return nullptr;
+    case 1:
+      return u"Old_Town";
+    case 2:
+      return u"Harbour";
+    default:
+      return nullptr;
   }
 }
 
@@ -68,16 +71,17 @@ class MapManagerTest : public ::testing::Test {
   void SetUp() override {
     root_ = TempFolder("manager");
     WriteTable(root_ + "/NMap/MapTypeInfo.ndt",
-               {"<data>", "Folder\tName\tX\tY", "MainMap\tx\t1\t2", "Gogh4\tx\t0\t0", "Gogh3\tx\t0\t0", "MainMap\tx\t0\t0",
-                "NoSuchFolder\tx\t0\t0"});
-    WriteTable(root_ + "/NMap/MapInfo.ndt",
-               {"<data>", "header",
-                MapRow({{1, "1"}, {4, "MainMap"}, {5, "1"}, {10, "1"}, {23, "7"}, {24, "1"}, {31, "3"}, {35, "TRUE"}}),
-                MapRow({{1, "3"}, {4, "Gogh4"}, {5, "2"}, {19, "4"}, {20, "PARTY"}}),
-                MapRow({{1, "4"}, {4, "Nowhere"}, {5, "2"}, {19, "4"}}),
-                MapRow({{1, "5"}, {4, "NULL"}, {5, "2"}, {19, "4"}}),
-                MapRow({{1, "6"}, {4, "Gogh3"}, {19, "250"}}),
-                MapRow({{1, "2500"}, {4, "Gogh3"}, {19, "5"}})});
+               {"<data>", "Folder\tName\tX\tY", "MainMap\tx\t1\t2", "Gogh4\tx\t0\t0", "Gogh3\tx\t0\t0",
+                "MainMap\tx\t0\t0", "NoSuchFolder\tx\t0\t0"});
+    WriteTable(
+        root_ + "/NMap/MapInfo.ndt",
+        {"<data>", "header",
+         MapRow(
+             {{1, "1"}, {4, "MainMap"}, {5, "1"}, {10, "1"}, {23, "7"}, {24, "1"}, {31, "3"}, {35, "TRUE"}}),
+         MapRow({{1, "3"}, {4, "Gogh4"}, {5, "2"}, {19, "4"}, {20, "PARTY"}}),
+         MapRow({{1, "4"}, {4, "Nowhere"}, {5, "2"}, {19, "4"}}),
+         MapRow({{1, "5"}, {4, "NULL"}, {5, "2"}, {19, "4"}}), MapRow({{1, "6"}, {4, "Gogh3"}, {19, "250"}}),
+         MapRow({{1, "2500"}, {4, "Gogh3"}, {19, "5"}})});
     WriteText(root_ + "/nmap/MainMap/MainMap.Map", "kind 2\n....\n.#..\n....\n");
     WriteText(root_ + "/nmap/Gogh4/Gogh4.Map", "......\n......\n");
     platform::ClearMessageBoxLog();
