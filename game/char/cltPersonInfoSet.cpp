@@ -94,71 +94,57 @@ std::int64_t cltPersonInfoSet::GetLevelFee(int p, int slot) const {
   return fee < 100 ? 100 : fee;
 }
 
-cltSolItemRef cltPersonInfoSet::FindItemInSols(int p, int unique, int variant) const {
+namespace {
+
+// The first inventory item of slots `fromSlot`..8 (in slot `fromSlot` only
+// after item slot `afterItemSlot`) whose mercenary and item pass the tests.
+template <typename SolTest, typename ItemTest>
+cltSolItemRef SearchInventories(const cltPersonInfo* r, int fromSlot, int afterItemSlot, SolTest solTest,
+                                ItemTest itemTest) {
   cltSolItemRef ref;
-  const cltPersonInfo* r = SearchRecord(p);
-  if (r == nullptr || unique == 0) return ref;
-  for (int s = 0; s < cltPersonInfo::kSearchSlots; ++s) {
+  if (r == nullptr || fromSlot < 0) return ref;
+  for (int s = fromSlot; s < cltPersonInfo::kSearchSlots; ++s) {
+    if (!solTest(r->sols[s])) continue;
     for (int j = 15; j < 25; ++j) {
-      const cltItem& item = r->sols[s].items[j];
-      if (item.unique != unique || (variant >= 0 && item.variant != variant)) continue;
-      ref.solUnique = r->sols[s].unique;
+      if (s == fromSlot && j <= afterItemSlot) continue;
+      if (!itemTest(r->sols[s].items[j])) continue;
       ref.slot = s;
       ref.itemSlot = j;
       ref.found = 1;
       return ref;
     }
   }
+  return ref;
+}
+
+bool AnySol(const cltSolInfo&) { return true; }
+
+}  // namespace
+
+cltSolItemRef cltPersonInfoSet::FindItemInSols(int p, int unique, int variant) const {
+  const cltPersonInfo* r = SearchRecord(p);
+  if (unique == 0) return cltSolItemRef{};
+  cltSolItemRef ref = SearchInventories(r, 0, 0, AnySol, [&](const cltItem& item) {
+    return item.unique == unique && (variant < 0 || item.variant == variant);
+  });
+  if (ref.IsFound()) ref.solUnique = r->sols[ref.slot].unique;
   return ref;
 }
 
 cltSolItemRef cltPersonInfoSet::FindNextItemInSols(int p, int unique, const cltSolItemRef& previous) const {
-  cltSolItemRef ref;
-  const cltPersonInfo* r = SearchRecord(p);
-  if (r == nullptr || previous.slot < 0) return ref;
-  for (int s = previous.slot; s < cltPersonInfo::kSearchSlots; ++s) {
-    for (int j = 15; j < 25; ++j) {
-      if (s == previous.slot && j <= previous.itemSlot) continue;
-      if (r->sols[s].items[j].unique != unique) continue;
-      ref.slot = s;
-      ref.itemSlot = j;
-      ref.found = 1;
-      return ref;
-    }
-  }
-  return ref;
+  return SearchInventories(SearchRecord(p), previous.slot, previous.itemSlot, AnySol,
+                           [&](const cltItem& item) { return item.unique == unique; });
 }
 
 cltSolItemRef cltPersonInfoSet::FindUniqueInInventory(int p, int unique) const {
-  cltSolItemRef ref;
-  const cltPersonInfo* r = SearchRecord(p);
-  if (r == nullptr || unique <= 0) return ref;
-  for (int s = 0; s < cltPersonInfo::kSearchSlots; ++s) {
-    if (r->sols[s].kind < 1 || r->sols[s].kind > kMaxKind) continue;
-    for (int j = 15; j < 25; ++j) {
-      if (r->sols[s].items[j].unique != unique) continue;
-      ref.slot = s;
-      ref.itemSlot = j;
-      ref.found = 1;
-      return ref;
-    }
-  }
-  return ref;
+  if (unique <= 0) return cltSolItemRef{};
+  return SearchInventories(
+      SearchRecord(p), 0, 0, [](const cltSolInfo& sol) { return sol.kind >= 1 && sol.kind <= kMaxKind; },
+      [&](const cltItem& item) { return item.unique == unique; });
 }
 
 cltSolItemRef cltPersonInfoSet::FindItemWithCount(int p, const cltItem& item) const {
-  cltSolItemRef ref;
-  const cltPersonInfo* r = SearchRecord(p);
-  if (r == nullptr) return ref;
-  for (int s = 0; s < cltPersonInfo::kSearchSlots; ++s) {
-    for (int j = 15; j < 25; ++j) {
-      const cltItem& held = r->sols[s].items[j];
-      if (held.unique != item.unique || held.count < item.count) continue;
-      ref.slot = s;
-      ref.itemSlot = j;
-      ref.found = 1;
-      return ref;
-    }
-  }
-  return ref;
+  return SearchInventories(SearchRecord(p), 0, 0, AnySol, [&](const cltItem& held) {
+    return held.unique == item.unique && held.count >= item.count;
+  });
 }
