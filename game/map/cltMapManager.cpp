@@ -5,10 +5,12 @@
 
 #include "game/common/GameText.h"
 #include "game/map/IMapWorld.h"
+#include "game/map/MapListTarget.h"
 #include "game/map/cltMapCommon.h"
 #include "support/NDataTable.h"
 #include "support/ShowMessage.h"
 #include "support/TextTables.h"
+#include "support/WideFormat.h"
 
 namespace {
 
@@ -300,4 +302,24 @@ void cltMapManager::SetMapEnabled(int mapIndex, std::uint8_t value) {
   if (!Valid(mapIndex)) return;
   mapInfo_[mapIndex].allowed = value;
   mapInfo_[mapIndex].available = value;
+}
+
+bool cltMapManager::FillMapListBox(MapListTarget& target, bool listAll,
+                                   int (*countOnMap)(int table, int mapIndex)) const {
+  std::intptr_t selected = -1;
+  const bool hadSelection = target.GetSelectedData(&selected);
+  target.Reset();
+  for (int i = 0; i < kMaps; ++i) {
+    const cltMapInfo& info = mapInfo_[i];
+    if (info.name[0] == 0 || WideEquals(info.name, u"NoName") || info.indunKind >= 1) continue;
+    const int count0 = countOnMap != nullptr ? countOnMap(0, i) : 0;
+    const int count1 = countOnMap != nullptr ? countOnMap(1, i) : 0;
+    if (!listAll && count0 <= 0 && count1 <= 0) continue;
+    char16_t name[32];
+    GetMapName(i, name);
+    char16_t line[128];
+    WFormat(line, 128, u"%d:%s(%d)(%d)", i, name, count0, count1);
+    target.Add(line, i);
+  }
+  return hadSelection && target.SelectData(selected);
 }

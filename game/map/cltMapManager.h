@@ -10,6 +10,7 @@
 #include "game/map/cltMapTypeManager.h"
 
 class IMapWorld;
+class MapListTarget;
 class cltMapCommon;
 
 struct cltMapInfo {
@@ -115,6 +116,12 @@ class cltMapManager {
     return kind >= 0 && kind < kIndunKinds ? &indunMaps_[kind] : nullptr;
   }
   int GetWorldMapStartView() const { return worldMapStartView_; }
+  // The developer list: every named map outside the dungeons as
+  // "index:name(count0)(count1)", where countOnMap(table, map) counts the
+  // client's placement table 0 or 1 on the map; maps without placements
+  // only with listAll. The line selected before is selected again (true),
+  // else false.
+  bool FillMapListBox(MapListTarget& target, bool listAll, int (*countOnMap)(int table, int mapIndex)) const;
   // The dungeon type of a type word: SOLO 1 .. RAIDGROUP 6, 0 otherwise.
   static int GetIndunTypeByName(const char16_t* name);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/map/MapListTarget.h"
 #include "game/map/cltAStar.h"
 #include "game/map/cltHeadlessWorld.h"
 #include "game/map/cltMapCommon.h"
@@ -81,7 +82,7 @@ class MapManagerTest : public ::testing::Test {
          MapRow({{1, "3"}, {4, "Gogh4"}, {5, "2"}, {19, "4"}, {20, "PARTY"}}),
          MapRow({{1, "4"}, {4, "Nowhere"}, {5, "2"}, {19, "4"}}),
          MapRow({{1, "5"}, {4, "NULL"}, {5, "2"}, {19, "4"}}), MapRow({{1, "6"}, {4, "Gogh3"}, {19, "250"}}),
-         MapRow({{1, "2500"}, {4, "Gogh3"}, {19, "5"}})});
+         MapRow({{1, "2500"}, {4, "Gogh3"}, {19, "5"}}), MapRow({{1, "7"}, {4, "MainMap"}, {5, "2"}})});
     WriteText(root_ + "/nmap/MainMap/MainMap.Map", "kind 2\n....\n.#..\n....\n");
     WriteText(root_ + "/nmap/Gogh4/Gogh4.Map", "......\n......\n");
     platform::ClearMessageBoxLog();
@@ -190,6 +191,51 @@ TEST_F(MapManagerTest, LoadingMapsThroughTheWorld) {
   EXPECT_FALSE(manager.DeleteMap(1));
   EXPECT_TRUE(manager.DeleteAllMaps());
   EXPECT_EQ(manager.GetMap(3), nullptr);
+}
+
+class RecordingList : public MapListTarget {
+ public:
+  bool GetSelectedData(std::intptr_t* data) override {
+    if (selected < 0) return false;
+    *data = selected;
+    return true;
+  }
+  void Reset() override { lines.clear(); }
+  void Add(const char16_t* text, std::intptr_t data) override { lines.emplace_back(text, data); }
+  bool SelectData(std::intptr_t data) override {
+    for (const auto& line : lines) {
+      if (line.second == data) {
+        selected = data;
+        return true;
+      }
+    }
+    selected = -1;
+    return false;
+  }
+  std::vector<std::pair<std::u16string, std::intptr_t>> lines;
+  std::intptr_t selected = -1;
+};
+
+int CountOnMap(int table, int mapIndex) {
+  if (table == 0 && mapIndex == 1) return 2;
+  return table == 1 && mapIndex == 7 ? 1 : 0;
+}
+
+TEST_F(MapManagerTest, DeveloperMapList) {
+  cltMapManager manager(2, 0, this, cltMapLookups{VillageName, nullptr});
+  manager.Init(root_);
+  RecordingList list;
+  list.lines.emplace_back(u"stale", 99);
+  list.selected = 7;
+  // Maps 1 and 7 have placements; the others are dungeon maps, dropped or
+  // without a name.
+  EXPECT_TRUE(manager.FillMapListBox(list, false, CountOnMap));
+  EXPECT_EQ(list.lines, (std::vector<std::pair<std::u16string, std::intptr_t>>{{u"1:Old Town(2)(0)", 1},
+                                                                               {u"7:Harbour(0)(1)", 7}}));
+  list.selected = 3;
+  EXPECT_FALSE(manager.FillMapListBox(list, true, nullptr));
+  ASSERT_EQ(list.lines.size(), 2u);
+  EXPECT_EQ(list.lines[1].first, u"7:Harbour(0)(0)");
 }
 
 TEST_F(MapManagerTest, MissingTablesShowTheirBoxes) {
