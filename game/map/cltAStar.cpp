@@ -1,5 +1,6 @@
 #include "game/map/cltAStar.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,11 @@ cltAStar::cltAStar(int nodeCount) {
   nodes_ = std::make_unique<Node[]>(static_cast<std::size_t>(nodeCount_));
   freeStack_ = std::make_unique<int[]>(static_cast<std::size_t>(nodeCount_));
   propagation_ = std::make_unique<int[]>(static_cast<std::size_t>(nodeCount_));
+  std::size_t slots = 16;
+  while (slots < 2 * static_cast<std::size_t>(nodeCount_)) slots *= 2;
+  cellIndex_ = std::make_unique<int[]>(slots);
+  cellMask_ = slots - 1;
+  std::fill(cellIndex_.get(), cellIndex_.get() + slots, kNone);
   for (int i = 0; i < nodeCount_; ++i) {
     ClearNode(i);
     freeStack_[i] = nodeCount_ - 1 - i;
@@ -90,6 +96,7 @@ void cltAStar::Reset() {
     }
   }
   openHead_ = openTail_ = closedHead_ = kNone;
+  std::fill(cellIndex_.get(), cellIndex_.get() + cellMask_ + 1, kNone);
   propagationCount_ = 0;
   startX_ = startY_ = goalX_ = goalY_ = 0;
   best_ = kNone;
@@ -122,11 +129,24 @@ void cltAStar::InsertOpen(int node) {
   if (current == kNone) openTail_ = node;
 }
 
-int cltAStar::FindIn(int head, int x, int y) const {
-  for (int n = head; n != kNone; n = nodes_[n].next) {
+std::size_t cltAStar::CellSlot(int x, int y) const {
+  const std::uint32_t key =
+      static_cast<std::uint32_t>(x) * 0x9E3779B1u ^ static_cast<std::uint32_t>(y) * 0x85EBCA77u;
+  return static_cast<std::size_t>(key ^ (key >> 15)) & cellMask_;
+}
+
+int cltAStar::FindCell(int x, int y) const {
+  for (std::size_t slot = CellSlot(x, y);; slot = (slot + 1) & cellMask_) {
+    const int n = cellIndex_[slot];
+    if (n == kNone) return kNone;
     if (nodes_[n].x == x && nodes_[n].y == y) return n;
   }
-  return kNone;
+}
+
+void cltAStar::IndexCell(int node) {
+  std::size_t slot = CellSlot(nodes_[node].x, nodes_[node].y);
+  while (cellIndex_[slot] != kNone) slot = (slot + 1) & cellMask_;
+  cellIndex_[slot] = node;
 }
 
 bool cltAStar::FindPath(int mapIndex, int, int startX, int startY, int goalX, int goalY, std::int32_t* route,
@@ -187,6 +207,7 @@ bool cltAStar::Search(IAStarCells* cells, int mapIndex, int startX, int startY, 
   s.h = Distance(startX, startY);
   s.f = s.h;
   InsertOpen(start);
+  IndexCell(start);
   int result = 0;
   while ((result = Step()) == 0) {
   }
@@ -205,6 +226,7 @@ int cltAStar::Step() {
   openHead_ = nodes_[node].next;
   if (openHead_ == kNone) openTail_ = kNone;
   nodes_[node].next = closedHead_;
+  nodes_[node].inClosed = 1;
   closedHead_ = node;
   best_ = node;
   if (nodes_[node].x == goalX_ && nodes_[node].y == goalY_) return 1;
@@ -220,8 +242,9 @@ bool cltAStar::Expand(int node) {
     const int x = nodes_[node].x + offset[0];
     const int y = nodes_[node].y + offset[1];
     if (Blocked(x, y)) continue;
-    const int open = FindIn(openHead_, x, y);
-    if (open != kNone) {
+    const int known = FindCell(x, y);
+    if (known != kNone && nodes_[known].inClosed == 0) {
+      const int open = known;
       Node& o = nodes_[open];
       if (c < o.g) {
         o.parent = node;
@@ -230,8 +253,8 @@ bool cltAStar::Expand(int node) {
       }
       continue;
     }
-    const int closed = FindIn(closedHead_, x, y);
-    if (closed != kNone) {
+    if (known != kNone) {
+      const int closed = known;
       Node& n = nodes_[node];
       if (n.childCount < 8) n.children[n.childCount++] = closed;
       Node& k = nodes_[closed];
@@ -253,6 +276,7 @@ bool cltAStar::Expand(int node) {
     f.h = Distance(x, y);
     f.f = f.h + static_cast<float>(c);
     InsertOpen(fresh);
+    IndexCell(fresh);
     Node& n = nodes_[node];
     if (n.childCount < 8) n.children[n.childCount++] = fresh;
   }

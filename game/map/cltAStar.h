@@ -57,6 +57,7 @@ class cltAStar {
     std::int32_t y;
     int children[8];
     std::uint16_t childCount;
+    std::uint8_t inClosed;  // 0 in the open list, 1 in the closed list
   };
 
   bool Search(IAStarCells* cells, int mapIndex, int startX, int startY, int goalX, int goalY,
@@ -68,7 +69,11 @@ class cltAStar {
   void ClearNode(int node);
   float Distance(int x, int y) const;
   void InsertOpen(int node);
-  int FindIn(int head, int x, int y) const;
+  // The node of a cell in the open or the closed list (a cell has at most
+  // one), kNone when none; the same answer as scanning both lists.
+  int FindCell(int x, int y) const;
+  void IndexCell(int node);
+  std::size_t CellSlot(int x, int y) const;
   int Step();
   // False when the pool or the propagation stack ran out.
   bool Expand(int node);
@@ -82,6 +87,10 @@ class cltAStar {
   std::unique_ptr<int[]> freeStack_;
   int freeCount_ = 0;
   std::unique_ptr<int[]> propagation_;
+  // The nodes of the current search by cell: open addressing, twice the
+  // pool's size rounded up to a power of two; emptied by Reset.
+  std::unique_ptr<int[]> cellIndex_;
+  std::size_t cellMask_ = 0;
   int propagationCount_ = 0;
   int openHead_ = kNone;
   int openTail_ = kNone;
