@@ -2,6 +2,9 @@
 
 #include <new>
 
+#include "game/item/cltItemInfo.h"
+#include "game/item/cltItemManager.h"
+
 cltPersonInfoSet::cltPersonInfoSet() {
   records_.reset(new (std::nothrow) cltPersonInfo[kRecords]);
   count_ = records_ != nullptr ? kRecords : 0;
@@ -147,4 +150,57 @@ cltSolItemRef cltPersonInfoSet::FindItemWithCount(int p, const cltItem& item) co
   return SearchInventories(SearchRecord(p), 0, 0, AnySol, [&](const cltItem& held) {
     return held.unique == item.unique && held.count >= item.count;
   });
+}
+
+cltSolItemRef cltPersonInfoSet::FindStackSlot(const cltItemManager& items, int p, const cltItem& item,
+                                              bool compareCount) const {
+  return SearchInventories(SearchRecord(p), 0, 0, AnySol, [&](const cltItem& held) {
+    return held.unique != 0 && held.IsSameItem(items, &item, compareCount, false);
+  });
+}
+
+cltSolItemRef cltPersonInfoSet::FindStackSlotInSol(const cltItemManager& items, int p, int slot,
+                                                   const cltItem& item, bool compareCount) const {
+  if (slot < 0 || slot >= cltPersonInfo::kSearchSlots) return cltSolItemRef{};
+  cltSolItemRef ref = SearchInventories(
+      SearchRecord(p), slot, 0, [&](const cltSolInfo& sol) { return &sol == &records_[p].sols[slot]; },
+      [&](const cltItem& held) {
+        return held.unique != 0 && held.IsSameItem(items, &item, compareCount, false);
+      });
+  return ref;
+}
+
+cltSolItemRef cltPersonInfoSet::FindItemByUseCode(const cltItemManager& items, int p, int useCode) const {
+  return SearchInventories(SearchRecord(p), 0, 0, AnySol, [&](const cltItem& held) {
+    const cltItemInfo* info = held.unique != 0 ? items.GetItemInfo(held.unique) : nullptr;
+    return info != nullptr && info->useCode == useCode;
+  });
+}
+
+cltItemPlace cltPersonInfoSet::FindPlaceForItem(const cltItemManager& items, int p, const cltItem* item,
+                                                int excludedSlot) const {
+  cltItemPlace place;
+  const cltPersonInfo* r = SearchRecord(p);
+  if (item == nullptr || r == nullptr) return place;
+  if (item->IsPlainKind(items) && item->unique != 0) {
+    for (int s = 0; s < cltPersonInfo::kSearchSlots; ++s) {
+      if ((excludedSlot >= 0 && s == excludedSlot) || r->sols[s].kind <= 0) continue;
+      for (int j = 15; j < 25; ++j) {
+        const cltItem& held = r->sols[s].items[j];
+        if (held.unique != item->unique || held.count + item->count > cltItem::kMaxCount) continue;
+        place.slot = static_cast<std::uint8_t>(s);
+        place.itemSlot = static_cast<std::int16_t>(j);
+        place.item = held;
+        place.item.AddCount(item->count);
+        return place;
+      }
+    }
+  }
+  int slot = 0;
+  int itemSlot = 0;
+  if (!r->FindFreeInventorySlot(&slot, &itemSlot, excludedSlot)) return place;
+  place.slot = static_cast<std::uint8_t>(slot);
+  place.itemSlot = static_cast<std::int16_t>(itemSlot);
+  place.item = *item;
+  return place;
 }

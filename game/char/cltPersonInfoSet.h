@@ -18,6 +18,14 @@ struct cltSolItemRef {
   bool IsFound() const { return found == 1; }
 };
 
+// Where a new item would go: mercenary slot, item slot and the item as it
+// will stand there; all zero when nowhere.
+struct cltItemPlace {
+  std::uint8_t slot = 0;
+  std::int16_t itemSlot = 0;
+  cltItem item{};
+};
+
 class cltPersonInfoSet {
  public:
   static constexpr int kRecords = 450;
@@ -56,6 +64,18 @@ class cltPersonInfoSet {
   cltSolItemRef FindNextItemInSols(int p, int unique, const cltSolItemRef& previous) const;
   cltSolItemRef FindUniqueInInventory(int p, int unique) const;
   cltSolItemRef FindItemWithCount(int p, const cltItem& item) const;
+  // The first occupied inventory slot whose item the item manager rates the
+  // same as `item` (counts compared when `compareCount`).
+  cltSolItemRef FindStackSlot(const cltItemManager& items, int p, const cltItem& item,
+                              bool compareCount) const;
+  cltSolItemRef FindStackSlotInSol(const cltItemManager& items, int p, int slot, const cltItem& item,
+                                   bool compareCount) const;
+  cltSolItemRef FindItemByUseCode(const cltItemManager& items, int p, int useCode) const;
+  // A stack of the same stackable unique that stays within 10000, else the
+  // first free inventory slot; slots whose kind is 0 or less and the
+  // excluded slot (when 0 or more) are passed over.
+  cltItemPlace FindPlaceForItem(const cltItemManager& items, int p, const cltItem* item,
+                                int excludedSlot) const;
 
  private:
   const cltPersonInfo* SearchRecord(int p) const;

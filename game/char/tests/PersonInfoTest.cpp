@@ -7,6 +7,7 @@
 #include "game/char/CharServices.h"
 #include "game/char/cltPersonInfo.h"
 #include "game/char/cltPersonInfoSet.h"
+#include "game/item/cltItemInfo.h"
 #include "game/item/tests/ItemTestData.h"
 #include "game/time/cltGameDate.h"
 #include "platform/LittleEndian.h"
@@ -279,6 +280,66 @@ TEST_F(ItemBoxTest, StacksRefusesOverflowAndReportsAFullBox) {
   EXPECT_EQ(full->AddToItemBox(*manager_, sword), cltItemBox12::kReasonFull);
   EXPECT_FALSE(full->itemBox.PutAt(12, sword));
   EXPECT_EQ(full->itemBox.GetItem(12), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class PlacementTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    manager_ = itemtest::MakeManager();
+    itemtest::AddItem(*manager_, 5001, 28, [](cltItemInfo& info) { info.useCode = 77; });
+    itemtest::AddItem(*manager_, 100, 1);
+    cltPersonInfo* p = set_.GetPersonInfo(1);
+    p->sols[0].kind = 1;
+    p->sols[1].kind = 2;
+    for (int j = 15; j < 25; ++j) p->sols[0].items[j].Init(100);  // the hero's inventory is full of swords
+    p->sols[1].items[18].Init(5001);
+    p->sols[1].items[18].SetCount(9995);
+  }
+  std::unique_ptr<cltItemManager> manager_;
+  cltPersonInfoSet set_;
+};
+
+TEST_F(PlacementTest, StacksWithinTenThousandElseTheFirstFreeSlot) {
+  cltItem potion;
+  potion.Init(5001);
+  potion.SetCount(5);
+  cltItemPlace place = set_.FindPlaceForItem(*manager_, 1, &potion, -1);
+  EXPECT_EQ(place.slot, 1);
+  EXPECT_EQ(place.itemSlot, 18);
+  EXPECT_EQ(place.item.count, 10000);
+  potion.SetCount(6);
+  place = set_.FindPlaceForItem(*manager_, 1, &potion, -1);
+  EXPECT_EQ(place.slot, 1);
+  EXPECT_EQ(place.itemSlot, 15);
+  EXPECT_EQ(place.item.count, 6);
+  // Swords do not stack; with slot 1 excluded nothing is free.
+  cltItem sword;
+  sword.Init(100);
+  place = set_.FindPlaceForItem(*manager_, 1, &sword, 1);
+  EXPECT_EQ(place.slot, 0);
+  EXPECT_EQ(place.itemSlot, 0);
+  EXPECT_EQ(place.item.unique, 0);
+  EXPECT_EQ(set_.FindPlaceForItem(*manager_, 1, nullptr, -1).itemSlot, 0);
+}
+
+TEST_F(PlacementTest, StackAndUseCodeSearches) {
+  cltItem potion;
+  potion.Init(5001);
+  cltSolItemRef ref = set_.FindStackSlot(*manager_, 1, potion, false);
+  EXPECT_EQ(ref.slot, 1);
+  EXPECT_EQ(ref.itemSlot, 18);
+  EXPECT_EQ(set_.FindStackSlot(*manager_, 1, potion, true).found, 255);  // counts differ
+  EXPECT_EQ(set_.FindStackSlotInSol(*manager_, 1, 0, potion, false).found, 255);
+  EXPECT_EQ(set_.FindStackSlotInSol(*manager_, 1, 1, potion, false).itemSlot, 18);
+  EXPECT_EQ(set_.FindStackSlotInSol(*manager_, 1, 9, potion, false).found, 255);
+  cltSolItemRef used = set_.FindItemByUseCode(*manager_, 1, 77);
+  EXPECT_EQ(used.slot, 1);
+  EXPECT_EQ(used.itemSlot, 18);
+  EXPECT_EQ(set_.FindItemByUseCode(*manager_, 1, 78).found, 255);
 }
 
 }  // namespace
