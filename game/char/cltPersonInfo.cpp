@@ -310,3 +310,28 @@ bool cltPersonInfo::HasEquipment(int slot) const {
   }
   return false;
 }
+
+bool cltPersonInfo::GetItemByLocation(const cltItemPos* position, cltItem* out) const {
+  if (out == nullptr) return false;
+  out->Clear();
+  if (position == nullptr) return false;
+  const unsigned slot = static_cast<std::uint8_t>(position->slot);
+  const unsigned index = static_cast<std::uint8_t>(position->index);
+  if (position->extra != 0) {
+    if (slot > 3 || index > 14) return false;
+    // A page entry holds the first 8 bytes of an item.
+    const std::uint8_t* entry = itemPages[slot].entries[index];
+    out->unique = platform::le::ReadI16(entry);
+    out->count = platform::le::ReadI16(entry + 2);
+    out->instanceData = platform::le::ReadU32(entry + 4);
+    return true;
+  }
+  if (position->quick != 0) {
+    if (slot >= kSearchSlots || index > 4) return false;
+    *out = sols[slot].items[25 + index];
+    return true;
+  }
+  if (slot >= kSearchSlots || index > 24) return false;
+  *out = sols[slot].items[index];
+  return true;
+}

@@ -17,6 +17,24 @@ struct cltStoredSolInfo {
   std::uint8_t bytes[8] = {};
 };
 
+// The position of an item in the player's containers: an item reference
+// page (extra), one of the five extra slots (quick) or an item slot of a
+// mercenary.
+struct cltItemPos {
+  std::uint8_t valid = 0;
+  std::uint8_t extra = 0;
+  std::uint8_t quick = 0;
+  std::int8_t slot = 0;  // mercenary slot 0..8, or the page 0..3 when extra is set
+  std::int16_t index = 0;
+  std::int64_t owner = 0;
+  // Copies every field, then marks the position valid; null changes nothing.
+  void CopyFrom(const cltItemPos* other) {
+    if (other == nullptr) return;
+    *this = *other;
+    valid = 1;
+  }
+};
+
 struct cltPersonInfo {
   static constexpr int kSolSlots = 12;
   static constexpr int kSearchSlots = 9;  // slots 0..8 are searched
@@ -111,6 +129,10 @@ struct cltPersonInfo {
   int GetItemCount(int unique, int mode) const;
   int CountSolsWithItemAt(int itemSlot) const;
   bool HasEquipment(int slot) const;
+  // The item at a position: a page entry 0..14 of page 0..3, an extra slot
+  // 0..4 or an item slot 0..24 of mercenary slot 0..8 (the low 8 bits of
+  // slot and index, unsigned). False, with `out` cleared, for anything else.
+  bool GetItemByLocation(const cltItemPos* position, cltItem* out) const;
 };
 
 // The party limit of a hero level: 3 below level 2, then one more for every

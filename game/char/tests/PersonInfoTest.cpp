@@ -343,3 +343,51 @@ TEST_F(PlacementTest, StackAndUseCodeSearches) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PersonInfoTest, ItemsByLocation) {
+  auto record = std::make_unique<cltPersonInfo>();
+  record->sols[2].items[7].Init(300);
+  record->sols[8].items[27].Init(301);
+  platform::le::WriteI16(record->itemPages[3].entries[14], 302);
+  platform::le::WriteI16(record->itemPages[3].entries[14] + 2, 9);
+  cltItem out;
+  cltItemPos plain;
+  plain.slot = 2;
+  plain.index = 7;
+  ASSERT_TRUE(record->GetItemByLocation(&plain, &out));
+  EXPECT_EQ(out.unique, 300);
+  plain.index = 0x107;  // only the low 8 bits count
+  ASSERT_TRUE(record->GetItemByLocation(&plain, &out));
+  EXPECT_EQ(out.unique, 300);
+  cltItemPos quick;
+  quick.quick = 1;
+  quick.slot = 8;
+  quick.index = 2;
+  ASSERT_TRUE(record->GetItemByLocation(&quick, &out));
+  EXPECT_EQ(out.unique, 301);
+  cltItemPos page;
+  page.extra = 1;
+  page.slot = 3;
+  page.index = 14;
+  ASSERT_TRUE(record->GetItemByLocation(&page, &out));
+  EXPECT_EQ(out.unique, 302);
+  EXPECT_EQ(out.count, 9);
+  // Outside the ranges: false with a cleared item.
+  for (cltItemPos bad :
+       {cltItemPos{0, 1, 0, 4, 0, 0}, cltItemPos{0, 0, 1, 0, 5, 0}, cltItemPos{0, 0, 0, 9, 0, 0},
+        cltItemPos{0, 0, 0, -1, 0, 0}, cltItemPos{0, 0, 0, 0, 25, 0}}) {
+    EXPECT_FALSE(record->GetItemByLocation(&bad, &out));
+    EXPECT_EQ(out.unique, 0);
+  }
+  EXPECT_FALSE(record->GetItemByLocation(nullptr, &out));
+  cltItemPos copy;
+  copy.CopyFrom(&page);
+  EXPECT_EQ(copy.valid, 1);
+  EXPECT_EQ(copy.index, 14);
+  copy.CopyFrom(nullptr);
+  EXPECT_EQ(copy.extra, 1);
+}
+
+}  // namespace
