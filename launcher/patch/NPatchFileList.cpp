@@ -20,6 +20,17 @@ bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // optional sign, then the digits up to the first other character ("123abc"
 // is 123, "abc" is 0); a value beyond the 64-bit range is held at its end.
 std::int64_t ReadNumber(std::string_view text) {
+  // The usual cell: up to 18 digits and nothing else.
+  if (!text.empty() && text.size() <= 18) {
+    std::int64_t value = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+      const unsigned digit = static_cast<unsigned>(static_cast<std::uint8_t>(text[i])) - '0';
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+    if (i == text.size()) return value;
+  }
   std::size_t at = 0;
   while (at < text.size() && IsCSpace(text[at])) ++at;
   bool negative = false;
