@@ -112,10 +112,15 @@ void NiTriStripsData::LoadBinary(NiObjectStream& stream) {
   stream.ReadArray(m_pusStripLengths, m_usStrips, 2);
   // The lengths fix how many indices follow; they must agree with the
   // triangle count the base read.
+  // Every strip makes at least one triangle.
   std::uint32_t total = 0;
-  for (std::uint16_t i = 0; i < m_usStrips; ++i) total += m_pusStripLengths[i];
+  bool shortStrip = false;
+  for (std::uint16_t i = 0; i < m_usStrips; ++i) {
+    total += m_pusStripLengths[i];
+    shortStrip |= m_pusStripLengths[i] < 3;
+  }
   m_uiIndexCount = total;
-  if (total != static_cast<std::uint32_t>(m_usTriangles) + 2u * m_usStrips) {
+  if (shortStrip || total != static_cast<std::uint32_t>(m_usTriangles) + 2u * m_usStrips) {
     stream.MarkInvalid();
     return;
   }

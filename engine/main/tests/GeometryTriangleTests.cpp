@@ -194,6 +194,7 @@ TEST(GeometryTriShape, FilesWithIndicesOutsideTheDataAreRefused) {
   const Case cases[] = {
       {"a triangle names vertex 4 of 4", 1, 3, {0, 1, 4}, {}},
       {"the list is shorter than the triangles", 2, 3, {0, 1, 2}, {}},
+      {"the list does not hold whole triangles", 1, 4, {0, 1, 2, 3}, {}},
       {"a shared-normal group names vertex 7", 1, 3, {0, 1, 2}, {{1, 7}}},
   };
   for (const Case& c : cases) {
@@ -352,6 +353,8 @@ TEST(GeometryTriStrips, StripFilesThatDisagreeWithTheirCountsAreRefused) {
   };
   const Case cases[] = {
       {"lengths add up to more than the triangles", 1, {4}, {0, 1, 2, 3}},
+      {"a strip of two", 2, {4, 2}, {0, 1, 2, 3, 0, 1}},
+      {"a strip of one", 2, {5, 1}, {0, 1, 2, 3, 0, 1}},
       {"an index names vertex 4 of 4", 1, {3}, {0, 1, 4}},
       {"more strips than the file holds", 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, {}},
   };
