@@ -31,8 +31,10 @@ bool NiTriStripsData::SetStrips(std::uint16_t stripCount, const std::uint16_t* l
   std::uint32_t total = 0;
   std::uint32_t triangles = 0;
   for (std::uint16_t i = 0; lengths != nullptr && i < stripCount; ++i) {
+    // Every strip makes at least one triangle (as files must).
+    if (lengths[i] < 3) return false;
     total += lengths[i];
-    if (lengths[i] > 2) triangles += lengths[i] - 2u;
+    triangles += lengths[i] - 2u;
   }
   if (stripCount != 0 && lengths == nullptr) return false;
   if (triangles > 0xFFFF) return false;

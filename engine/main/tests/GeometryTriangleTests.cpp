@@ -294,6 +294,10 @@ TEST(GeometryTriStrips, StripsGiveTrianglesOfOneWinding) {
   std::uint16_t i0, i1, i2;
   EXPECT_FALSE(data->GetTriangleIndices(3, i0, i1, i2));
   EXPECT_EQ(data->GetMemorySize(), 4u * 12 + 2u * (2 + 7));
+  // A strip of two makes no triangle and is not taken.
+  const std::uint16_t shortLengths[2] = {5, 2};
+  EXPECT_FALSE(data->SetStrips(2, shortLengths, indices));
+  EXPECT_EQ(data->GetTriangleCount(), 3);
 
   NiTriStripsPtr strips = new NiTriStrips;
   strips->SetModelData(data);

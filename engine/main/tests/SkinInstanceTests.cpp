@@ -294,8 +294,8 @@ TEST_F(SkinInstances, PartitionsMustFitTheSkinAndTheMesh) {
     s.instance->GetSkinPartition()->GetPartitions()[1].m_pusBones[0] = c.partitionBone;
     NiTriShapePtr shape = new NiTriShape;
     NiTriShapeDataPtr data = new NiTriShapeData;
-    std::vector<NiPoint3> vertices(c.meshVertices, NiPoint3::ZERO);
-    data->SetData(c.meshVertices, vertices.data(), nullptr, nullptr, nullptr, 0, 0);
+    const NiPoint3 vertices[24] = {};
+    data->SetData(c.meshVertices, vertices, nullptr, nullptr, nullptr, 0, 0);
     shape->SetModelData(data);
     shape->SetSkinInstance(s.instance);
     s.root->AttachChild(shape);
