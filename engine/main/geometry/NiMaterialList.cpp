@@ -7,11 +7,6 @@
 
 NiMaterialList::~NiMaterialList() { RemoveAll(); }
 
-NiMaterialInstance* NiMaterialList::GetActive() const {
-  if (m_iActiveIndex < 0) return nullptr;
-  return GetAt(static_cast<std::uint32_t>(m_iActiveIndex));
-}
-
 std::int32_t NiMaterialList::Find(const NiMaterial* material) const {
   if (material == nullptr) return -1;
   for (std::uint32_t i = 0; i < m_uiCount; ++i) {

@@ -28,7 +28,9 @@ class NiMaterialList {
     m_iActiveIndex = index >= 0 && static_cast<std::uint32_t>(index) < m_uiCount ? index : -1;
   }
   // The active entry, null when none is active or the index is out of range.
-  NiMaterialInstance* GetActive() const;
+  NiMaterialInstance* GetActive() const {
+    return static_cast<std::uint32_t>(m_iActiveIndex) < m_uiCount ? &m_pkInstances[m_iActiveIndex] : nullptr;
+  }
   // The position of the material in the list, -1 when absent or null.
   std::int32_t Find(const NiMaterial* material) const;
 
