@@ -14,11 +14,12 @@ NiCollisionObject::NiCollisionObject(NiAVObject* sceneObject) : m_pkSceneObject(
 
 NiCollisionObject::~NiCollisionObject() = default;
 
-void NiCollisionObject::SetSceneObject(NiAVObject* sceneObject) {
+bool NiCollisionObject::SetSceneObject(NiAVObject* sceneObject) {
   m_pkSceneObject = sceneObject;
   if (sceneObject != nullptr && sceneObject->GetCollisionObject() != this) {
     sceneObject->SetCollisionObject(this);
   }
+  return true;
 }
 
 void NiCollisionObject::LoadBinary(NiObjectStream& stream) {

@@ -27,8 +27,9 @@ class NiCollisionObject : public NiObject {
   virtual void AddOwnDebugStrings(NiDebugStringList* strings) const;
 
   // Stores the scene object and makes it refer back to this collision
-  // object.
-  virtual void SetSceneObject(NiAVObject* sceneObject);
+  // object. Derived classes answer whether the object suits them (here
+  // always true).
+  virtual bool SetSceneObject(NiAVObject* sceneObject);
   virtual void UpdateWorldData() = 0;
   virtual void RecreateWorldData() = 0;
   virtual void Initialize(void*) {}
