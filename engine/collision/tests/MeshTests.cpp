@@ -9,11 +9,13 @@
 #include "engine/collision/NiBoundingVolumeNode.h"
 #include "engine/collision/NiBoxBV.h"
 #include "engine/collision/NiCapsuleBV.h"
+#include "engine/collision/NiCollision.h"
 #include "engine/collision/NiCollisionData.h"
 #include "engine/collision/NiCollisionSDM.h"
 #include "engine/collision/NiHalfSpaceBV.h"
 #include "engine/collision/NiMeshTriangleIterator.h"
 #include "engine/collision/NiSphereBV.h"
+#include "engine/collision/NiTriangleCollision.h"
 #include "engine/collision/NiUnionBV.h"
 #include "engine/main/property/NiMaterialProperty.h"
 #include "engine/main/property/NiProperty.h"
@@ -167,4 +169,97 @@ TEST(VolumeDisplay, UnionsNestAndHalfSpacesNeedAReference) {
     EXPECT_EQ(c.y, 0.0f);
     EXPECT_NEAR(std::fabs(c.x), size, 1e-5f);
   }
+}
+
+namespace {
+
+// A triangle routine for spheres: contact when the triangle's first
+// corner lies within the sphere, at time 0.25 and that corner.
+bool CornerInSphere(float, NiBoundingVolume& volume, const NiPoint3&, const NiPoint3& p0, const NiPoint3&,
+                    const NiPoint3&, const NiPoint3&) {
+  const auto& sphere = static_cast<NiSphereBV&>(volume);
+  return (p0 - sphere.GetCenter()).Length() <= sphere.GetRadius();
+}
+
+bool FindCornerInSphere(float time, NiBoundingVolume& volume, const NiPoint3& v, const NiPoint3& p0,
+                        const NiPoint3& p1, const NiPoint3& p2, const NiPoint3& vt, float& contactTime,
+                        NiPoint3& point, bool wantNormals, NiPoint3& volumeNormal, NiPoint3& triangleNormal) {
+  if (!CornerInSphere(time, volume, v, p0, p1, p2, vt)) return false;
+  contactTime = 0.25f;
+  point = p0;
+  if (wantNormals) {
+    volumeNormal = NiPoint3(1, 0, 0);
+    triangleNormal = NiPoint3(0, 1, 0);
+  }
+  return true;
+}
+
+std::vector<NiPoint3> g_seenCorners;
+int g_answer = 0;
+
+int SeeTriangle(NiContactRecord& report) {
+  if (report.m_ppkTriangle0 != nullptr) g_seenCorners.push_back(*report.m_ppkTriangle0[0]);
+  return g_answer;
+}
+
+}  // namespace
+
+TEST(TriangleCollision, MeshTrianglesAgainstAVolume) {
+  NiCollision::TestTriFunction& test = NiCollision::GetTestTriIntersectTable()[NiBoundingVolume::SPHERE_BV];
+  NiCollision::FindTriFunction& find = NiCollision::GetFindTriIntersectTable()[NiBoundingVolume::SPHERE_BV];
+  const auto oldTest = test;
+  const auto oldFind = find;
+  test = CornerInSphere;
+  find = FindCornerInSphere;
+
+  // Two triangles, the second starting at (10, 0, 0) in model space; the
+  // mesh is moved up by 1.
+  NiMeshPtr mesh =
+      MakeMesh({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {10, 0, 0}, {11, 0, 0}, {10, 1, 0}}, {0, 1, 2, 3, 4, 5});
+  mesh->SetTranslate(NiPoint3(0, 0, 1));
+  auto* meshData = new NiCollisionData(mesh);
+  meshData->SetCollisionMode(NiCollisionData::USE_TRI);
+  meshData->SetPropagationMode(NiCollisionData::PROPAGATE_NEVER);
+  meshData->SetCollideCallback(SeeTriangle);
+  NiNodePtr ball = new NiNode;
+  auto* ballData = new NiCollisionData(ball);
+  ballData->SetCollisionMode(NiCollisionData::USE_ABV);
+  ballData->SetPropagationMode(NiCollisionData::PROPAGATE_NEVER);
+  ballData->SetModelSpaceABV(new NiSphereBV(0.5f, NiPoint3::ZERO));
+  ball->SetTranslate(NiPoint3(10, 0, 1));
+  mesh->Update(0.0f);
+  ball->Update(0.0f);
+
+  bool collided = false;
+  EXPECT_EQ(NiTriangleCollision::TestTrianglesVolume(1.0f, mesh, ball, collided), 1);
+  EXPECT_TRUE(collided);
+  NiContactRecord report;
+  report.m_pkObject0 = mesh;
+  report.m_pkObject1 = ball;
+  collided = false;
+  g_seenCorners.clear();
+  g_answer = 0;
+  EXPECT_EQ(NiTriangleCollision::FindTrianglesVolume(1.0f, mesh, ball, true, report, collided), 0);
+  EXPECT_TRUE(collided);
+  ASSERT_EQ(g_seenCorners.size(), 1u);
+  EXPECT_EQ(g_seenCorners[0], NiPoint3(10, 0, 1));
+  EXPECT_EQ(report.m_fTime, 0.25f);
+  EXPECT_EQ(report.m_kNormal0, NiPoint3(0, 1, 0));  // the mesh's side
+  EXPECT_EQ(report.m_kNormal1, NiPoint3(1, 0, 0));
+  EXPECT_EQ(report.m_ppkTriangle0, nullptr);
+  g_answer = 1;
+  EXPECT_EQ(NiTriangleCollision::FindTrianglesVolume(1.0f, ball, mesh, false, report, collided), 1);
+
+  // The ball moved away: no triangle touches; without a volume or data, 0.
+  ball->SetTranslate(NiPoint3(5, 5, 5));
+  ball->Update(0.0f);
+  collided = false;
+  EXPECT_EQ(NiTriangleCollision::TestTrianglesVolume(1.0f, ball, mesh, collided), 0);
+  EXPECT_FALSE(collided);
+  ballData->SetModelSpaceABV(nullptr);
+  EXPECT_EQ(NiTriangleCollision::TestTrianglesVolume(1.0f, mesh, ball, collided), 0);
+  NiNodePtr bare = new NiNode;
+  EXPECT_EQ(NiTriangleCollision::TestTrianglesVolume(1.0f, mesh, bare, collided), 0);
+  test = oldTest;
+  find = oldFind;
 }
