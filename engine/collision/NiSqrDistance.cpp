@@ -18,6 +18,38 @@ struct Best {
   }
 };
 
+// Beyond the edge s + t = 1 of a triangle with the first parameter below
+// 0: the edge or the first parameter's zero edge. The case of t below 0 is
+// the mirror image (s and t, a and c, d and e, Q(1, 0) and Q(0, 1)
+// exchanged).
+float BeyondEdge(float b, float denom, float f, float aFirst, float dFirst, float qFirst, float aSecond,
+                 float dSecond, float qSecond, float& first, float& second) {
+  const float tmp0 = b + dFirst;
+  const float tmp1 = aSecond + dSecond;
+  if (tmp0 < tmp1) {
+    const float numer = tmp1 - tmp0;
+    if (denom <= numer) {
+      first = 1.0f;
+      second = 0.0f;
+      return qFirst;
+    }
+    first = numer / denom;
+    second = 1.0f - first;
+    return qSecond - numer * first;
+  }
+  first = 0.0f;
+  if (tmp1 <= 0.0f) {
+    second = 1.0f;
+    return qSecond;
+  }
+  if (dSecond >= 0.0f) {
+    second = 0.0f;
+    return f;
+  }
+  second = -dSecond / aSecond;
+  return second * dSecond + f;
+}
+
 // The point case of a degenerate triangle: its longest-reaching edge.
 float DegenerateTriangle(const NiPoint3& point, const NiEdgeTriangle& tri, float& s, float& t) {
   float r = 0.0f;
@@ -206,59 +238,9 @@ float SqrDistPointTriangle(const NiPoint3& point, const NiEdgeTriangle& tri, flo
   } else {
     const float denom = a - 2.0f * b + c;
     if (s < 0.0f) {
-      const float tmp0 = b + d;
-      const float tmp1 = c + e;
-      if (tmp0 < tmp1) {
-        const float numer = tmp1 - tmp0;
-        if (denom <= numer) {
-          s = 1.0f;
-          t = 0.0f;
-          value = q10;
-        } else {
-          s = numer / denom;
-          t = 1.0f - s;
-          value = q01 - numer * s;
-        }
-      } else {
-        s = 0.0f;
-        if (tmp1 <= 0.0f) {
-          t = 1.0f;
-          value = q01;
-        } else if (e >= 0.0f) {
-          t = 0.0f;
-          value = f;
-        } else {
-          t = -e / c;
-          value = t * e + f;
-        }
-      }
+      value = BeyondEdge(b, denom, f, a, d, q10, c, e, q01, s, t);
     } else if (t < 0.0f) {
-      const float tmp0 = b + e;
-      const float tmp1 = a + d;
-      if (tmp0 < tmp1) {
-        const float numer = tmp1 - tmp0;
-        if (denom <= numer) {
-          t = 1.0f;
-          s = 0.0f;
-          value = q01;
-        } else {
-          t = numer / denom;
-          s = 1.0f - t;
-          value = q10 - numer * t;
-        }
-      } else {
-        t = 0.0f;
-        if (tmp1 <= 0.0f) {
-          s = 1.0f;
-          value = q10;
-        } else if (d >= 0.0f) {
-          s = 0.0f;
-          value = f;
-        } else {
-          s = -d / a;
-          value = s * d + f;
-        }
-      }
+      value = BeyondEdge(b, denom, f, c, e, q01, a, d, q10, t, s);
     } else {
       const float numer = (c + e) - (b + d);
       if (numer <= 0.0f) {
