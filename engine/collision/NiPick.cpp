@@ -95,13 +95,12 @@ bool NiPick::PickObjectPolicy::PickObject(const NiPoint3& origin, const NiPoint3
 
 bool NiPick::PickNode(const NiPoint3& origin, const NiPoint3& direction, NiPick& pick, NiAVObject* object) {
   if (object == nullptr || (pick.m_bObserveAppCull && object->GetAppCulled())) return false;
-  auto* node = NiDynamicCast<NiNode>(object);
   bool result = false;
   bool descend = true;
   switch (pick.m_eIntersectType) {
     case BOUND_INTERSECT:
       if (object->GetWorldBound().TestRay(origin, direction)) {
-        if (!(pick.m_ePickType == FIND_ALL && node != nullptr)) {
+        if (!(pick.m_ePickType == FIND_ALL && NiDynamicCast<NiNode>(object) != nullptr)) {
           if (Record* record = pick.m_kResults.Add(object)) {
             record->m_kIntersect = object->GetWorldBound().m_kCenter;
             record->m_fDistance = (object->GetWorldBound().m_kCenter - origin).Length();
@@ -125,6 +124,7 @@ bool NiPick::PickNode(const NiPoint3& origin, const NiPoint3& direction, NiPick&
     default:
       break;
   }
+  auto* node = NiDynamicCast<NiNode>(object);
   if (node == nullptr) return result;
   if (auto* switchNode = NiDynamicCast<NiSwitchNode>(node)) {
     const std::int32_t index = switchNode->GetIndex();
@@ -175,6 +175,8 @@ bool NiPick::PickCollisionData(const NiPoint3& origin, const NiPoint3& direction
       if (pick.m_ePickType != FIND_ALL) pick.m_kResults.Add(object);
       return true;
     case TRIANGLE_INTERSECT:
+      // The bound first: most objects a ray passes are missed by it.
+      if (!object->GetWorldBound().TestRay(origin, direction)) return false;
       if (NiDynamicCast<NiRenderObject>(object) == nullptr) return false;
       return PickTriangles(origin, direction, pick, object);
     default:
