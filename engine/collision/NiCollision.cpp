@@ -4,6 +4,7 @@
 #include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiCollisionData.h"
 #include "engine/collision/NiHalfSpaceBV.h"
+#include "engine/collision/NiHalfSpaceIntersect.h"
 #include "engine/collision/NiPick.h"
 #include "engine/collision/NiSphereBV.h"
 #include "engine/collision/NiUnionBV.h"
@@ -53,9 +54,8 @@ void NiCollision::Init() {
   ms_apfnLoaders[NiBoundingVolume::UNION_BV] = NiUnionBV::Load;
   ms_apfnLoaders[NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceBV::Load;
 
-  // The entries of the routines between two volumes of the basic kinds
-  // stay empty until those routines are installed; an empty pair answers
-  // no contact.
+  // The entries of the sphere, box and capsule rows stay empty until their
+  // routines are installed; an empty pair answers no contact.
   ms_pfnTestIntersect = AllocateTable<TestFunction>(kKinds * kKinds);
   ms_pfnFindIntersect = AllocateTable<FindFunction>(kKinds * kKinds);
   ms_pfnTestTriIntersect = AllocateTable<TestTriFunction>(kKinds);
@@ -78,6 +78,7 @@ void NiCollision::Init() {
   if (ms_pfnFindTriIntersect != nullptr) {
     ms_pfnFindTriIntersect[NiBoundingVolume::UNION_BV] = NiUnionBV::FindUnionTri;
   }
+  InstallHalfSpaceRoutines();
 
   ms_pfnTransientSphere = TransientSphereFromBound;
   ms_pfnNewSphere = NewSphereFromBound;
@@ -100,6 +101,24 @@ void NiCollision::Shutdown() {
   ms_pfnNewBoxFromPoints = nullptr;
   ms_pfnNewBoxFromMesh = nullptr;
   NiPick::ReleaseDefaultPolicy();
+}
+
+void NiCollision::InstallHalfSpaceRoutines() {
+  if (ms_pfnTestIntersect == nullptr || ms_pfnFindIntersect == nullptr || ms_pfnTestTriIntersect == nullptr ||
+      ms_pfnFindTriIntersect == nullptr) {
+    return;
+  }
+  const std::uint32_t row = NiBoundingVolume::HALFSPACE_BV * kKinds;
+  ms_pfnTestIntersect[row + NiBoundingVolume::SPHERE_BV] = NiHalfSpaceIntersect::TestHalfSpaceSphere;
+  ms_pfnTestIntersect[row + NiBoundingVolume::BOX_BV] = NiHalfSpaceIntersect::TestHalfSpaceBox;
+  ms_pfnTestIntersect[row + NiBoundingVolume::CAPSULE_BV] = NiHalfSpaceIntersect::TestHalfSpaceCapsule;
+  ms_pfnTestIntersect[row + NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceIntersect::TestHalfSpaceHalfSpace;
+  ms_pfnFindIntersect[row + NiBoundingVolume::SPHERE_BV] = NiHalfSpaceIntersect::FindHalfSpaceSphere;
+  ms_pfnFindIntersect[row + NiBoundingVolume::BOX_BV] = NiHalfSpaceIntersect::FindHalfSpaceBox;
+  ms_pfnFindIntersect[row + NiBoundingVolume::CAPSULE_BV] = NiHalfSpaceIntersect::FindHalfSpaceCapsule;
+  ms_pfnFindIntersect[row + NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceIntersect::FindHalfSpaceHalfSpace;
+  ms_pfnTestTriIntersect[NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceIntersect::TestHalfSpaceTri;
+  ms_pfnFindTriIntersect[NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceIntersect::FindHalfSpaceTri;
 }
 
 NiCollision::LoaderFunction NiCollision::GetLoader(std::uint32_t kind) {

@@ -57,6 +57,8 @@ class NiCollision {
   static NewBoxFromPointsHook GetNewBoxFromPointsHook() { return ms_pfnNewBoxFromPoints; }
 
  private:
+  static void InstallHalfSpaceRoutines();
+
   static bool ms_bInitialized;
   static TestFunction* ms_pfnTestIntersect;
   static FindFunction* ms_pfnFindIntersect;

@@ -397,9 +397,8 @@ TEST(PairDispatch, AnEmptyEntryRunsTheExchangedPair) {
   EXPECT_EQ(Calls()[0], std::make_pair(1, 0));
   EXPECT_EQ(Calls()[1], std::make_pair(1, 0));
 
-  // Half-space against union runs the union routine with the union first;
-  // with no routine for half-space and sphere there is no contact.
-  auto unionVolume = Own(UnionOf({new NiSphereBV}));
+  // Half-space against union runs the union routine with the union first.
+  auto unionVolume = Own(UnionOf({new NiSphereBV(1.0f, NiPoint3(0, -10, 0))}));
   NiHalfSpaceBV halfSpace;
   EXPECT_FALSE(
       NiBoundingVolume::TestIntersect(1.0f, halfSpace, NiPoint3::ZERO, *unionVolume, NiPoint3::ZERO));
