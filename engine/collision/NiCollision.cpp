@@ -7,6 +7,7 @@
 #include "engine/collision/NiHalfSpaceIntersect.h"
 #include "engine/collision/NiPick.h"
 #include "engine/collision/NiSphereBV.h"
+#include "engine/collision/NiSphereCapsuleIntersect.h"
 #include "engine/collision/NiUnionBV.h"
 #include "engine/collision/NiVolumeConstruction.h"
 #include "engine/main/object/NiObjectStream.h"
@@ -54,8 +55,8 @@ void NiCollision::Init() {
   ms_apfnLoaders[NiBoundingVolume::UNION_BV] = NiUnionBV::Load;
   ms_apfnLoaders[NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceBV::Load;
 
-  // The entries of the sphere, box and capsule rows stay empty until their
-  // routines are installed; an empty pair answers no contact.
+  // Entries without a routine stay empty; an empty pair answers no
+  // contact.
   ms_pfnTestIntersect = AllocateTable<TestFunction>(kKinds * kKinds);
   ms_pfnFindIntersect = AllocateTable<FindFunction>(kKinds * kKinds);
   ms_pfnTestTriIntersect = AllocateTable<TestTriFunction>(kKinds);
@@ -78,7 +79,7 @@ void NiCollision::Init() {
   if (ms_pfnFindTriIntersect != nullptr) {
     ms_pfnFindTriIntersect[NiBoundingVolume::UNION_BV] = NiUnionBV::FindUnionTri;
   }
-  InstallHalfSpaceRoutines();
+  InstallPairRoutines();
 
   ms_pfnTransientSphere = TransientSphereFromBound;
   ms_pfnNewSphere = NewSphereFromBound;
@@ -103,7 +104,7 @@ void NiCollision::Shutdown() {
   NiPick::ReleaseDefaultPolicy();
 }
 
-void NiCollision::InstallHalfSpaceRoutines() {
+void NiCollision::InstallPairRoutines() {
   if (ms_pfnTestIntersect == nullptr || ms_pfnFindIntersect == nullptr || ms_pfnTestTriIntersect == nullptr ||
       ms_pfnFindTriIntersect == nullptr) {
     return;
@@ -119,6 +120,17 @@ void NiCollision::InstallHalfSpaceRoutines() {
   ms_pfnFindIntersect[row + NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceIntersect::FindHalfSpaceHalfSpace;
   ms_pfnTestTriIntersect[NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceIntersect::TestHalfSpaceTri;
   ms_pfnFindTriIntersect[NiBoundingVolume::HALFSPACE_BV] = NiHalfSpaceIntersect::FindHalfSpaceTri;
+
+  ms_pfnTestIntersect[NiBoundingVolume::SPHERE_BV * kKinds + NiBoundingVolume::SPHERE_BV] =
+      NiSphereCapsuleIntersect::TestSphereSphere;
+  ms_pfnFindIntersect[NiBoundingVolume::SPHERE_BV * kKinds + NiBoundingVolume::SPHERE_BV] =
+      NiSphereCapsuleIntersect::FindSphereSphere;
+  ms_pfnTestIntersect[NiBoundingVolume::CAPSULE_BV * kKinds + NiBoundingVolume::SPHERE_BV] =
+      NiSphereCapsuleIntersect::TestCapsuleSphere;
+  ms_pfnTestIntersect[NiBoundingVolume::CAPSULE_BV * kKinds + NiBoundingVolume::CAPSULE_BV] =
+      NiSphereCapsuleIntersect::TestCapsuleCapsule;
+  ms_pfnTestTriIntersect[NiBoundingVolume::SPHERE_BV] = NiSphereCapsuleIntersect::TestSphereTri;
+  ms_pfnTestTriIntersect[NiBoundingVolume::CAPSULE_BV] = NiSphereCapsuleIntersect::TestCapsuleTri;
 }
 
 NiCollision::LoaderFunction NiCollision::GetLoader(std::uint32_t kind) {

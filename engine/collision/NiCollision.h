@@ -57,7 +57,7 @@ class NiCollision {
   static NewBoxFromPointsHook GetNewBoxFromPointsHook() { return ms_pfnNewBoxFromPoints; }
 
  private:
-  static void InstallHalfSpaceRoutines();
+  static void InstallPairRoutines();
 
   static bool ms_bInitialized;
   static TestFunction* ms_pfnTestIntersect;
