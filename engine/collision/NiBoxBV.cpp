@@ -1,5 +1,7 @@
 #include "engine/collision/NiBoxBV.h"
 
+#include <cmath>
+
 #include "engine/math/NiPlacement.h"
 #include "engine/system/NiValueStream.h"
 
@@ -48,6 +50,21 @@ bool NiBoxBV::operator==(const NiBoundingVolume& other) const {
 
 void NiBoxBV::AddViewerStrings(const char* prefix, NiDebugStringList* strings) const {
   AddLine(strings, "%s = BOX_BV", prefix);
+}
+
+NiPoint3 NiBoxBV::GetFeatureNormal(int sign0, int sign1, int sign2, const NiPoint3& direction) const {
+  const int signs[3] = {sign0, sign1, sign2};
+  const bool anyDirection = direction == NiPoint3::ZERO;
+  NiPoint3 sum;
+  int count = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (signs[i] != 1 && signs[i] != -1) continue;
+    if (!anyDirection && !(std::fabs(direction * m_kBox.m_akAxis[i]) > 1.1920929e-7f)) continue;
+    sum += m_kBox.m_akAxis[i] * static_cast<float>(signs[i]);
+    ++count;
+  }
+  if (count != 1) sum.Unitize();
+  return sum;
 }
 
 NiBoundingVolume* NiBoxBV::Load(NiValueStream& stream) {

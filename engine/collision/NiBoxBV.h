@@ -27,6 +27,12 @@ class NiBoxBV : public NiBoundingVolume {
   const NiPoint3& GetAxis(int i) const { return m_kBox.m_akAxis[i]; }
   float GetExtent(int i) const { return m_kBox.m_afExtent[i]; }
 
+  // The outward normal of the face, edge or corner named by the signs
+  // (-1, 0 or +1 per axis), leaving out the axes to which `direction` is
+  // perpendicular (none when it is the zero vector): one axis gives that
+  // axis, several their normalised sum, none the zero vector.
+  NiPoint3 GetFeatureNormal(int sign0, int sign1, int sign2, const NiPoint3& direction) const;
+
   static NiBoundingVolume* Load(NiValueStream& stream);
 
  private:

@@ -152,3 +152,15 @@ TEST(HalfSpacePairs, TrianglesLeadWithTheirDeepestCorner) {
   EXPECT_EQ(c.time, 0.0f);
   EXPECT_EQ(c.point, NiPoint3(0, 1, 0));
 }
+
+TEST(BoxFeatures, FeatureNormalsOfFacesEdgesAndCorners) {
+  const float h = std::sqrt(0.5f);
+  NiBoxBV box(NiPoint3(1, 1, 1), NiPoint3::ZERO, NiPoint3(h, h, 0), NiPoint3(-h, h, 0), NiPoint3::UNIT_Z);
+  const NiPoint3 edge = box.GetFeatureNormal(1, -1, 0, NiPoint3::ZERO);
+  NiPoint3 expected = (box.GetAxis(0) - box.GetAxis(1));
+  expected.Unitize();
+  EXPECT_NEAR((edge - expected).Length(), 0.0f, 1e-6f);
+  EXPECT_EQ(box.GetFeatureNormal(1, -1, 0, box.GetAxis(1)), -box.GetAxis(1));
+  EXPECT_EQ(box.GetFeatureNormal(0, 0, 0, NiPoint3::ZERO), NiPoint3::ZERO);
+  EXPECT_NEAR(box.GetFeatureNormal(1, 1, 1, NiPoint3::ZERO).Length(), 1.0f, 1e-6f);
+}
