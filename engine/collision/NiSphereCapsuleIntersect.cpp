@@ -14,18 +14,38 @@ NiPoint3 Unit(NiPoint3 v) {
   return v;
 }
 
+// The relative motion of two spheres: v = vB - vA, D = cB - cA, a = |v|^2,
+// c = |D|^2, b = v . D and the radius sum R.
+struct SpherePair {
+  SpherePair(NiBoundingVolume& a, const NiPoint3& velocityA, NiBoundingVolume& b, const NiPoint3& velocityB)
+      : m_kA(static_cast<NiSphereBV&>(a)),
+        m_kB(static_cast<NiSphereBV&>(b)),
+        m_kV(velocityB - velocityA),
+        m_kD(m_kB.GetCenter() - m_kA.GetCenter()),
+        m_fA(m_kV.SqrLength()),
+        m_fB(m_kV * m_kD),
+        m_fC(m_kD.SqrLength()),
+        m_fR(m_kA.GetRadius() + m_kB.GetRadius()) {}
+
+  const NiSphereBV& m_kA;
+  const NiSphereBV& m_kB;
+  NiPoint3 m_kV;
+  NiPoint3 m_kD;
+  float m_fA;
+  float m_fB;
+  float m_fC;
+  float m_fR;
+};
+
 }  // namespace
 
 bool NiSphereCapsuleIntersect::TestSphereSphere(float time, NiBoundingVolume& a, const NiPoint3& velocityA,
                                                 NiBoundingVolume& b, const NiPoint3& velocityB) {
-  const auto& sa = static_cast<NiSphereBV&>(a);
-  const auto& sb = static_cast<NiSphereBV&>(b);
-  const NiPoint3 v = velocityB - velocityA;
-  const NiPoint3 d = sb.GetCenter() - sa.GetCenter();
-  const float qa = v.SqrLength();
-  const float qc = d.SqrLength();
-  const float r = sa.GetRadius() + sb.GetRadius();
-  const float qb = v * d;
+  const SpherePair pair(a, velocityA, b, velocityB);
+  const float qa = pair.m_fA;
+  const float qc = pair.m_fC;
+  const float r = pair.m_fR;
+  const float qb = pair.m_fB;
   if (qa == 0.0f || qb > 0.0f) return r * r >= qc;
   if (-qb <= qa * time) return qa * r * r >= qa * qc - qb * qb;
   return r * r >= qc + time * (qa * time + 2.0f * qb);
@@ -35,14 +55,15 @@ bool NiSphereCapsuleIntersect::FindSphereSphere(float time, NiBoundingVolume& a,
                                                 NiBoundingVolume& b, const NiPoint3& velocityB,
                                                 float& contactTime, NiPoint3& point, bool wantNormals,
                                                 NiPoint3& normalA, NiPoint3& normalB) {
-  const auto& sa = static_cast<NiSphereBV&>(a);
-  const auto& sb = static_cast<NiSphereBV&>(b);
-  const NiPoint3 v = velocityB - velocityA;
-  const NiPoint3 d = sb.GetCenter() - sa.GetCenter();
-  const float qa = v.SqrLength();
-  const float qc = d.SqrLength();
-  const float r = sa.GetRadius() + sb.GetRadius();
-  const float qb = v * d;
+  const SpherePair pair(a, velocityA, b, velocityB);
+  const NiSphereBV& sa = pair.m_kA;
+  const NiSphereBV& sb = pair.m_kB;
+  const NiPoint3& v = pair.m_kV;
+  const NiPoint3& d = pair.m_kD;
+  const float qa = pair.m_fA;
+  const float qc = pair.m_fC;
+  const float r = pair.m_fR;
+  const float qb = pair.m_fB;
   if (qa > 0.0f && qb <= 0.0f) {
     if (-qb > qa * time && r * r + 0.00001f < qc + time * (qa * time + 2.0f * qb)) return false;
     const float u = qc - r * r;

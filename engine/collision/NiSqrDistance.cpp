@@ -1,6 +1,7 @@
 #include "engine/collision/NiSqrDistance.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -440,6 +441,46 @@ bool SegmentPlaneMinimiser(const NiLineSegment& seg, const NiPoint3& origin, con
   return true;
 }
 
+// An edge of a triangle or parallelogram: its segment, and the surface
+// parameters of the edge's point g: s = s0 + ds g, t = t0 + dt g.
+struct Edge {
+  NiPoint3 m_kOrigin;
+  NiPoint3 m_kDirection;
+  float m_fS0;
+  float m_fDs;
+  float m_fT0;
+  float m_fDt;
+};
+
+// The smallest of the segment against each edge and of the segment's two
+// end points against the surface (a later candidate wins only when
+// strictly smaller): the minimum over the boundary of the domain.
+template <typename PointDistance>
+float BoundaryMinimum(const NiLineSegment& seg, const Edge* edges, int count, PointDistance pointDistance,
+                      float& r, float& s, float& t) {
+  Best best;
+  float a = 0.0f;
+  float g = 0.0f;
+  for (int i = 0; i < count; ++i) {
+    const Edge& edge = edges[i];
+    if (best.Offer(SqrDistSegmentSegment(seg, NiLineSegment(edge.m_kOrigin, edge.m_kDirection), a, g))) {
+      r = a;
+      s = edge.m_fS0 + edge.m_fDs * g;
+      t = edge.m_fT0 + edge.m_fDt * g;
+    }
+  }
+  float ps = 0.0f;
+  float pt = 0.0f;
+  for (float end : {0.0f, 1.0f}) {
+    if (best.Offer(pointDistance(seg.PointAt(end), ps, pt))) {
+      r = end;
+      s = ps;
+      t = pt;
+    }
+  }
+  return best.m_fValue;
+}
+
 bool IsParallel(const NiLineSegment& seg, const NiPoint3& e0, const NiPoint3& e1) {
   const NiPoint3 normal = e0.Cross(e1);
   return !(std::fabs(seg.m_kDirection * normal) > 0.00001f * seg.m_kDirection.Length() * normal.Length());
@@ -462,38 +503,15 @@ float SqrDistSegmentTriangle(const NiLineSegment& seg, const NiEdgeTriangle& tri
   }
   // The minimum lies on the domain's boundary: an edge of the triangle
   // against the segment, or an end point against the triangle.
-  Best best;
-  float a = 0.0f;
-  float g = 0.0f;
-  if (best.Offer(SqrDistSegmentSegment(seg, NiLineSegment(tri.m_kOrigin, tri.m_kEdge0), a, g))) {
-    r = a;
-    s = g;
-    t = 0.0f;
-  }
-  if (best.Offer(SqrDistSegmentSegment(seg, NiLineSegment(tri.m_kOrigin, tri.m_kEdge1), a, g))) {
-    r = a;
-    s = 0.0f;
-    t = g;
-  }
-  if (best.Offer(SqrDistSegmentSegment(
-          seg, NiLineSegment(tri.m_kOrigin + tri.m_kEdge0, tri.m_kEdge1 - tri.m_kEdge0), a, g))) {
-    r = a;
-    s = 1.0f - g;
-    t = g;
-  }
-  float ps = 0.0f;
-  float pt = 0.0f;
-  if (best.Offer(SqrDistPointTriangle(seg.m_kOrigin, tri, ps, pt))) {
-    r = 0.0f;
-    s = ps;
-    t = pt;
-  }
-  if (best.Offer(SqrDistPointTriangle(seg.m_kOrigin + seg.m_kDirection, tri, ps, pt))) {
-    r = 1.0f;
-    s = ps;
-    t = pt;
-  }
-  return best.m_fValue;
+  const Edge edges[3] = {
+      {tri.m_kOrigin, tri.m_kEdge0, 0.0f, 1.0f, 0.0f, 0.0f},
+      {tri.m_kOrigin, tri.m_kEdge1, 0.0f, 0.0f, 0.0f, 1.0f},
+      {tri.m_kOrigin + tri.m_kEdge0, tri.m_kEdge1 - tri.m_kEdge0, 1.0f, -1.0f, 0.0f, 1.0f},
+  };
+  return BoundaryMinimum(
+      seg, edges, 3,
+      [&tri](const NiPoint3& p, float& ps, float& pt) { return SqrDistPointTriangle(p, tri, ps, pt); }, r, s,
+      t);
 }
 
 float SqrDistSegmentParallelogram(const NiLineSegment& seg, const NiEdgeParallelogram& par, float& r,
@@ -509,45 +527,17 @@ float SqrDistSegmentParallelogram(const NiLineSegment& seg, const NiEdgeParallel
       return std::fabs(value);
     }
   }
-  Best best;
-  float a = 0.0f;
-  float g = 0.0f;
   const NiPoint3& b = par.m_kOrigin;
-  const NiPoint3& e0 = par.m_kEdge0;
-  const NiPoint3& e1 = par.m_kEdge1;
-  if (best.Offer(SqrDistSegmentSegment(seg, NiLineSegment(b, e0), a, g))) {
-    r = a;
-    s = g;
-    t = 0.0f;
-  }
-  if (best.Offer(SqrDistSegmentSegment(seg, NiLineSegment(b, e1), a, g))) {
-    r = a;
-    s = 0.0f;
-    t = g;
-  }
-  if (best.Offer(SqrDistSegmentSegment(seg, NiLineSegment(b + e1, e0), a, g))) {
-    r = a;
-    s = g;
-    t = 1.0f;
-  }
-  if (best.Offer(SqrDistSegmentSegment(seg, NiLineSegment(b + e0, e1), a, g))) {
-    r = a;
-    s = 1.0f;
-    t = g;
-  }
-  float ps = 0.0f;
-  float pt = 0.0f;
-  if (best.Offer(SqrDistPointParallelogram(seg.m_kOrigin, par, ps, pt))) {
-    r = 0.0f;
-    s = ps;
-    t = pt;
-  }
-  if (best.Offer(SqrDistPointParallelogram(seg.m_kOrigin + seg.m_kDirection, par, ps, pt))) {
-    r = 1.0f;
-    s = ps;
-    t = pt;
-  }
-  return best.m_fValue;
+  const Edge edges[4] = {
+      {b, par.m_kEdge0, 0.0f, 1.0f, 0.0f, 0.0f},
+      {b, par.m_kEdge1, 0.0f, 0.0f, 0.0f, 1.0f},
+      {b + par.m_kEdge1, par.m_kEdge0, 0.0f, 1.0f, 1.0f, 0.0f},
+      {b + par.m_kEdge0, par.m_kEdge1, 1.0f, 0.0f, 0.0f, 1.0f},
+  };
+  return BoundaryMinimum(
+      seg, edges, 4,
+      [&par](const NiPoint3& p, float& ps, float& pt) { return SqrDistPointParallelogram(p, par, ps, pt); },
+      r, s, t);
 }
 
 float SqrDistTriangleParallelogram(const NiEdgeTriangle& tri, const NiEdgeParallelogram& par, float& s,
