@@ -1,6 +1,7 @@
 #include "engine/collision/NiCollision.h"
 
 #include "engine/collision/NiBoxBV.h"
+#include "engine/collision/NiBoxIntersect.h"
 #include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiCollisionData.h"
 #include "engine/collision/NiHalfSpaceBV.h"
@@ -129,6 +130,8 @@ void NiCollision::InstallPairRoutines() {
       NiSphereCapsuleIntersect::TestCapsuleSphere;
   ms_pfnTestIntersect[NiBoundingVolume::CAPSULE_BV * kKinds + NiBoundingVolume::CAPSULE_BV] =
       NiSphereCapsuleIntersect::TestCapsuleCapsule;
+  ms_pfnTestIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::SPHERE_BV] =
+      NiBoxIntersect::TestBoxSphere;
   ms_pfnTestTriIntersect[NiBoundingVolume::SPHERE_BV] = NiSphereCapsuleIntersect::TestSphereTri;
   ms_pfnTestTriIntersect[NiBoundingVolume::CAPSULE_BV] = NiSphereCapsuleIntersect::TestCapsuleTri;
 }
