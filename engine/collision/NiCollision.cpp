@@ -132,8 +132,20 @@ void NiCollision::InstallPairRoutines() {
       NiSphereCapsuleIntersect::TestCapsuleCapsule;
   ms_pfnTestIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::SPHERE_BV] =
       NiBoxIntersect::TestBoxSphere;
+  ms_pfnFindIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::SPHERE_BV] =
+      NiBoxIntersect::FindBoxSphere;
+  ms_pfnTestIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::CAPSULE_BV] =
+      NiBoxIntersect::TestBoxCapsule;
+  ms_pfnFindIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::CAPSULE_BV] =
+      NiBoxIntersect::FindBoxCapsule;
+  ms_pfnFindIntersect[NiBoundingVolume::CAPSULE_BV * kKinds + NiBoundingVolume::SPHERE_BV] =
+      NiSphereCapsuleIntersect::FindCapsuleSphere;
+  ms_pfnFindIntersect[NiBoundingVolume::CAPSULE_BV * kKinds + NiBoundingVolume::CAPSULE_BV] =
+      NiSphereCapsuleIntersect::FindCapsuleCapsule;
   ms_pfnTestTriIntersect[NiBoundingVolume::SPHERE_BV] = NiSphereCapsuleIntersect::TestSphereTri;
+  ms_pfnFindTriIntersect[NiBoundingVolume::SPHERE_BV] = NiSphereCapsuleIntersect::FindSphereTri;
   ms_pfnTestTriIntersect[NiBoundingVolume::CAPSULE_BV] = NiSphereCapsuleIntersect::TestCapsuleTri;
+  ms_pfnFindTriIntersect[NiBoundingVolume::CAPSULE_BV] = NiSphereCapsuleIntersect::FindCapsuleTri;
 }
 
 NiCollision::LoaderFunction NiCollision::GetLoader(std::uint32_t kind) {
