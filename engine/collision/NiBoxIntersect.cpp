@@ -1,6 +1,8 @@
 #include "engine/collision/NiBoxIntersect.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/collision/NiBoxBV.h"
 #include "engine/collision/NiBoxDistance.h"
@@ -172,4 +174,193 @@ bool NiBoxIntersect::FindBoxCapsule(float time, NiBoundingVolume& box, const NiP
                                     NiPoint3& normalBox, NiPoint3& normalCapsule) {
   BoxCapsuleEvaluator finder(static_cast<NiBoxBV&>(box), static_cast<NiCapsuleBV&>(capsule), time);
   return Search(finder, velocity, capsuleVelocity, contactTime, point, wantNormals, normalBox, normalCapsule);
+}
+
+namespace {
+
+float ProjectedRadius(const NiOrientedBox& box, const NiPoint3& axis) {
+  return box.m_afExtent[0] * std::fabs(box.m_akAxis[0] * axis) +
+         box.m_afExtent[1] * std::fabs(box.m_akAxis[1] * axis) +
+         box.m_afExtent[2] * std::fabs(box.m_akAxis[2] * axis);
+}
+
+// The box against the triangle along one axis: its radius, the triangle's
+// projections relative to the box centre at time 0 and the speed.
+struct TriangleAxis {
+  NiPoint3 m_kAxis;
+  float m_fRadius;
+  float m_afP[3];
+  float m_fMin;
+  float m_fMax;
+  float m_fSpeed;
+
+  TriangleAxis(const NiPoint3& axis, const NiOrientedBox& box, const NiPoint3& offset, const NiPoint3& e0,
+               const NiPoint3& e1, const NiPoint3& w)
+      : m_kAxis(axis), m_fRadius(ProjectedRadius(box, axis)), m_fSpeed(axis * w) {
+    m_afP[0] = axis * offset;
+    m_afP[1] = m_afP[0] + axis * e0;
+    m_afP[2] = m_afP[0] + axis * e1;
+    m_fMin = std::min(m_afP[0], std::min(m_afP[1], m_afP[2]));
+    m_fMax = std::max(m_afP[0], std::max(m_afP[1], m_afP[2]));
+  }
+  bool Separates(float time) const {
+    return (m_fMin > m_fRadius && m_fMin + time * m_fSpeed > m_fRadius) ||
+           (m_fMax < -m_fRadius && m_fMax + time * m_fSpeed < -m_fRadius);
+  }
+};
+
+// The thirteen axes of a box and a triangle, in their order.
+void TriangleAxes(const NiOrientedBox& box, const NiPoint3& e0, const NiPoint3& e1, NiPoint3 axes[13]) {
+  const NiPoint3 e2 = e1 - e0;
+  axes[0] = e0.Cross(e1);
+  for (int i = 0; i < 3; ++i) axes[1 + i] = box.m_akAxis[i];
+  const NiPoint3* edges[3] = {&e0, &e1, &e2};
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 3; ++k) axes[4 + i * 3 + k] = box.m_akAxis[i].Cross(*edges[k]);
+  }
+}
+
+float Sign(float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f); }
+
+}  // namespace
+
+bool NiBoxIntersect::TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA,
+                                NiBoundingVolume& b, const NiPoint3& velocityB) {
+  const NiOrientedBox& boxA = static_cast<NiBoxBV&>(a).GetBox();
+  const NiOrientedBox& boxB = static_cast<NiBoxBV&>(b).GetBox();
+  const NiPoint3 v = velocityB - velocityA;
+  const NiPoint3 d0 = boxB.m_kCenter - boxA.m_kCenter;
+  const NiPoint3 d1 = d0 + v * time;
+  auto separates = [&](const NiPoint3& axis) {
+    const float r = ProjectedRadius(boxA, axis) + ProjectedRadius(boxB, axis);
+    const float s0 = d0 * axis;
+    const float s1 = d1 * axis;
+    return (s0 > r && s1 > r) || (s0 < -r && s1 < -r);
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (separates(boxA.m_akAxis[i])) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    if (separates(boxB.m_akAxis[j])) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (separates(boxA.m_akAxis[i].Cross(boxB.m_akAxis[j]))) return false;
+    }
+  }
+  // Axes across the motion: the offset's projection stays fixed.
+  const NiPoint3 w = v.Cross(d0);
+  for (const NiOrientedBox* box : {&boxA, &boxB}) {
+    for (int i = 0; i < 3; ++i) {
+      const NiPoint3 axis = box->m_akAxis[i].Cross(v);
+      const float r = ProjectedRadius(boxA, axis) + ProjectedRadius(boxB, axis);
+      if (r < std::fabs(box->m_akAxis[i] * w)) return false;
+    }
+  }
+  return true;
+}
+
+bool NiBoxIntersect::TestBoxTri(float time, NiBoundingVolume& box, const NiPoint3& velocity,
+                                const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
+                                const NiPoint3& triangleVelocity) {
+  const NiOrientedBox& b = static_cast<NiBoxBV&>(box).GetBox();
+  const NiPoint3 e0 = p1 - p0;
+  const NiPoint3 e1 = p2 - p0;
+  const NiPoint3 offset = p0 - b.m_kCenter;
+  const NiPoint3 w = triangleVelocity - velocity;
+  NiPoint3 axes[13];
+  TriangleAxes(b, e0, e1, axes);
+  for (const NiPoint3& axis : axes) {
+    if (TriangleAxis(axis, b, offset, e0, e1, w).Separates(time)) return false;
+  }
+  return true;
+}
+
+bool NiBoxIntersect::FindBoxTri(float time, NiBoundingVolume& box, const NiPoint3& velocity,
+                                const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
+                                const NiPoint3& triangleVelocity, float& contactTime, NiPoint3& point,
+                                bool wantNormals, NiPoint3& normalBox, NiPoint3& normalTriangle) {
+  const NiOrientedBox& b = static_cast<NiBoxBV&>(box).GetBox();
+  const NiPoint3 corners[3] = {p0, p1, p2};
+  const NiPoint3 e0 = p1 - p0;
+  const NiPoint3 e1 = p2 - p0;
+  const NiPoint3 offset = p0 - b.m_kCenter;
+  const NiPoint3 w = triangleVelocity - velocity;
+  NiPoint3 axes[13];
+  TriangleAxes(b, e0, e1, axes);
+  float best = 0.0f;
+  int recorded = -1;
+  float side = 0.0f;
+  int feature = 0;  // a vertex, or for a cross axis 3 + the edge's index
+  for (int index = 0; index < 13; ++index) {
+    const TriangleAxis axis(axes[index], b, offset, e0, e1, w);
+    float t;
+    float axisSide;
+    if (axis.m_fMin > axis.m_fRadius) {
+      if (axis.Separates(time)) return false;
+      t = (axis.m_fRadius - axis.m_fMin) / axis.m_fSpeed;
+      axisSide = 1.0f;
+    } else if (axis.m_fMax < -axis.m_fRadius) {
+      if (axis.Separates(time)) return false;
+      t = -(axis.m_fMax + axis.m_fRadius) / axis.m_fSpeed;
+      axisSide = -1.0f;
+    } else {
+      continue;
+    }
+    if (!(t > best)) continue;
+    best = t;
+    recorded = index;
+    side = axisSide;
+    const float le0 = axis.m_afP[1] - axis.m_afP[0];
+    const float le1 = axis.m_afP[2] - axis.m_afP[0];
+    if (index < 4) {
+      if (axisSide > 0.0f) {
+        feature = (le0 > 0.0f && le1 >= 0.0f) ? 0 : (le1 <= le0 ? 2 : 1);
+      } else {
+        feature = (le0 <= 0.0f && le1 <= 0.0f) ? 0 : (le1 >= le0 ? 2 : 1);
+      }
+    } else {
+      // Edge k has equal projections at its two ends; the third vertex is
+      // the other one.
+      const int edge = (index - 4) % 3;
+      const int start = edge == 2 ? 1 : 0;
+      const int third = edge == 0 ? 2 : (edge == 1 ? 1 : 0);
+      const float edgeDistance = axisSide > 0.0f ? axis.m_afP[start] : -axis.m_afP[start];
+      const float thirdDistance = axisSide > 0.0f ? axis.m_afP[third] : -axis.m_afP[third];
+      feature = edgeDistance <= thirdDistance ? 3 + edge : third;
+    }
+  }
+  contactTime = best;
+  const float t = best;
+  const NiPoint3 centre = b.m_kCenter + velocity * t;
+  if (recorded < 0) {
+    point = ((p0 + p1 + p2) * (1.0f / 3.0f) + b.m_kCenter) * 0.5f;
+  } else if (recorded == 0) {
+    point = centre;
+    for (int i = 0; i < 3; ++i)
+      point += b.m_akAxis[i] * (side * Sign(axes[0] * b.m_akAxis[i]) * b.m_afExtent[i]);
+  } else if (recorded < 4) {
+    point = corners[feature] + triangleVelocity * t;
+  } else {
+    const int i = (recorded - 4) / 3;
+    const int edge = (recorded - 4) % 3;
+    const NiPoint3& axis = axes[recorded];
+    const NiPoint3 edges[3] = {e0, e1, e1 - e0};
+    NiPoint3 edgeOffset;
+    for (int j = 0; j < 3; ++j) {
+      if (j != i) edgeOffset += b.m_akAxis[j] * (side * Sign(axis * b.m_akAxis[j]) * b.m_afExtent[j]);
+    }
+    const NiPoint3 start = feature >= 3 ? corners[edge == 2 ? 1 : 0] : corners[feature];
+    const NiPoint3 q = start + triangleVelocity * t - centre - edgeOffset;
+    const float length = axis.SqrLength();
+    const float m = length > 0.0f ? (q.Cross(edges[edge]) * axis) / length : 0.0f;
+    point = centre + b.m_akAxis[i] * m + edgeOffset;
+  }
+  if (wantNormals) {
+    NiPoint3 normal = axes[0];
+    normal.Unitize();
+    normalTriangle = normal;
+    normalBox = -normal;
+  }
+  return true;
 }

@@ -136,6 +136,10 @@ void NiCollision::InstallPairRoutines() {
       NiBoxIntersect::FindBoxSphere;
   ms_pfnTestIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::CAPSULE_BV] =
       NiBoxIntersect::TestBoxCapsule;
+  ms_pfnTestIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::BOX_BV] =
+      NiBoxIntersect::TestBoxBox;
+  ms_pfnTestTriIntersect[NiBoundingVolume::BOX_BV] = NiBoxIntersect::TestBoxTri;
+  ms_pfnFindTriIntersect[NiBoundingVolume::BOX_BV] = NiBoxIntersect::FindBoxTri;
   ms_pfnFindIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::CAPSULE_BV] =
       NiBoxIntersect::FindBoxCapsule;
   ms_pfnFindIntersect[NiBoundingVolume::CAPSULE_BV * kKinds + NiBoundingVolume::SPHERE_BV] =

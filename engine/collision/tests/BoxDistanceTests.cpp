@@ -96,3 +96,67 @@ TEST(BoxDistance, BoxesAgainstSpheres) {
   EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, box, NiPoint3::ZERO, passing, NiPoint3(10, 0, 0)));
   EXPECT_FALSE(NiBoundingVolume::TestIntersect(1.0f, box, NiPoint3::ZERO, passing, NiPoint3(0, 10, 0)));
 }
+
+TEST(BoxPairs, BoxesAgainstBoxes) {
+  NiBoxBV a;
+  NiBoxBV touching(NiPoint3(1, 1, 1), NiPoint3(2, 0, 0), NiPoint3::UNIT_X, NiPoint3::UNIT_Y,
+                   NiPoint3::UNIT_Z);
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, a, NiPoint3::ZERO, touching, NiPoint3::ZERO));
+  NiBoxBV apart(NiPoint3(1, 1, 1), NiPoint3(3, 0, 0), NiPoint3::UNIT_X, NiPoint3::UNIT_Y, NiPoint3::UNIT_Z);
+  EXPECT_FALSE(NiBoundingVolume::TestIntersect(1.0f, a, NiPoint3::ZERO, apart, NiPoint3::ZERO));
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, a, NiPoint3::ZERO, apart, NiPoint3(-2, 0, 0)));
+  EXPECT_FALSE(NiBoundingVolume::TestIntersect(0.4f, a, NiPoint3::ZERO, apart, NiPoint3(-2, 0, 0)));
+  // A gap that closes exactly at the end of the interval is contact.
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, a, NiPoint3::ZERO, apart, NiPoint3(-1, 0, 0)));
+  // A small box passing through a large one along an axis.
+  NiBoxBV large(NiPoint3(5, 5, 5), NiPoint3::ZERO, NiPoint3::UNIT_X, NiPoint3::UNIT_Y, NiPoint3::UNIT_Z);
+  NiBoxBV small(NiPoint3(0.1f, 0.1f, 0.1f), NiPoint3(-10, 0, 0), NiPoint3::UNIT_X, NiPoint3::UNIT_Y,
+                NiPoint3::UNIT_Z);
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, large, NiPoint3::ZERO, small, NiPoint3(20, 0, 0)));
+  // Passing by beside it: a velocity axis separates.
+  NiBoxBV beside(NiPoint3(0.1f, 0.1f, 0.1f), NiPoint3(-10, 0, 10), NiPoint3::UNIT_X, NiPoint3::UNIT_Y,
+                 NiPoint3::UNIT_Z);
+  EXPECT_FALSE(NiBoundingVolume::TestIntersect(1.0f, large, NiPoint3::ZERO, beside, NiPoint3(20, 0, -3)));
+}
+
+TEST(BoxPairs, BoxesAgainstTriangles) {
+  NiBoxBV box;
+  // Resting on the top face: time 0, halfway between centroid and centre.
+  const NiPoint3 p0(-3, 1, -3);
+  const NiPoint3 p1(0, 1, 3);
+  const NiPoint3 p2(3, 1, -3);
+  float time = -1.0f;
+  NiPoint3 point;
+  NiPoint3 normalBox;
+  NiPoint3 normalTriangle;
+  ASSERT_TRUE(NiBoundingVolume::FindTriIntersect(1.0f, box, NiPoint3::ZERO, p0, p1, p2, NiPoint3::ZERO, time,
+                                                 point, true, normalBox, normalTriangle));
+  EXPECT_EQ(time, 0.0f);
+  EXPECT_NEAR(point.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(point.y, 0.5f, 1e-6f);
+  EXPECT_NEAR(point.z, -0.5f, 1e-6f);
+  EXPECT_NEAR(std::fabs(normalTriangle.y), 1.0f, 1e-6f);
+  EXPECT_EQ(normalBox, -normalTriangle);
+
+  // A vertex coming down onto the top face: contact at 0.5 on the face.
+  const NiPoint3 q0(0.2f, 3, 0.1f);
+  const NiPoint3 q1(0.5f, 5, 0.3f);
+  const NiPoint3 q2(-0.4f, 5, 0.6f);
+  ASSERT_TRUE(NiBoundingVolume::FindTriIntersect(1.0f, box, NiPoint3::ZERO, q0, q1, q2, NiPoint3(0, -4, 0),
+                                                 time, point, false, normalBox, normalTriangle));
+  EXPECT_NEAR(time, 0.5f, 1e-6f);
+  EXPECT_NEAR(point.y, 1.0f, 1e-5f);
+  EXPECT_LE(std::fabs(point.x), 1.0f);
+  EXPECT_LE(std::fabs(point.z), 1.0f);
+  EXPECT_TRUE(NiBoundingVolume::TestTriIntersect(1.0f, box, NiPoint3::ZERO, q0, q1, q2, NiPoint3(0, -4, 0)));
+  EXPECT_FALSE(NiBoundingVolume::TestTriIntersect(1.0f, box, NiPoint3::ZERO, q0, q1, q2, NiPoint3(0, -1, 0)));
+  // A vertex arriving at a face along that face's axis: the vertex at the
+  // contact time.
+  const NiPoint3 r0(0.25f, 0.5f, 3);
+  const NiPoint3 r1(0.25f, 0.5f, 5);
+  const NiPoint3 r2(0.25f, 0.75f, 5);
+  ASSERT_TRUE(NiBoundingVolume::FindTriIntersect(1.0f, box, NiPoint3::ZERO, r0, r1, r2, NiPoint3(0, 0, -4),
+                                                 time, point, false, normalBox, normalTriangle));
+  EXPECT_NEAR(time, 0.5f, 1e-6f);
+  EXPECT_NEAR((point - NiPoint3(0.25f, 0.5f, 1)).Length(), 0.0f, 1e-5f);
+}
