@@ -304,3 +304,33 @@ TEST(CollisionData, CollideCallbacksCombineTheirAnswers) {
   EXPECT_EQ(NiCollisionData::RunCollideCallbacks(report, never, never), 1);
   EXPECT_EQ(g_log.objects.size(), 2u);
 }
+
+TEST(CollisionData, AFileLinkToAnotherObjectEndsAtTheHolder) {
+  // Node A holds the collision data; the data's own link names node B.
+  RawNifWriter writer(0x14060000);
+  const std::uint16_t nodeClass = writer.AddClass("NiNode");
+  const std::uint16_t dataClass = writer.AddClass("NiCollisionData");
+  Bytes holder;
+  writer.ObjectNET(holder, "Holder");
+  writer.AVObject(holder, 0x0010, NiPoint3::ZERO, {}, 2);
+  writer.Node(holder, {});
+  Bytes other;
+  writer.ObjectNET(other, "Other");
+  writer.AVObject(other, 0x0010);
+  writer.Node(other, {});
+  Bytes data;
+  writer.I32(data, 1);
+  writer.U32(data, NiCollisionData::PROPAGATE_ALWAYS);
+  writer.U32(data, NiCollisionData::USE_ABV);
+  writer.U8(data, 0);
+  writer.AddTopLevel(writer.AddObject(nodeClass, holder));
+  writer.AddObject(nodeClass, other);
+  writer.AddObject(dataClass, data);
+  auto objects = SceneBuilder::Load(writer.Build());
+  ASSERT_EQ(objects.size(), 1u);
+  NiCollisionData* loaded = DataOf(objects[0]);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetSceneObject(), objects[0].Get());
+  // The other node is gone; saving the holder touches nothing stale.
+  EXPECT_FALSE(SceneBuilder::Save({objects[0]}).empty());
+}

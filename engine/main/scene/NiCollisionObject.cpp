@@ -32,6 +32,11 @@ void NiCollisionObject::ResolveLinks(NiObjectStream& stream) {
   m_pkSceneObject = stream.ResolveNextLinkAs<NiAVObject>();
 }
 
+void NiCollisionObject::AfterLinks(NiObjectStream& stream) {
+  NiObject::AfterLinks(stream);
+  if (m_pkSceneObject != nullptr && m_pkSceneObject->GetCollisionObject() != this) m_pkSceneObject = nullptr;
+}
+
 bool NiCollisionObject::RegisterForSave(NiObjectStream& stream) {
   if (!NiObject::RegisterForSave(stream)) return false;
   if (m_pkSceneObject != nullptr) m_pkSceneObject->RegisterForSave(stream);
