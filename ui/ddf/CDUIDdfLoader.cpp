@@ -500,6 +500,14 @@ std::uint32_t TextColor(const CDUIDdfRecord& r) {
   return 0xFF000000u + r.m_byRed * 65536u + r.m_byGreen * 256u + r.m_byBlue;
 }
 
+// The control that GetButton and its kin find by the id just given to
+// `created`: `created` itself unless an earlier control holds that id.
+template <class T>
+T* Added(const CDUIDialog& dialog, int id, int type, T* created) {
+  CDUIControl* found = dialog.GetAddedControl(id, type, created);
+  return found == created ? created : dynamic_cast<T*>(found);
+}
+
 bool CanOpenForReading(const char16_t* path) {
   platform::File file;
   return file.Open(platform::Utf16ToUtf8(path), platform::OpenMode::Read);
@@ -580,14 +588,14 @@ bool CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
       // cut-off record.
       ++m_nLongLines;
     } else if (length > 0) {
-      ParseLine(data + start, length);
+      ParseLine(data + start, length, end + 8 <= size);
     }
     start = end + 1;
   }
   return m_nDroppedLines + m_nLongLines == droppedBefore;
 }
 
-void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
+void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool followedByEightBytes) {
   if (m_nRecordCount >= kMaxRecords) {
     ++m_nDroppedLines;
     return;
@@ -597,12 +605,15 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
   const std::array<char16_t, 256>& ansi = AnsiTable();
   const SeparatorTable& separator = Separators();
   const FieldOps& ops = TheFieldOps();
-  // The line with eight readable bytes after it, and where its separators
-  // stand, found without a branch per character.
+  // The line with eight readable bytes after it (copied when the buffer
+  // ends sooner), and where its separators stand, found without a branch
+  // per character.
   std::uint8_t padded[kMaxLineLength + 8];
-  std::memcpy(padded, line, length);
-  std::memset(padded + length, 0, 8);
-  line = padded;
+  if (!followedByEightBytes) {
+    std::memcpy(padded, line, length);
+    std::memset(padded + length, 0, 8);
+    line = padded;
+  }
   // Eight entries of room beyond the line, for positions written eight at
   // a time.
   std::uint16_t separators[kMaxLineLength + 8];
@@ -812,7 +823,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddButton(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, narrowed, r.m_nFontHeight,
                   r.m_nFontWeight, 0, isDefault, &created);
       store(created);
-      finish(d.GetButton(controlId), true, true);
+      finish(Added(d, controlId, kDUIButton, created), true, true);
       break;
     }
     case kDdfComboBox: {
@@ -820,7 +831,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddComboBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, r.m_nDropHeight, r.m_nFontHeight,
                     r.m_nFontWeight, 0, isDefault, &created);
       store(created);
-      finish(d.GetComboBox(controlId), false, false);
+      finish(Added(d, controlId, kDUIComboBox, created), false, false);
       break;
     }
     case kDdfEditBox: {
@@ -828,7 +839,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddEditBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, r.m_byFlagA != 0,
                    r.m_byFlagB != 0, rect, r.m_nFontHeight, r.m_nFontWeight, isDefault, &created);
       store(created);
-      finish(d.GetEditBox(controlId), true, true);
+      finish(Added(d, controlId, kDUIEditBox, created), true, true);
       break;
     }
     case kDdfStaticText: {
@@ -836,7 +847,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, r.m_nFontHeight,
                   r.m_nFontWeight, rect, isDefault, &created);
       store(created);
-      finish(d.GetStatic(controlId), true, true);
+      finish(Added(d, controlId, kDUIStatic, created), true, true);
       break;
     }
     case kDdfColorStatic: {
@@ -845,7 +856,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddColorStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, r.m_nFontHeight,
                        r.m_nFontWeight, isDefault, packed, r.m_byFlagA, &created);
       store(created);
-      if (CDUIColorStatic* control = d.GetColorStatic(controlId)) {
+      if (CDUIColorStatic* control = Added(d, controlId, kDUIColorStatic, created)) {
         control->SetColorValue(r.m_byRed / 255.0f, r.m_byGreen / 255.0f, r.m_byBlue / 255.0f, 1.0f);
         control->SetName(r.m_szName);
         if (text != nullptr) control->SetText(text, 0xFFFFFFFFu);
@@ -856,14 +867,14 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       CDUISlider* created = nullptr;
       d.AddSlider(controlId, r.m_x, r.m_y, r.m_width, r.m_height, 0, 100, 50, isDefault, &created);
       store(created);
-      finish(d.GetSlider(controlId), false, false);
+      finish(Added(d, controlId, kDUISlider, created), false, false);
       break;
     }
     case kDdfImageStatic: {
       CDUIImageStatic* created = nullptr;
       d.AddImageStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, isDefault, &created);
       store(created);
-      finish(d.GetImageStatic(controlId), true, false);
+      finish(Added(d, controlId, kDUIImageStatic, created), true, false);
       break;
     }
     case kDdfListBox: {
@@ -871,7 +882,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddListBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, r.m_nFontHeight,
                    r.m_nFontWeight, static_cast<std::int16_t>(r.m_nRowHeight), 0, isDefault, &created);
       store(created);
-      finish(d.GetListBox(controlId), true, false);
+      finish(Added(d, controlId, kDUIListBox, created), true, false);
       break;
     }
     case kDdfListView: {
@@ -880,7 +891,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
                     r.m_nGapX, r.m_nGapY, r.m_nCellWidth, r.m_nCellHeight, r.m_byDirectSelect != 0, rect,
                     &created);
       store(created);
-      finish(d.GetListView(controlId), false, false);
+      finish(Added(d, controlId, kDUIListView, created), false, false);
       break;
     }
     case kDdfCheckBox: {
@@ -888,7 +899,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddCheckBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, false, 0, isDefault,
                     &created);
       store(created);
-      finish(d.GetCheckBox(controlId), true, true);
+      finish(Added(d, controlId, kDUICheckBox, created), true, true);
       break;
     }
     case kDdfRadioButton: {
@@ -896,7 +907,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddRadioButton(controlId, r.m_nRadioGroup, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect,
                        false, 0, isDefault, &created);
       store(created);
-      finish(d.GetRadioButton(controlId), true, true);
+      finish(Added(d, controlId, kDUIRadioButton, created), true, true);
       break;
     }
     case kDdfIMEEdit: {
@@ -905,7 +916,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
                       r.m_byFlagA != 0, r.m_byFlagB != 0, rect, r.m_nFontHeight, r.m_nFontWeight, isDefault,
                       &created);
       store(created);
-      finish(d.GetIMEEditBox(controlId), true, true);
+      finish(Added(d, controlId, kDUIIMEEditBox, created), true, true);
       break;
     }
     default:

@@ -135,3 +135,24 @@ TEST(CDUIBlendColor, InitialiseAndBlend) {
   color.Blend(kDUIStateNormal, 10.0f);
   EXPECT_EQ(color.CurrentArgb(), 0xFF204060u);
 }
+
+TEST(CDUIControl, ElementsUpToAnIndexAreMadeAndKeepTheirOwnValues) {
+  CDUIControl control(nullptr);
+  CDUIElement look;
+  look.m_nTextureIndex = 7;
+  for (int index : {0, 5, 3, 12}) {
+    look.m_nFontIndex = index;
+    ASSERT_EQ(control.SetElement(index, &look), kDUI_OK);
+  }
+  EXPECT_EQ(control.SetElement(-1, &look), kDUI_E_INVALIDARG);
+  EXPECT_EQ(control.SetElement(0, nullptr), kDUI_E_INVALIDARG);
+  ASSERT_EQ(control.m_Elements.GetSize(), 13);
+  for (int i = 0; i < 13; ++i) {
+    const CDUIElement* element = control.GetElement(i);
+    ASSERT_NE(element, nullptr) << i;
+    for (int j = 0; j < i; ++j) EXPECT_NE(element, control.GetElement(j));
+    const bool set = i == 0 || i == 3 || i == 5 || i == 12;
+    EXPECT_EQ(element->m_nTextureIndex, set ? 7 : 0) << i;
+    EXPECT_EQ(element->m_nFontIndex, set ? i : 0) << i;
+  }
+}

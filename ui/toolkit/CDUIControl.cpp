@@ -21,10 +21,16 @@ std::int32_t Low16(std::uint32_t v) { return static_cast<std::int16_t>(v & 0xFFF
 std::int32_t High16(std::uint32_t v) { return static_cast<std::int16_t>(v >> 16); }
 }  // namespace
 
-CDUIControl::CDUIControl(CDUIDialog*) {}
+CDUIControl::CDUIControl(CDUIDialog*) {
+  m_strName[0] = 0;
+  m_strTextureName[0] = 0;
+}
 
 CDUIControl::~CDUIControl() {
-  for (int i = 0; i < m_Elements.GetSize(); ++i) delete m_Elements.GetAt(i);
+  for (int i = 0; i < m_Elements.GetSize(); ++i) {
+    CDUIElement* element = m_Elements.GetAt(i);
+    if (!IsInlineElement(element)) delete element;
+  }
   m_Elements.RemoveAll();
   for (int i = 0; i < m_FrameParts.GetSize(); ++i) delete m_FrameParts.GetAt(i);
   m_FrameParts.RemoveAll();
@@ -138,11 +144,11 @@ void CDUIControl::SetTextColor(int red, int green, int blue, int alpha) {
 DUIResult CDUIControl::SetElement(int index, const CDUIElement* element) {
   if (element == nullptr || index < 0) return kDUI_E_INVALIDARG;
   for (int i = m_Elements.GetSize(); i <= index; ++i) {
-    CDUIElement* fresh = new (std::nothrow) CDUIElement();
+    CDUIElement* fresh = i < kInlineElements ? &m_InlineElements[i] : new (std::nothrow) CDUIElement();
     if (fresh == nullptr) return kDUI_E_OUTOFMEMORY;
     DUIResult hr = m_Elements.Add(fresh);
     if (hr != kDUI_OK) {
-      delete fresh;
+      if (!IsInlineElement(fresh)) delete fresh;
       return hr;
     }
   }
@@ -246,6 +252,11 @@ int CDUIControl::GetFontWeight() const {
   if (element == nullptr || m_pDialog == nullptr) return 0;
   CDUIFontNode* font = m_pDialog->GetFont(element->m_nFontIndex);
   return font != nullptr ? font->m_nWeight : 0;
+}
+
+void CDUIControl::SetID(int id) {
+  m_ID = id;
+  if (m_pDialog != nullptr) m_pDialog->NoteControlId(id);
 }
 
 void CDUIControl::SetName(const char16_t* name) { DUICopyText(m_strName, 32, name); }

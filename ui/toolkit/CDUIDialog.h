@@ -186,6 +186,12 @@ class CDUIDialog {
   CDUIIMEEditBox* GetIMEEditBox(int id) const;
   CDUIListBox* GetListBox(int id) const;
   CDUIListView* GetListView(int id) const;
+  // The control just created with `id` and `type`, when the dialog can tell
+  // without a search that no earlier control of the list has that id;
+  // otherwise the first control of that id and type, as GetControl finds it.
+  CDUIControl* GetAddedControl(int id, int type, CDUIControl* added) const;
+  // A control of this dialog takes `id`.
+  void NoteControlId(int id);
   int GetControlCount() const { return m_Controls.GetSize(); }
   CDUIControl* GetControlAt(int index) const { return m_Controls.GetAt(index); }
 
@@ -306,6 +312,13 @@ class CDUIDialog {
   CDUIDialog* m_pCurrentPage = nullptr;
 
  private:
+  // How often a control of this dialog took an id, per id modulo 1024
+  // (held at 255): every control of the list counts its id at least once.
+  // Unknown once a control of another dialog has been added.
+  static constexpr int kControlIdBuckets = 1024;
+  std::uint8_t m_ControlIdCounts[kControlIdBuckets] = {};
+  bool m_bControlIdsUnknown = false;
+
   template <class T>
   DUIResult CreateControl(T** created, T*& control);
   void ApplyControlTexture(CDUIControl* control, const char16_t* textureFile, int frameMode,
