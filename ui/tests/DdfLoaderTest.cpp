@@ -486,9 +486,9 @@ TEST_F(DdfLoaderTest, ARecordBoundWithAnIdInUseStylesTheFirstControlOfThatId) {
     std::uint32_t colour;
   };
   const Case cases[] = {
-      {u"red", 10, 2, 0xFFFF0000u},           // a fresh id: the new control
-      {u"blue", 10, 2, 0xFF0000FFu},          // the id of the button above: that button
-      {u"green", 10, 4, 0xFF00FF00u},         // the same id on another kind: the new control
+      {u"red", 10, 2, 0xFFFF0000u},                  // a fresh id: the new control
+      {u"blue", 10, 2, 0xFF0000FFu},                 // the id of the button above: that button
+      {u"green", 10, 4, 0xFF00FF00u},                // the same id on another kind: the new control
       {u"blue", kDUICloseButtonId, 0, 0xFF0000FFu},  // the close button's id
   };
   for (const Case& c : cases) {

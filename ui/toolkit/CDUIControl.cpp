@@ -1,25 +1,43 @@
 #include "ui/toolkit/CDUIControl.h"
 
+#include <cstring>
 #include <new>
 
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/CDUIFontNode.h"
+#include "ui/toolkit/DUIBlockPool.h"
 #include "ui/toolkit/DUIServices.h"
 #include "ui/toolkit/IDUIDialogLook.h"
 #include "ui/toolkit/IDUIResourceManager.h"
 
 void DUICopyText(char16_t* destination, int capacity, const char16_t* source) {
   if (destination == nullptr || capacity <= 0) return;
-  int i = 0;
+  int length = 0;
   if (source != nullptr)
-    for (; i < capacity - 1 && source[i] != 0; ++i) destination[i] = source[i];
-  destination[i] = 0;
+    while (length < capacity - 1 && source[length] != 0) ++length;
+  // The source may overlap the destination.
+  if (length > 0) std::memmove(destination, source, static_cast<std::size_t>(length) * sizeof(char16_t));
+  destination[length] = 0;
 }
 
 namespace {
 std::int32_t Low16(std::uint32_t v) { return static_cast<std::int16_t>(v & 0xFFFF); }
 std::int32_t High16(std::uint32_t v) { return static_cast<std::int16_t>(v >> 16); }
 }  // namespace
+
+void* CDUIControl::operator new(std::size_t size) {
+  void* block = DUIBlockPool::Allocate(size);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void* CDUIControl::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return DUIBlockPool::Allocate(size);
+}
+
+void CDUIControl::operator delete(void* block, std::size_t size) noexcept {
+  DUIBlockPool::Release(block, size);
+}
 
 CDUIControl::CDUIControl(CDUIDialog*) {
   m_strName[0] = 0;

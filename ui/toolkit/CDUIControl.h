@@ -4,7 +4,9 @@
 // the toolkit-wide keyboard focus and draws it. The base holds position and
 // size, the visible, enabled, mouse-over, focus and default flags, state bits
 // and the display elements; a control may draw its texture as a tiled frame.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "ui/toolkit/CDUIElement.h"
 #include "ui/toolkit/CDUIFramePart.h"
@@ -50,6 +52,11 @@ class CDUIControl {
   virtual ~CDUIControl();
   CDUIControl(const CDUIControl&) = delete;
   CDUIControl& operator=(const CDUIControl&) = delete;
+
+  // Controls are kept in blocks that a deleted control leaves for the next.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   virtual DUIResult OnInit();
   virtual void Refresh();
