@@ -6,6 +6,7 @@
 #include "platform/Window.h"
 
 class CDUIDialog;
+class IDUIDrawDevice;
 struct CDUIFontNode;
 struct CDUITextureNode;
 
@@ -40,4 +41,9 @@ class IDUIResourceManager {
   virtual void TooltipForgetDialog(CDUIDialog* dialog) = 0;
 
   virtual platform::WindowHandle GetWindow() const = 0;
+
+  // The drawing device; null while there is none (dialogs then draw nothing).
+  virtual IDUIDrawDevice* GetDrawDevice() const { return nullptr; }
+  // Saves the device state before the first dialog of a pass draws.
+  virtual void SaveDeviceStateOnce() {}
 };
