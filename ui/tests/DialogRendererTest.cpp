@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/tests/DUITestSupport.h"
+#include "ui/toolkit/CDUIDialogLook.h"
 #include "ui/toolkit/CDUIDialogResourceManager.h"
 #include "ui/toolkit/CDUIRecordingDrawDevice.h"
 #include "ui/toolkit/IDUITooltip.h"
@@ -283,4 +284,72 @@ TEST_F(DialogRendererTest, TextWidthCountsTrailingBlanksAndTruncationAddsAnEllip
   char16_t longer[256] = u"abcdefghij";  // 70 pixels
   EXPECT_TRUE(dialog->TruncateWithEllipsis(longer, &element, 50));
   EXPECT_EQ(std::u16string(longer), u"abcd...");  // 28 + 21 <= 50
+}
+
+TEST_F(DialogRendererTest, FontFacesMapThroughTheFontTableAndSlotsAreShared) {
+  CDUIDialogLook realLook;
+  realLook.SetFontEntry("DUI_STATIC", u"Sample Sans", 1);
+  DUIServices::s_pLook = &realLook;
+  CDUIDialog dialog;
+  dialog.Init(&rm, false);
+  ASSERT_EQ(dialog.m_Fonts.GetSize(), 3);  // slot 0, the list view's Tahoma, the IME indicator's face
+  EXPECT_EQ(std::u16string(dialog.GetFont(0)->m_strFace), u"Sorvik13");
+
+  int index = -1;
+  ASSERT_EQ(realLook.SetFont(dialog, &index, u"sorvik13", 13, 400), kDUI_OK);
+  const CDUIFontNode* font = dialog.GetFont(index);
+  ASSERT_NE(font, nullptr);
+  EXPECT_EQ(std::u16string(font->m_strFace), u"Sample Sans");
+  EXPECT_EQ(font->m_nHeight, 14);
+  int tahoma = -1;
+  ASSERT_EQ(realLook.SetFont(dialog, &tahoma, u"Tahoma", 13, 600), kDUI_OK);
+  EXPECT_EQ(tahoma, 1);  // the slot the default look made, with an empty face
+  EXPECT_EQ(std::u16string(dialog.GetFont(1)->m_strFace), u"");
+  EXPECT_EQ(realLook.SetFont(dialog, &tahoma, u"Tahoma", 13, 600), kDUI_OK);
+  EXPECT_EQ(tahoma, 1);
+  const int slots = dialog.m_Fonts.GetSize();
+  EXPECT_EQ(realLook.SetFont(dialog, nullptr, u"Tahoma", 13, 600), 1);
+  EXPECT_EQ(dialog.m_Fonts.GetSize(), slots);
+
+  // The default look: a button's first element, none for sliders.
+  const CDUIElement* button = dialog.GetDefaultElement(kDUIButton, 0);
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->m_rcTexture, (DUIRect{199, 4, 216, 21}));
+  EXPECT_EQ(button->m_TextureColor.m_States[kDUIStateNormal], 0xD2FFFFFFu);
+  EXPECT_EQ(button->m_TextureColor.m_States[kDUIStatePressed], 0xE6FFFFFFu);
+  EXPECT_EQ(button->m_FontColor.m_States[kDUIStateHidden], 0xFF000000u);
+  EXPECT_EQ(button->m_TextureColor.m_Current[3], 0.0f);  // starts at the hidden colour
+  EXPECT_EQ(dialog.GetDefaultElement(kDUISlider, 0), nullptr);
+  const CDUIElement* ime = dialog.GetDefaultElement(kDUIIMEEditBox, 9);
+  ASSERT_NE(ime, nullptr);
+  EXPECT_EQ(ime->m_nTextureIndex, 2);
+  EXPECT_EQ(std::u16string(dialog.GetFont(ime->m_nFontIndex)->m_strFace), u"");
+  EXPECT_EQ(dialog.GetFont(ime->m_nFontIndex)->m_nHeight, 15);
+  EXPECT_EQ(dialog.m_CapElement.m_rcTexture, (DUIRect{17, 269, 241, 287}));
+  DUIServices::s_pLook = &look;
+}
+
+TEST_F(DialogRendererTest, FramesCutTheTextureInThirdsAndShrinkToTheDestination) {
+  CDUIDialogLook realLook;
+  CDUIDialog dialog;
+  PointerArray<CDUIFramePart*> parts;
+  realLook.BuildFrameParts(dialog, kDUIFrameGrid, &parts, 4, {1, 1, 90, 60}, {100, 100, 400, 300});
+  ASSERT_EQ(parts.GetSize(), 9);
+  EXPECT_EQ(parts.GetAt(0)->m_Element.m_rcTexture, (DUIRect{0, 0, 30, 20}));  // (1, 1) read as (0, 0)
+  EXPECT_EQ(parts.GetAt(8)->m_Element.m_rcTexture,
+            (DUIRect{60, 40, 90, 60}));  // the last piece ends at the edge
+  EXPECT_EQ(parts.GetAt(0)->m_rcDest, (DUIRect{100, 100, 130, 120}));
+  EXPECT_EQ(parts.GetAt(4)->m_rcDest, (DUIRect{130, 120, 370, 280}));
+  EXPECT_EQ(parts.GetAt(8)->m_rcDest, (DUIRect{370, 280, 400, 300}));
+  EXPECT_EQ(parts.GetAt(4)->m_Element.m_nTextureIndex, 4);
+  // A destination smaller than three pieces: each is a third of it.
+  realLook.LayoutFrameParts(dialog, &parts, kDUIFrameGrid, {0, 0, 45, 30});
+  EXPECT_EQ(parts.GetAt(0)->m_rcDest, (DUIRect{0, 0, 15, 10}));
+  EXPECT_EQ(parts.GetAt(8)->m_rcDest, (DUIRect{30, 20, 45, 30}));
+  PointerArray<CDUIFramePart*> rows;
+  realLook.BuildFrameParts(dialog, kDUIFrameRows, &rows, 0, {0, 0, 30, 90}, {0, 0, 100, 200});
+  ASSERT_EQ(rows.GetSize(), 3);
+  EXPECT_EQ(rows.GetAt(1)->m_rcDest, (DUIRect{0, 30, 100, 170}));
+  for (auto* list : {&parts, &rows})
+    for (int i = 0; i < list->GetSize(); ++i) delete list->GetAt(i);
 }
