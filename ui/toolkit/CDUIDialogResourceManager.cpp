@@ -4,6 +4,7 @@
 
 #include "ui/manager/cltDUIManager.h"
 #include "ui/toolkit/CDUIDialog.h"
+#include "ui/toolkit/CDUIMessageRouter.h"
 #include "ui/toolkit/CDUITimer.h"
 #include "ui/toolkit/DUIServices.h"
 #include "ui/toolkit/IDUIClient.h"
@@ -194,6 +195,12 @@ void CDUIDialogResourceManager::SetActiveDialog(CDUIDialog* dialog) {
     RegisterDialog(dialog);
   }
   m_pActiveDialog = dialog;
+}
+
+bool CDUIDialogResourceManager::MsgProc(platform::WindowHandle window, std::uint32_t message,
+                                        std::uintptr_t wParam, std::intptr_t lParam) {
+  CDUIMessageRouter router(*this);
+  return router.MsgProc(window, message, wParam, lParam);
 }
 
 // ---------------------------------------------------------------------------

@@ -49,6 +49,11 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   // The device state is saved once per pass, before the first dialog draws.
   void SaveDeviceStateOnce() override;
 
+  // A window message through the registered dialogs from the top one down;
+  // true when a dialog took it (CDUIMessageRouter).
+  bool MsgProc(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+               std::intptr_t lParam);
+
   void SetTooltip(IDUITooltip* tooltip) { m_pTooltip = tooltip; }
   IDUITooltip* GetTooltip() const { return m_pTooltip; }
 
