@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "ui/controls/CDUIListView.h"
+#include "ui/services/CDUIIconSheets.h"
 #include "ui/tests/DUITestSupport.h"
 #include "ui/toolkit/CDUIDialogLook.h"
 #include "ui/toolkit/CDUIDialogResourceManager.h"
 #include "ui/toolkit/CDUIRecordingDrawDevice.h"
+#include "ui/toolkit/DUIWindowMessages.h"
 #include "ui/toolkit/IDUITooltip.h"
 
 namespace {
@@ -352,4 +355,38 @@ TEST_F(DialogRendererTest, FramesCutTheTextureInThirdsAndShrinkToTheDestination)
   EXPECT_EQ(rows.GetAt(1)->m_rcDest, (DUIRect{0, 30, 100, 170}));
   for (auto* list : {&parts, &rows})
     for (int i = 0; i < list->GetSize(); ++i) delete list->GetAt(i);
+}
+
+TEST_F(DialogRendererTest, ADraggedIconMarksItsListViewAndFollowsTheCursor) {
+  auto source = Make(11);
+  CDUIListView* view = nullptr;
+  ASSERT_EQ(source->AddListView(7, 0, 0, 100, 100, u"", 0, 0, 0, 0, 0, 40, 40, false, {}, &view), kDUI_OK);
+  rm.BeginDrag(0, 17, 11, 7);
+  EXPECT_TRUE(view->m_bDragSource);
+  EXPECT_EQ(input.capture, rm.GetWindow());
+  rm.EndDrag();
+  EXPECT_FALSE(view->m_bDragSource);
+  EXPECT_EQ(rm.GetDragSourceDialogId(), 0);
+  rm.BeginDrag(0, 17, -3, -5);  // negative sources are held at 0
+  EXPECT_EQ(rm.GetDragSourceDialogId(), 0);
+  EXPECT_EQ(rm.GetDragSourceControlId(), 0);
+
+  CDUIIconSheets sheets(&rm, nullptr);
+  rm.SetIconSheets(&sheets);
+  rm.MsgProc(rm.GetWindow(), platform::wm::MouseMove, 0, DUIMakeLParam(100, 100));
+  EXPECT_EQ(CDUIDialogResourceManager::DragSquare(rm.GetCursor()), (DUIRect{80, 80, 120, 120}));
+  manager.m_bDragging = true;
+  device.calls.clear();
+  rm.OnRender(0);
+  ASSERT_FALSE(device.calls.empty());
+  const DUIDrawCall& icon =
+      device.calls[device.calls.size() - 3];  // then the sprite pass ends and the state returns
+  EXPECT_EQ(icon.kind, DUIDrawCall::kSprite);
+  EXPECT_EQ(icon.destination, (DUIRect{80, 80, 120, 120}));
+  EXPECT_EQ(icon.source, (DUIRect{279, 40, 320, 80}));  // cell 17 of an item sheet
+  EXPECT_EQ(icon.color, 0xFFFFFFFFu);
+  manager.m_bDragging = false;
+  device.calls.clear();
+  rm.OnRender(0);
+  for (const DUIDrawCall& call : device.calls) EXPECT_NE(call.destination, (DUIRect{80, 80, 120, 120}));
 }

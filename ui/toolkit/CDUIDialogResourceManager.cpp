@@ -2,14 +2,18 @@
 
 #include <new>
 
+#include "ui/controls/CDUIListView.h"
 #include "ui/manager/cltDUIManager.h"
+#include "ui/services/CDUIIconSheets.h"
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/CDUIMessageRouter.h"
 #include "ui/toolkit/CDUITimer.h"
 #include "ui/toolkit/DUIServices.h"
+#include "ui/toolkit/DUIWindowMessages.h"
 #include "ui/toolkit/IDUIClient.h"
 #include "ui/toolkit/IDUIDrawDevice.h"
 #include "ui/toolkit/IDUITooltip.h"
+#include "ui/toolkit/IDUIWindowInput.h"
 
 namespace {
 char16_t Lower(char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; }
@@ -51,6 +55,7 @@ DUIResult CDUIDialogResourceManager::OnCreateDevice(IDUIDrawDevice* device, plat
     if (hr != kDUI_OK) return hr;
   }
   m_hWindow = window;
+  m_DragElement.m_TextureColor.m_States[kDUIStateNormal] = 0xFFFFFFFFu;
   timer.Start();
   m_fHalfWidth = static_cast<float>(device->GetBackBufferWidth()) / 2.0f;
   m_fHalfHeight = static_cast<float>(device->GetBackBufferHeight()) / 2.0f;
@@ -199,8 +204,60 @@ void CDUIDialogResourceManager::SetActiveDialog(CDUIDialog* dialog) {
 
 bool CDUIDialogResourceManager::MsgProc(platform::WindowHandle window, std::uint32_t message,
                                         std::uintptr_t wParam, std::intptr_t lParam) {
+  // Mouse messages other than the wheel carry the cursor in client
+  // coordinates.
+  if (message >= platform::wm::MouseMove && message <= kDUIWmLastMouse && message != platform::wm::MouseWheel)
+    m_Cursor = {DUILowWordSigned(lParam), DUIHighWordSigned(lParam)};
   CDUIMessageRouter router(*this);
   return router.MsgProc(window, message, wParam, lParam);
+}
+
+// ---------------------------------------------------------------------------
+// Dragging
+
+void CDUIDialogResourceManager::BeginDrag(std::int16_t sheet, std::int16_t cell, int sourceDialogId,
+                                          int sourceControlId) {
+  m_nDragSheet = sheet;
+  m_nDragCell = cell;
+  m_nDragSourceDialog = sourceDialogId < 0 ? 0 : sourceDialogId;
+  m_nDragSourceControl = sourceControlId < 0 ? 0 : sourceControlId;
+  DUIServices::Input().SetCapture(m_hWindow);
+  MarkDragSource(true);
+}
+
+void CDUIDialogResourceManager::EndDrag() {
+  MarkDragSource(false);
+  m_nDragSheet = 0;
+  m_nDragCell = 0;
+  m_nDragSourceDialog = 0;
+  m_nDragSourceControl = 0;
+}
+
+void CDUIDialogResourceManager::MarkDragSource(bool on) {
+  CDUIDialog* source = IsValidDialogId(m_nDragSourceDialog) ? DialogById(m_nDragSourceDialog) : nullptr;
+  if (source == nullptr) return;
+  if (auto* view = dynamic_cast<CDUIListView*>(source->GetControl(m_nDragSourceControl, kDUIListView)))
+    view->m_bDragSource = on;
+}
+
+void CDUIDialogResourceManager::RenderDraggedIcon() {
+  if (m_pIconSheets == nullptr || m_nDragSheet < 0 || m_nDragSheet >= CDUIIconSheets::kItemSheets) return;
+  if (!m_pIconSheets->SetItemIcon(&m_DragElement, m_nDragSheet, m_nDragCell)) return;
+  CDUIDialog* context = m_Dialogs.GetAt(0);
+  if (context == nullptr || m_pDevice == nullptr) return;
+  m_pDevice->CaptureState();
+  m_pDevice->BeginSprite();
+  m_DragElement.m_TextureColor.Blend(kDUIStateNormal, 1.0f);
+  m_DragElement.m_TextureColor.m_Current[3] = 1.0f;
+  // Screen coordinates: the context dialog's position is not added.
+  CDUITextureNode* texture = GetTextureNode(m_DragElement.m_nTextureIndex);
+  const DUIRect square = DragSquare(m_Cursor);
+  context->DrawSprite(0, &m_DragElement,
+                      {square.left - context->m_x, square.top - context->m_y, square.right - context->m_x,
+                       square.bottom - context->m_y},
+                      texture);
+  m_pDevice->EndSprite();
+  m_pDevice->ApplyState();
 }
 
 // ---------------------------------------------------------------------------
@@ -296,5 +353,6 @@ DUIResult CDUIDialogResourceManager::OnRender(int pass) {
   }
 
   if (m_pTooltip != nullptr) m_pTooltip->Render(elapsed);
+  if (DUIServices::s_pManager != nullptr && DUIServices::s_pManager->IsDragging()) RenderDraggedIcon();
   return kDUI_OK;
 }

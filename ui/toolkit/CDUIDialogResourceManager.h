@@ -7,12 +7,14 @@
 #include <cstdint>
 
 #include "platform/Window.h"
+#include "ui/toolkit/CDUIElement.h"
 #include "ui/toolkit/CDUIFontNode.h"
 #include "ui/toolkit/CDUITextureNode.h"
 #include "ui/toolkit/DUIResult.h"
 #include "ui/toolkit/IDUIResourceManager.h"
 #include "ui/toolkit/PointerArray.h"
 
+class CDUIIconSheets;
 class IDUIDrawDevice;
 class IDUITooltip;
 
@@ -54,6 +56,24 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   bool MsgProc(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
                std::intptr_t lParam);
 
+  // Dragging an item icon: the icon (item sheet 0..28 and cell) and the
+  // dialog and list view it came from (ids, held at 0 or above). The list
+  // view carries a drag-source mark while the drag lasts; the icon is drawn
+  // under the cursor above everything while the dialog manager drags.
+  void BeginDrag(std::int16_t sheet, std::int16_t cell, int sourceDialogId, int sourceControlId);
+  void EndDrag();
+  int GetDragSourceDialogId() const { return m_nDragSourceDialog; }
+  int GetDragSourceControlId() const { return m_nDragSourceControl; }
+  std::int16_t GetDragSheet() const { return m_nDragSheet; }
+  std::int16_t GetDragCell() const { return m_nDragCell; }
+  // The 40 x 40 square centred on the cursor.
+  static DUIRect DragSquare(DUIPoint cursor) {
+    return {cursor.x - 20, cursor.y - 20, cursor.x + 20, cursor.y + 20};
+  }
+  void SetIconSheets(CDUIIconSheets* sheets) { m_pIconSheets = sheets; }
+  // The cursor in client coordinates, as the last mouse message gave it.
+  DUIPoint GetCursor() const { return m_Cursor; }
+
   void SetTooltip(IDUITooltip* tooltip) { m_pTooltip = tooltip; }
   IDUITooltip* GetTooltip() const { return m_pTooltip; }
 
@@ -84,6 +104,8 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   void DrawInSweep(int listIndex, CDUIDialog* dialog, float elapsedSeconds, bool& batchPending);
   void FinishBatches(bool& batchPending);
   void RelinkAround(int index);
+  void MarkDragSource(bool on);
+  void RenderDraggedIcon();
 
   IDUIDrawDevice* m_pDevice = nullptr;
   bool m_bDeviceLost = false;
@@ -98,4 +120,11 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   CDUIDialog* m_pActiveDialog = nullptr;
   IDUITooltip* m_pTooltip = nullptr;
   bool m_bReady = false;
+  std::int16_t m_nDragSheet = 0;
+  std::int16_t m_nDragCell = 0;
+  std::int32_t m_nDragSourceDialog = 0;
+  std::int32_t m_nDragSourceControl = 0;
+  CDUIElement m_DragElement;
+  CDUIIconSheets* m_pIconSheets = nullptr;
+  DUIPoint m_Cursor;
 };
