@@ -11,6 +11,7 @@
 #include "ui/toolkit/CDUIDialogResourceManager.h"
 #include "ui/toolkit/CDUIRecordingDrawDevice.h"
 #include "ui/toolkit/DUIWindowMessages.h"
+#include "ui/toolkit/IDUISceneViewDrawer.h"
 #include "ui/toolkit/IDUITooltip.h"
 
 namespace {
@@ -389,4 +390,35 @@ TEST_F(DialogRendererTest, ADraggedIconMarksItsListViewAndFollowsTheCursor) {
   device.calls.clear();
   rm.OnRender(0);
   for (const DUIDrawCall& call : device.calls) EXPECT_NE(call.destination, (DUIRect{80, 80, 120, 120}));
+}
+
+TEST_F(DialogRendererTest, TheThreeDViewIsClippedToItsRectangleAndNeedsAnObject) {
+  struct Scene : IDUISceneViewDrawer {
+    bool HasObjects(void*) override { return objects; }
+    void DrawScene(void* node) override { drawn.push_back(node); }
+    bool objects = false;
+    std::vector<void*> drawn;
+  } scene;
+  rm.SetSceneViewDrawer(&scene);
+  auto dialog = Make(11);
+  int node = 0;
+  dialog->m_pSceneNode = &node;
+  dialog->SetSceneViewport({10, 20, 110, 120}, 1);
+  EXPECT_FALSE(dialog->RenderKeldMoor(&node, 0, 11));  // an empty node is not drawn
+  scene.objects = true;
+  EXPECT_FALSE(dialog->RenderKeldMoor(&node, 0, 0));
+  EXPECT_FALSE(dialog->RenderKeldMoor(nullptr, 0, 11));
+  device.calls.clear();
+  ASSERT_TRUE(dialog->RenderKeldMoor(&node, 0, 11));
+  ASSERT_EQ(device.calls.size(), 2u);
+  EXPECT_EQ(device.calls[0].kind, DUIDrawCall::kScissor);
+  EXPECT_EQ(device.calls[0].destination, (DUIRect{310, 220, 410, 320}));
+  EXPECT_EQ(device.calls[1].format, 0u);  // the scissor off again
+  EXPECT_EQ(scene.drawn.size(), 1u);
+  // Mode 0 draws without a scissor; the frame draws the view with the dialog.
+  dialog->SetSceneViewport({10, 20, 110, 120}, 0);
+  device.calls.clear();
+  rm.OnRender(0);
+  EXPECT_EQ(scene.drawn.size(), 2u);
+  for (const DUIDrawCall& call : device.calls) EXPECT_NE(call.kind, DUIDrawCall::kScissor);
 }

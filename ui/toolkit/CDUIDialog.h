@@ -242,6 +242,15 @@ class CDUIDialog {
   // appended; false when it fitted already (or nothing fits: then empty).
   bool TruncateWithEllipsis(char16_t* text, CDUIElement* element, int width);
   DUIResult DrawRect(const DUIRect& rectangle, std::uint32_t color);
+  // The dialog's 3D view: the node drawn through the renderer's scene side,
+  // clipped to the view rectangle (relative to the dialog) unless the view
+  // mode is 0. False when nothing was drawn: no node, no renderer, no
+  // object in the node or an id outside 1..1624.
+  bool RenderKeldMoor(void* node, int ignored, int dialogId);
+  void SetSceneViewport(const DUIRect& rectangle, int mode) {
+    m_rcSceneView = rectangle;
+    m_nSceneViewMode = mode;
+  }
   DUIResult DrawPolyLine(const DUIPoint* points, int count, std::uint32_t color);
 
   // Input and focus.

@@ -11,6 +11,7 @@
 #include "ui/toolkit/CDUITextureNode.h"
 #include "ui/toolkit/IDUIDrawDevice.h"
 #include "ui/toolkit/IDUIResourceManager.h"
+#include "ui/toolkit/IDUISceneViewDrawer.h"
 
 namespace {
 constexpr std::uint32_t kCaptionOutline = 0xFF191919u;
@@ -195,4 +196,21 @@ DUIResult CDUIDialog::DrawPolyLine(const DUIPoint* points, int count, std::uint3
   IDUIDrawDevice* device = m_pManager != nullptr ? m_pManager->GetDrawDevice() : nullptr;
   if (device != nullptr) device->DrawLineStrip(moved.data(), count, color);
   return kDUI_OK;
+}
+
+bool CDUIDialog::RenderKeldMoor(void* node, int, int dialogId) {
+  IDUISceneViewDrawer* scene = m_pManager != nullptr ? m_pManager->GetSceneViewDrawer() : nullptr;
+  if (node == nullptr || scene == nullptr || !scene->HasObjects(node) || !IsValidDialogId(dialogId))
+    return false;
+  m_pManager->RestoreSavedDeviceState();
+  IDUIDrawDevice* device = m_pManager->GetDrawDevice();
+  if (m_nSceneViewMode == 0 || device == nullptr) {
+    scene->DrawScene(node);
+    return true;
+  }
+  const DUIRect clip = Moved(m_rcSceneView, m_x, m_y);
+  device->SetScissor(&clip);
+  scene->DrawScene(node);
+  device->SetScissor(nullptr);
+  return true;
 }

@@ -269,9 +269,21 @@ void CDUIDialogResourceManager::SaveDeviceStateOnce() {
   m_pDevice->CaptureState();
 }
 
+void CDUIDialogResourceManager::RestoreSavedDeviceState() {
+  if (!m_bDeviceStateSaved || m_pDevice == nullptr) return;
+  m_bDeviceStateSaved = false;
+  m_pDevice->ApplyState();
+}
+
 int CDUIDialogResourceManager::DialogRender(CDUIDialog* dialog, float elapsedSeconds, bool batched) {
   if (dialog == nullptr) return 0;
-  return batched ? dialog->OnBatchRender(elapsedSeconds) : dialog->OnRender(elapsedSeconds, dialog->GetID());
+  // The 3D view goes under the dialog with style bit 0x02, above it otherwise.
+  const bool viewUnder = dialog->TestStyleFlags(kDUIStyleViewUnderChild);
+  if (viewUnder) dialog->RenderKeldMoor(dialog->m_pSceneNode, 0, dialog->GetID());
+  const int result =
+      batched ? dialog->OnBatchRender(elapsedSeconds) : dialog->OnRender(elapsedSeconds, dialog->GetID());
+  if (!viewUnder) dialog->RenderKeldMoor(dialog->m_pSceneNode, 0, dialog->GetID());
+  return result;
 }
 
 void CDUIDialogResourceManager::DrawInSweep(int listIndex, CDUIDialog* dialog, float elapsedSeconds,

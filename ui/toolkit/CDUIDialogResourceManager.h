@@ -16,6 +16,7 @@
 
 class CDUIIconSheets;
 class IDUIDrawDevice;
+class IDUISceneViewDrawer;
 class IDUITooltip;
 
 class CDUIDialogResourceManager : public IDUIResourceManager {
@@ -50,6 +51,9 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   int DialogRender(CDUIDialog* dialog, float elapsedSeconds, bool batched);
   // The device state is saved once per pass, before the first dialog draws.
   void SaveDeviceStateOnce() override;
+  void RestoreSavedDeviceState() override;
+  IDUISceneViewDrawer* GetSceneViewDrawer() const override { return m_pSceneViewDrawer; }
+  void SetSceneViewDrawer(IDUISceneViewDrawer* drawer) { m_pSceneViewDrawer = drawer; }
 
   // A window message through the registered dialogs from the top one down;
   // true when a dialog took it (CDUIMessageRouter).
@@ -119,6 +123,7 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   platform::WindowHandle m_hWindow = nullptr;
   CDUIDialog* m_pActiveDialog = nullptr;
   IDUITooltip* m_pTooltip = nullptr;
+  IDUISceneViewDrawer* m_pSceneViewDrawer = nullptr;
   bool m_bReady = false;
   std::int16_t m_nDragSheet = 0;
   std::int16_t m_nDragCell = 0;

@@ -7,6 +7,7 @@
 
 class CDUIDialog;
 class IDUIDrawDevice;
+class IDUISceneViewDrawer;
 struct CDUIFontNode;
 struct CDUITextureNode;
 
@@ -46,4 +47,8 @@ class IDUIResourceManager {
   virtual IDUIDrawDevice* GetDrawDevice() const { return nullptr; }
   // Saves the device state before the first dialog of a pass draws.
   virtual void SaveDeviceStateOnce() {}
+  // Puts back the device state saved for the pass (before a 3D view draws).
+  virtual void RestoreSavedDeviceState() {}
+  // The scene-graph side that draws dialogs' 3D views; null when there is none.
+  virtual IDUISceneViewDrawer* GetSceneViewDrawer() const { return nullptr; }
 };
