@@ -10,6 +10,7 @@
 #include "ui/toolkit/CDUIDialogLook.h"
 #include "ui/toolkit/CDUIDialogResourceManager.h"
 #include "ui/toolkit/CDUIRecordingDrawDevice.h"
+#include "ui/toolkit/CDUITimer.h"
 #include "ui/toolkit/DUIWindowMessages.h"
 #include "ui/toolkit/IDUISceneViewDrawer.h"
 #include "ui/toolkit/IDUITooltip.h"
@@ -45,6 +46,11 @@ class DialogRendererTest : public DUITestEnvironment {
     ASSERT_EQ(rm.OnCreateDevice(&device, nullptr), kDUI_OK);
     rm.SetReady(true);
     rm.SetTooltip(&tooltip);
+  }
+  void TearDown() override {
+    // The renderer runs the toolkit's timer; other tests find it stopped.
+    CDUITimer::GetGlobalTimer().Stop();
+    DUITestEnvironment::TearDown();
   }
 
   // A visible dialog of the renderer with a caption in font 0.
