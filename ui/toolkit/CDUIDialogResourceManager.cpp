@@ -55,6 +55,8 @@ DUIResult CDUIDialogResourceManager::OnCreateDevice(IDUIDrawDevice* device, plat
     if (hr != kDUI_OK) return hr;
   }
   m_hWindow = window;
+  // Item sheets load again on first use; image, skill and emoticon sheets now.
+  if (m_pIconSheets != nullptr) m_pIconSheets->OnDeviceCreated();
   m_DragElement.m_TextureColor.m_States[kDUIStateNormal] = 0xFFFFFFFFu;
   timer.Start();
   m_fHalfWidth = static_cast<float>(device->GetBackBufferWidth()) / 2.0f;
