@@ -253,7 +253,11 @@ class PickVisitor {
     record->m_kNormal = NiPoint3::ZERO;
     if (m_kPick.GetReturnNormal()) {
       NiPoint3 normal = (*p1 - *p0).Cross(*p2 - *p0);
-      if (m_kPick.GetReturnSmoothNormal() && m_kNormals.IsLocked()) {
+      const NiDataStreamRef* normals = m_kNormals.GetDataStreamRef();
+      if (m_kNormals.IsLocked() && normals != nullptr && normals->IsPerInstance()) {
+        // One normal stands for every vertex of the mesh.
+        if (const NiPoint3* first = Element<NiPoint3>(m_kNormals, submesh, 0)) normal = *first;
+      } else if (m_kPick.GetReturnSmoothNormal() && m_kNormals.IsLocked()) {
         const NiPoint3* n0 = Element<NiPoint3>(m_kNormals, submesh, i0);
         const NiPoint3* n1 = Element<NiPoint3>(m_kNormals, submesh, i1);
         const NiPoint3* n2 = Element<NiPoint3>(m_kNormals, submesh, i2);

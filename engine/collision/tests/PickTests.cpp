@@ -280,6 +280,14 @@ TEST(PickMesh, TriangleHitsCarryTheirTriangle) {
   NiPoint3 smooth(0, 0.625f, 0.375f);
   smooth.Unitize();
   ExpectNear(model.m_kNormal, smooth);
+  // A per-instance normal stream: its first normal stands for every vertex,
+  // smooth normals asked or not.
+  NiDataStreamRef* normalRef = square->FindStreamRef(NiCommonSemantics::NORMAL(), 0);
+  ASSERT_NE(normalRef, nullptr);
+  normalRef->SetPerInstance(true);
+  ASSERT_TRUE(pick.PickObjects(NiPoint3(1, 0.5f, 0), NiPoint3(0, 0, 1)));
+  ExpectNear(pick.GetResults().GetAt(0)->m_kNormal, NiPoint3(0, 0, 1));
+  normalRef->SetPerInstance(false);
   // Without the requests: no normal, no texture coordinate, white.
   pick.SetReturnNormal(false);
   pick.SetReturnTexture(false);
