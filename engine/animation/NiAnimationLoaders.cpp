@@ -1,0 +1,43 @@
+#include "engine/animation/NiAnimationLoaders.h"
+
+#include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiColorData.h"
+#include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiMorphData.h"
+#include "engine/animation/NiPosData.h"
+#include "engine/animation/NiRotData.h"
+#include "engine/animation/NiStringPalette.h"
+#include "engine/animation/NiTextKeyExtraData.h"
+#include "engine/animation/NiTransformData.h"
+#include "engine/main/object/NiObjectStream.h"
+
+namespace {
+
+struct Loader {
+  const char* name;
+  NiObjectStream::CreateFunction create;
+};
+
+const Loader kLoaders[] = {
+    {"NiBoolData", &NiBoolData::CreateObject},
+    {"NiVisData", &NiBoolData::CreateObject},
+    {"NiColorData", &NiColorData::CreateObject},
+    {"NiFloatData", &NiFloatData::CreateObject},
+    {"NiMorphData", &NiMorphData::CreateObject},
+    {"NiPosData", &NiPosData::CreateObject},
+    {"NiRotData", &NiRotData::CreateObject},
+    {"NiStringPalette", &NiStringPalette::CreateObject},
+    {"NiTextKeyExtraData", &NiTextKeyExtraData::CreateObject},
+    {"NiTransformData", &NiTransformData::CreateObject},
+    {"NiKeyframeData", &NiTransformData::CreateObject},
+};
+
+}  // namespace
+
+void NiAnimationLoaders::Register() {
+  for (const Loader& loader : kLoaders) NiObjectStream::RegisterLoader(loader.name, loader.create);
+}
+
+void NiAnimationLoaders::Unregister() {
+  for (const Loader& loader : kLoaders) NiObjectStream::UnregisterLoader(loader.name);
+}
