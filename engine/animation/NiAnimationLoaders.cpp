@@ -2,6 +2,7 @@
 
 #include "engine/animation/NiBSplineBasisData.h"
 #include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiBoolData.h"
 #include "engine/animation/NiConstBoolEvaluator.h"
 #include "engine/animation/NiConstColorEvaluator.h"
@@ -15,6 +16,7 @@
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiSequenceData.h"
+#include "engine/animation/NiSkinningLODController.h"
 #include "engine/animation/NiStringPalette.h"
 #include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/animation/NiTransformData.h"
@@ -49,14 +51,18 @@ const Loader kLoaders[] = {
     {"NiConstTransformEvaluator", &NiConstTransformEvaluator::CreateObject},
     {"NiSequenceData", &NiSequenceData::CreateObject},
     {"NiControllerSequence", &NiSequenceData::CreateObject},
+    {"NiSkinningLODController", &NiSkinningLODController::CreateObject},
+    {"NiBoneLODController", &NiBoneLODController::CreateObject},
 };
 
 }  // namespace
 
 void NiAnimationLoaders::Register() {
   for (const Loader& loader : kLoaders) NiObjectStream::RegisterLoader(loader.name, loader.create);
+  NiObjectStream::RegisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
 }
 
 void NiAnimationLoaders::Unregister() {
+  NiObjectStream::UnregisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
   for (const Loader& loader : kLoaders) NiObjectStream::UnregisterLoader(loader.name);
 }
