@@ -14,6 +14,7 @@
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiPosData.h"
+#include "engine/animation/NiPoseBinding.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiSequenceData.h"
 #include "engine/animation/NiSkinningLODController.h"
@@ -51,6 +52,7 @@ const Loader kLoaders[] = {
     {"NiConstTransformEvaluator", &NiConstTransformEvaluator::CreateObject},
     {"NiSequenceData", &NiSequenceData::CreateObject},
     {"NiControllerSequence", &NiSequenceData::CreateObject},
+    {"NiPoseBinding", &NiPoseBinding::CreateObject},
     {"NiSkinningLODController", &NiSkinningLODController::CreateObject},
     {"NiBoneLODController", &NiBoneLODController::CreateObject},
 };
