@@ -224,6 +224,22 @@ void NiBoneLODController::ResolveLinks(NiObjectStream& stream) {
 
 void NiBoneLODController::AfterLinks(NiObjectStream& stream) {
   NiTimeController::AfterLinks(stream);
+  // Bones and shapes are not held: only objects of the target's subtree,
+  // which live as long as the controller, are kept.
+  const auto* root = NiDynamicCast<NiAVObject>(GetTarget());
+  auto inTree = [root](const NiAVObject* object) {
+    for (const NiAVObject* at = object; at != nullptr && root != nullptr; at = at->GetParent())
+      if (at == root) return true;
+    return false;
+  };
+  for (auto& set : m_kBoneSets)
+    for (auto& bone : set)
+      if (!inTree(bone)) bone = nullptr;
+  for (auto& set : m_kSkinSets)
+    for (auto& pair : set)
+      if (!inTree(pair.m_pkShape)) pair.m_pkShape = nullptr;
+  for (auto& shape : m_kShapes)
+    if (!inTree(shape)) shape = nullptr;
   ReapplyLOD();
 }
 

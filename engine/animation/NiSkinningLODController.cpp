@@ -148,8 +148,21 @@ void NiSkinningLODController::ResolveLinks(NiObjectStream& stream) {
   for (auto& mesh : m_kMeshes) mesh = stream.ResolveNextLinkAs<NiAVObject>();
 }
 
+bool NiSkinningLODController::IsInTargetTree(const NiAVObject* object) const {
+  const auto* root = NiDynamicCast<NiAVObject>(GetTarget());
+  for (const NiAVObject* at = object; at != nullptr && root != nullptr; at = at->GetParent())
+    if (at == root) return true;
+  return false;
+}
+
 void NiSkinningLODController::AfterLinks(NiObjectStream& stream) {
   NiTimeController::AfterLinks(stream);
+  // Bones and meshes are not held: only objects of the target's subtree,
+  // which live as long as the controller, are kept.
+  for (auto& bone : m_kBones)
+    if (!IsInTargetTree(bone)) bone = nullptr;
+  for (auto& mesh : m_kMeshes)
+    if (!IsInTargetTree(mesh)) mesh = nullptr;
   ResetLOD();
 }
 

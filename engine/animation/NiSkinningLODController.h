@@ -3,7 +3,9 @@
 // bones, ordered so that LOD k uses the first n(k) of them, the skinned
 // meshes, and per LOD the number of active bones and the meshes shown.
 // Applying a LOD hides and shows meshes (hidden bit) and switches the
-// bones' selective-update bit. After every load LOD 0 is applied.
+// bones' selective-update bit. After every load LOD 0 is applied. Bones and
+// meshes are not held: a loaded controller keeps only those inside its
+// target's subtree.
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +64,8 @@ class NiSkinningLODController : public NiTimeController {
   static NiObject* CreateObject(const char** arguments, std::uint32_t count);
 
  private:
+  bool IsInTargetTree(const NiAVObject* object) const;
+
   std::uint32_t m_uiCurrentLOD = 0;
   std::uint32_t m_uiRequestedLOD = 0;
   std::vector<LODInfo> m_kLODs;

@@ -129,10 +129,12 @@ void Run(benchmark::State& state, std::uint32_t content, NiKeyType type) {
       }
     }
   }
+  // Read before the counters below are entered (entering one allocates).
+  const auto allocations =
+      static_cast<double>((g_allocator->Count() - engineBefore) + (g_heapAllocations.load() - heapBefore));
   state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(kChannels) * kSteps,
                                                        benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["allocations"] =
-      static_cast<double>((g_allocator->Count() - engineBefore) + (g_heapAllocations.load() - heapBefore));
+  state.counters["allocations"] = allocations;
   FreeChannels(c);
 }
 
@@ -163,9 +165,10 @@ void BM_Baseline_FlatLinear(benchmark::State& state) {
       }
     }
   }
+  const auto allocations = static_cast<double>(g_heapAllocations.load() - heapBefore);
   state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(kChannels) * kSteps,
                                                        benchmark::Counter::kIsIterationInvariantRate);
-  state.counters["allocations"] = static_cast<double>(g_heapAllocations.load() - heapBefore);
+  state.counters["allocations"] = allocations;
 }
 BENCHMARK(BM_Baseline_FlatLinear)->Unit(benchmark::kMillisecond);
 
