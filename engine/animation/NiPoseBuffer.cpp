@@ -39,32 +39,32 @@ void* NiPoseBuffer::GetKindItems(std::uint32_t position) const {
 }
 
 void NiPoseBuffer::Allocate(const std::uint16_t* counts) {
-  std::uint32_t total = 0, bytes = 0;
+  std::uint32_t total = 0;
+  // Each kind's values start on an 8-byte boundary of the value block.
+  std::uint32_t offsets[6];
+  std::uint32_t bytes = 0;
   std::uint16_t start = m_spBinding != nullptr ? m_spBinding->GetKindStart(0) : 0;
   for (int k = 0; k < 6; ++k) {
     m_ausCount[k] = counts[k];
     m_ausStart[k] = start;
     start = static_cast<std::uint16_t>(start + counts[k]);
     total += counts[k];
-    bytes += counts[k] * ItemSize(k);
+    offsets[k] = bytes;
+    bytes = (bytes + counts[k] * ItemSize(k) + 7u) & ~7u;
   }
   m_usNumTotalItems = static_cast<std::uint16_t>(total);
   m_puiFlagWeightArray = total != 0 ? static_cast<std::uint32_t*>(NiRawAlloc(total * 4)) : nullptr;
   if (m_puiFlagWeightArray != nullptr) std::memset(m_puiFlagWeightArray, 0, total * 4);
   m_pvValueBlock = bytes != 0 ? NiRawAlloc(bytes) : nullptr;
   if (m_pvValueBlock != nullptr) std::memset(m_pvValueBlock, 0, bytes);
-  auto* cursor = static_cast<char*>(m_pvValueBlock);
-  m_pkColorItems = counts[0] != 0 ? reinterpret_cast<NiColorA*>(cursor) : nullptr;
-  cursor += counts[0] * ItemSize(0);
-  m_pfBoolItems = counts[1] != 0 ? reinterpret_cast<float*>(cursor) : nullptr;
-  cursor += counts[1] * ItemSize(1);
-  m_pfFloatItems = counts[2] != 0 ? reinterpret_cast<float*>(cursor) : nullptr;
-  cursor += counts[2] * ItemSize(2);
-  m_pkPoint3Items = counts[3] != 0 ? reinterpret_cast<NiPoint3*>(cursor) : nullptr;
-  cursor += counts[3] * ItemSize(3);
-  m_pkRotItems = counts[4] != 0 ? reinterpret_cast<NiQuaternion*>(cursor) : nullptr;
-  cursor += counts[4] * ItemSize(4);
-  m_pkReferencedItems = counts[5] != 0 ? reinterpret_cast<ReferencedItem*>(cursor) : nullptr;
+  auto* block = static_cast<char*>(m_pvValueBlock);
+  auto at = [&](int k) -> char* { return counts[k] != 0 && block != nullptr ? block + offsets[k] : nullptr; };
+  m_pkColorItems = reinterpret_cast<NiColorA*>(at(0));
+  m_pfBoolItems = reinterpret_cast<float*>(at(1));
+  m_pfFloatItems = reinterpret_cast<float*>(at(2));
+  m_pkPoint3Items = reinterpret_cast<NiPoint3*>(at(3));
+  m_pkRotItems = reinterpret_cast<NiQuaternion*>(at(4));
+  m_pkReferencedItems = reinterpret_cast<ReferencedItem*>(at(5));
 }
 
 void NiPoseBuffer::Init(NiPoseBinding* binding) {
