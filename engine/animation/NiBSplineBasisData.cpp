@@ -95,7 +95,8 @@ void NiBSplineBasisData::SaveBinary(NiObjectStream& stream) {
 }
 
 bool NiBSplineBasisData::IsEqualTo(const NiObject* other) const {
-  return NiObject::IsEqualTo(other) && static_cast<const NiBSplineBasisData*>(other)->m_uiQuantity == m_uiQuantity;
+  return NiObject::IsEqualTo(other) &&
+         static_cast<const NiBSplineBasisData*>(other)->m_uiQuantity == m_uiQuantity;
 }
 
 void NiBSplineBasisData::AddDebugStrings(NiDebugStringList* strings) const {

@@ -32,7 +32,8 @@ void NiBSplineData::SetCompactControlPoints(const std::int16_t* values, std::uin
   m_psCompactControlPoints = nullptr;
   m_uiCompactControlPointCount = 0;
   if (values == nullptr || count == 0) return;
-  m_psCompactControlPoints = static_cast<std::int16_t*>(NiRawAlloc(sizeof(std::int16_t) * std::size_t{count}));
+  m_psCompactControlPoints =
+      static_cast<std::int16_t*>(NiRawAlloc(sizeof(std::int16_t) * std::size_t{count}));
   if (m_psCompactControlPoints == nullptr) return;
   std::memcpy(m_psCompactControlPoints, values, sizeof(std::int16_t) * std::size_t{count});
   m_uiCompactControlPointCount = count;
@@ -68,8 +69,9 @@ bool NiBSplineData::EvaluateCurve(float t, float* out, std::uint32_t dimension, 
   return true;
 }
 
-bool NiBSplineData::EvaluateCompactCurve(float t, float* out, std::uint32_t dimension, NiBSplineBasisData* basis,
-                                         std::uint32_t handle, float offset, float halfRange) const {
+bool NiBSplineData::EvaluateCompactCurve(float t, float* out, std::uint32_t dimension,
+                                         NiBSplineBasisData* basis, std::uint32_t handle, float offset,
+                                         float halfRange) const {
   if (basis == nullptr || dimension == 0 || dimension > 4) return false;
   std::int32_t min = 0, max = 0;
   const float* weights = basis->ComputeWeights(t, min, max);
@@ -102,7 +104,8 @@ void NiBSplineData::LoadBinary(NiObjectStream& stream) {
   count = 0;
   stream.ReadValue(count);
   if (count != 0 && stream.CheckCount(count, 2)) {
-    m_psCompactControlPoints = static_cast<std::int16_t*>(NiRawAlloc(sizeof(std::int16_t) * std::size_t{count}));
+    m_psCompactControlPoints =
+        static_cast<std::int16_t*>(NiRawAlloc(sizeof(std::int16_t) * std::size_t{count}));
     if (m_psCompactControlPoints == nullptr) return stream.MarkInvalid();
     m_uiCompactControlPointCount = count;
     stream.ReadArray(m_psCompactControlPoints, count, 2);

@@ -12,13 +12,13 @@ NiObject* NiBoneLODController::CreateObject(const char**, std::uint32_t) { retur
 
 namespace {
 void SetFlag(NiAVObject* object, std::uint16_t mask, bool on) {
-  if (object == nullptr) return;
-  const std::uint16_t flags = object->GetFlags();
-  object->SetFlags(static_cast<std::uint16_t>(on ? (flags | mask) : (flags & ~mask)));
+  NiSkinningLODController::SetObjectFlag(object, mask, on);
 }
 }  // namespace
 
-bool NiBoneLODController::TargetIsRequiredType() const { return NiDynamicCast<NiNode>(GetTarget()) != nullptr; }
+bool NiBoneLODController::TargetIsRequiredType() const {
+  return NiDynamicCast<NiNode>(GetTarget()) != nullptr;
+}
 
 void NiBoneLODController::SetBoneSets(std::uint32_t numLODs, const std::vector<std::vector<NiNode*>>& bones,
                                       const std::vector<std::vector<SkinPair>>& skins,
@@ -88,7 +88,8 @@ void NiBoneLODController::ConvertTree(NiAVObject* object) {
           for (NiNode* b : bones) listed = listed || b == bone;
           if (!listed && bone != nullptr) bones.push_back(bone);
         }
-        const std::uint32_t pairs = k < old->m_kSkinSets.size() ? static_cast<std::uint32_t>(old->m_kSkinSets[k].size()) : 0;
+        const std::uint32_t pairs =
+            k < old->m_kSkinSets.size() ? static_cast<std::uint32_t>(old->m_kSkinSets[k].size()) : 0;
         fresh->SetLODInfo(static_cast<std::uint32_t>(k), static_cast<std::uint32_t>(bones.size()), pairs);
       }
       // Shapes met before are cloned onto their parent; each pair's shape
@@ -123,9 +124,11 @@ void NiBoneLODController::ConvertTree(NiAVObject* object) {
   for (std::uint32_t i = 0; i < node->GetArrayCount(); ++i) ConvertTree(node->GetAt(i));
 }
 
-void NiBoneLODController::ConvertAfterLoad(NiObjectStream& stream, const NiTPrimitiveArray<NiObject*>& topObjects) {
+void NiBoneLODController::ConvertAfterLoad(NiObjectStream& stream,
+                                           const NiTPrimitiveArray<NiObject*>& topObjects) {
   if (stream.GetFileVersion() > NiObjectStream::MakeVersion(20, 3, 0, 9)) return;
-  for (std::uint32_t i = 0; i < topObjects.GetSize(); ++i) ConvertTree(NiDynamicCast<NiAVObject>(topObjects.GetAt(i)));
+  for (std::uint32_t i = 0; i < topObjects.GetSize(); ++i)
+    ConvertTree(NiDynamicCast<NiAVObject>(topObjects.GetAt(i)));
 }
 
 // --- Copies and stream -----------------------------------------------------------------------
@@ -219,7 +222,8 @@ void NiBoneLODController::ResolveLinks(NiObjectStream& stream) {
     }
   }
   m_kShapes.clear();
-  for (std::uint32_t i = 0; i < m_uiLoadShapes; ++i) m_kShapes.push_back(stream.ResolveNextLinkAs<NiGeometry>());
+  for (std::uint32_t i = 0; i < m_uiLoadShapes; ++i)
+    m_kShapes.push_back(stream.ResolveNextLinkAs<NiGeometry>());
 }
 
 void NiBoneLODController::AfterLinks(NiObjectStream& stream) {
@@ -228,9 +232,7 @@ void NiBoneLODController::AfterLinks(NiObjectStream& stream) {
   // which live as long as the controller, are kept.
   const auto* root = NiDynamicCast<NiAVObject>(GetTarget());
   auto inTree = [root](const NiAVObject* object) {
-    for (const NiAVObject* at = object; at != nullptr && root != nullptr; at = at->GetParent())
-      if (at == root) return true;
-    return false;
+    return NiSkinningLODController::IsInSubtree(root, object);
   };
   for (auto& set : m_kBoneSets)
     for (auto& bone : set)
@@ -278,7 +280,9 @@ bool NiBoneLODController::IsEqualTo(const NiObject* other) const {
   if (c->m_iLOD != m_iLOD || c->m_uiNumLODs != m_uiNumLODs || c->m_kBoneSets.size() != m_kBoneSets.size() ||
       c->m_kSkinSets.size() != m_kSkinSets.size() || c->m_kShapes.size() != m_kShapes.size())
     return false;
-  auto same = [](const NiObject* a, const NiObject* b) { return a == b || (a != nullptr && a->IsEqualTo(b)); };
+  auto same = [](const NiObject* a, const NiObject* b) {
+    return a == b || (a != nullptr && a->IsEqualTo(b));
+  };
   for (std::size_t k = 0; k < m_kBoneSets.size(); ++k) {
     if (m_kBoneSets[k].size() != c->m_kBoneSets[k].size()) return false;
     for (std::size_t i = 0; i < m_kBoneSets[k].size(); ++i)

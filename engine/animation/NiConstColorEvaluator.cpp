@@ -2,4 +2,6 @@
 
 NiImplementType(NiConstColorEvaluator, NiEvaluator);
 
-NiObject* NiConstColorEvaluator::CreateObject(const char**, std::uint32_t) { return new NiConstColorEvaluator; }
+NiObject* NiConstColorEvaluator::CreateObject(const char**, std::uint32_t) {
+  return new NiConstColorEvaluator;
+}

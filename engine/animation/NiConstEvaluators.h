@@ -28,12 +28,14 @@ class NiConstValueEvaluator : public NiEvaluator {
     *static_cast<V*>(value) = m_kValue;
     return true;
   }
-  bool UpdateChannel(float time, std::uint32_t channel, NiEvaluatorSPData* record, void* value) const override {
+  bool UpdateChannel(float time, std::uint32_t channel, NiEvaluatorSPData* record,
+                     void* value) const override {
     if (channel != 0 || !IsEvalChannelPosed(0) || record == nullptr) return false;
     return record->EvaluateSegment(time, value);
   }
-  bool GetChannelScratchPadInfo(std::uint32_t channel, bool force, NiAVObjectPalette*, std::uint32_t& fillSize,
-                                bool& sharedFill, NiEvaluatorSPData::SegmentKind& kind,
+  bool GetChannelScratchPadInfo(std::uint32_t channel, bool force, NiAVObjectPalette*,
+                                std::uint32_t& fillSize, bool& sharedFill,
+                                NiEvaluatorSPData::SegmentKind& kind,
                                 NiBSplineBasisData*& basis) const override {
     if (channel != 0 || GetRawEvalChannelType(0) == 0) return false;
     if (!force && !AlwaysUpdate()) return false;
@@ -65,7 +67,8 @@ class NiConstValueEvaluator : public NiEvaluator {
     Traits::Save(stream, m_kValue);
   }
   bool IsEqualTo(const NiObject* other) const override {
-    return NiEvaluator::IsEqualTo(other) && static_cast<const NiConstValueEvaluator*>(other)->m_kValue == m_kValue;
+    return NiEvaluator::IsEqualTo(other) &&
+           static_cast<const NiConstValueEvaluator*>(other)->m_kValue == m_kValue;
   }
   void AddDebugStrings(NiDebugStringList* strings) const override {
     if (strings == nullptr) return;
@@ -147,5 +150,7 @@ struct NiConstValueTraits<NiConstBoolValue> {
   static bool IsInvalid(const NiConstBoolValue& v) { return v.m_fValue == NiQuatTransform::INVALID; }
   static void Load(NiObjectStream& s, NiConstBoolValue& v) { s.ReadValue(v.m_fValue); }
   static void Save(NiObjectStream& s, const NiConstBoolValue& v) { s.WriteValue(v.m_fValue); }
-  static void Debug(NiDebugStringList* l, const NiConstBoolValue& v) { l->Add(NiDebugFloat("m_fBoolValue", v.m_fValue)); }
+  static void Debug(NiDebugStringList* l, const NiConstBoolValue& v) {
+    l->Add(NiDebugFloat("m_fBoolValue", v.m_fValue));
+  }
 };

@@ -2,4 +2,6 @@
 
 NiImplementType(NiConstFloatEvaluator, NiEvaluator);
 
-NiObject* NiConstFloatEvaluator::CreateObject(const char**, std::uint32_t) { return new NiConstFloatEvaluator; }
+NiObject* NiConstFloatEvaluator::CreateObject(const char**, std::uint32_t) {
+  return new NiConstFloatEvaluator;
+}

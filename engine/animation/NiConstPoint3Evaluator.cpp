@@ -2,4 +2,6 @@
 
 NiImplementType(NiConstPoint3Evaluator, NiEvaluator);
 
-NiObject* NiConstPoint3Evaluator::CreateObject(const char**, std::uint32_t) { return new NiConstPoint3Evaluator; }
+NiObject* NiConstPoint3Evaluator::CreateObject(const char**, std::uint32_t) {
+  return new NiConstPoint3Evaluator;
+}

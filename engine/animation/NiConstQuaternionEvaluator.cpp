@@ -2,4 +2,6 @@
 
 NiImplementType(NiConstQuaternionEvaluator, NiEvaluator);
 
-NiObject* NiConstQuaternionEvaluator::CreateObject(const char**, std::uint32_t) { return new NiConstQuaternionEvaluator; }
+NiObject* NiConstQuaternionEvaluator::CreateObject(const char**, std::uint32_t) {
+  return new NiConstQuaternionEvaluator;
+}

@@ -11,7 +11,8 @@ NiObject* NiConstTransformEvaluator::CreateObject(const char**, std::uint32_t) {
 
 NiConstTransformEvaluator::NiConstTransformEvaluator() = default;
 
-NiConstTransformEvaluator::NiConstTransformEvaluator(const NiQuatTransform& value) : m_kTransformValue(value) {
+NiConstTransformEvaluator::NiConstTransformEvaluator(const NiQuatTransform& value)
+    : m_kTransformValue(value) {
   SetRawEvalChannelType(EVALPOSINDEX, value.IsTranslateValid() ? EVAL_POSED | EVALPOINT3CHANNEL : 0);
   SetRawEvalChannelType(EVALROTINDEX, value.IsRotateValid() ? EVAL_POSED | EVALROTCHANNEL : 0);
   SetRawEvalChannelType(EVALSCALEINDEX, value.IsScaleValid() ? EVAL_POSED | EVALFLOATCHANNEL : 0);
@@ -20,26 +21,38 @@ NiConstTransformEvaluator::NiConstTransformEvaluator(const NiQuatTransform& valu
 
 NiEvaluatorSPData::SegmentKind NiConstTransformEvaluator::KindOf(std::uint32_t channel) {
   switch (channel) {
-    case EVALPOSINDEX: return NiEvaluatorSPData::SPBCUBICPOINT3SEGMENT;
-    case EVALROTINDEX: return NiEvaluatorSPData::SPBSLERPROTSEGMENT;
-    default: return NiEvaluatorSPData::SPBCUBICFLOATSEGMENT;
+    case EVALPOSINDEX:
+      return NiEvaluatorSPData::SPBCUBICPOINT3SEGMENT;
+    case EVALROTINDEX:
+      return NiEvaluatorSPData::SPBSLERPROTSEGMENT;
+    default:
+      return NiEvaluatorSPData::SPBCUBICFLOATSEGMENT;
   }
 }
 
 const void* NiConstTransformEvaluator::PartOf(std::uint32_t channel) const {
   switch (channel) {
-    case EVALPOSINDEX: return &m_kTransformValue.m_kTranslate;
-    case EVALROTINDEX: return &m_kTransformValue.m_kRotate;
-    default: return &m_kTransformValue.m_fScale;
+    case EVALPOSINDEX:
+      return &m_kTransformValue.m_kTranslate;
+    case EVALROTINDEX:
+      return &m_kTransformValue.m_kRotate;
+    default:
+      return &m_kTransformValue.m_fScale;
   }
 }
 
 bool NiConstTransformEvaluator::GetChannelPosedValue(std::uint32_t channel, void* value) const {
   if (channel > EVALSCALEINDEX || !IsEvalChannelPosed(channel)) return false;
   switch (channel) {
-    case EVALPOSINDEX: *static_cast<NiPoint3*>(value) = m_kTransformValue.m_kTranslate; break;
-    case EVALROTINDEX: *static_cast<NiQuaternion*>(value) = m_kTransformValue.m_kRotate; break;
-    default: *static_cast<float*>(value) = m_kTransformValue.m_fScale; break;
+    case EVALPOSINDEX:
+      *static_cast<NiPoint3*>(value) = m_kTransformValue.m_kTranslate;
+      break;
+    case EVALROTINDEX:
+      *static_cast<NiQuaternion*>(value) = m_kTransformValue.m_kRotate;
+      break;
+    default:
+      *static_cast<float*>(value) = m_kTransformValue.m_fScale;
+      break;
   }
   return true;
 }
@@ -50,8 +63,9 @@ bool NiConstTransformEvaluator::UpdateChannel(float time, std::uint32_t channel,
   return record->EvaluateSegment(time, value);
 }
 
-bool NiConstTransformEvaluator::GetChannelScratchPadInfo(std::uint32_t channel, bool force, NiAVObjectPalette*,
-                                                         std::uint32_t& fillSize, bool& sharedFill,
+bool NiConstTransformEvaluator::GetChannelScratchPadInfo(std::uint32_t channel, bool force,
+                                                         NiAVObjectPalette*, std::uint32_t& fillSize,
+                                                         bool& sharedFill,
                                                          NiEvaluatorSPData::SegmentKind& kind,
                                                          NiBSplineBasisData*& basis) const {
   if (channel > EVALSCALEINDEX || GetRawEvalChannelType(channel) == 0) return false;

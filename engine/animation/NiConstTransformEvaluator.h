@@ -14,9 +14,11 @@ class NiConstTransformEvaluator : public NiEvaluator {
   const NiQuatTransform& GetValue() const { return m_kTransformValue; }
 
   bool GetChannelPosedValue(std::uint32_t channel, void* value) const override;
-  bool UpdateChannel(float time, std::uint32_t channel, NiEvaluatorSPData* record, void* value) const override;
+  bool UpdateChannel(float time, std::uint32_t channel, NiEvaluatorSPData* record,
+                     void* value) const override;
   bool GetChannelScratchPadInfo(std::uint32_t channel, bool force, NiAVObjectPalette* palette,
-                                std::uint32_t& fillSize, bool& sharedFill, NiEvaluatorSPData::SegmentKind& kind,
+                                std::uint32_t& fillSize, bool& sharedFill,
+                                NiEvaluatorSPData::SegmentKind& kind,
                                 NiBSplineBasisData*& basis) const override;
   bool InitChannelScratchPadData(std::uint32_t channel, NiEvaluatorSPData* record, NiBSplineBasisData* basis,
                                  bool initSharedData, NiAVObjectPalette* palette,

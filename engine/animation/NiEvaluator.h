@@ -51,20 +51,27 @@ class NiEvaluator : public NiObject {
   // bit dropped; PBINVALIDCHANNEL for no kind.
   static std::uint16_t GetPoseBufferKind(std::uint8_t channelType) {
     const std::uint8_t kind = channelType & 0xBF;
-    return kind == 0 || kind >= EVALMAXCHANNELS ? PBINVALIDCHANNEL : static_cast<std::uint16_t>(1u << (kind - 1));
+    return kind == 0 || kind >= EVALMAXCHANNELS ? PBINVALIDCHANNEL
+                                                : static_cast<std::uint16_t>(1u << (kind - 1));
   }
 
   const IDTag& GetIDTag() const { return m_kIDTag; }
   void SetIDTag(const IDTag& tag) { m_kIDTag = tag; }
   std::uint8_t GetRawEvalChannelType(std::uint32_t channel) const { return m_aiEvalChannelTypes[channel]; }
-  std::uint8_t GetEvalChannelType(std::uint32_t channel) const { return m_aiEvalChannelTypes[channel] & 0xBF; }
-  bool IsEvalChannelPosed(std::uint32_t channel) const { return (m_aiEvalChannelTypes[channel] & EVAL_POSED) != 0; }
+  std::uint8_t GetEvalChannelType(std::uint32_t channel) const {
+    return m_aiEvalChannelTypes[channel] & 0xBF;
+  }
+  bool IsEvalChannelPosed(std::uint32_t channel) const {
+    return (m_aiEvalChannelTypes[channel] & EVAL_POSED) != 0;
+  }
   std::uint8_t GetFlags() const { return m_aiEvalChannelTypes[EVALFLAGINDEX]; }
   bool IsReferencedEvaluator() const { return (GetFlags() & EVAL_REFERENCED) != 0; }
   bool IsTransformEvaluator() const { return (GetFlags() & EVAL_TRANSFORM) != 0; }
   bool AlwaysUpdate() const { return (GetFlags() & EVAL_ALWAYS_UPDATE) != 0; }
   bool NeedsShutdown() const { return (GetFlags() & EVAL_NEEDS_SHUTDOWN) != 0; }
-  void SetRawEvalChannelType(std::uint32_t channel, std::uint8_t type) { m_aiEvalChannelTypes[channel] = type; }
+  void SetRawEvalChannelType(std::uint32_t channel, std::uint8_t type) {
+    m_aiEvalChannelTypes[channel] = type;
+  }
   void SetFlags(std::uint8_t flags) { m_aiEvalChannelTypes[EVALFLAGINDEX] = flags; }
   std::uint32_t GetMaxEvalChannels() const { return IsTransformEvaluator() ? 3 : 1; }
 
@@ -73,13 +80,13 @@ class NiEvaluator : public NiObject {
   virtual bool UpdateChannel(float time, std::uint32_t channel, NiEvaluatorSPData* record, void* value) const;
   // What the channel needs in the scratch pad: fill data size (shared by the
   // evaluator's channels when `sharedFill`), segment kind and basis data.
-  virtual bool GetChannelScratchPadInfo(std::uint32_t channel, bool forceAlwaysUpdate, NiAVObjectPalette* palette,
-                                        std::uint32_t& fillSize, bool& sharedFill,
+  virtual bool GetChannelScratchPadInfo(std::uint32_t channel, bool forceAlwaysUpdate,
+                                        NiAVObjectPalette* palette, std::uint32_t& fillSize, bool& sharedFill,
                                         NiEvaluatorSPData::SegmentKind& segmentKind,
                                         NiBSplineBasisData*& basis) const = 0;
   virtual bool InitChannelScratchPadData(std::uint32_t channel, NiEvaluatorSPData* record,
-                                         NiBSplineBasisData* basis, bool initSharedData, NiAVObjectPalette* palette,
-                                         std::uint32_t poseSlotHandle) const = 0;
+                                         NiBSplineBasisData* basis, bool initSharedData,
+                                         NiAVObjectPalette* palette, std::uint32_t poseSlotHandle) const = 0;
   virtual void ShutdownChannelScratchPadData(std::uint32_t, NiEvaluatorSPData*) const {}
   virtual void GetActiveTimeRange(float& begin, float& end) const;
   virtual void GuaranteeTimeRange(float, float) {}

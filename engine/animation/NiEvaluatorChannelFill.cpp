@@ -22,13 +22,20 @@ void InitHeader(SP::SegmentHeader& header, std::int16_t lod, std::uint16_t outpu
 
 }  // namespace
 
-bool NiEvaluatorChannelFill::GetKeyedChannelInfo(NiKeyContent content, NiKeyType type, std::uint32_t& fillSize,
+bool NiEvaluatorChannelFill::GetKeyedChannelInfo(NiKeyContent content, NiKeyType type,
+                                                 std::uint32_t& fillSize,
                                                  NiEvaluatorSPData::SegmentKind& kind) {
   fillSize = sizeof(KeyFillData);
   switch (content) {
-    case KEY_FLOAT: kind = SP::SPBCUBICFLOATSEGMENT; return true;
-    case KEY_POS: kind = SP::SPBCUBICPOINT3SEGMENT; return true;
-    case KEY_COLOR: kind = SP::SPBLINEARCOLORSEGMENT; return true;
+    case KEY_FLOAT:
+      kind = SP::SPBCUBICFLOATSEGMENT;
+      return true;
+    case KEY_POS:
+      kind = SP::SPBCUBICPOINT3SEGMENT;
+      return true;
+    case KEY_COLOR:
+      kind = SP::SPBLINEARCOLORSEGMENT;
+      return true;
     case KEY_ROT:
       if (type == INTERP_EULER) {
         fillSize = sizeof(EulerFillData);
@@ -37,15 +44,16 @@ bool NiEvaluatorChannelFill::GetKeyedChannelInfo(NiKeyContent content, NiKeyType
         kind = type == INTERP_BEZIER || type == INTERP_TCB ? SP::SPBSQUADROTSEGMENT : SP::SPBSLERPROTSEGMENT;
       }
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
 bool NiEvaluatorChannelFill::InitKeyedChannel(NiEvaluatorSPData* record, NiKeyContent content, NiKey* keys,
                                               std::uint32_t count, NiKeyType type, std::uint8_t stride,
                                               std::uint16_t outputIndex) {
-  if (record == nullptr || record->m_pvFillData == nullptr || record->m_pvSegment == nullptr || keys == nullptr ||
-      count == 0)
+  if (record == nullptr || record->m_pvFillData == nullptr || record->m_pvSegment == nullptr ||
+      keys == nullptr || count == 0)
     return false;
   std::uint32_t fillSize = 0;
   SP::SegmentKind kind = SP::SPBNONE;
@@ -72,9 +80,15 @@ bool NiEvaluatorChannelFill::InitKeyedChannel(NiEvaluatorSPData* record, NiKeyCo
   auto* fill = static_cast<KeyFillData*>(record->m_pvFillData);
   *fill = {0, count, keys, type, stride};
   switch (content) {
-    case KEY_FLOAT: record->m_pfnFill = &FloatFill; break;
-    case KEY_POS: record->m_pfnFill = &Point3Fill; break;
-    case KEY_COLOR: record->m_pfnFill = &ColorFill; break;
+    case KEY_FLOAT:
+      record->m_pfnFill = &FloatFill;
+      break;
+    case KEY_POS:
+      record->m_pfnFill = &Point3Fill;
+      break;
+    case KEY_COLOR:
+      record->m_pfnFill = &ColorFill;
+      break;
     default:
       if (kind == SP::SPBSQUADROTSEGMENT) {
         record->m_ucFlags |= SP::FLAG_SQUAD;

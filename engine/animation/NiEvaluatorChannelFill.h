@@ -38,8 +38,9 @@ class NiEvaluatorChannelFill {
   // the segment header's LOD and output index; the span stays empty so that
   // the first evaluation fills. The record's fill data and segment must be
   // in place.
-  static bool InitKeyedChannel(NiEvaluatorSPData* record, NiKeyContent content, NiKey* keys, std::uint32_t count,
-                               NiKeyType type, std::uint8_t stride, std::uint16_t outputIndex);
+  static bool InitKeyedChannel(NiEvaluatorSPData* record, NiKeyContent content, NiKey* keys,
+                               std::uint32_t count, NiKeyType type, std::uint8_t stride,
+                               std::uint16_t outputIndex);
 
   static bool FloatFill(float time, NiEvaluatorSPData* record);
   static bool Point3Fill(float time, NiEvaluatorSPData* record);

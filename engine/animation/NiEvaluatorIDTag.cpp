@@ -21,7 +21,8 @@ void IDTag::ComputeHash() {
 }
 
 void IDTag::SetTags(const NiFixedString& avObjectName, const NiFixedString& propertyType,
-                    const NiFixedString& ctlrType, const NiFixedString& ctlrID, const NiFixedString& evaluatorID) {
+                    const NiFixedString& ctlrType, const NiFixedString& ctlrID,
+                    const NiFixedString& evaluatorID) {
   m_kAVObjectName = avObjectName;
   m_kPropertyType = propertyType;
   m_kCtlrType = ctlrType;

@@ -17,8 +17,8 @@ class IDTag {
     SetTags(avObjectName, propertyType, ctlrType, ctlrID, evaluatorID);
   }
 
-  void SetTags(const NiFixedString& avObjectName, const NiFixedString& propertyType, const NiFixedString& ctlrType,
-               const NiFixedString& ctlrID, const NiFixedString& evaluatorID);
+  void SetTags(const NiFixedString& avObjectName, const NiFixedString& propertyType,
+               const NiFixedString& ctlrType, const NiFixedString& ctlrID, const NiFixedString& evaluatorID);
   const NiFixedString& GetAVObjectName() const { return m_kAVObjectName; }
   const NiFixedString& GetPropertyType() const { return m_kPropertyType; }
   const NiFixedString& GetCtlrType() const { return m_kCtlrType; }
@@ -29,7 +29,8 @@ class IDTag {
 
   bool operator==(const IDTag& other) const {
     return m_kAVObjectName == other.m_kAVObjectName && m_kPropertyType == other.m_kPropertyType &&
-           m_kCtlrType == other.m_kCtlrType && m_kCtlrID == other.m_kCtlrID && m_kEvaluatorID == other.m_kEvaluatorID;
+           m_kCtlrType == other.m_kCtlrType && m_kCtlrID == other.m_kCtlrID &&
+           m_kEvaluatorID == other.m_kEvaluatorID;
   }
 
   // hash = hash * 33 + character (signed 8-bit) over the non-empty texts in

@@ -4,19 +4,32 @@
 
 std::uint32_t NiEvaluatorSPData::ItemSize(std::uint32_t kind) {
   switch (kind) {
-    case SPBEVALUATORSPDATA: return sizeof(NiEvaluatorSPData);
-    case SPBBASISDATA: return sizeof(NiBSplineBasisData);
-    case SPBLINEARCOLORSEGMENT: return sizeof(LinearColorSegment);
-    case SPBBSCOLORSEGMENT: return sizeof(BSplineColorSegment);
-    case SPBCONSTANTBOOLSEGMENT: return sizeof(ConstantBoolSegment);
-    case SPBCUBICFLOATSEGMENT: return sizeof(CubicFloatSegment);
-    case SPBBSFLOATSEGMENT: return sizeof(BSplineFloatSegment);
-    case SPBCUBICPOINT3SEGMENT: return sizeof(CubicPoint3Segment);
-    case SPBBSPOINT3SEGMENT: return sizeof(BSplinePoint3Segment);
-    case SPBSLERPROTSEGMENT: return sizeof(SlerpRotSegment);
-    case SPBSQUADROTSEGMENT: return sizeof(SquadRotSegment);
-    case SPBBSROTSEGMENT: return sizeof(BSplineRotSegment);
-    default: return 0;
+    case SPBEVALUATORSPDATA:
+      return sizeof(NiEvaluatorSPData);
+    case SPBBASISDATA:
+      return sizeof(NiBSplineBasisData);
+    case SPBLINEARCOLORSEGMENT:
+      return sizeof(LinearColorSegment);
+    case SPBBSCOLORSEGMENT:
+      return sizeof(BSplineColorSegment);
+    case SPBCONSTANTBOOLSEGMENT:
+      return sizeof(ConstantBoolSegment);
+    case SPBCUBICFLOATSEGMENT:
+      return sizeof(CubicFloatSegment);
+    case SPBBSFLOATSEGMENT:
+      return sizeof(BSplineFloatSegment);
+    case SPBCUBICPOINT3SEGMENT:
+      return sizeof(CubicPoint3Segment);
+    case SPBBSPOINT3SEGMENT:
+      return sizeof(BSplinePoint3Segment);
+    case SPBSLERPROTSEGMENT:
+      return sizeof(SlerpRotSegment);
+    case SPBSQUADROTSEGMENT:
+      return sizeof(SquadRotSegment);
+    case SPBBSROTSEGMENT:
+      return sizeof(BSplineRotSegment);
+    default:
+      return 0;
   }
 }
 
@@ -66,7 +79,8 @@ void NiEvaluatorSPData::WriteConstantSegment(SegmentKind kind, std::uint16_t out
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -87,7 +101,8 @@ bool NiEvaluatorSPData::EvaluateSegment(float time, void* value) const {
     case SPBCUBICFLOATSEGMENT: {
       const auto* seg = static_cast<const CubicFloatSegment*>(m_pvSegment);
       const float u = (time - seg->m_kHeader.m_fStartTime) * seg->m_kHeader.m_fInvDeltaTime;
-      *static_cast<float*>(value) = seg->m_fValue0 + u * (seg->m_fOutTangent0 + u * (seg->m_fA0 + u * seg->m_fB0));
+      *static_cast<float*>(value) =
+          seg->m_fValue0 + u * (seg->m_fOutTangent0 + u * (seg->m_fA0 + u * seg->m_fB0));
       return true;
     }
     case SPBCUBICPOINT3SEGMENT: {
@@ -112,6 +127,7 @@ bool NiEvaluatorSPData::EvaluateSegment(float time, void* value) const {
       }
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }

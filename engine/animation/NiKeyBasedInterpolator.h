@@ -10,7 +10,8 @@
 class NiKeyBasedInterpolator : public NiInterpolator {
   NiDeclareType
 
-      public : virtual std::uint16_t GetKeyChannelCount() const = 0;
+      public : virtual std::uint16_t
+               GetKeyChannelCount() const = 0;
   virtual std::uint32_t GetKeyCount(std::uint16_t channel) const = 0;
   virtual NiKeyType GetKeyType(std::uint16_t channel) const = 0;
   virtual NiKeyContent GetKeyContent(std::uint16_t channel) const = 0;

@@ -75,8 +75,8 @@ bool NiKeyCurve::IsEqual(const NiKeyCurve& other) const {
 void NiKeyCurve::CopyRangeFrom(const NiKeyCurve& source, float start, float end) {
   NiKey* keys = nullptr;
   std::uint32_t count = 0;
-  NiKeyOps::CopyKeysInRange(source.m_eContent, source.m_eType, source.m_pkKeys, source.m_uiNumKeys, start, end,
-                            keys, count);
+  NiKeyOps::CopyKeysInRange(source.m_eContent, source.m_eType, source.m_pkKeys, source.m_uiNumKeys, start,
+                            end, keys, count);
   Replace(keys, count, source.m_eType);
 }
 

@@ -248,8 +248,10 @@ void TCBTangents(float p, float pp, float pn, float dp, float dn, float t, float
   const float sum = dp + dn;
   const float inScale = sum != 0.0f ? 2.0f * dp / sum : 1.0f;
   const float outScale = sum != 0.0f ? 2.0f * dn / sum : 1.0f;
-  in = ((1 - t) * (1 - c) * (1 + b) * 0.5f * (p - pp) + (1 - t) * (1 + c) * (1 - b) * 0.5f * (pn - p)) * inScale;
-  out = ((1 - t) * (1 + c) * (1 + b) * 0.5f * (p - pp) + (1 - t) * (1 - c) * (1 - b) * 0.5f * (pn - p)) * outScale;
+  in = ((1 - t) * (1 - c) * (1 + b) * 0.5f * (p - pp) + (1 - t) * (1 + c) * (1 - b) * 0.5f * (pn - p)) *
+       inScale;
+  out = ((1 - t) * (1 + c) * (1 + b) * 0.5f * (p - pp) + (1 - t) * (1 - c) * (1 - b) * 0.5f * (pn - p)) *
+        outScale;
 }
 
 struct FloatTCB {
@@ -310,11 +312,14 @@ struct FloatTCB {
         dp = k.m_fTime - At<K>(keys, i - 1).m_fTime;
         dn = At<K>(keys, i + 1).m_fTime - k.m_fTime;
       }
-      TCBTangents(k.m_fValue, pp, pn, dp, dn, k.m_fTension, k.m_fContinuity, k.m_fBias, k.m_fInTan, k.m_fOutTan);
+      TCBTangents(k.m_fValue, pp, pn, dp, dn, k.m_fTension, k.m_fContinuity, k.m_fBias, k.m_fInTan,
+                  k.m_fOutTan);
     }
   }
   static void SetValue(K& k, float v) { k.m_fValue = v; }
-  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) { Derived(keys, count, sizeof(K)); }
+  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) {
+    Derived(keys, count, sizeof(K));
+  }
 };
 
 // ----- Position -----------------------------------------------------------------------------------------
@@ -347,7 +352,9 @@ struct PosLinear {
   static void D1(float, const NiKey* k0, const NiKey* k1, void* out) {
     *static_cast<NiPoint3*>(out) = At<K>(k1, 0).m_kValue - At<K>(k0, 0).m_kValue;
   }
-  static void D2(float, const NiKey*, const NiKey*, void* out) { *static_cast<NiPoint3*>(out) = NiPoint3(0, 0, 0); }
+  static void D2(float, const NiKey*, const NiKey*, void* out) {
+    *static_cast<NiPoint3*>(out) = NiPoint3(0, 0, 0);
+  }
   static float MaxCurv(const NiKey*, std::uint32_t) { return 0.0f; }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     const NiPoint3& y0 = At<K>(keys, i).m_kValue;
@@ -469,7 +476,8 @@ struct PosBezier : PosCubic<NiKeyPosBezier> {
       K& n = At<K>(keys, pos + 1);
       for (int c = 0; c < 3; ++c) {
         NiKeySearch::SplitBezierTangents(p.m_kValue[c], p.m_fTime, p.m_kOutTan[c], n.m_kValue[c], n.m_fTime,
-                                         n.m_kInTan[c], k.m_fTime, k.m_kValue[c], k.m_kInTan[c], k.m_kOutTan[c]);
+                                         n.m_kInTan[c], k.m_fTime, k.m_kValue[c], k.m_kInTan[c],
+                                         k.m_kOutTan[c]);
       }
     }
     Derived(keys, count, sizeof(K));
@@ -519,14 +527,16 @@ struct PosTCB : PosCubic<NiKeyPosTCB> {
         dn = At<K>(keys, i + 1).m_fTime - k.m_fTime;
       }
       for (int c = 0; c < 3; ++c) {
-        TCBTangents(k.m_kValue[c], pp[c], pn[c], dp, dn, k.m_fTension, k.m_fContinuity, k.m_fBias, k.m_kInTan[c],
-                    k.m_kOutTan[c]);
+        TCBTangents(k.m_kValue[c], pp[c], pn[c], dp, dn, k.m_fTension, k.m_fContinuity, k.m_fBias,
+                    k.m_kInTan[c], k.m_kOutTan[c]);
       }
     }
     CubicABFromTangents<K>(keys, n);
   }
   static void SetValue(K& k, const NiPoint3& v) { k.m_kValue = v; }
-  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) { Derived(keys, count, sizeof(K)); }
+  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) {
+    Derived(keys, count, sizeof(K));
+  }
 };
 
 // ----- Rotation --------------------------------------------------------------------------------------
@@ -586,7 +596,9 @@ struct RotLinear : RotCommon<NiKeyRotLinear> {
     *static_cast<NiQuaternion*>(s3) = At<K>(keys, i + 1).m_kValue;
   }
   static void Derived(NiKey* keys, std::uint32_t n, std::uint8_t) { AlignRotations(keys, n, sizeof(K)); }
-  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) { AlignRotations(keys, count, sizeof(K)); }
+  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) {
+    AlignRotations(keys, count, sizeof(K));
+  }
 };
 
 struct RotStep : RotCommon<NiKeyRotStep> {
@@ -601,7 +613,9 @@ struct RotStep : RotCommon<NiKeyRotStep> {
     for (void* s : {s0, s1, s2, s3}) *static_cast<NiQuaternion*>(s) = At<K>(keys, i).m_kValue;
   }
   static void Derived(NiKey* keys, std::uint32_t n, std::uint8_t) { AlignRotations(keys, n, sizeof(K)); }
-  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) { AlignRotations(keys, count, sizeof(K)); }
+  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) {
+    AlignRotations(keys, count, sizeof(K));
+  }
 };
 
 struct RotBezier : RotCommon<NiKeyRotBezier> {
@@ -632,7 +646,9 @@ struct RotBezier : RotCommon<NiKeyRotBezier> {
       At<K>(keys, i).m_kIntermediate = NiQuaternion::Intermediate(prev, At<K>(keys, i).m_kValue, next);
     }
   }
-  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) { Derived(keys, count, sizeof(K)); }
+  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) {
+    Derived(keys, count, sizeof(K));
+  }
 };
 
 struct RotTCB : RotCommon<NiKeyRotTCB> {
@@ -692,13 +708,17 @@ struct RotTCB : RotCommon<NiKeyRotTCB> {
       const float a0 = span != 0.0f ? (k.m_fTime - p.m_fTime) / span : 0.5f;
       const float a1 = span != 0.0f ? (nx.m_fTime - k.m_fTime) / span : 0.5f;
       const float t = k.m_fTension, c = k.m_fContinuity, b = k.m_fBias;
-      const NiQuaternion tout = l0 * (a0 * (1 - t) * (1 + c) * (1 + b)) + l1 * (a0 * (1 - t) * (1 - c) * (1 - b));
-      const NiQuaternion tin = l0 * (a1 * (1 - t) * (1 - c) * (1 + b)) + l1 * (a1 * (1 - t) * (1 + c) * (1 - b));
+      const NiQuaternion tout =
+          l0 * (a0 * (1 - t) * (1 + c) * (1 + b)) + l1 * (a0 * (1 - t) * (1 - c) * (1 - b));
+      const NiQuaternion tin =
+          l0 * (a1 * (1 - t) * (1 - c) * (1 + b)) + l1 * (a1 * (1 - t) * (1 + c) * (1 - b));
       k.m_kA = k.m_kValue * NiQuaternion::Exp((tout - l1) * 0.5f);
       k.m_kB = k.m_kValue * NiQuaternion::Exp((l0 - tin) * 0.5f);
     }
   }
-  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) { Derived(keys, count, sizeof(K)); }
+  static void AfterInsert(NiKey* keys, std::uint32_t count, std::uint32_t) {
+    Derived(keys, count, sizeof(K));
+  }
 };
 
 // ----- Colour ----------------------------------------------------------------------------------------
@@ -734,7 +754,8 @@ struct ColorLinear {
     const NiColorA& a = At<K>(k0, 0).m_kValue;
     const NiColorA& b = At<K>(k1, 0).m_kValue;
     const float v = 1.0f - u;
-    *static_cast<NiColorA*>(out) = NiColorA(v * a.r + u * b.r, v * a.g + u * b.g, v * a.b + u * b.b, v * a.a + u * b.a);
+    *static_cast<NiColorA*>(out) =
+        NiColorA(v * a.r + u * b.r, v * a.g + u * b.g, v * a.b + u * b.b, v * a.a + u * b.a);
   }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     *static_cast<NiColorA*>(s0) = At<K>(keys, i).m_kValue;
@@ -810,7 +831,8 @@ NiKey* LoadArrayOf(NiObjectStream& stream, std::uint32_t count) {
     stream.MarkInvalid();
     return nullptr;
   }
-  for (std::uint32_t i = 0; i < count && !stream.IsInvalid(); ++i) P::Load(stream, At<typename P::K>(keys, i));
+  for (std::uint32_t i = 0; i < count && !stream.IsInvalid(); ++i)
+    P::Load(stream, At<typename P::K>(keys, i));
   return keys;
 }
 
@@ -894,8 +916,8 @@ void FillRow() {
 }
 
 // Base kinds: no stored data, fixed or key-0 values.
-void FillBase(std::uint32_t content, std::uint8_t size, NiKeyOps::KeysEqualFn equal, NiKeyOps::InterpolateFn interp,
-              NiKeyOps::ComputeDerivedFn derived) {
+void FillBase(std::uint32_t content, std::uint8_t size, NiKeyOps::KeysEqualFn equal,
+              NiKeyOps::InterpolateFn interp, NiKeyOps::ComputeDerivedFn derived) {
   const std::uint32_t i = NiKeyOps::Index(content, INTERP_NONE);
   NiKeyOps::ms_aucKeySize[i] = size;
   NiKeyOps::ms_apfnKeysEqual[i] = equal;
@@ -908,7 +930,9 @@ void FillBase(std::uint32_t content, std::uint8_t size, NiKeyOps::KeysEqualFn eq
   NiKeyOps::ms_apfnLoadArray[i] = &LoadNone;
 }
 
-void PosZero(float, const NiKey*, const NiKey*, void* out) { *static_cast<NiPoint3*>(out) = NiPoint3(0, 0, 0); }
+void PosZero(float, const NiKey*, const NiKey*, void* out) {
+  *static_cast<NiPoint3*>(out) = NiPoint3(0, 0, 0);
+}
 float CurvZero(const NiKey*, std::uint32_t) { return 0.0f; }
 void AlignEntry(NiKey* keys, std::uint32_t n, std::uint8_t size) { AlignRotations(keys, n, size); }
 
@@ -999,7 +1023,8 @@ bool EulerEqual(const NiKey* a, const NiKey* b) {
   for (int i = 0; i < 3; ++i) {
     const NiEulerAxis& p = x.m_akAxis[i];
     const NiEulerAxis& q = y.m_akAxis[i];
-    if (p.m_uiNumKeys != q.m_uiNumKeys || p.m_eType != q.m_eType || p.m_ucKeySize != q.m_ucKeySize) return false;
+    if (p.m_uiNumKeys != q.m_uiNumKeys || p.m_eType != q.m_eType || p.m_ucKeySize != q.m_ucKeySize)
+      return false;
     if (p.m_uiNumKeys == 0) continue;
     const auto equal = NiKeyOps::ms_apfnKeysEqual[NiKeyOps::Index(KEY_FLOAT, p.m_eType)];
     for (std::uint32_t k = 0; k < p.m_uiNumKeys; ++k) {
@@ -1071,45 +1096,85 @@ std::uint8_t NiKeyOps::RegisterKind(std::uint32_t content, std::uint32_t type) {
   const std::uint32_t index = Index(content, type);
   if (g_aucRegistered[index] != 0) return 0;
   switch (index) {
-    case 0: FillBase(KEY_FLOAT, sizeof(NiKeyFloat), &FloatBase::Equal, &FloatBase::Interp, &DerivedNone); break;
-    case 1: FillRow<FloatLinear>(); break;
-    case 2: FillRow<FloatBezier>(); break;
-    case 3: FillRow<FloatTCB>(); break;
-    case 5: FillRow<FloatStep>(); break;
+    case 0:
+      FillBase(KEY_FLOAT, sizeof(NiKeyFloat), &FloatBase::Equal, &FloatBase::Interp, &DerivedNone);
+      break;
+    case 1:
+      FillRow<FloatLinear>();
+      break;
+    case 2:
+      FillRow<FloatBezier>();
+      break;
+    case 3:
+      FillRow<FloatTCB>();
+      break;
+    case 5:
+      FillRow<FloatStep>();
+      break;
     case 6:
       FillBase(KEY_POS, sizeof(NiKeyPos), &PosLinear::Equal, &PosZero, &DerivedNone);
       ms_apfnInterpolateD1[6] = &PosZero;
       ms_apfnInterpolateD2[6] = &PosZero;
       ms_apfnMaxCurvature[6] = &CurvZero;
       break;
-    case 7: FillRow<PosLinear, true>(); break;
-    case 8: FillRow<PosBezier, true>(); break;
-    case 9: FillRow<PosTCB, true>(); break;
-    case 11: FillRow<PosStep, true>(); break;
-    case 12: FillBase(KEY_ROT, sizeof(NiKeyRot), &RotBase::Equal, &RotBase::Interp, &AlignEntry); break;
-    case 13: FillRow<RotLinear>(); break;
-    case 14: FillRow<RotBezier>(); break;
-    case 15: FillRow<RotTCB>(); break;
-    case 16: FillEuler(); break;
-    case 17: FillRow<RotStep>(); break;
-    case 18: FillBase(KEY_COLOR, sizeof(NiKeyColor), &ColorBase::Equal, &ColorBase::Interp, nullptr); break;
-    case 19: FillRow<ColorLinear>(); break;
-    case 23: FillRow<ColorStep>(); break;
+    case 7:
+      FillRow<PosLinear, true>();
+      break;
+    case 8:
+      FillRow<PosBezier, true>();
+      break;
+    case 9:
+      FillRow<PosTCB, true>();
+      break;
+    case 11:
+      FillRow<PosStep, true>();
+      break;
+    case 12:
+      FillBase(KEY_ROT, sizeof(NiKeyRot), &RotBase::Equal, &RotBase::Interp, &AlignEntry);
+      break;
+    case 13:
+      FillRow<RotLinear>();
+      break;
+    case 14:
+      FillRow<RotBezier>();
+      break;
+    case 15:
+      FillRow<RotTCB>();
+      break;
+    case 16:
+      FillEuler();
+      break;
+    case 17:
+      FillRow<RotStep>();
+      break;
+    case 18:
+      FillBase(KEY_COLOR, sizeof(NiKeyColor), &ColorBase::Equal, &ColorBase::Interp, nullptr);
+      break;
+    case 19:
+      FillRow<ColorLinear>();
+      break;
+    case 23:
+      FillRow<ColorStep>();
+      break;
     case 30:
       FillBase(KEY_BOOL, sizeof(NiKeyBool), &BoolBase::Equal, &BoolZeroD, &DerivedNone);
       ms_apfnInterpolateD1[30] = &BoolZeroD;
       ms_apfnInterpolateD2[30] = &BoolZeroD;
       ms_apfnMaxCurvature[30] = &CurvZero;
       break;
-    case 35: FillRow<BoolStep>(); break;
-    default: return 0;
+    case 35:
+      FillRow<BoolStep>();
+      break;
+    default:
+      return 0;
   }
   g_aucRegistered[index] = 1;
   return 1;
 }
 
 bool NiKeyOps::RegisterAll() {
-  static constexpr std::uint8_t kKinds[] = {0, 1, 2, 3, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19, 23, 30, 35};
+  static constexpr std::uint8_t kKinds[] = {0,  1,  2,  3,  5,  6,  7,  8,  9,  11, 12,
+                                            13, 14, 15, 16, 17, 18, 19, 23, 30, 35};
   for (std::uint8_t index : kKinds) RegisterKind(index / NUM_KEY_TYPES, index % NUM_KEY_TYPES);
   return true;
 }
@@ -1134,8 +1199,9 @@ bool NiKeyOps::FindInsertPosition(float time, const NiKey* keys, std::uint32_t c
   return true;
 }
 
-void NiKeyOps::CopyKeysInRange(std::uint32_t content, std::uint32_t type, const NiKey* keys, std::uint32_t count,
-                               float start, float end, NiKey*& outKeys, std::uint32_t& outCount) {
+void NiKeyOps::CopyKeysInRange(std::uint32_t content, std::uint32_t type, const NiKey* keys,
+                               std::uint32_t count, float start, float end, NiKey*& outKeys,
+                               std::uint32_t& outCount) {
   outKeys = nullptr;
   outCount = 0;
   if (!IsKnown(content, type) || keys == nullptr || count == 0) return;
@@ -1212,9 +1278,9 @@ void NiKeyOps::ReleaseEulerAxes(NiKeyRotEuler* key) {
   }
 }
 
-void NiKeyOps::SetEulerAxes(NiKeyRotEuler* key, NiKey* xKeys, std::uint32_t xCount, NiKeyType xType, NiKey* yKeys,
-                            std::uint32_t yCount, NiKeyType yType, NiKey* zKeys, std::uint32_t zCount,
-                            NiKeyType zType) {
+void NiKeyOps::SetEulerAxes(NiKeyRotEuler* key, NiKey* xKeys, std::uint32_t xCount, NiKeyType xType,
+                            NiKey* yKeys, std::uint32_t yCount, NiKeyType yType, NiKey* zKeys,
+                            std::uint32_t zCount, NiKeyType zType) {
   ReleaseEulerAxes(key);
   NiKey* arrays[3] = {xKeys, yKeys, zKeys};
   const std::uint32_t counts[3] = {xCount, yCount, zCount};

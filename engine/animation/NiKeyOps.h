@@ -20,8 +20,8 @@ class NiKeyOps {
   using IsConstantFn = bool (*)(const NiKey* keys, std::uint32_t count);
   // Terms of the segment from key index to index + 1; each output is a
   // value of the content (floats for bool).
-  using SegmentCoefficientsFn = void (*)(const NiKey* keys, std::uint32_t count, std::uint32_t index, void* s0,
-                                         void* s1, void* s2, void* s3);
+  using SegmentCoefficientsFn = void (*)(const NiKey* keys, std::uint32_t count, std::uint32_t index,
+                                         void* s0, void* s1, void* s2, void* s3);
   using ComputeDerivedFn = void (*)(NiKey* keys, std::uint32_t count, std::uint8_t size);
   using InsertKeyFn = bool (*)(float time, NiKey*& keys, std::uint32_t& count);
   using DeleteArrayFn = void (*)(NiKey* keys);
@@ -38,7 +38,9 @@ class NiKeyOps {
 
   static constexpr std::uint32_t kTableSize = 36;
 
-  static std::uint32_t Index(std::uint32_t content, std::uint32_t type) { return content * NUM_KEY_TYPES + type; }
+  static std::uint32_t Index(std::uint32_t content, std::uint32_t type) {
+    return content * NUM_KEY_TYPES + type;
+  }
 
   static IsConstantFn ms_apfnIsConstant[kTableSize];
   static SegmentCoefficientsFn ms_apfnSegmentCoefficients[kTableSize];
@@ -84,14 +86,15 @@ class NiKeyOps {
   static bool FindInsertPosition(float time, const NiKey* keys, std::uint32_t count, std::uint32_t& position,
                                  std::uint8_t size);
   // A new array of the keys in [start, end], times relative to start.
-  static void CopyKeysInRange(std::uint32_t content, std::uint32_t type, const NiKey* keys, std::uint32_t count,
-                              float start, float end, NiKey*& outKeys, std::uint32_t& outCount);
+  static void CopyKeysInRange(std::uint32_t content, std::uint32_t type, const NiKey* keys,
+                              std::uint32_t count, float start, float end, NiKey*& outKeys,
+                              std::uint32_t& outCount);
   // Makes sure the curve has keys at start and end.
   static void InsertRangeEnds(std::uint32_t content, std::uint32_t type, NiKey*& keys, std::uint32_t& count,
                               float start, float end);
-  static void SetEulerAxes(NiKeyRotEuler* key, NiKey* xKeys, std::uint32_t xCount, NiKeyType xType, NiKey* yKeys,
-                           std::uint32_t yCount, NiKeyType yType, NiKey* zKeys, std::uint32_t zCount,
-                           NiKeyType zType);
+  static void SetEulerAxes(NiKeyRotEuler* key, NiKey* xKeys, std::uint32_t xCount, NiKeyType xType,
+                           NiKey* yKeys, std::uint32_t yCount, NiKeyType yType, NiKey* zKeys,
+                           std::uint32_t zCount, NiKeyType zType);
   static void ReleaseEulerAxes(NiKeyRotEuler* key);
   // Frees an array of `count` keys of any registered kind, releasing the
   // axes of Euler keys first.

@@ -119,8 +119,8 @@ void Clamped(std::uint32_t content, float time, const NiKey* keys, NiKeyType typ
 // Terms of the segment that holds the time; V is the term type.
 template <typename V, typename KeyV>
 void Segment(std::uint32_t content, float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-             std::uint32_t& resume, std::uint8_t size, float& start, float& end, V* terms, V (*convert)(const KeyV&),
-             bool rotation) {
+             std::uint32_t& resume, std::uint8_t size, float& start, float& end, V* terms,
+             V (*convert)(const KeyV&), bool rotation) {
   const std::uint32_t index = NiKeyOps::Index(content, type);
   auto constant = [&](const NiKey* key) {
     const V value = convert(ValueAt<KeyV>(key));
@@ -220,13 +220,16 @@ void NiKeySearch::InterpolateClamped(float time, const NiKey* keys, NiKeyType ty
 }
 
 void NiKeySearch::SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                            std::uint32_t& resume, std::uint8_t size, float& start, float& end, float* terms) {
-  Segment<float, float>(KEY_FLOAT, time, keys, type, count, resume, size, start, end, terms, &Same<float>, false);
+                            std::uint32_t& resume, std::uint8_t size, float& start, float& end,
+                            float* terms) {
+  Segment<float, float>(KEY_FLOAT, time, keys, type, count, resume, size, start, end, terms, &Same<float>,
+                        false);
 }
 void NiKeySearch::SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                            std::uint32_t& resume, std::uint8_t size, float& start, float& end, NiPoint3* terms) {
-  Segment<NiPoint3, NiPoint3>(KEY_POS, time, keys, type, count, resume, size, start, end, terms, &Same<NiPoint3>,
-                              false);
+                            std::uint32_t& resume, std::uint8_t size, float& start, float& end,
+                            NiPoint3* terms) {
+  Segment<NiPoint3, NiPoint3>(KEY_POS, time, keys, type, count, resume, size, start, end, terms,
+                              &Same<NiPoint3>, false);
 }
 void NiKeySearch::SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
                             std::uint32_t& resume, std::uint8_t size, float& start, float& end,
@@ -235,14 +238,16 @@ void NiKeySearch::SegmentAt(float time, const NiKey* keys, NiKeyType type, std::
                                       &Same<NiQuaternion>, true);
 }
 void NiKeySearch::SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                            std::uint32_t& resume, std::uint8_t size, float& start, float& end, NiColorA* terms) {
+                            std::uint32_t& resume, std::uint8_t size, float& start, float& end,
+                            NiColorA* terms) {
   Segment<NiColorA, NiColorA>(KEY_COLOR, time, keys, type, count, resume, size, start, end, terms,
                               &Same<NiColorA>, false);
 }
 void NiKeySearch::SegmentAtBool(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                                std::uint32_t& resume, std::uint8_t size, float& start, float& end, float* terms) {
-  Segment<float, std::uint8_t>(KEY_BOOL, time, keys, type, count, resume, size, start, end, terms, &BoolToFloat,
-                               false);
+                                std::uint32_t& resume, std::uint8_t size, float& start, float& end,
+                                float* terms) {
+  Segment<float, std::uint8_t>(KEY_BOOL, time, keys, type, count, resume, size, start, end, terms,
+                               &BoolToFloat, false);
 }
 
 void NiKeySearch::InterpolateRotation(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
@@ -287,16 +292,16 @@ NiQuaternion NiKeySearch::InterpolateEuler(float time, const NiKeyRotEuler* key)
     for (int a = 0; a < 3; ++a) {
       auto& axis = const_cast<NiEulerAxis&>(key->m_akAxis[a]);
       if (axis.m_uiNumKeys == 0 || axis.m_pkKeys == nullptr) continue;
-      Cached(KEY_FLOAT, time, axis.m_pkKeys, axis.m_eType, axis.m_uiNumKeys, axis.m_uiLastIndex, axis.m_ucKeySize,
-             angles[a]);
+      Cached(KEY_FLOAT, time, axis.m_pkKeys, axis.m_eType, axis.m_uiNumKeys, axis.m_uiLastIndex,
+             axis.m_ucKeySize, angles[a]);
     }
   }
   return EulerToQuaternion(angles[0], angles[1], angles[2]);
 }
 
-void NiKeySearch::SplitBezierTangents(float previousValue, float previousTime, float& previousOut, float nextValue,
-                                      float nextTime, float& nextIn, float newTime, float, float& newIn,
-                                      float& newOut) {
+void NiKeySearch::SplitBezierTangents(float previousValue, float previousTime, float& previousOut,
+                                      float nextValue, float nextTime, float& nextIn, float newTime, float,
+                                      float& newIn, float& newOut) {
   const float span = nextTime - previousTime;
   if (span == 0.0f) {
     newIn = newOut = 0.0f;
@@ -317,8 +322,10 @@ void NiKeySearch::CoordinateFrame(float u, const NiKey* key0, const NiKey* key1,
                                   NiPoint3& tangent, NiPoint3& normal, NiPoint3& binormal, float& curvature) {
   const std::uint32_t index = NiKeyOps::Index(KEY_POS, type);
   NiPoint3 d1(0, 0, 0), d2(0, 0, 0);
-  if (NiKeyOps::ms_apfnInterpolateD1[index] != nullptr) NiKeyOps::ms_apfnInterpolateD1[index](u, key0, key1, &d1);
-  if (NiKeyOps::ms_apfnInterpolateD2[index] != nullptr) NiKeyOps::ms_apfnInterpolateD2[index](u, key0, key1, &d2);
+  if (NiKeyOps::ms_apfnInterpolateD1[index] != nullptr)
+    NiKeyOps::ms_apfnInterpolateD1[index](u, key0, key1, &d1);
+  if (NiKeyOps::ms_apfnInterpolateD2[index] != nullptr)
+    NiKeyOps::ms_apfnInterpolateD2[index](u, key0, key1, &d2);
   const float len2 = d1.x * d1.x + d1.y * d1.y + d1.z * d1.z;
   const float len = std::sqrt(len2);
   tangent = len > 0.0f ? d1 / len : NiPoint3(0, 0, 0);
@@ -337,6 +344,7 @@ void NiKeySearch::CoordinateFrame(float u, const NiKey* key0, const NiKey* key1,
   }
   const float nlen = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
   if (nlen > 0.0f) normal = normal / nlen;
-  binormal = NiPoint3(tangent.y * normal.z - tangent.z * normal.y, tangent.z * normal.x - tangent.x * normal.z,
-                      tangent.x * normal.y - tangent.y * normal.x);
+  binormal =
+      NiPoint3(tangent.y * normal.z - tangent.z * normal.y, tangent.z * normal.x - tangent.x * normal.z,
+               tangent.x * normal.y - tangent.y * normal.x);
 }

@@ -42,14 +42,15 @@ class NiKeySearch {
 
   // The segment that holds the time, its bounds and its four terms
   // (count >= 1).
-  static void SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count, std::uint32_t& resume,
-                        std::uint8_t size, float& start, float& end, float* terms);
-  static void SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count, std::uint32_t& resume,
-                        std::uint8_t size, float& start, float& end, NiPoint3* terms);
-  static void SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count, std::uint32_t& resume,
-                        std::uint8_t size, float& start, float& end, NiQuaternion* terms);
-  static void SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count, std::uint32_t& resume,
-                        std::uint8_t size, float& start, float& end, NiColorA* terms);
+  static void SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
+                        std::uint32_t& resume, std::uint8_t size, float& start, float& end, float* terms);
+  static void SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
+                        std::uint32_t& resume, std::uint8_t size, float& start, float& end, NiPoint3* terms);
+  static void SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
+                        std::uint32_t& resume, std::uint8_t size, float& start, float& end,
+                        NiQuaternion* terms);
+  static void SegmentAt(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
+                        std::uint32_t& resume, std::uint8_t size, float& start, float& end, NiColorA* terms);
   // Bool terms are floats (1.0 for true).
   static void SegmentAtBool(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
                             std::uint32_t& resume, std::uint8_t size, float& start, float& end, float* terms);
@@ -58,8 +59,8 @@ class NiKeySearch {
   static void InterpolateRotation(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
                                   std::uint32_t& resume, std::uint8_t size, NiQuaternion& out);
 
-  static void CoordinateFrame(float u, const NiKey* key0, const NiKey* key1, NiKeyType type, NiPoint3& tangent,
-                              NiPoint3& normal, NiPoint3& binormal, float& curvature);
+  static void CoordinateFrame(float u, const NiKey* key0, const NiKey* key1, NiKeyType type,
+                              NiPoint3& tangent, NiPoint3& normal, NiPoint3& binormal, float& curvature);
 
   static float Hermite(float u, float y0, float out0, float y1, float in1) {
     const float delta = y1 - y0;
@@ -68,9 +69,9 @@ class NiKeySearch {
   static float Lerp(float u, float a, float b) { return (1.0f - u) * a + u * b; }
   // qz * qy * qx from the three angles (radians).
   static NiQuaternion EulerToQuaternion(float x, float y, float z);
-  static void SplitBezierTangents(float previousValue, float previousTime, float& previousOut, float nextValue,
-                                  float nextTime, float& nextIn, float newTime, float newValue, float& newIn,
-                                  float& newOut);
+  static void SplitBezierTangents(float previousValue, float previousTime, float& previousOut,
+                                  float nextValue, float nextTime, float& nextIn, float newTime,
+                                  float newValue, float& newIn, float& newOut);
   // The Euler rotation of the first Euler key at an absolute time.
   static NiQuaternion InterpolateEuler(float time, const NiKeyRotEuler* key);
 };

@@ -29,9 +29,11 @@ bool NiMorphData::SetTargets(std::uint32_t targets, std::uint32_t vertsPerTarget
   m_uiNumTargets = targets;
   m_uiNumVertsPerTarget = vertsPerTarget;
   for (std::uint32_t i = 0; i < targets && vertsPerTarget != 0; ++i) {
-    m_pkTargets[i].m_pkTargetVerts = static_cast<NiPoint3*>(NiRawAlloc(sizeof(NiPoint3) * std::size_t{vertsPerTarget}));
+    m_pkTargets[i].m_pkTargetVerts =
+        static_cast<NiPoint3*>(NiRawAlloc(sizeof(NiPoint3) * std::size_t{vertsPerTarget}));
     if (m_pkTargets[i].m_pkTargetVerts == nullptr) return false;
-    std::memset(static_cast<void*>(m_pkTargets[i].m_pkTargetVerts), 0, sizeof(NiPoint3) * std::size_t{vertsPerTarget});
+    std::memset(static_cast<void*>(m_pkTargets[i].m_pkTargetVerts), 0,
+                sizeof(NiPoint3) * std::size_t{vertsPerTarget});
   }
   return true;
 }
@@ -93,7 +95,8 @@ void NiMorphData::SaveBinary(NiObjectStream& stream) {
   stream.WriteBool(m_bRelativeTargets);
   for (std::uint32_t i = 0; i < m_uiNumTargets; ++i) {
     stream.WriteString(m_pkTargets[i].m_kName);
-    if (m_uiNumVertsPerTarget != 0) stream.WriteArray(m_pkTargets[i].m_pkTargetVerts, m_uiNumVertsPerTarget * 3, 4);
+    if (m_uiNumVertsPerTarget != 0)
+      stream.WriteArray(m_pkTargets[i].m_pkTargetVerts, m_uiNumVertsPerTarget * 3, 4);
   }
 }
 

@@ -51,14 +51,15 @@ std::uint32_t NiPoseBinding::BindInfo::GetHandle(std::uint16_t kind) const {
 
 bool NiPoseBinding::BindInfo::MatchesIDTag(const IDTag& tag) const {
   return m_kAVObjectName == tag.GetAVObjectName() && m_kPropertyType == tag.GetPropertyType() &&
-         m_kCtlrType == tag.GetCtlrType() && m_kCtlrID == tag.GetCtlrID() && m_kEvaluatorID == tag.GetEvaluatorID();
+         m_kCtlrType == tag.GetCtlrType() && m_kCtlrID == tag.GetCtlrID() &&
+         m_kEvaluatorID == tag.GetEvaluatorID();
 }
 
 bool NiPoseBinding::BindInfo::operator==(const BindInfo& o) const {
-  return m_kAVObjectName == o.m_kAVObjectName && m_kPropertyType == o.m_kPropertyType && m_kCtlrType == o.m_kCtlrType &&
-         m_kCtlrID == o.m_kCtlrID && m_kEvaluatorID == o.m_kEvaluatorID && m_sLOD == o.m_sLOD &&
-         m_usNextIndex == o.m_usNextIndex && m_uiHandle == o.m_uiHandle && m_sTransIndex == o.m_sTransIndex &&
-         m_sScaleIndex == o.m_sScaleIndex;
+  return m_kAVObjectName == o.m_kAVObjectName && m_kPropertyType == o.m_kPropertyType &&
+         m_kCtlrType == o.m_kCtlrType && m_kCtlrID == o.m_kCtlrID && m_kEvaluatorID == o.m_kEvaluatorID &&
+         m_sLOD == o.m_sLOD && m_usNextIndex == o.m_usNextIndex && m_uiHandle == o.m_uiHandle &&
+         m_sTransIndex == o.m_sTransIndex && m_sScaleIndex == o.m_sScaleIndex;
 }
 
 NiPoseBinding::NiPoseBinding(NiSkinningLODController* lodController, NiAVObjectPalette* palette,
@@ -91,9 +92,10 @@ const NiPoseBinding::BindInfo* NiPoseBinding::FindBindInfo(const IDTag& tag) con
   if (m_usHashTableSize == 31 || m_usHashTableSize == 127) {
     bucket = BucketOf(tag.GetHashValue31(), tag.GetHashValue127());
   } else {
-    bucket = static_cast<std::uint16_t>(IDTag::Hash(tag.GetAVObjectName(), tag.GetPropertyType(), tag.GetCtlrType(),
-                                                    tag.GetCtlrID(), tag.GetEvaluatorID()) %
-                                        m_usHashTableSize);
+    bucket =
+        static_cast<std::uint16_t>(IDTag::Hash(tag.GetAVObjectName(), tag.GetPropertyType(),
+                                               tag.GetCtlrType(), tag.GetCtlrID(), tag.GetEvaluatorID()) %
+                                   m_usHashTableSize);
   }
   for (std::uint16_t i = m_pusHashTable[bucket]; i != INVALIDINDEX && i < m_usNumBindInfos;
        i = m_pkBindInfoList[i].m_usNextIndex) {
@@ -119,9 +121,10 @@ void NiPoseBinding::ResizeHashTable(std::uint16_t size) {
   for (std::uint16_t b = 0; b < prime; ++b) m_pusHashTable[b] = INVALIDINDEX;
   for (std::uint16_t i = 0; i < m_usNumBindInfos; ++i) {
     BindInfo& info = m_pkBindInfoList[i];
-    const std::uint16_t bucket = static_cast<std::uint16_t>(
-        IDTag::Hash(info.m_kAVObjectName, info.m_kPropertyType, info.m_kCtlrType, info.m_kCtlrID, info.m_kEvaluatorID) %
-        prime);
+    const std::uint16_t bucket =
+        static_cast<std::uint16_t>(IDTag::Hash(info.m_kAVObjectName, info.m_kPropertyType, info.m_kCtlrType,
+                                               info.m_kCtlrID, info.m_kEvaluatorID) %
+                                   prime);
     info.m_usNextIndex = m_pusHashTable[bucket];
     m_pusHashTable[bucket] = i;
   }
@@ -185,7 +188,8 @@ std::int16_t NiPoseBinding::LODFor(const IDTag& tag, bool transform, NiSkinningL
   return static_cast<std::int16_t>(m_usNumLODs - 1);
 }
 
-void NiPoseBinding::BindSlot(std::uint16_t record, std::uint16_t kind, std::uint16_t index, bool transformRule) {
+void NiPoseBinding::BindSlot(std::uint16_t record, std::uint16_t kind, std::uint16_t index,
+                             bool transformRule) {
   const std::uint32_t position = KindPosition(kind);
   if (position >= 6) return;
   m_pusBindInfoIndexList[m_ausStart[position] + index] = record;
@@ -237,14 +241,16 @@ void NiPoseBinding::AddSequenceBindings(const NiSequenceData* data, NiSkinningLO
       }
     }
     const bool referenced = e->IsReferencedEvaluator();
-    m.mainKind = referenced ? NiEvaluator::PBREFERENCEDCHANNEL : NiEvaluator::GetPoseBufferKind(e->GetEvalChannelType(0));
+    m.mainKind = referenced ? NiEvaluator::PBREFERENCEDCHANNEL
+                            : NiEvaluator::GetPoseBufferKind(e->GetEvalChannelType(0));
     if (m.mainKind != NiEvaluator::PBINVALIDCHANNEL)
       m.main = m.record == nullptr || m.record->GetHandle(m.mainKind) == INVALIDHANDLE;
     if (e->IsTransformEvaluator()) {
       if (e->GetEvalChannelType(1) != 0 || referenced)
         m.rot = m.record == nullptr || HandleKind(m.record->m_uiHandle) != 16;
       if (e->GetEvalChannelType(2) != 0 || referenced)
-        m.scale = m.record == nullptr || (HandleKind(m.record->m_uiHandle) != 4 && m.record->m_sScaleIndex == -1);
+        m.scale =
+            m.record == nullptr || (HandleKind(m.record->m_uiHandle) != 4 && m.record->m_sScaleIndex == -1);
     }
     if (m.main) ++add[KindPosition(m.mainKind)];
     if (m.rot) ++add[4];
@@ -260,10 +266,11 @@ void NiPoseBinding::AddSequenceBindings(const NiSequenceData* data, NiSkinningLO
   std::uint32_t total = m_usNumTotalBindings;
   for (std::uint32_t k = 0; k < 6; ++k) total += add[k];
   if (total > 0xFFFF || m_usNumBindInfos + newRecords > 0xFFFE) return;
-  ResizeBindings(static_cast<std::uint16_t>(m_ausCount[0] + add[0]), static_cast<std::uint16_t>(m_ausCount[1] + add[1]),
-                 static_cast<std::uint16_t>(m_ausCount[2] + add[2]), static_cast<std::uint16_t>(m_ausCount[3] + add[3]),
-                 static_cast<std::uint16_t>(m_ausCount[4] + add[4]), static_cast<std::uint16_t>(m_ausCount[5] + add[5]),
-                 static_cast<std::uint16_t>(m_usNumBindInfos + newRecords));
+  ResizeBindings(
+      static_cast<std::uint16_t>(m_ausCount[0] + add[0]), static_cast<std::uint16_t>(m_ausCount[1] + add[1]),
+      static_cast<std::uint16_t>(m_ausCount[2] + add[2]), static_cast<std::uint16_t>(m_ausCount[3] + add[3]),
+      static_cast<std::uint16_t>(m_ausCount[4] + add[4]), static_cast<std::uint16_t>(m_ausCount[5] + add[5]),
+      static_cast<std::uint16_t>(m_usNumBindInfos + newRecords));
   std::uint32_t used[6] = {};
   for (std::uint32_t i = 0; i < evaluators; ++i) {
     const NiEvaluator* e = data->GetEvaluatorAt(i);
@@ -275,8 +282,9 @@ void NiPoseBinding::AddSequenceBindings(const NiSequenceData* data, NiSkinningLO
     if (found != nullptr) {
       record = static_cast<std::uint16_t>(found - m_pkBindInfoList);
     } else {
-      record = NewRecord(e->GetIDTag(), LODFor(e->GetIDTag(), e->IsTransformEvaluator(), lodController, palette),
-                         nextRecord++);
+      record =
+          NewRecord(e->GetIDTag(), LODFor(e->GetIDTag(), e->IsTransformEvaluator(), lodController, palette),
+                    nextRecord++);
     }
     BindInfo& info = m_pkBindInfoList[record];
     const bool transformRule = info.m_kCtlrType.Equals(kTransformController);
@@ -317,7 +325,8 @@ void NiPoseBinding::AddSequenceBindings(const NiSequenceData* data, NiSkinningLO
     std::uint16_t start = 0, starts[6];
     for (int k = 0; k < 6; ++k) {
       starts[k] = start;
-      for (std::uint16_t i = 0; i < counts[k]; ++i) slots[start + i] = m_pusBindInfoIndexList[m_ausStart[k] + i];
+      for (std::uint16_t i = 0; i < counts[k]; ++i)
+        slots[start + i] = m_pusBindInfoIndexList[m_ausStart[k] + i];
       start = static_cast<std::uint16_t>(start + counts[k]);
     }
     delete[] m_pusBindInfoIndexList;
@@ -349,8 +358,10 @@ void NiPoseBinding::AddAccumRootBindings(NiSkinningLODController* lodController,
   }
   // Slots 0 and 1 of float, point3 and rotation; entries already there move
   // up by two.
-  const std::uint16_t old[6] = {m_ausCount[0], m_ausCount[1], m_ausCount[2], m_ausCount[3], m_ausCount[4], m_ausCount[5]};
-  const std::uint16_t oldStart[6] = {m_ausStart[0], m_ausStart[1], m_ausStart[2], m_ausStart[3], m_ausStart[4], m_ausStart[5]};
+  const std::uint16_t old[6] = {m_ausCount[0], m_ausCount[1], m_ausCount[2],
+                                m_ausCount[3], m_ausCount[4], m_ausCount[5]};
+  const std::uint16_t oldStart[6] = {m_ausStart[0], m_ausStart[1], m_ausStart[2],
+                                     m_ausStart[3], m_ausStart[4], m_ausStart[5]};
   std::vector<std::uint16_t> oldSlots(m_pusBindInfoIndexList, m_pusBindInfoIndexList + m_usNumTotalBindings);
   const bool want[6] = {false, false, true, true, true, false};
   std::uint16_t counts[6];
@@ -361,7 +372,8 @@ void NiPoseBinding::AddAccumRootBindings(NiSkinningLODController* lodController,
   ResizeBindings(counts[0], counts[1], counts[2], counts[3], counts[4], counts[5], m_usNumBindInfos);
   for (int k = 0; k < 6; ++k) {
     const std::uint16_t shift = want[k] ? 2 : 0;
-    for (std::uint16_t i = 0; i < old[k]; ++i) m_pusBindInfoIndexList[m_ausStart[k] + shift + i] = oldSlots[oldStart[k] + i];
+    for (std::uint16_t i = 0; i < old[k]; ++i)
+      m_pusBindInfoIndexList[m_ausStart[k] + shift + i] = oldSlots[oldStart[k] + i];
   }
   for (std::uint16_t kind : {std::uint16_t{4}, std::uint16_t{8}, std::uint16_t{16}}) {
     const std::uint32_t p = KindPosition(kind);
@@ -382,9 +394,10 @@ NiObject* NiPoseBinding::CreateCopy(NiCloneContext& context) {
   copy->m_kAccumRootName = m_kAccumRootName;
   copy->m_usNumAccumSlots = m_usNumAccumSlots;
   copy->m_usNumLODs = m_usNumLODs;
-  copy->ResizeBindings(m_ausCount[0], m_ausCount[1], m_ausCount[2], m_ausCount[3], m_ausCount[4], m_ausCount[5],
-                       m_usNumBindInfos);
-  for (std::uint16_t i = 0; i < m_usNumTotalBindings; ++i) copy->m_pusBindInfoIndexList[i] = m_pusBindInfoIndexList[i];
+  copy->ResizeBindings(m_ausCount[0], m_ausCount[1], m_ausCount[2], m_ausCount[3], m_ausCount[4],
+                       m_ausCount[5], m_usNumBindInfos);
+  for (std::uint16_t i = 0; i < m_usNumTotalBindings; ++i)
+    copy->m_pusBindInfoIndexList[i] = m_pusBindInfoIndexList[i];
   for (std::uint16_t i = 0; i < m_usNumBindInfos; ++i) copy->m_pkBindInfoList[i] = m_pkBindInfoList[i];
   if (m_usHashTableSize != 0) {
     copy->m_pusHashTable = new std::uint16_t[m_usHashTableSize];
@@ -457,13 +470,16 @@ void NiPoseBinding::LoadBinary(NiObjectStream& stream) {
       const std::uint32_t p = KindPosition(kind);
       valid = valid && p < 6 && HandleIndex(info.m_uiHandle) < m_ausCount[p];
     }
-    valid = valid && (info.m_sTransIndex == -1 || (info.m_sTransIndex >= 0 && info.m_sTransIndex < m_ausCount[3]));
-    valid = valid && (info.m_sScaleIndex == -1 || (info.m_sScaleIndex >= 0 && info.m_sScaleIndex < m_ausCount[2]));
+    valid = valid &&
+            (info.m_sTransIndex == -1 || (info.m_sTransIndex >= 0 && info.m_sTransIndex < m_ausCount[3]));
+    valid = valid &&
+            (info.m_sScaleIndex == -1 || (info.m_sScaleIndex >= 0 && info.m_sScaleIndex < m_ausCount[2]));
   }
   // A chain that loops would never end a lookup.
   for (std::uint16_t b = 0; b < m_usHashTableSize && valid; ++b) {
     std::uint32_t steps = 0;
-    for (std::uint16_t i = m_pusHashTable[b]; i != INVALIDINDEX && valid; i = m_pkBindInfoList[i].m_usNextIndex)
+    for (std::uint16_t i = m_pusHashTable[b]; i != INVALIDINDEX && valid;
+         i = m_pkBindInfoList[i].m_usNextIndex)
       valid = ++steps <= records;
   }
   if (!valid) {
@@ -477,8 +493,8 @@ bool NiPoseBinding::RegisterForSave(NiObjectStream& stream) {
   stream.RegisterString(m_kAccumRootName);
   for (std::uint16_t i = 0; i < m_usNumBindInfos; ++i) {
     const BindInfo& info = m_pkBindInfoList[i];
-    for (const NiFixedString* s : {&info.m_kAVObjectName, &info.m_kPropertyType, &info.m_kCtlrType, &info.m_kCtlrID,
-                                   &info.m_kEvaluatorID})
+    for (const NiFixedString* s : {&info.m_kAVObjectName, &info.m_kPropertyType, &info.m_kCtlrType,
+                                   &info.m_kCtlrID, &info.m_kEvaluatorID})
       stream.RegisterString(*s);
   }
   return true;

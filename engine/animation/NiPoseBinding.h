@@ -32,7 +32,9 @@ class NiPoseBinding : public NiObject {
   static std::uint32_t MakeHandle(std::uint16_t kind, std::uint16_t index) {
     return std::uint32_t{kind} | (std::uint32_t{index} << 16);
   }
-  static std::uint16_t HandleKind(std::uint32_t handle) { return static_cast<std::uint16_t>(handle & 0xFFFF); }
+  static std::uint16_t HandleKind(std::uint32_t handle) {
+    return static_cast<std::uint16_t>(handle & 0xFFFF);
+  }
   static std::uint16_t HandleIndex(std::uint32_t handle) { return static_cast<std::uint16_t>(handle >> 16); }
   // 0..5 for the kinds 1, 2, 4, 8, 16, 32; 6 for any other.
   static std::uint32_t KindPosition(std::uint16_t kind);

@@ -19,7 +19,8 @@ void NiPoseBlender::BuildLODTable() {
   m_kLODTable.clear();
   if (m_spBinding == nullptr) return;
   m_kLODTable.resize(m_spBinding->GetNumTotalBindings());
-  for (std::uint16_t i = 0; i < m_kLODTable.size(); ++i) m_kLODTable[i] = m_spBinding->GetBindInfoForSlot(i)->m_sLOD;
+  for (std::uint16_t i = 0; i < m_kLODTable.size(); ++i)
+    m_kLODTable[i] = m_spBinding->GetBindInfoForSlot(i)->m_sLOD;
 }
 
 void NiPoseBlender::Shutdown() {
@@ -115,8 +116,13 @@ bool NiPoseBlender::Blend(const Input* inputs, std::uint32_t count, std::int16_t
     const Input& in = inputs[i];
     // A sequence whose buffer is shorter than the binding takes no part in
     // the slots it does not have.
-    m_kInfos[i] = {in.m_pkPoseBuffer, in.m_pkPoseBuffer != nullptr ? in.m_pkPoseBuffer->GetFlagArray() : nullptr,
-                   false, in.m_iPriority, in.m_fBlendWeight, in.m_fEaseSpinner, in.m_pkSequence};
+    m_kInfos[i] = {in.m_pkPoseBuffer,
+                   in.m_pkPoseBuffer != nullptr ? in.m_pkPoseBuffer->GetFlagArray() : nullptr,
+                   false,
+                   in.m_iPriority,
+                   in.m_fBlendWeight,
+                   in.m_fEaseSpinner,
+                   in.m_pkSequence};
   }
   m_uiNumCombos = 0;
   for (std::uint16_t j = 0; j < slots; ++j) {
@@ -128,7 +134,8 @@ bool NiPoseBlender::Blend(const Input* inputs, std::uint32_t count, std::int16_t
     }
     if (m_kLODTable[j] < lod) {
       for (std::uint32_t i = 0; i < n; ++i)
-        if ((mask & (1u << (n - 1 - i))) != 0) *m_kInfos[i].m_puiCursor = NiPoseBuffer::VALID_FLAG | NiPoseBuffer::EXCLUDED_FLAG;
+        if ((mask & (1u << (n - 1 - i))) != 0)
+          *m_kInfos[i].m_puiCursor = NiPoseBuffer::VALID_FLAG | NiPoseBuffer::EXCLUDED_FLAG;
     } else if (mask != 0) {
       bool cached = false;
       for (std::uint32_t c = 0; c < m_uiNumCombos && !cached; ++c) {
@@ -187,7 +194,8 @@ bool NiPoseBlender::Blend(const Input* inputs, std::uint32_t count, std::int16_t
         const std::uint32_t word = in->GetFlagArray()[in->GetKindStart(p) + index];
         if ((word & NiPoseBuffer::VALID_FLAG) == 0 || (word & NiPoseBuffer::EXCLUDED_FLAG) != 0) continue;
         const float w = static_cast<float>(word & NiPoseBuffer::WEIGHT_MASK) * (1.0f / 16777216.0f);
-        const char* item = static_cast<const char*>(in->GetKindItems(p)) + std::size_t{index} * NiPoseBuffer::ItemSize(p);
+        const char* item =
+            static_cast<const char*>(in->GetKindItems(p)) + std::size_t{index} * NiPoseBuffer::ItemSize(p);
         switch (p) {
           case 0: {
             const auto* c = reinterpret_cast<const NiColorA*>(item);
@@ -198,7 +206,9 @@ bool NiPoseBlender::Blend(const Input* inputs, std::uint32_t count, std::int16_t
             break;
           }
           case 1:
-          case 2: sum[0] += w * *reinterpret_cast<const float*>(item); break;
+          case 2:
+            sum[0] += w * *reinterpret_cast<const float*>(item);
+            break;
           case 3: {
             const auto* v = reinterpret_cast<const NiPoint3*>(item);
             sum[0] += w * v->x;
@@ -225,12 +235,19 @@ bool NiPoseBlender::Blend(const Input* inputs, std::uint32_t count, std::int16_t
         any = true;
       }
       if (!any || (p == 5 && bestItem == nullptr)) continue;
-      char* target = static_cast<char*>(out->GetKindItems(p)) + std::size_t{index} * NiPoseBuffer::ItemSize(p);
+      char* target =
+          static_cast<char*>(out->GetKindItems(p)) + std::size_t{index} * NiPoseBuffer::ItemSize(p);
       switch (p) {
-        case 0: *reinterpret_cast<NiColorA*>(target) = NiColorA(sum[0], sum[1], sum[2], sum[3]); break;
+        case 0:
+          *reinterpret_cast<NiColorA*>(target) = NiColorA(sum[0], sum[1], sum[2], sum[3]);
+          break;
         case 1:
-        case 2: *reinterpret_cast<float*>(target) = sum[0]; break;
-        case 3: *reinterpret_cast<NiPoint3*>(target) = NiPoint3(sum[0], sum[1], sum[2]); break;
+        case 2:
+          *reinterpret_cast<float*>(target) = sum[0];
+          break;
+        case 3:
+          *reinterpret_cast<NiPoint3*>(target) = NiPoint3(sum[0], sum[1], sum[2]);
+          break;
         case 4: {
           NiQuaternion q(sum[0], sum[1], sum[2], sum[3]);
           const float length = std::sqrt(NiQuaternion::Dot(q, q));
@@ -238,7 +255,9 @@ bool NiPoseBlender::Blend(const Input* inputs, std::uint32_t count, std::int16_t
           *reinterpret_cast<NiQuaternion*>(target) = q;
           break;
         }
-        default: *reinterpret_cast<NiPoseBuffer::ReferencedItem*>(target) = *bestItem; break;
+        default:
+          *reinterpret_cast<NiPoseBuffer::ReferencedItem*>(target) = *bestItem;
+          break;
       }
       std::uint32_t& word = out->GetFlagArray()[start + index];
       if ((word & NiPoseBuffer::VALID_FLAG) == 0) out->AdjustValidCount(1);

@@ -9,7 +9,7 @@ NiImplementType(NiPoseBuffer, NiObject);
 NiPoseBuffer::~NiPoseBuffer() { FreeArrays(); }
 
 std::uint32_t NiPoseBuffer::ItemSize(std::uint32_t position) {
-  static constexpr std::uint32_t kSizes[6] = {sizeof(NiColorA), sizeof(float), sizeof(float),
+  static constexpr std::uint32_t kSizes[6] = {sizeof(NiColorA), sizeof(float),        sizeof(float),
                                               sizeof(NiPoint3), sizeof(NiQuaternion), sizeof(ReferencedItem)};
   return position < 6 ? kSizes[position] : 0;
 }
@@ -28,13 +28,20 @@ void NiPoseBuffer::FreeArrays() {
 
 void* NiPoseBuffer::GetKindItems(std::uint32_t position) const {
   switch (position) {
-    case 0: return m_pkColorItems;
-    case 1: return m_pfBoolItems;
-    case 2: return m_pfFloatItems;
-    case 3: return m_pkPoint3Items;
-    case 4: return m_pkRotItems;
-    case 5: return m_pkReferencedItems;
-    default: return nullptr;
+    case 0:
+      return m_pkColorItems;
+    case 1:
+      return m_pfBoolItems;
+    case 2:
+      return m_pfFloatItems;
+    case 3:
+      return m_pkPoint3Items;
+    case 4:
+      return m_pkRotItems;
+    case 5:
+      return m_pkReferencedItems;
+    default:
+      return nullptr;
   }
 }
 
@@ -99,7 +106,8 @@ bool NiPoseBuffer::ResizeToBinding(bool keepValidity, bool keepValues) {
     const std::uint16_t keep = oldCounts[k] < counts[k] ? oldCounts[k] : counts[k];
     if (keepValidity && keep != 0) {
       std::memcpy(m_puiFlagWeightArray + m_ausStart[k], oldFlags + oldStarts[k], keep * 4u);
-      for (std::uint16_t i = 0; i < keep; ++i) valid += (oldFlags[oldStarts[k] + i] & VALID_FLAG) != 0 ? 1 : 0;
+      for (std::uint16_t i = 0; i < keep; ++i)
+        valid += (oldFlags[oldStarts[k] + i] & VALID_FLAG) != 0 ? 1 : 0;
     }
     if (keepValues && keep != 0) std::memcpy(GetKindItems(k), oldItems[k], keep * ItemSize(k));
   }
@@ -154,7 +162,8 @@ NiObject* NiPoseBuffer::CreateCopy(NiCloneContext& context) {
   copy->m_usNumAccumSlots = m_usNumAccumSlots;
   copy->Allocate(m_ausCount);
   copy->m_usNumValidItems = m_usNumValidItems;
-  if (m_usNumTotalItems != 0) std::memcpy(copy->m_puiFlagWeightArray, m_puiFlagWeightArray, m_usNumTotalItems * 4u);
+  if (m_usNumTotalItems != 0)
+    std::memcpy(copy->m_puiFlagWeightArray, m_puiFlagWeightArray, m_usNumTotalItems * 4u);
   for (int k = 0; k < 6; ++k)
     if (m_ausCount[k] != 0) std::memcpy(copy->GetKindItems(k), GetKindItems(k), m_ausCount[k] * ItemSize(k));
   return copy;

@@ -59,7 +59,9 @@ class NiPoseBuffer : public NiObject {
   // The value array of a kind position (0..5), or null.
   void* GetKindItems(std::uint32_t position) const;
   static std::uint32_t ItemSize(std::uint32_t position);
-  void AdjustValidCount(std::int32_t delta) { m_usNumValidItems = static_cast<std::uint16_t>(m_usNumValidItems + delta); }
+  void AdjustValidCount(std::int32_t delta) {
+    m_usNumValidItems = static_cast<std::uint16_t>(m_usNumValidItems + delta);
+  }
 
   NiObject* CreateCopy(NiCloneContext& context) override;
 

@@ -146,8 +146,8 @@ bool NiScratchPad::Init(const Setup& setup) {
     for (std::uint32_t c = 0; c < e->GetMaxEvalChannels(); ++c) {
       const bool referenced = e->IsReferencedEvaluator();
       if (!usable(e, c)) continue;
-      const std::uint16_t kind =
-          referenced ? NiEvaluator::PBREFERENCEDCHANNEL : NiEvaluator::GetPoseBufferKind(e->GetRawEvalChannelType(c));
+      const std::uint16_t kind = referenced ? NiEvaluator::PBREFERENCEDCHANNEL
+                                            : NiEvaluator::GetPoseBufferKind(e->GetRawEvalChannelType(c));
       bool posed = referenced || e->IsEvalChannelPosed(c);
       const std::uint32_t handle = info->GetHandle(kind);
       if (handle == NiPoseBinding::INVALIDHANDLE) continue;
@@ -158,8 +158,9 @@ bool NiScratchPad::Init(const Setup& setup) {
       bool shared = false;
       SP::SegmentKind segKind = SP::SPBNONE;
       NiBSplineBasisData* basis = nullptr;
-      const bool needs = e->GetChannelScratchPadInfo(c, accum, setup.m_pkPalette, fill, shared, segKind, basis) &&
-                         segKind < SP::SPBMAXSCRATCHPADBLOCKS && used[1] < m_ausCount[1];
+      const bool needs =
+          e->GetChannelScratchPadInfo(c, accum, setup.m_pkPalette, fill, shared, segKind, basis) &&
+          segKind < SP::SPBMAXSCRATCHPADBLOCKS && used[1] < m_ausCount[1];
       SP* record = needs ? &records[used[1]] : nullptr;
       if (posed) {
         void* slot = pose->GetItem(handle);
@@ -188,7 +189,8 @@ bool NiScratchPad::Init(const Setup& setup) {
         fillCursor += (fill + 7u) & ~7u;
         if (shared) sharedFill = record->m_pvFillData;
       }
-      record->m_pvSegment = static_cast<char*>(m_apvBlock[segKind]) + std::size_t{used[segKind]} * SP::ItemSize(segKind);
+      record->m_pvSegment =
+          static_cast<char*>(m_apvBlock[segKind]) + std::size_t{used[segKind]} * SP::ItemSize(segKind);
       record->m_ucSegmentKind = segKind;
       ++used[segKind];
       NiBSplineBasisData* basisCopy = nullptr;
@@ -225,7 +227,8 @@ NiQuatTransform NiScratchPad::AccumValueAt(float time) {
   return value;
 }
 
-void NiScratchPad::Update(float time, float scaledTime, std::int16_t lod, NiPoseBuffer* pose, float poseHandlerTime) {
+void NiScratchPad::Update(float time, float scaledTime, std::int16_t lod, NiPoseBuffer* pose,
+                          float poseHandlerTime) {
   if (pose == nullptr) return;
   auto* records = static_cast<SP*>(m_apvBlock[1]);
   if (time != m_fLastTime || lod != m_sLastLOD) {
@@ -244,9 +247,10 @@ void NiScratchPad::Update(float time, float scaledTime, std::int16_t lod, NiPose
       SP& record = records[i];
       if (record.m_sLOD < lod || !record.IsAlwaysUpdate() || record.m_pkEvaluator == nullptr) continue;
       NiEvaluator* e = record.m_pkEvaluator;
-      const std::uint16_t kind = e->IsReferencedEvaluator()
-                                     ? NiEvaluator::PBREFERENCEDCHANNEL
-                                     : NiEvaluator::GetPoseBufferKind(e->GetRawEvalChannelType(record.m_ucChannel));
+      const std::uint16_t kind =
+          e->IsReferencedEvaluator()
+              ? NiEvaluator::PBREFERENCEDCHANNEL
+              : NiEvaluator::GetPoseBufferKind(e->GetRawEvalChannelType(record.m_ucChannel));
       const std::uint16_t index = static_cast<const SP::SegmentHeader*>(record.m_pvSegment)->m_usOutputIndex;
       void* slot = pose->GetItem(NiPoseBinding::MakeHandle(kind, index));
       if (slot != nullptr) e->UpdateChannel(scaledTime, record.m_ucChannel, &record, slot);
@@ -262,7 +266,8 @@ void NiScratchPad::EvaluateSegments(float s, std::int16_t lod, NiPoseBuffer* pos
   m_usLastPoseSlots = pose->GetNumTotalItems();
   auto outputOf = [&](std::uint32_t position, std::uint16_t index) -> char* {
     if (index >= pose->GetKindCount(position)) return nullptr;
-    return static_cast<char*>(pose->GetKindItems(position)) + std::size_t{index} * NiPoseBuffer::ItemSize(position);
+    return static_cast<char*>(pose->GetKindItems(position)) +
+           std::size_t{index} * NiPoseBuffer::ItemSize(position);
   };
   for (std::uint16_t i = 0; i < m_ausCount[SP::SPBLINEARCOLORSEGMENT]; ++i) {
     const auto& seg = static_cast<const SP::LinearColorSegment*>(m_apvBlock[SP::SPBLINEARCOLORSEGMENT])[i];
@@ -308,7 +313,8 @@ void NiScratchPad::EvaluateSegments(float s, std::int16_t lod, NiPoseBuffer* pos
     auto* out = reinterpret_cast<NiQuaternion*>(outputOf(4, seg.m_kBaseSeg.m_kHeader.m_usOutputIndex));
     if (out == nullptr) continue;
     const float u = (s - seg.m_kBaseSeg.m_kHeader.m_fStartTime) * seg.m_kBaseSeg.m_kHeader.m_fInvDeltaTime;
-    *out = NiQuaternion::Squad(u, seg.m_kBaseSeg.m_kQuat0, seg.m_kOutQuat0, seg.m_kInQuat1, seg.m_kBaseSeg.m_kQuat1);
+    *out = NiQuaternion::Squad(u, seg.m_kBaseSeg.m_kQuat0, seg.m_kOutQuat0, seg.m_kInQuat1,
+                               seg.m_kBaseSeg.m_kQuat1);
   }
   // B-spline segments: the basis copy's weights at the normalised time.
   const float t = m_fDuration > 0.0f ? s / m_fDuration : 0.0f;
@@ -324,7 +330,8 @@ void NiScratchPad::EvaluateSegments(float s, std::int16_t lod, NiPoseBuffer* pos
     if (out == nullptr) continue;
     float w[4];
     weights(seg.m_pkBasis, w);
-    *out = w[0] * seg.m_akValue[0] + w[1] * seg.m_akValue[1] + w[2] * seg.m_akValue[2] + w[3] * seg.m_akValue[3];
+    *out =
+        w[0] * seg.m_akValue[0] + w[1] * seg.m_akValue[1] + w[2] * seg.m_akValue[2] + w[3] * seg.m_akValue[3];
   }
   for (std::uint16_t i = 0; i < m_ausCount[SP::SPBBSPOINT3SEGMENT]; ++i) {
     const auto& seg = static_cast<const SP::BSplinePoint3Segment*>(m_apvBlock[SP::SPBBSPOINT3SEGMENT])[i];
@@ -333,7 +340,8 @@ void NiScratchPad::EvaluateSegments(float s, std::int16_t lod, NiPoseBuffer* pos
     if (out == nullptr) continue;
     float w[4];
     weights(seg.m_pkBasis, w);
-    *out = seg.m_akValue[0] * w[0] + seg.m_akValue[1] * w[1] + seg.m_akValue[2] * w[2] + seg.m_akValue[3] * w[3];
+    *out =
+        seg.m_akValue[0] * w[0] + seg.m_akValue[1] * w[1] + seg.m_akValue[2] * w[2] + seg.m_akValue[3] * w[3];
   }
   for (std::uint16_t i = 0; i < m_ausCount[SP::SPBBSCOLORSEGMENT]; ++i) {
     const auto& seg = static_cast<const SP::BSplineColorSegment*>(m_apvBlock[SP::SPBBSCOLORSEGMENT])[i];
@@ -358,8 +366,8 @@ void NiScratchPad::EvaluateSegments(float s, std::int16_t lod, NiPoseBuffer* pos
     if (out == nullptr) continue;
     float w[4];
     weights(seg.m_pkBasis, w);
-    NiQuaternion q = seg.m_akValue[0] * w[0] + seg.m_akValue[1] * w[1] + seg.m_akValue[2] * w[2] +
-                     seg.m_akValue[3] * w[3];
+    NiQuaternion q =
+        seg.m_akValue[0] * w[0] + seg.m_akValue[1] * w[1] + seg.m_akValue[2] * w[2] + seg.m_akValue[3] * w[3];
     *out = NiQuatTransform::Normalized(q);
   }
 }
@@ -400,9 +408,12 @@ void NiScratchPad::UpdateAccumulation(float time, float s, std::int16_t lod, NiP
   write(16, 0, &accumulated.m_kRotate, sizeof(NiQuaternion));
   write(4, 0, &accumulated.m_fScale, sizeof(float));
   if (again) {
-    if (auto* t = static_cast<NiPoint3*>(pose->GetItem(NiPoseBinding::MakeHandle(8, 1)))) *t = *t + step.m_kTranslate;
-    if (auto* r = static_cast<NiQuaternion*>(pose->GetItem(NiPoseBinding::MakeHandle(16, 1)))) *r = *r * step.m_kRotate;
-    if (auto* f = static_cast<float*>(pose->GetItem(NiPoseBinding::MakeHandle(4, 1)))) *f = *f * step.m_fScale;
+    if (auto* t = static_cast<NiPoint3*>(pose->GetItem(NiPoseBinding::MakeHandle(8, 1))))
+      *t = *t + step.m_kTranslate;
+    if (auto* r = static_cast<NiQuaternion*>(pose->GetItem(NiPoseBinding::MakeHandle(16, 1))))
+      *r = *r * step.m_kRotate;
+    if (auto* f = static_cast<float*>(pose->GetItem(NiPoseBinding::MakeHandle(4, 1))))
+      *f = *f * step.m_fScale;
   } else {
     write(8, 1, &step.m_kTranslate, sizeof(NiPoint3));
     write(16, 1, &step.m_kRotate, sizeof(NiQuaternion));

@@ -105,7 +105,8 @@ float NiSequenceData::ScaleTime(float time) const {
 
 bool NiSequenceData::HasMatchingMorphKeys(const NiTextKeyExtraData* other) const {
   const NiTextKeyExtraData* mine = m_spTextKeys;
-  if (mine == nullptr || other == nullptr || mine->GetNumKeys() == 0 || other->GetNumKeys() == 0) return false;
+  if (mine == nullptr || other == nullptr || mine->GetNumKeys() == 0 || other->GetNumKeys() == 0)
+    return false;
   auto contains = [](const NiTextKeyExtraData* set, const NiFixedString& text) {
     for (std::uint32_t i = 0; i < set->GetNumKeys(); ++i)
       if (set->GetKeys()[i].m_kText == text) return true;
@@ -197,12 +198,18 @@ void NiSequenceData::SortEvaluatorsByKind() {
     }
     if (e->IsReferencedEvaluator()) return 7;
     switch (e->GetEvalChannelType(0)) {
-      case NiEvaluator::EVALINVALIDCHANNEL: return 7;
-      case NiEvaluator::EVALCOLORCHANNEL: return 1;
-      case NiEvaluator::EVALBOOLCHANNEL: return 2;
-      case NiEvaluator::EVALFLOATCHANNEL: return 3;
-      case NiEvaluator::EVALPOINT3CHANNEL: return 4;
-      default: return 5;
+      case NiEvaluator::EVALINVALIDCHANNEL:
+        return 7;
+      case NiEvaluator::EVALCOLORCHANNEL:
+        return 1;
+      case NiEvaluator::EVALBOOLCHANNEL:
+        return 2;
+      case NiEvaluator::EVALFLOATCHANNEL:
+        return 3;
+      case NiEvaluator::EVALPOINT3CHANNEL:
+        return 4;
+      default:
+        return 5;
     }
   };
   NiEvaluatorPtr* sorted = m_uiEvaluatorArraySize != 0 ? new NiEvaluatorPtr[m_uiEvaluatorArraySize] : nullptr;
@@ -254,7 +261,8 @@ std::uint32_t NiSequenceData::ComputeScratchPadSize(bool cumulative, NiAVObjectP
   }
   std::uint32_t total = fill + records * NiEvaluatorSPData::ItemSize(NiEvaluatorSPData::SPBEVALUATORSPDATA) +
                         uniqueBasisCount * NiEvaluatorSPData::ItemSize(NiEvaluatorSPData::SPBBASISDATA);
-  for (std::uint32_t k = NiEvaluatorSPData::SPBLINEARCOLORSEGMENT; k < NiEvaluatorSPData::SPBMAXSCRATCHPADBLOCKS; ++k)
+  for (std::uint32_t k = NiEvaluatorSPData::SPBLINEARCOLORSEGMENT;
+       k < NiEvaluatorSPData::SPBMAXSCRATCHPADBLOCKS; ++k)
     total += segments[k] * NiEvaluatorSPData::ItemSize(k);
   return total;
 }
@@ -281,7 +289,8 @@ NiObject* NiSequenceData::CreateCopy(NiCloneContext& context) {
   copy->ResizeEvaluatorArray(m_uiNumEvaluators);
   for (std::uint32_t i = 0; i < m_uiNumEvaluators; ++i) {
     NiEvaluator* e = m_pspEvaluatorArray[i];
-    copy->m_pspEvaluatorArray[i] = e != nullptr ? static_cast<NiEvaluator*>(e->FindOrCreateCopy(context)) : nullptr;
+    copy->m_pspEvaluatorArray[i] =
+        e != nullptr ? static_cast<NiEvaluator*>(e->FindOrCreateCopy(context)) : nullptr;
   }
   copy->m_uiNumEvaluators = m_uiNumEvaluators;
   copy->m_spTextKeys = m_spTextKeys;
@@ -342,7 +351,7 @@ void NiSequenceData::LoadBinary(NiObjectStream& stream) {
   const bool newest = version == V(20, 5, 0, 1);
   for (std::uint32_t i = 0; i < blocks && !stream.IsInvalid(); ++i) {
     LegacyBlock& block = m_pkLegacyBlocks[i];
-    stream.ReadLinkID();  // interpolator
+    stream.ReadLinkID();               // interpolator
     if (!newest) stream.ReadLinkID();  // controller, ignored
     if (newest || version >= V(20, 1, 0, 1)) {
       block.m_kIDTag.LoadBinary(stream);

@@ -5,17 +5,25 @@
 
 NiImplementType(NiSkinningLODController, NiTimeController);
 
-NiObject* NiSkinningLODController::CreateObject(const char**, std::uint32_t) { return new NiSkinningLODController; }
+NiObject* NiSkinningLODController::CreateObject(const char**, std::uint32_t) {
+  return new NiSkinningLODController;
+}
 
-namespace {
-void SetFlag(NiAVObject* object, std::uint16_t mask, bool on) {
+void NiSkinningLODController::SetObjectFlag(NiAVObject* object, std::uint16_t mask, bool on) {
   if (object == nullptr) return;
   const std::uint16_t flags = object->GetFlags();
   object->SetFlags(static_cast<std::uint16_t>(on ? (flags | mask) : (flags & ~mask)));
 }
-}  // namespace
 
-bool NiSkinningLODController::TargetIsRequiredType() const { return NiDynamicCast<NiNode>(GetTarget()) != nullptr; }
+bool NiSkinningLODController::IsInSubtree(const NiAVObject* root, const NiAVObject* object) {
+  for (const NiAVObject* at = object; at != nullptr && root != nullptr; at = at->GetParent())
+    if (at == root) return true;
+  return false;
+}
+
+bool NiSkinningLODController::TargetIsRequiredType() const {
+  return NiDynamicCast<NiNode>(GetTarget()) != nullptr;
+}
 
 void NiSkinningLODController::Update(float) {
   const std::uint32_t requested = m_uiRequestedLOD;
@@ -23,16 +31,16 @@ void NiSkinningLODController::Update(float) {
   m_uiCurrentLOD = requested;
   const LODInfo& info = m_kLODs[requested];
   for (NiAVObject* mesh : m_kMeshes) {
-    SetFlag(mesh, NiAVObject::APP_CULLED_MASK, true);
-    SetFlag(mesh, NiAVObject::SELECTIVE_UPDATE_MASK, false);
+    SetObjectFlag(mesh, NiAVObject::APP_CULLED_MASK, true);
+    SetObjectFlag(mesh, NiAVObject::SELECTIVE_UPDATE_MASK, false);
   }
   for (std::uint32_t index : info.m_kMeshIndices) {
     if (index >= m_kMeshes.size()) continue;
-    SetFlag(m_kMeshes[index], NiAVObject::APP_CULLED_MASK, false);
-    SetFlag(m_kMeshes[index], NiAVObject::SELECTIVE_UPDATE_MASK, true);
+    SetObjectFlag(m_kMeshes[index], NiAVObject::APP_CULLED_MASK, false);
+    SetObjectFlag(m_kMeshes[index], NiAVObject::SELECTIVE_UPDATE_MASK, true);
   }
   for (std::uint32_t i = 0; i < m_kBones.size(); ++i)
-    SetFlag(m_kBones[i], NiAVObject::SELECTIVE_UPDATE_MASK, i < info.m_uiNumBones);
+    SetObjectFlag(m_kBones[i], NiAVObject::SELECTIVE_UPDATE_MASK, i < info.m_uiNumBones);
 }
 
 void NiSkinningLODController::ResetLOD() {
@@ -45,7 +53,8 @@ void NiSkinningLODController::SetBones(std::uint32_t count, NiNode* const* bones
   m_kBones.assign(bones, bones + count);
 }
 
-void NiSkinningLODController::SetLODInfo(std::uint32_t lod, std::uint32_t boneCount, std::uint32_t meshIndexCount) {
+void NiSkinningLODController::SetLODInfo(std::uint32_t lod, std::uint32_t boneCount,
+                                         std::uint32_t meshIndexCount) {
   if (lod >= m_kLODs.size()) m_kLODs.resize(lod + 1);
   m_kLODs[lod].m_uiNumBones = boneCount;
   m_kLODs[lod].m_kMeshIndices.clear();
@@ -148,21 +157,15 @@ void NiSkinningLODController::ResolveLinks(NiObjectStream& stream) {
   for (auto& mesh : m_kMeshes) mesh = stream.ResolveNextLinkAs<NiAVObject>();
 }
 
-bool NiSkinningLODController::IsInTargetTree(const NiAVObject* object) const {
-  const auto* root = NiDynamicCast<NiAVObject>(GetTarget());
-  for (const NiAVObject* at = object; at != nullptr && root != nullptr; at = at->GetParent())
-    if (at == root) return true;
-  return false;
-}
-
 void NiSkinningLODController::AfterLinks(NiObjectStream& stream) {
   NiTimeController::AfterLinks(stream);
   // Bones and meshes are not held: only objects of the target's subtree,
   // which live as long as the controller, are kept.
+  const auto* root = NiDynamicCast<NiAVObject>(GetTarget());
   for (auto& bone : m_kBones)
-    if (!IsInTargetTree(bone)) bone = nullptr;
+    if (!IsInSubtree(root, bone)) bone = nullptr;
   for (auto& mesh : m_kMeshes)
-    if (!IsInTargetTree(mesh)) mesh = nullptr;
+    if (!IsInSubtree(root, mesh)) mesh = nullptr;
   ResetLOD();
 }
 
@@ -193,7 +196,8 @@ void NiSkinningLODController::SaveBinary(NiObjectStream& stream) {
 bool NiSkinningLODController::IsEqualTo(const NiObject* other) const {
   if (!NiTimeController::IsEqualTo(other)) return false;
   const auto* c = static_cast<const NiSkinningLODController*>(other);
-  if (c->m_uiCurrentLOD != m_uiCurrentLOD || c->m_kBones.size() != m_kBones.size() || c->m_kLODs.size() != m_kLODs.size())
+  if (c->m_uiCurrentLOD != m_uiCurrentLOD || c->m_kBones.size() != m_kBones.size() ||
+      c->m_kLODs.size() != m_kLODs.size())
     return false;
   for (std::size_t i = 0; i < m_kLODs.size(); ++i) {
     if (m_kLODs[i].m_uiNumBones != c->m_kLODs[i].m_uiNumBones ||

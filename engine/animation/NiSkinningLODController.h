@@ -31,11 +31,15 @@ class NiSkinningLODController : public NiTimeController {
   std::uint32_t GetRequestedLOD() const { return m_uiRequestedLOD; }
   void SetRequestedLOD(std::uint32_t lod) { m_uiRequestedLOD = lod; }
   std::uint32_t GetNumberOfBoneLODs() const { return static_cast<std::uint32_t>(m_kLODs.size()); }
-  const LODInfo* GetLODInfo(std::uint32_t lod) const { return lod < m_kLODs.size() ? &m_kLODs[lod] : nullptr; }
+  const LODInfo* GetLODInfo(std::uint32_t lod) const {
+    return lod < m_kLODs.size() ? &m_kLODs[lod] : nullptr;
+  }
   std::uint32_t GetBoneCount() const { return static_cast<std::uint32_t>(m_kBones.size()); }
   NiNode* GetBoneAt(std::uint32_t index) const { return index < m_kBones.size() ? m_kBones[index] : nullptr; }
   std::uint32_t GetMeshCount() const { return static_cast<std::uint32_t>(m_kMeshes.size()); }
-  NiAVObject* GetMeshAt(std::uint32_t index) const { return index < m_kMeshes.size() ? m_kMeshes[index] : nullptr; }
+  NiAVObject* GetMeshAt(std::uint32_t index) const {
+    return index < m_kMeshes.size() ? m_kMeshes[index] : nullptr;
+  }
 
   // Current LOD "none", requested 0, then Update.
   void ResetLOD();
@@ -46,6 +50,11 @@ class NiSkinningLODController : public NiTimeController {
   // The largest LOD that still updates the bone; 0 with fewer than two
   // LODs; LOD count - 1 for an object that is not a bone.
   std::uint32_t GetBoneLOD(const NiAVObject* bone) const;
+
+  // Sets or clears flag bits of a scene object (none for null).
+  static void SetObjectFlag(NiAVObject* object, std::uint16_t mask, bool on);
+  // True when `object` is `root` or lies below it.
+  static bool IsInSubtree(const NiAVObject* root, const NiAVObject* object);
 
   // The first skinning LOD controller of the object's chain, else of its
   // subtree, depth first; null if none.
@@ -64,8 +73,6 @@ class NiSkinningLODController : public NiTimeController {
   static NiObject* CreateObject(const char** arguments, std::uint32_t count);
 
  private:
-  bool IsInTargetTree(const NiAVObject* object) const;
-
   std::uint32_t m_uiCurrentLOD = 0;
   std::uint32_t m_uiRequestedLOD = 0;
   std::vector<LODInfo> m_kLODs;

@@ -69,6 +69,7 @@ void NiStringPalette::SaveBinary(NiObjectStream& stream) {
 bool NiStringPalette::IsEqualTo(const NiObject* other) const {
   if (!NiObject::IsEqualTo(other)) return false;
   const auto* palette = static_cast<const NiStringPalette*>(other);
-  if (palette->m_uiAllocatedSize != m_uiAllocatedSize || palette->m_uiEndOfBuffer != m_uiEndOfBuffer) return false;
+  if (palette->m_uiAllocatedSize != m_uiAllocatedSize || palette->m_uiEndOfBuffer != m_uiEndOfBuffer)
+    return false;
   return m_uiAllocatedSize == 0 || std::memcmp(m_pcBuffer, palette->m_pcBuffer, m_uiAllocatedSize) == 0;
 }

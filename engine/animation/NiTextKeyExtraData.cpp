@@ -61,7 +61,8 @@ bool NiTextKeyExtraData::IsEqualTo(const NiObject* other) const {
   const auto* data = static_cast<const NiTextKeyExtraData*>(other);
   if (data->m_uiNumKeys != m_uiNumKeys) return false;
   for (std::uint32_t i = 0; i < m_uiNumKeys; ++i) {
-    if (m_pkKeys[i].m_fTime != data->m_pkKeys[i].m_fTime || !(m_pkKeys[i].m_kText == data->m_pkKeys[i].m_kText))
+    if (m_pkKeys[i].m_fTime != data->m_pkKeys[i].m_fTime ||
+        !(m_pkKeys[i].m_kText == data->m_pkKeys[i].m_kText))
       return false;
   }
   return true;
@@ -77,7 +78,8 @@ void NiTextKeyExtraData::AddDebugStrings(NiDebugStringList* strings) const {
     const char* text = m_pkKeys[i].m_kText.GetText();
     char* label = NiDebugText("Text", text != nullptr ? text : "NULL");
     char joined[512];
-    std::snprintf(joined, sizeof(joined), "%s : %s", time != nullptr ? time : "", label != nullptr ? label : "");
+    std::snprintf(joined, sizeof(joined), "%s : %s", time != nullptr ? time : "",
+                  label != nullptr ? label : "");
     NiRawFree(time);
     NiRawFree(label);
     strings->Add(NiDebugText("TextKey", joined));

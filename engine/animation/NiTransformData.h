@@ -22,9 +22,15 @@ class NiTransformData : public NiObject {
   NiKeyType GetScaleType() const { return m_kScale.GetType(); }
   std::uint8_t GetScaleKeySize() const { return m_kScale.GetKeySize(); }
 
-  void ReplaceRotationKeys(NiKey* keys, std::uint32_t count, NiKeyType type) { m_kRot.Replace(keys, count, type); }
-  void ReplacePositionKeys(NiKey* keys, std::uint32_t count, NiKeyType type) { m_kPos.Replace(keys, count, type); }
-  void ReplaceScaleKeys(NiKey* keys, std::uint32_t count, NiKeyType type) { m_kScale.Replace(keys, count, type); }
+  void ReplaceRotationKeys(NiKey* keys, std::uint32_t count, NiKeyType type) {
+    m_kRot.Replace(keys, count, type);
+  }
+  void ReplacePositionKeys(NiKey* keys, std::uint32_t count, NiKeyType type) {
+    m_kPos.Replace(keys, count, type);
+  }
+  void ReplaceScaleKeys(NiKey* keys, std::uint32_t count, NiKeyType type) {
+    m_kScale.Replace(keys, count, type);
+  }
   // A stream copy whose curves hold their keys in [start, end].
   NiTransformData* CopyRange(float start, float end) const;
   // Keys at start and end on every curve that has keys: rotation, position,

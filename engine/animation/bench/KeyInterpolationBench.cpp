@@ -89,7 +89,9 @@ Channels MakeChannels(std::uint32_t content, NiKeyType type) {
           v[3] = 0.0f;
           break;
         }
-        case KEY_BOOL: *reinterpret_cast<std::uint8_t*>(v) = static_cast<std::uint8_t>(k & 1); break;
+        case KEY_BOOL:
+          *reinterpret_cast<std::uint8_t*>(v) = static_cast<std::uint8_t>(k & 1);
+          break;
         case KEY_POS:
           v[0] = x;
           v[1] = -x;
@@ -99,10 +101,13 @@ Channels MakeChannels(std::uint32_t content, NiKeyType type) {
           v[0] = v[1] = v[2] = 0.1f * x;
           v[3] = 1.0f;
           break;
-        default: v[0] = x; break;
+        default:
+          v[0] = x;
+          break;
       }
     }
-    if (NiKeyOps::ms_apfnComputeDerived[index] != nullptr) NiKeyOps::ms_apfnComputeDerived[index](keys, kKeys, c.size);
+    if (NiKeyOps::ms_apfnComputeDerived[index] != nullptr)
+      NiKeyOps::ms_apfnComputeDerived[index](keys, kKeys, c.size);
     c.keys[ch] = keys;
   }
   return c;
@@ -172,7 +177,7 @@ void BM_Baseline_FlatLinear(benchmark::State& state) {
 }
 BENCHMARK(BM_Baseline_FlatLinear)->Unit(benchmark::kMillisecond);
 
-#define KEY_BENCH(name, V, content, type) \
+#define KEY_BENCH(name, V, content, type)                                   \
   void BM_##name(benchmark::State& state) { Run<V>(state, content, type); } \
   BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond);
 

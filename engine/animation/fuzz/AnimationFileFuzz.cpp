@@ -39,13 +39,14 @@ void PlayCurve(const NiKeyCurve& curve) {
                                        curve.GetKeySize(), v);
         float start, end, terms[4];
         std::uint32_t r = 0;
-        NiKeySearch::SegmentAt(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(), r, curve.GetKeySize(), start,
-                               end, terms);
+        NiKeySearch::SegmentAt(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(), r, curve.GetKeySize(),
+                               start, end, terms);
         break;
       }
       case KEY_POS: {
         NiPoint3 v;
-        NiKeySearch::InterpolateClamped(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(), curve.GetKeySize(), v);
+        NiKeySearch::InterpolateClamped(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(),
+                                        curve.GetKeySize(), v);
         break;
       }
       case KEY_ROT: {
@@ -66,7 +67,8 @@ void PlayCurve(const NiKeyCurve& curve) {
                                        curve.GetKeySize(), v);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -137,7 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   void* buffer = nullptr;
   std::uint32_t saved = 0;
   NiObjectStream writer;
-  for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) writer.AddTopLevelObject(stream.GetTopLevelObjectAt(i));
+  for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i)
+    writer.AddTopLevelObject(stream.GetTopLevelObjectAt(i));
   if (writer.SaveToMemory(buffer, saved)) {
     NiObjectStream again;
     if (again.LoadFromMemory(buffer, saved)) {

@@ -115,8 +115,8 @@ TEST(KeyData, EulerRotationDataRoundTripsAndReplacingFreesTheAxes) {
   NiKey* x = NiKeyOps::ms_apfnCreateArray[NiKeyOps::Index(KEY_FLOAT, INTERP_TCB)](2);
   static_cast<NiKeyFloatTCB*>(x)[1].m_fTime = 1.0f;
   static_cast<NiKeyFloatTCB*>(x)[1].m_fValue = 3.0f;
-  NiKeyOps::SetEulerAxes(static_cast<NiKeyRotEuler*>(keys), x, 2, INTERP_TCB, nullptr, 0, INTERP_NONE, nullptr, 0,
-                         INTERP_NONE);
+  NiKeyOps::SetEulerAxes(static_cast<NiKeyRotEuler*>(keys), x, 2, INTERP_TCB, nullptr, 0, INTERP_NONE,
+                         nullptr, 0, INTERP_NONE);
   data->ReplaceKeys(keys, 1, INTERP_EULER);
   auto copy = RoundTrip(data);
   ASSERT_NE(copy, nullptr);

@@ -21,10 +21,9 @@ NiKey* MakeFloatKeys(NiKeyType type, const std::vector<std::pair<float, float>>&
 }
 
 TEST(KeyTables, TwentyOneKindsWithTheirSizesAndASecondRegistrationWritesNothing) {
-  const std::vector<std::pair<int, int>> sizes = {{0, 8},   {1, 8},   {2, 16},  {3, 28},  {5, 8},   {6, 16},
-                                                  {7, 16},  {8, 64},  {9, 76},  {11, 16}, {12, 20}, {13, 20},
-                                                  {14, 36}, {15, 64}, {17, 20}, {18, 20}, {19, 20}, {23, 20},
-                                                  {30, 8},  {35, 8}};
+  const std::vector<std::pair<int, int>> sizes = {
+      {0, 8},   {1, 8},   {2, 16},  {3, 28},  {5, 8},   {6, 16},  {7, 16},  {8, 64},  {9, 76}, {11, 16},
+      {12, 20}, {13, 20}, {14, 36}, {15, 64}, {17, 20}, {18, 20}, {19, 20}, {23, 20}, {30, 8}, {35, 8}};
   for (auto [index, size] : sizes) EXPECT_EQ(NiKeyOps::ms_aucKeySize[index], size) << index;
   EXPECT_EQ(NiKeyOps::ms_aucKeySize[16], sizeof(NiKeyRotEuler));
   int kinds = 0;
@@ -90,7 +89,8 @@ TEST(KeySearch, ForwardPlayThenJumpBackAndPastTheEnd) {
 }
 
 TEST(KeySearch, EqualTimesStepToTheLaterKeyWithoutInfOrNaN) {
-  NiKey* keys = MakeFloatKeys<NiKeyFloatLinear>(INTERP_LINEAR, {{0.0f, 0.0f}, {1.0f, 4.0f}, {1.0f, 8.0f}, {2.0f, 9.0f}});
+  NiKey* keys = MakeFloatKeys<NiKeyFloatLinear>(INTERP_LINEAR,
+                                                {{0.0f, 0.0f}, {1.0f, 4.0f}, {1.0f, 8.0f}, {2.0f, 9.0f}});
   for (float t : {0.0f, 0.5f, 1.0f, 1.5f, 3.0f}) {
     std::uint32_t resume = 0;
     float value = 0.0f;
@@ -174,7 +174,8 @@ TEST(KeyInsert, ExistingTimeFailsAndNewTimesKeepOrder) {
   // An empty Bezier curve gets one key with value 0 and zero tangents.
   NiKey* bezier = nullptr;
   std::uint32_t bezierCount = 0;
-  EXPECT_TRUE(NiKeyOps::ms_apfnInsertKey[NiKeyOps::Index(KEY_FLOAT, INTERP_BEZIER)](2.0f, bezier, bezierCount));
+  EXPECT_TRUE(
+      NiKeyOps::ms_apfnInsertKey[NiKeyOps::Index(KEY_FLOAT, INTERP_BEZIER)](2.0f, bezier, bezierCount));
   ASSERT_EQ(bezierCount, 1u);
   const auto* b = static_cast<NiKeyFloatBezier*>(bezier);
   EXPECT_EQ(b->m_fTime, 2.0f);
@@ -214,7 +215,8 @@ TEST(KeyInsert, BezierSplitKeepsTheCurve) {
 }
 
 TEST(KeyRanges, CopyAndRangeEnds) {
-  NiKey* keys = MakeFloatKeys<NiKeyFloatLinear>(INTERP_LINEAR, {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 3.0f}});
+  NiKey* keys = MakeFloatKeys<NiKeyFloatLinear>(INTERP_LINEAR,
+                                                {{0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 2.0f}, {3.0f, 3.0f}});
   NiKey* copy = nullptr;
   std::uint32_t copyCount = 0;
   NiKeyOps::CopyKeysInRange(KEY_FLOAT, INTERP_LINEAR, keys, 4, 1.0f, 2.0f, copy, copyCount);

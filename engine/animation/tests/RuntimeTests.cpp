@@ -39,8 +39,8 @@ TEST(IDTags, EmptyTextsHashToZeroAndNamesCompareByHandle) {
   const IDTag empty;
   EXPECT_EQ(empty.GetHashValue31(), 0);
   EXPECT_EQ(empty.GetHashValue127(), 0);
-  const IDTag a{NiFixedString("Bip01"), NiFixedString(), NiFixedString("NiTransformController"), NiFixedString(),
-                NiFixedString()};
+  const IDTag a{NiFixedString("Bip01"), NiFixedString(), NiFixedString("NiTransformController"),
+                NiFixedString(), NiFixedString()};
   const std::uint16_t hash = IDTag::Hash("Bip01", nullptr, "NiTransformController", nullptr, nullptr);
   EXPECT_EQ(a.GetHashValue31(), hash % 31);
   EXPECT_EQ(a.GetHashValue127(), hash % 127);
@@ -114,8 +114,8 @@ TEST(SequenceData, RoundTripsAndRefusesStreamsWithoutPalette) {
   data->SetAccumRootName(NiFixedString("Bip01"));
   data->SetAccumFlags(0x4001);
   NiPointer<NiConstFloatEvaluator> e = new NiConstFloatEvaluator(0.5f);
-  e->SetIDTag(IDTag{NiFixedString("Bip01"), NiFixedString(), NiFixedString("NiFloatController"), NiFixedString(),
-                    NiFixedString()});
+  e->SetIDTag(IDTag{NiFixedString("Bip01"), NiFixedString(), NiFixedString("NiFloatController"),
+                    NiFixedString(), NiFixedString()});
   data->AddEvaluator(e);
   data->SetTextKeys(MorphKeys({{0.0f, "start"}, {1.5f, "end"}}));
   auto loaded = scenetools::SceneBuilder::Load(scenetools::SceneBuilder::Save({data}));
@@ -195,7 +195,8 @@ TEST(PoseBinding, AccumulationRootGetsSixSlotsOnOneRecord) {
   EXPECT_EQ(binding->GetKindCount(3), 2);  // point3
   EXPECT_EQ(binding->GetKindCount(4), 2);  // rotation
   EXPECT_EQ(binding->GetNumAccumSlots(), 2);
-  const NiPoseBinding::BindInfo* info = binding->FindBindInfo("Bip01", nullptr, "NiTransformController", nullptr, nullptr);
+  const NiPoseBinding::BindInfo* info =
+      binding->FindBindInfo("Bip01", nullptr, "NiTransformController", nullptr, nullptr);
   ASSERT_NE(info, nullptr);
   EXPECT_EQ(info->GetHandle(8), NiPoseBinding::MakeHandle(8, 0));
   EXPECT_EQ(info->GetHandle(16), NiPoseBinding::MakeHandle(16, 0));
@@ -259,7 +260,8 @@ TEST(PoseBinding, StoredSlotCountAndHashSizeAreVerified) {
     if (badHash[i] == 31 && badHash[i + 1] == 0) {
       bool buckets = true;
       for (std::size_t b = 0; b < 31 && buckets; ++b) {
-        const std::uint16_t v = static_cast<std::uint16_t>(badHash[i + 2 + 2 * b] | (badHash[i + 3 + 2 * b] << 8));
+        const std::uint16_t v =
+            static_cast<std::uint16_t>(badHash[i + 2 + 2 * b] | (badHash[i + 3 + 2 * b] << 8));
         buckets = v == 0xFFFF || v < 2;
       }
       if (buckets) {
@@ -319,7 +321,8 @@ TEST(PoseBlender, SamePriorityWeightsAndOppositeQuaternions) {
   NiPoseBufferPtr c = new NiPoseBuffer(binding);
   c->SetValid(floatHandle, true);
   *static_cast<float*>(c->GetItem(floatHandle)) = 100.0f;
-  NiPoseBlender::Input eased[3] = {{a, 9, 0.25f, 0.25f, nullptr}, {b, 5, 1.0f, 1.0f, nullptr}, {c, 1, 1.0f, 1.0f, nullptr}};
+  NiPoseBlender::Input eased[3] = {
+      {a, 9, 0.25f, 0.25f, nullptr}, {b, 5, 1.0f, 1.0f, nullptr}, {c, 1, 1.0f, 1.0f, nullptr}};
   ASSERT_TRUE(blender->Blend(eased, 3, 0, out, sequence));
   EXPECT_FLOAT_EQ(*static_cast<float*>(out->GetItem(floatHandle)), 0.25f * 2.0f + 0.75f * 6.0f);
   EXPECT_NE(c->GetFlagArray()[floatSlot] & NiPoseBuffer::EXCLUDED_FLAG, 0u);

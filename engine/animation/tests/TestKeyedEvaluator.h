@@ -11,8 +11,8 @@ class TestKeyedEvaluator : public NiKeyBasedEvaluator {
       : m_eContent(content), m_pkKeys(keys), m_uiCount(count), m_eType(type) {
     SetIDTag(IDTag(NiFixedString(name), NiFixedString(), NiFixedString("NiFloatController"), NiFixedString(),
                    NiFixedString()));
-    static constexpr std::uint8_t kChannel[] = {EVALFLOATCHANNEL, EVALPOINT3CHANNEL, EVALROTCHANNEL,
-                                                EVALCOLORCHANNEL, 0, EVALBOOLCHANNEL};
+    static constexpr std::uint8_t kChannel[] = {
+        EVALFLOATCHANNEL, EVALPOINT3CHANNEL, EVALROTCHANNEL, EVALCOLORCHANNEL, 0, EVALBOOLCHANNEL};
     SetRawEvalChannelType(0, kChannel[content]);
   }
   ~TestKeyedEvaluator() override { NiKeyOps::FreeArray(m_eContent, m_eType, m_pkKeys, m_uiCount); }
@@ -37,7 +37,8 @@ class TestKeyedEvaluator : public NiKeyBasedEvaluator {
     return NiEvaluatorChannelFill::InitKeyedChannel(record, m_eContent, m_pkKeys, m_uiCount, m_eType,
                                                     GetKeyStride(0), OutputIndex(handle));
   }
-  bool UpdateChannel(float time, std::uint32_t channel, NiEvaluatorSPData* record, void* value) const override {
+  bool UpdateChannel(float time, std::uint32_t channel, NiEvaluatorSPData* record,
+                     void* value) const override {
     if (channel != 0 || record == nullptr || !record->EnsureSegment(time)) return false;
     return record->EvaluateSegment(time, value);
   }

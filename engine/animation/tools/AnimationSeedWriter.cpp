@@ -57,7 +57,8 @@ NiKey* Keys(NiKeyContent content, NiKeyType type, std::uint32_t count) {
 }
 
 IDTag Tag(const char* object, const char* controller) {
-  return IDTag{NiFixedString(object), NiFixedString(), NiFixedString(controller), NiFixedString(), NiFixedString()};
+  return IDTag{NiFixedString(object), NiFixedString(), NiFixedString(controller), NiFixedString(),
+               NiFixedString()};
 }
 
 bool Write(const std::string& folder, const char* name, const std::vector<NiObject*>& objects) {
@@ -86,8 +87,9 @@ int main(int argc, char** argv) {
     rot->ReplaceKeys(Keys(KEY_ROT, INTERP_TCB, 3), 3, INTERP_TCB);
     NiPointer<NiRotData> euler = new NiRotData;
     NiKey* e = NiKeyOps::ms_apfnCreateArray[NiKeyOps::Index(KEY_ROT, INTERP_EULER)](1);
-    NiKeyOps::SetEulerAxes(static_cast<NiKeyRotEuler*>(e), Keys(KEY_FLOAT, INTERP_LINEAR, 2), 2, INTERP_LINEAR,
-                           nullptr, 0, INTERP_NONE, Keys(KEY_FLOAT, INTERP_BEZIER, 2), 2, INTERP_BEZIER);
+    NiKeyOps::SetEulerAxes(static_cast<NiKeyRotEuler*>(e), Keys(KEY_FLOAT, INTERP_LINEAR, 2), 2,
+                           INTERP_LINEAR, nullptr, 0, INTERP_NONE, Keys(KEY_FLOAT, INTERP_BEZIER, 2), 2,
+                           INTERP_BEZIER);
     euler->ReplaceKeys(e, 1, INTERP_EULER);
     NiPointer<NiColorData> color = new NiColorData;
     color->ReplaceKeys(Keys(KEY_COLOR, INTERP_STEP, 2), 2, INTERP_STEP);
