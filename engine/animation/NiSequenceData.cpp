@@ -140,7 +140,8 @@ float NiSequenceData::MapMorphTime(const NiSequenceData* other, float time) cons
     if (key.m_fTime < s) before = &key;
     if (key.m_fTime >= s && after == nullptr) after = &key;
   }
-  if (first == nullptr) return 0.0f;
+  // No morph key, or a time that orders against none (NaN).
+  if (first == nullptr || (before == nullptr && after == nullptr)) return 0.0f;
   float base, span;
   bool wrapped;
   if (after != nullptr) {
