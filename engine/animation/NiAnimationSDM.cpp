@@ -1,7 +1,11 @@
 #include "engine/animation/NiAnimationSDM.h"
 
+#include "engine/animation/NiAnimationLoaders.h"
+
 NiImplementSDM(NiAnimation, "NiMesh NiFloodgate NiMain")
 
-    void NiAnimationSDM::SetUp() {}
+    void NiAnimationSDM::SetUp() {
+  NiAnimationLoaders::Register();
+}
 
-void NiAnimationSDM::TearDown() {}
+void NiAnimationSDM::TearDown() { NiAnimationLoaders::Unregister(); }

@@ -22,7 +22,13 @@ NiAVObject* NiDefaultAVObjectPalette::GetAVObject(const char* name) {
   if (name == nullptr || name[0] == '\0') return nullptr;
   const NiFixedString key(name);
   NiAVObject* object = nullptr;
-  return m_kHash.GetAt(key.GetText(), object) ? object : nullptr;
+  if (m_kHash.GetAt(key.GetText(), object)) return object;
+  // A name not yet entered is searched below the scene root; a found object
+  // is entered, a miss is not.
+  if (m_pkScene == nullptr) return nullptr;
+  object = m_pkScene->GetObjectByName(key);
+  if (object != nullptr) SetAVObject(name, object);
+  return object;
 }
 
 void NiDefaultAVObjectPalette::SetAVObject(const char* name, NiAVObject* object) {

@@ -18,7 +18,9 @@ class NiDefaultAVObjectPalette : public NiAVObjectPalette {
   explicit NiDefaultAVObjectPalette(NiAVObject* scene = nullptr);
   ~NiDefaultAVObjectPalette() override;
 
-  // Null and empty names are not entered; a null object removes the entry.
+  // The entered object; otherwise the object of that name below the scene
+  // root, which is then entered (misses are not). Null and empty names are
+  // not entered; a null object removes the entry.
   NiAVObject* GetAVObject(const char* name) override;
   void SetAVObject(const char* name, NiAVObject* object) override;
   void RemoveAllObjects();

@@ -222,6 +222,27 @@ TEST_F(SwitchAndBillboard, PalettesFindObjectsByName) {
   EXPECT_LT(first, second);
 }
 
+TEST_F(SwitchAndBillboard, PalettesSearchTheSceneAndCacheOnlyWhatTheyFind) {
+  NiNodePtr root = SceneBuilder::MakeNode("root");
+  NiNodePtr arm = SceneBuilder::MakeNode("arm");
+  NiNodePtr hand = SceneBuilder::MakeNode("hand");
+  root->AttachChild(arm);
+  arm->AttachChild(hand);
+  NiDefaultAVObjectPalettePtr palette = new NiDefaultAVObjectPalette(root);
+  EXPECT_EQ(palette->GetAVObject("hand"), hand);
+  EXPECT_EQ(palette->GetCount(), 1u);
+  // The cached entry answers even after the object left the scene.
+  arm->DetachChild(hand);
+  EXPECT_EQ(palette->GetAVObject("hand"), hand);
+  EXPECT_EQ(palette->GetAVObject("tail"), nullptr);
+  EXPECT_EQ(palette->GetAVObject("tail"), nullptr);
+  EXPECT_EQ(palette->GetCount(), 1u);  // misses are not cached
+  palette->SetAVObject("hand", nullptr);
+  EXPECT_EQ(palette->GetAVObject("hand"), nullptr);  // searched again: gone
+  NiDefaultAVObjectPalettePtr rootless = new NiDefaultAVObjectPalette;
+  EXPECT_EQ(rootless->GetAVObject("arm"), nullptr);
+}
+
 TEST_F(SwitchAndBillboard, PalettesRoundTripWithTheirScene) {
   NiNodePtr root = SceneBuilder::MakeNode("root");
   NiNodePtr arm = SceneBuilder::MakeNode("arm");

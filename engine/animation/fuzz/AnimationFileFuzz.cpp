@@ -1,0 +1,155 @@
+// Scene and animation file loading under arbitrary bytes, with the
+// animation library's classes registered. What loads is described, copied,
+// compared, saved and loaded again; key data is evaluated at a few times,
+// sequence data is bound, laid out in a scratch pad and played, and level
+// of detail is applied, as the game would use them.
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/animation/NiAnimationSDM.h"
+#include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiColorData.h"
+#include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiKeySearch.h"
+#include "engine/animation/NiPosData.h"
+#include "engine/animation/NiPoseBinding.h"
+#include "engine/animation/NiPoseBuffer.h"
+#include "engine/animation/NiRotData.h"
+#include "engine/animation/NiScratchPad.h"
+#include "engine/animation/NiSequenceData.h"
+#include "engine/animation/NiSkinningLODController.h"
+#include "engine/animation/NiTransformData.h"
+#include "engine/main/init/NiInit.h"
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/system/NiDebugStringList.h"
+#include "engine/system/NiMemObject.h"
+
+namespace {
+
+constexpr float kTimes[] = {-1.0f, 0.0f, 0.25f, 1.0f, 7.5f};
+
+void PlayCurve(const NiKeyCurve& curve) {
+  if (curve.GetNumKeys() == 0) return;
+  std::uint32_t resume = 0;
+  for (float t : kTimes) {
+    switch (curve.GetContent()) {
+      case KEY_FLOAT: {
+        float v;
+        NiKeySearch::InterpolateCached(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(), resume,
+                                       curve.GetKeySize(), v);
+        float start, end, terms[4];
+        std::uint32_t r = 0;
+        NiKeySearch::SegmentAt(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(), r, curve.GetKeySize(),
+                               start, end, terms);
+        break;
+      }
+      case KEY_POS: {
+        NiPoint3 v;
+        NiKeySearch::InterpolateClamped(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(),
+                                        curve.GetKeySize(), v);
+        break;
+      }
+      case KEY_ROT: {
+        NiQuaternion v;
+        NiKeySearch::InterpolateRotation(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(), resume,
+                                         curve.GetKeySize(), v);
+        break;
+      }
+      case KEY_COLOR: {
+        NiColorA v;
+        NiKeySearch::InterpolateCached(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(), resume,
+                                       curve.GetKeySize(), v);
+        break;
+      }
+      case KEY_BOOL: {
+        std::uint8_t v;
+        NiKeySearch::InterpolateCached(t, curve.GetKeys(), curve.GetType(), curve.GetNumKeys(), resume,
+                                       curve.GetKeySize(), v);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+void PlaySequence(NiSequenceData* data) {
+  NiPoseBindingPtr binding = new NiPoseBinding(nullptr, nullptr, nullptr);
+  binding->AddSequenceBindings(data, nullptr, nullptr);
+  NiPoseBufferPtr pose = new NiPoseBuffer(binding);
+  NiScratchPadPtr pad = new NiScratchPad;
+  NiScratchPad::Setup setup;
+  setup.m_pkData = data;
+  setup.m_pkBinding = binding;
+  setup.m_pkPoseBuffer = pose;
+  setup.m_kAccumRootName = data->GetAccumRootName();
+  if (!pad->Init(setup)) return;
+  for (float t : kTimes) pad->Update(t, data->ScaleTime(t), 0, pose);
+  data->FindTextKeyTime("start");
+  data->MapMorphTime(data, 0.5f);
+}
+
+void Exercise(NiObject* object) {
+  if (object == nullptr) return;
+  {
+    NiDebugStringList strings;
+    object->AddDebugStrings(&strings);
+  }
+  NiObjectPtr copy = object->Clone();
+  if (copy != nullptr) copy->IsEqualTo(object);
+  if (auto* data = NiDynamicCast<NiFloatData>(object)) PlayCurve(data->GetCurve());
+  if (auto* data = NiDynamicCast<NiPosData>(object)) PlayCurve(data->GetCurve());
+  if (auto* data = NiDynamicCast<NiRotData>(object)) PlayCurve(data->GetCurve());
+  if (auto* data = NiDynamicCast<NiColorData>(object)) PlayCurve(data->GetCurve());
+  if (auto* data = NiDynamicCast<NiBoolData>(object)) {
+    PlayCurve(data->GetCurve());
+    NiPointer<NiBoolData> range = data->CopyRange(0.0f, 1.0f);
+  }
+  if (auto* data = NiDynamicCast<NiTransformData>(object)) {
+    NiPointer<NiTransformData> range = data->CopyRange(0.0f, 1.0f);
+    data->EnsureKeysAtRange(0.0f, 2.0f);
+  }
+  if (auto* data = NiDynamicCast<NiSequenceData>(object)) PlaySequence(data);
+  if (auto* binding = NiDynamicCast<NiPoseBinding>(object)) {
+    NiPoseBufferPtr pose = new NiPoseBuffer(binding);
+    for (std::uint16_t i = 0; i < binding->GetNumBindInfos(); ++i) {
+      const NiPoseBinding::BindInfo& info = binding->GetBindInfos()[i];
+      binding->FindBindInfo(info.m_kAVObjectName, info.m_kPropertyType, info.m_kCtlrType, info.m_kCtlrID,
+                            info.m_kEvaluatorID);
+      pose->SetValid(info.m_uiHandle, true);
+    }
+  }
+  if (auto* lod = NiDynamicCast<NiSkinningLODController>(object)) {
+    for (std::uint32_t l = 0; l <= lod->GetNumberOfBoneLODs(); ++l) {
+      lod->SetRequestedLOD(l);
+      lod->Update(0.0f);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool started = NiInit();
+  if (!started || size > 0x7FFFFFFF) return 0;
+  NiObjectStream stream;
+  if (!stream.LoadFromMemory(data, static_cast<std::uint32_t>(size))) return 0;
+  for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) Exercise(stream.GetTopLevelObjectAt(i));
+
+  void* buffer = nullptr;
+  std::uint32_t saved = 0;
+  NiObjectStream writer;
+  for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i)
+    writer.AddTopLevelObject(stream.GetTopLevelObjectAt(i));
+  if (writer.SaveToMemory(buffer, saved)) {
+    NiObjectStream again;
+    if (again.LoadFromMemory(buffer, saved)) {
+      for (std::uint32_t i = 0; i < again.GetTopLevelObjectCount(); ++i) {
+        NiObject* first = stream.GetTopLevelObjectAt(i);
+        if (first != nullptr) first->IsEqualTo(again.GetTopLevelObjectAt(i));
+      }
+    }
+    NiRawFree(buffer);
+  }
+  return 0;
+}
