@@ -222,6 +222,21 @@ void TriangleAxes(const NiOrientedBox& box, const NiPoint3& e0, const NiPoint3& 
 
 float Sign(float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f); }
 
+// The axes across the relative motion v, on which the offset d0's
+// projection stays fixed: whether one keeps the boxes apart throughout.
+bool MotionAxesSeparate(const NiOrientedBox& boxA, const NiOrientedBox& boxB, const NiPoint3& v,
+                        const NiPoint3& d0) {
+  const NiPoint3 w = v.Cross(d0);
+  for (const NiOrientedBox* box : {&boxA, &boxB}) {
+    for (int i = 0; i < 3; ++i) {
+      const NiPoint3 axis = box->m_akAxis[i].Cross(v);
+      const float r = ProjectedRadius(boxA, axis) + ProjectedRadius(boxB, axis);
+      if (r < std::fabs(box->m_akAxis[i] * w)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 bool NiBoxIntersect::TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA,
@@ -248,14 +263,178 @@ bool NiBoxIntersect::TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
       if (separates(boxA.m_akAxis[i].Cross(boxB.m_akAxis[j]))) return false;
     }
   }
-  // Axes across the motion: the offset's projection stays fixed.
-  const NiPoint3 w = v.Cross(d0);
-  for (const NiOrientedBox* box : {&boxA, &boxB}) {
-    for (int i = 0; i < 3; ++i) {
-      const NiPoint3 axis = box->m_akAxis[i].Cross(v);
-      const float r = ProjectedRadius(boxA, axis) + ProjectedRadius(boxB, axis);
-      if (r < std::fabs(box->m_akAxis[i] * w)) return false;
+  return !MotionAxesSeparate(boxA, boxB, v, d0);
+}
+
+namespace {
+
+constexpr float kEpsilon = 1.1920929e-7f;
+
+// Snaps the point onto the box placed at time t when it lies outside the
+// box: coordinates beyond 0.99 of a half-extent move to the face.
+NiPoint3 ClampOntoBox(const NiPoint3& point, const NiOrientedBox& box, const NiPoint3& velocity, float t) {
+  const NiPoint3 centre = box.m_kCenter + velocity * t;
+  const NiPoint3 u = point - centre;
+  NiPoint3 result = centre;
+  for (int m = 0; m < 3; ++m) {
+    float coordinate = box.m_akAxis[m] * u;
+    const float extent = box.m_afExtent[m];
+    if (coordinate > 0.99f * extent) {
+      coordinate = extent;
+    } else if (coordinate < -0.99f * extent) {
+      coordinate = -extent;
     }
+    result += box.m_akAxis[m] * coordinate;
+  }
+  return result;
+}
+
+// Pulls a contact point onto each box that a small sphere resting at the
+// point does not reach over the interval.
+NiPoint3 ClampContactToBoxes(const NiPoint3& point, float t, float time, NiBoxBV& a, const NiPoint3& velocityA,
+                             NiBoxBV& b, const NiPoint3& velocityB) {
+  NiSphereBV probe(0.01f, point);
+  NiPoint3 result = point;
+  if (!NiBoxIntersect::TestBoxSphere(time, a, velocityA, probe, NiPoint3::ZERO)) {
+    result = ClampOntoBox(result, a.GetBox(), velocityA, t);
+  }
+  if (!NiBoxIntersect::TestBoxSphere(time, b, velocityB, probe, NiPoint3::ZERO)) {
+    result = ClampOntoBox(result, b.GetBox(), velocityB, t);
+  }
+  return result;
+}
+
+}  // namespace
+
+bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA, NiBoundingVolume& b,
+                                const NiPoint3& velocityB, float& contactTime, NiPoint3& point,
+                                bool wantNormals, NiPoint3& normalA, NiPoint3& normalB) {
+  auto& volumeA = static_cast<NiBoxBV&>(a);
+  auto& volumeB = static_cast<NiBoxBV&>(b);
+  const NiOrientedBox& boxA = volumeA.GetBox();
+  const NiOrientedBox& boxB = volumeB.GetBox();
+  const NiPoint3* A = boxA.m_akAxis;
+  const NiPoint3* B = boxB.m_akAxis;
+  const float* ea = boxA.m_afExtent;
+  const float* eb = boxB.m_afExtent;
+  const NiPoint3 d = boxB.m_kCenter - boxA.m_kCenter;
+  const NiPoint3 w = velocityB - velocityA;
+  const NiPoint3 d1 = d + w * time;
+  float c[3][3];
+  float e[3][3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      c[i][j] = A[i] * B[j];
+      e[i][j] = std::fabs(c[i][j]);
+    }
+  }
+  const float ad[3] = {A[0] * d, A[1] * d, A[2] * d};
+  const float ad1[3] = {A[0] * d1, A[1] * d1, A[2] * d1};
+
+  float t = 0.0f;
+  contactTime = t;
+  int k = 0;
+  float side = 0.0f;
+  // One axis: false when it separates over the whole interval; otherwise a
+  // gap open at time 0 gives the time it closes.
+  auto axis = [&](int number, float p0, float p1, float r) {
+    if (p0 > r) {
+      if (p1 > r) return false;
+      const float tc = time * (r - p0) / (p1 - p0);
+      if (tc > t + kEpsilon) {
+        t = tc;
+        k = number;
+        side = 1.0f;
+        contactTime = t;
+      }
+    } else if (p0 < -r) {
+      if (p1 < -r) return false;
+      const float tc = -time * (p0 + r) / (p1 - p0);
+      if (tc > t + kEpsilon) {
+        t = tc;
+        k = number;
+        side = -1.0f;
+        contactTime = t;
+      }
+    }
+    return true;
+  };
+  for (int i = 0; i < 3; ++i) {
+    const float r = ea[i] + eb[0] * e[i][0] + eb[1] * e[i][1] + eb[2] * e[i][2];
+    if (!axis(1 + i, ad[i], ad1[i], r)) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float r = eb[j] + ea[0] * e[0][j] + ea[1] * e[1][j] + ea[2] * e[2][j];
+    if (!axis(4 + j, B[j] * d, B[j] * d1, r)) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int j1 = (j + 1) % 3;
+      const int j2 = (j + 2) % 3;
+      const float p0 = c[i1][j] * ad[i2] - c[i2][j] * ad[i1];
+      const float p1 = c[i1][j] * ad1[i2] - c[i2][j] * ad1[i1];
+      const float r = ea[i1] * e[i2][j] + ea[i2] * e[i1][j] + eb[j1] * e[i][j2] + eb[j2] * e[i][j1];
+      if (!axis(7 + i * 3 + j, p0, p1, r)) return false;
+    }
+  }
+  // Paths that only pass each other: an axis across the motion keeps the
+  // boxes apart over the whole interval.
+  if (MotionAxesSeparate(boxA, boxB, w, d)) return false;
+
+  NiPoint3 normal;
+  if (k == 0) {
+    point = (boxA.m_kCenter + boxB.m_kCenter) * 0.5f;
+    normal = point - boxA.m_kCenter;
+  } else {
+    const NiPoint3 centreA = boxA.m_kCenter + velocityA * t;
+    const NiPoint3 centreB = boxB.m_kCenter + velocityB * t;
+    if (k <= 3) {
+      const int i = k - 1;
+      point = centreB;
+      for (int j = 0; j < 3; ++j) point += B[j] * (-side * Sign(c[i][j]) * eb[j]);
+      normal = A[i] * side;
+    } else if (k <= 6) {
+      const int j = k - 4;
+      point = centreA;
+      for (int i = 0; i < 3; ++i) point += A[i] * (side * Sign(c[i][j]) * ea[i]);
+      normal = B[j] * side;
+    } else {
+      const int i = (k - 7) / 3;
+      const int j = (k - 7) % 3;
+      const int i1 = (i + 1) % 3;
+      const int i2 = (i + 2) % 3;
+      const int j1 = (j + 1) % 3;
+      const int j2 = (j + 2) % 3;
+      float x[3];
+      x[i1] = -side * Sign(c[i2][j]) * ea[i1];
+      x[i2] = side * Sign(c[i1][j]) * ea[i2];
+      const float yj1 = -side * Sign(c[i][j2]) * eb[j1];
+      const float yj2 = side * Sign(c[i][j1]) * eb[j2];
+      const float det = 1.0f - c[i][j] * c[i][j];
+      if (std::fabs(det) <= 1e-6f) {
+        x[i] = 0.0f;
+      } else {
+        const NiPoint3 dt = d + w * t;
+        x[i] = (A[i] * dt + c[i][j] * (x[i1] * c[i1][j] + x[i2] * c[i2][j] - B[j] * dt) + yj1 * c[i][j1] +
+                yj2 * c[i][j2]) /
+               det;
+      }
+      point = centreA + A[0] * x[0] + A[1] * x[1] + A[2] * x[2];
+      normal = A[i].Cross(B[j]) * side;
+    }
+    point = ClampContactToBoxes(point, t, time, volumeA, velocityA, volumeB, velocityB);
+  }
+  if (wantNormals) {
+    if (k == 0 || k >= 7) {
+      const float q = normal.SqrLength();
+      if (std::fabs(q - 1.0f) > kEpsilon) {
+        normal = q > kEpsilon ? normal / std::sqrt(q) : NiPoint3::UNIT_X;
+      }
+    }
+    normalA = normal;
+    normalB = -normal;
   }
   return true;
 }

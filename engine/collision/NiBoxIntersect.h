@@ -24,6 +24,15 @@ class NiBoxIntersect {
   // only when one axis keeps the boxes apart throughout.
   static bool TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA, NiBoundingVolume& b,
                          const NiPoint3& velocityB);
+  // The first contact of two moving boxes: over the fifteen axes of the
+  // pair, the latest time at which a gap present at time 0 closes; false
+  // when one of those axes, or one across the relative motion, keeps them
+  // apart over the whole interval. The point comes
+  // from the features meeting along the axis that closed last, pulled onto
+  // a box it misses; normal A points from A towards B.
+  static bool FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA, NiBoundingVolume& b,
+                         const NiPoint3& velocityB, float& contactTime, NiPoint3& point, bool wantNormals,
+                         NiPoint3& normalA, NiPoint3& normalB);
   // Separating axes of a box and a triangle: the face normal, the box axes
   // and the nine crosses of box axes and edges. The find takes the time of
   // the axis whose gap closes last, the point from the features meeting

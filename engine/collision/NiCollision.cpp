@@ -138,6 +138,8 @@ void NiCollision::InstallPairRoutines() {
       NiBoxIntersect::TestBoxCapsule;
   ms_pfnTestIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::BOX_BV] =
       NiBoxIntersect::TestBoxBox;
+  ms_pfnFindIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::BOX_BV] =
+      NiBoxIntersect::FindBoxBox;
   ms_pfnTestTriIntersect[NiBoundingVolume::BOX_BV] = NiBoxIntersect::TestBoxTri;
   ms_pfnFindTriIntersect[NiBoundingVolume::BOX_BV] = NiBoxIntersect::FindBoxTri;
   ms_pfnFindIntersect[NiBoundingVolume::BOX_BV * kKinds + NiBoundingVolume::CAPSULE_BV] =

@@ -1,6 +1,6 @@
 // First-contact finds of moving pairs per second next to the static
 // overlap test of the same pairs (both at rest): capsule against capsule,
-// sphere against triangle and box against triangle, over a fixed set of
+// sphere against triangle, box against triangle and box against box, over a fixed set of
 // generated pairs that approach each other.
 #include <benchmark/benchmark.h>
 
@@ -41,6 +41,15 @@ std::vector<Pair> MakePairs(int kind) {
     } else {
       pair.m_pkA = std::make_unique<NiBoxBV>(NiPoint3(0.5f, 0.5f, 0.5f), start, NiPoint3::UNIT_X,
                                              NiPoint3::UNIT_Y, NiPoint3::UNIT_Z);
+      if (kind == 3) {
+        NiPoint3 axis = point();
+        axis.Unitize();
+        if (axis.SqrLength() < 0.5f) axis = NiPoint3::UNIT_Z;
+        const NiPoint3 side = axis.UnitCross(NiPoint3::UNIT_X.Cross(axis).SqrLength() > 0.01f ? NiPoint3::UNIT_X
+                                                                                               : NiPoint3::UNIT_Y);
+        pair.m_pkB = std::make_unique<NiBoxBV>(NiPoint3(0.75f, 0.5f, 0.25f), point(), axis, side,
+                                               axis.Cross(side));
+      }
     }
     pair.m_akTriangle[0] = NiPoint3(-2, -2, 0) + point() * 0.25f;
     pair.m_akTriangle[1] = NiPoint3(2, -2, 0) + point() * 0.25f;
@@ -88,6 +97,8 @@ void BM_FindSphereTri(benchmark::State& state) { Run(state, 1, true); }
 void BM_StaticSphereTri(benchmark::State& state) { Run(state, 1, false); }
 void BM_FindBoxTri(benchmark::State& state) { Run(state, 2, true); }
 void BM_StaticBoxTri(benchmark::State& state) { Run(state, 2, false); }
+void BM_FindBoxBox(benchmark::State& state) { Run(state, 3, true); }
+void BM_StaticBoxBox(benchmark::State& state) { Run(state, 3, false); }
 
 }  // namespace
 
@@ -97,3 +108,5 @@ BENCHMARK(BM_FindSphereTri);
 BENCHMARK(BM_StaticSphereTri);
 BENCHMARK(BM_FindBoxTri);
 BENCHMARK(BM_StaticBoxTri);
+BENCHMARK(BM_FindBoxBox);
+BENCHMARK(BM_StaticBoxBox);

@@ -10,6 +10,7 @@
 #include "engine/collision/NiBoxDistance.h"
 #include "engine/collision/NiCollisionSDM.h"
 #include "engine/collision/NiSphereBV.h"
+#include "engine/math/NiMatrix3.h"
 
 namespace {
 
@@ -117,6 +118,148 @@ TEST(BoxPairs, BoxesAgainstBoxes) {
   NiBoxBV beside(NiPoint3(0.1f, 0.1f, 0.1f), NiPoint3(-10, 0, 10), NiPoint3::UNIT_X, NiPoint3::UNIT_Y,
                  NiPoint3::UNIT_Z);
   EXPECT_FALSE(NiBoundingVolume::TestIntersect(1.0f, large, NiPoint3::ZERO, beside, NiPoint3(20, 0, -3)));
+}
+
+TEST(BoxPairs, FirstContactOfTwoBoxes) {
+  struct Found {
+    bool hit;
+    float time;
+    NiPoint3 point;
+    NiPoint3 normalA;
+    NiPoint3 normalB;
+  };
+  auto find = [](float interval, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
+                 const NiPoint3& vb) {
+    Found f{false, -1.0f, NiPoint3(-9, -9, -9), NiPoint3(-9, -9, -9), NiPoint3(-9, -9, -9)};
+    f.hit = NiBoundingVolume::FindIntersect(interval, a, va, b, vb, f.time, f.point, true, f.normalA, f.normalB);
+    return f;
+  };
+  const NiPoint3 x = NiPoint3::UNIT_X;
+  const NiPoint3 y = NiPoint3::UNIT_Y;
+  const NiPoint3 z = NiPoint3::UNIT_Z;
+  NiBoxBV a;
+  NiBoxBV b(NiPoint3(1, 1, 1), NiPoint3(3, 0, 0), x, y, z);
+  // Faces meeting: the middle of the two touching faces, normals along x.
+  Found f = find(1.0f, a, NiPoint3::ZERO, b, NiPoint3(-2, 0, 0));
+  ASSERT_TRUE(f.hit);
+  EXPECT_EQ(f.time, 0.5f);
+  EXPECT_EQ(f.point, NiPoint3(1, 0, 0));
+  EXPECT_EQ(f.normalA, NiPoint3(1, 0, 0));
+  EXPECT_EQ(f.normalB, NiPoint3(-1, 0, 0));
+  // The same pair the other way round: the normals follow the caller.
+  f = find(1.0f, b, NiPoint3(-2, 0, 0), a, NiPoint3::ZERO);
+  ASSERT_TRUE(f.hit);
+  EXPECT_EQ(f.time, 0.5f);
+  EXPECT_EQ(f.point, NiPoint3(1, 0, 0));
+  EXPECT_EQ(f.normalA, NiPoint3(-1, 0, 0));
+  EXPECT_EQ(f.normalB, NiPoint3(1, 0, 0));
+  // Too short an interval: apart at both ends, the time of no earlier axis.
+  f = find(0.4f, a, NiPoint3::ZERO, b, NiPoint3(-2, 0, 0));
+  EXPECT_FALSE(f.hit);
+  EXPECT_EQ(f.time, 0.0f);
+  EXPECT_EQ(f.point, NiPoint3(-9, -9, -9));
+  EXPECT_EQ(f.normalA, NiPoint3(-9, -9, -9));
+
+  // Overlapping at time 0: the midpoint, normal A along the centre offset,
+  // and (1, 0, 0) for equal centres.
+  NiBoxBV overlapping(NiPoint3(1, 1, 1), NiPoint3(0, 1, 1), x, y, z);
+  f = find(1.0f, a, NiPoint3(5, 0, 0), overlapping, NiPoint3::ZERO);
+  ASSERT_TRUE(f.hit);
+  EXPECT_EQ(f.time, 0.0f);
+  EXPECT_EQ(f.point, NiPoint3(0, 0.5f, 0.5f));
+  EXPECT_NEAR((f.normalA - NiPoint3(0, 1, 1) * (1.0f / std::sqrt(2.0f))).Length(), 0.0f, 1e-6f);
+  EXPECT_EQ(f.normalB, -f.normalA);
+  NiBoxBV same;
+  f = find(1.0f, a, NiPoint3::ZERO, same, NiPoint3::ZERO);
+  ASSERT_TRUE(f.hit);
+  EXPECT_EQ(f.normalA, NiPoint3(1, 0, 0));
+  EXPECT_EQ(f.normalB, NiPoint3(-1, 0, 0));
+
+  // A vertex of a turned box coming down onto A's top face: the vertex
+  // that leads, on the face, at the time its gap closes.
+  const float h = 1.0f / std::sqrt(2.0f);
+  NiBoxBV diamond(NiPoint3(1, 1, 1), NiPoint3(0.2f, 4, 0.1f), NiPoint3(h, h, 0), NiPoint3(-h, h, 0), z);
+  const float gap = 3.0f - std::sqrt(2.0f);
+  f = find(1.0f, a, NiPoint3::ZERO, diamond, NiPoint3(0, -2 * gap, 0));
+  ASSERT_TRUE(f.hit);
+  EXPECT_NEAR(f.time, 0.5f, 1e-6f);
+  EXPECT_NEAR(f.point.y, 1.0f, 1e-5f);
+  // The leading edge of B runs along z; its vertex coordinate there is 0.
+  EXPECT_NEAR((f.point - NiPoint3(0.2f, 1, 0.1f)).Length(), 0.0f, 1e-5f);
+  EXPECT_EQ(f.normalA, NiPoint3(0, 1, 0));
+  // A's corner meets a face of the turned box B.
+  NiBoxBV tilted(NiPoint3(1, 1, 1), NiPoint3(4, 0, 0), NiPoint3(h, h, 0), NiPoint3(-h, h, 0), z);
+  NiBoxBV small(NiPoint3(0.5f, 0.5f, 0.5f), NiPoint3::ZERO, x, y, z);
+  f = find(1.0f, small, NiPoint3(4, 0, 0), tilted, NiPoint3::ZERO);
+  ASSERT_TRUE(f.hit);
+  EXPECT_GT(f.time, 0.0f);
+  EXPECT_LT(f.time, 1.0f);
+  EXPECT_NEAR((f.normalA * f.normalA), 1.0f, 1e-6f);
+  EXPECT_EQ(f.normalB, -f.normalA);
+
+  // Edge against edge: a box turned about z meets one turned about y, their
+  // leading edges crossing at right angles.
+  NiBoxBV edgeA(NiPoint3(1, 1, 1), NiPoint3::ZERO, NiPoint3(h, h, 0), NiPoint3(-h, h, 0), z);
+  NiBoxBV edgeB(NiPoint3(1, 1, 1), NiPoint3(5, 0, 0), NiPoint3(h, 0, -h), y, NiPoint3(h, 0, h));
+  f = find(1.0f, edgeA, NiPoint3::ZERO, edgeB, NiPoint3(-4, 0, 0));
+  ASSERT_TRUE(f.hit);
+  const float edgeGap = 5.0f - 2.0f * std::sqrt(2.0f);
+  EXPECT_NEAR(f.time, edgeGap / 4.0f, 1e-5f);
+  EXPECT_NEAR((f.point - NiPoint3(std::sqrt(2.0f), 0, 0)).Length(), 0.0f, 1e-4f);
+  EXPECT_NEAR(f.normalA.x, 1.0f, 1e-5f);
+  EXPECT_EQ(f.normalB, -f.normalA);
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, edgeA, NiPoint3::ZERO, edgeB, NiPoint3(-4, 0, 0)));
+
+  // A small box passing through a large one: contact when it reaches the
+  // face, and the test agrees.
+  NiBoxBV large(NiPoint3(5, 5, 5), NiPoint3::ZERO, x, y, z);
+  NiBoxBV bullet(NiPoint3(0.1f, 0.1f, 0.1f), NiPoint3(-10, 0, 0), x, y, z);
+  f = find(1.0f, large, NiPoint3::ZERO, bullet, NiPoint3(20, 0, 0));
+  ASSERT_TRUE(f.hit);
+  EXPECT_NEAR(f.time, 4.9f / 20.0f, 1e-6f);
+  EXPECT_NEAR(f.point.x, -5.0f, 1e-5f);
+  EXPECT_EQ(f.normalA, NiPoint3(-1, 0, 0));
+  EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, large, NiPoint3::ZERO, bullet, NiPoint3(20, 0, 0)));
+}
+
+TEST(BoxPairs, RandomBoxFindsAgreeWithTheTest) {
+  std::mt19937 random(29);
+  std::uniform_real_distribution<float> coordinate(-3.0f, 3.0f);
+  std::uniform_real_distribution<float> size(0.2f, 1.5f);
+  auto vector = [&] { return NiPoint3(coordinate(random), coordinate(random), coordinate(random)); };
+  auto box = [&] {
+    NiPoint3 axis = vector();
+    axis.Unitize();
+    if (axis.SqrLength() < 0.5f) axis = NiPoint3::UNIT_Z;
+    NiMatrix3 rotation;
+    rotation.MakeRotation(coordinate(random), axis);
+    return NiBoxBV(NiPoint3(size(random), size(random), size(random)), vector(), rotation.GetCol(0),
+                   rotation.GetCol(1), rotation.GetCol(2));
+  };
+  int contacts = 0;
+  int moving = 0;
+  for (int i = 0; i < 2000; ++i) {
+    NiBoxBV a = box();
+    NiBoxBV b = box();
+    const NiPoint3 va = vector();
+    const NiPoint3 vb = vector();
+    float time = -1.0f;
+    NiPoint3 point;
+    NiPoint3 normalA;
+    NiPoint3 normalB;
+    if (!NiBoundingVolume::FindIntersect(1.0f, a, va, b, vb, time, point, true, normalA, normalB)) continue;
+    ++contacts;
+    ASSERT_GE(time, 0.0f) << i;
+    ASSERT_LE(time, 1.0f) << i;
+    EXPECT_NEAR(normalA.Length(), 1.0f, 1e-5f) << i;
+    EXPECT_EQ(normalB, -normalA) << i;
+    // The fifteen axes never find contact where the test with the axes
+    // across the motion denies it.
+    EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, a, va, b, vb)) << i;
+    if (time > 0.0f) ++moving;
+  }
+  EXPECT_GT(contacts, 200);
+  EXPECT_GT(moving, 100);
 }
 
 TEST(BoxPairs, BoxesAgainstTriangles) {

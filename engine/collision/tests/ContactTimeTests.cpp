@@ -207,9 +207,8 @@ TEST(ContactFinds, RandomPairsOfEveryKind) {
     ++searches;
     if (!c.hit) continue;
     ++contacts;
-    // A find never reports a contact that the test denies (boxes against
-    // boxes have no routine here, and no pair of this table is half-space
-    // against half-space apart from parallel planes).
+    // A find never reports a contact that the test denies (no pair of this
+    // table is half-space against half-space apart from parallel planes).
     EXPECT_TRUE(test) << i << " kinds " << a->Type() << " " << b->Type();
     EXPECT_TRUE(std::isfinite(c.point.x) && std::isfinite(c.time)) << i;
   }
