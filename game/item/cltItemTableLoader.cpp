@@ -27,9 +27,38 @@ cltItemTableLoader::cltItemTableLoader(cltItemManager& manager, int type, const 
     const cltItemColumn& column = layout_.columns[i];
     if (column.kind == cltItemColumn::kDurability || column.kind == cltItemColumn::kCraftLevel) {
       checkedColumns_.push_back(i);
-    } else if (column.kind == cltItemColumn::kClass) {
-      classColumns_.emplace_back(i, FindClassMask(column.classCode));
     }
+    if (column.kind == cltItemColumn::kClass) {
+      classColumns_.emplace_back(i, FindClassMask(column.classCode));
+    } else if (IsRecordKind(column.kind)) {
+      recordColumns_.push_back(i);
+    } else if (column.kind != cltItemColumn::kUnused && column.kind != cltItemColumn::kUnusedText) {
+      applyColumns_.push_back(i);
+    }
+  }
+}
+
+bool cltItemTableLoader::IsRecordKind(cltItemColumn::Kind kind) {
+  switch (kind) {
+    case cltItemColumn::kCraftWork:
+    case cltItemColumn::kCraftLevel:
+    case cltItemColumn::kCraftValue2:
+    case cltItemColumn::kCraftUnit:
+    case cltItemColumn::kDurability:
+    case cltItemColumn::kTradeGroup:
+    case cltItemColumn::kPeriodDays:
+    case cltItemColumn::kPeriodHours:
+    case cltItemColumn::kMaterials:
+    case cltItemColumn::kRequirement:
+    case cltItemColumn::kRequirementBits:
+    case cltItemColumn::kHeroStats:
+    case cltItemColumn::kTrueRequirement:
+    case cltItemColumn::kHero:
+    case cltItemColumn::kJobTypeName:
+    case cltItemColumn::kRequirementSkill:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -87,7 +116,7 @@ int cltItemTableLoader::Run() {
     record.requirement =
         cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
     bool hero = false;
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
+    for (const std::size_t i : recordColumns_) {
       const cltItemColumn& column = layout_.columns[i];
       const std::int32_t number = cells_[i].number;
       switch (column.kind) {
@@ -170,7 +199,7 @@ int cltItemTableLoader::Run() {
 void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
   const char16_t* magicSkill = nullptr;
   std::int32_t magic[3] = {};
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
+  for (const std::size_t i : applyColumns_) {
     const cltItemColumn& column = layout_.columns[i];
     const std::int32_t number = cells_[i].number;
     const char16_t* text = TextOf(i);
