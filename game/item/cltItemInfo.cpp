@@ -41,6 +41,13 @@ class NumberCollector {
         return;
     }
   }
+  // A digit: the same as Add, taken first as most units are digits.
+  void AddDigit(char16_t c) {
+    if (phase_ == kDone) return;
+    phase_ = kDigits;
+    value_ = value_ * 10 + (c - u'0');
+    if (value_ > INT32_MAX) value_ = static_cast<std::int64_t>(INT32_MAX) + 1;
+  }
   int Value() const {
     const std::int64_t value = negative_ ? -value_ : value_;
     if (value > INT32_MAX) return INT32_MAX;
@@ -66,6 +73,7 @@ class NullCollector {
       matched_ = -1;
     }
   }
+  void Mismatch() { matched_ = -1; }
   bool IsNull() const { return matched_ == 4; }
   void Reset() { matched_ = 0; }
 
@@ -151,6 +159,15 @@ void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
   bool uniqueIsNull = false;
   for (; *text != 0; ++text) {
     const char16_t c = *text;
+    if (c >= u'0' && c <= u'9') {
+      if (collectingUnique) {
+        uniqueNumber.AddDigit(c);
+        uniqueName.Mismatch();
+      } else {
+        countNumber.AddDigit(c);
+      }
+      continue;
+    }
     if (c == u' ') continue;
     if (c == u'+') {
       collectingUnique = true;

@@ -70,13 +70,13 @@ int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, i
 
 bool cltItemTableLoader::RowInRange() const {
   for (const std::size_t i : checkedColumns_) {
+    const std::int32_t value = cells_[i].number;
+    if (value >= 0 && value <= kMax16) continue;
     const cltItemColumn::Kind kind = layout_.columns[i].kind;
-    if (kind == cltItemColumn::kDurability &&
-        !reader_.CheckCell(u"durability", cells_[i].number, 0, kMax16)) {
+    if (kind == cltItemColumn::kDurability && !reader_.CheckCell(u"durability", value, 0, kMax16)) {
       return false;
     }
-    if (kind == cltItemColumn::kCraftLevel &&
-        !reader_.CheckCell(u"craft level", cells_[i].number, 0, kMax16)) {
+    if (kind == cltItemColumn::kCraftLevel && !reader_.CheckCell(u"craft level", value, 0, kMax16)) {
       return false;
     }
   }
@@ -105,16 +105,19 @@ int cltItemTableLoader::Run() {
   }
   reader_.Bind(columns, layout_.armourGap);
 
+  // What a row starts from, made once: whatever the table does not give
+  // stays 0; both group bytes are 1.
+  cltItemTableReader::RowRecord blankRecord;
+  blankRecord.type = type_;
+  blankRecord.categoryCode = layout_.categoryCode;
+  blankRecord.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
+  blankRecord.requirement =
+      cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
+
   int added = 0;
   while (reader_.NextRow()) {
     if (!RowInRange()) continue;
-    cltItemTableReader::RowRecord record;
-    record.type = type_;
-    record.categoryCode = layout_.categoryCode;
-    record.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
-    // Whatever the table does not give stays 0; both group bytes are 1.
-    record.requirement =
-        cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
+    cltItemTableReader::RowRecord record = blankRecord;
     bool hero = false;
     for (const std::size_t i : recordColumns_) {
       const cltItemColumn& column = layout_.columns[i];
