@@ -38,9 +38,6 @@ int Lookup(const NamedCode<Char> (&table)[N], const Char* name) {
   return 0;
 }
 
-const NamedCode<char16_t> kGrades[] = {
-    {u"NORMAL", 0}, {u"HIGH", 1}, {u"LUXURY", 2}, {u"RARE", 3}, {u"LEGEND", 4}};
-
 const NamedCode<char> kMapCodes[] = {{"MAP00", 0}, {"MAP01", 1}};
 
 const NamedCode<char16_t> kUseCodes[] = {{u"USE_BONUSPOINT", 1},
@@ -206,7 +203,22 @@ int HashedLookup(const NamedCode<char16_t> (&table)[N], const char16_t* name) {
 
 }  // namespace
 
-int GradeFromName(const char16_t* name) { return Lookup(kGrades, name); }
+int GradeFromName(const char16_t* name) {
+  // Every table row names a grade: the first unit picks the one or two
+  // candidates (only LUXURY and LEGEND share it), and only they are compared.
+  if (name == nullptr) return 0;
+  switch (name[0]) {
+    case u'H':
+      return EqualsUpTo32(name, u"HIGH") ? 1 : 0;
+    case u'R':
+      return EqualsUpTo32(name, u"RARE") ? 3 : 0;
+    case u'L':
+      if (EqualsUpTo32(name, u"LUXURY")) return 2;
+      return EqualsUpTo32(name, u"LEGEND") ? 4 : 0;
+    default:
+      return 0;  // "NORMAL", "NULL", an empty or unknown name
+  }
+}
 int MapCodeFromName(const char* name) { return Lookup(kMapCodes, name); }
 const char* MapCodeName(int code) { return code == 1 ? "MAP01" : "MAP00"; }
 int UseCodeFromName(const char16_t* name) { return HashedLookup(kUseCodes, name); }

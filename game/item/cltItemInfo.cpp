@@ -12,24 +12,74 @@
 
 namespace {
 
-// Decimal leading digits (after blanks and an optional sign), as the C
-// library's wide-to-integer conversion reads them; 0 when there are none.
-// Saturates instead of overflowing.
-int WideToInt(std::u16string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) negative = text[i++] == u'-';
-  std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-    value = value * 10 + (text[i] - u'0');
-    if (value > INT32_MAX) value = static_cast<std::int64_t>(INT32_MAX) + 1;
+// The number a collector's text gives, read as its units arrive: decimal
+// leading digits after blanks and an optional sign, as the C library's
+// wide-to-integer conversion reads them from the whole text (0 when there
+// are none; saturated instead of overflowing), without keeping the text.
+class NumberCollector {
+ public:
+  void Add(char16_t c) {
+    switch (phase_) {
+      case kLeading:
+        if (c == u' ' || c == u'\t') return;
+        if (c == u'-' || c == u'+') {
+          negative_ = c == u'-';
+          phase_ = kDigits;
+          return;
+        }
+        phase_ = kDigits;
+        [[fallthrough]];
+      case kDigits:
+        if (c >= u'0' && c <= u'9') {
+          value_ = value_ * 10 + (c - u'0');
+          if (value_ > INT32_MAX) value_ = static_cast<std::int64_t>(INT32_MAX) + 1;
+        } else {
+          phase_ = kDone;
+        }
+        return;
+      case kDone:
+        return;
+    }
   }
-  if (negative) value = -value;
-  if (value > INT32_MAX) value = INT32_MAX;
-  if (value < INT32_MIN) value = INT32_MIN;
-  return static_cast<int>(value);
-}
+  // A digit: the same as Add, taken first as most units are digits.
+  void AddDigit(char16_t c) {
+    if (phase_ == kDone) return;
+    phase_ = kDigits;
+    value_ = value_ * 10 + (c - u'0');
+    if (value_ > INT32_MAX) value_ = static_cast<std::int64_t>(INT32_MAX) + 1;
+  }
+  int Value() const {
+    const std::int64_t value = negative_ ? -value_ : value_;
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int>(value);
+  }
+  void Reset() { *this = NumberCollector(); }
+
+ private:
+  enum Phase : std::uint8_t { kLeading, kDigits, kDone };
+  std::int64_t value_ = 0;
+  Phase phase_ = kLeading;
+  bool negative_ = false;
+};
+
+// Whether a collector's text is exactly "NULL", read as its units arrive.
+class NullCollector {
+ public:
+  void Add(char16_t c) {
+    if (matched_ >= 0 && matched_ < 4 && c == u"NULL"[matched_]) {
+      ++matched_;
+    } else {
+      matched_ = -1;
+    }
+  }
+  void Mismatch() { matched_ = -1; }
+  bool IsNull() const { return matched_ == 4; }
+  void Reset() { matched_ = 0; }
+
+ private:
+  int matched_ = 0;
+};
 
 void CopyCut(char16_t* out, std::size_t capacity, const char16_t* text) {
   std::size_t i = 0;
@@ -99,29 +149,38 @@ void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
   // Two collectors and a switch: "+" switches to the unique, "(" ends the
   // unique and switches to the count, ")" ends the count and keeps the
   // switch where it is, so a term must follow a "+" to get its own unique.
-  // The collectors hold at most the whole text (511 units).
-  char16_t uniqueText[kMaterialTextMax + 1];
-  char16_t countText[kMaterialTextMax + 1];
-  std::size_t uniqueLength = 0;
-  std::size_t countLength = 0;
+  // The collectors read their numbers (and the unique whether it is "NULL")
+  // as the units arrive.
+  NumberCollector uniqueNumber;
+  NullCollector uniqueName;
+  NumberCollector countNumber;
   bool collectingUnique = true;
   int unique = 0;
   bool uniqueIsNull = false;
   for (; *text != 0; ++text) {
     const char16_t c = *text;
+    if (c >= u'0' && c <= u'9') {
+      if (collectingUnique) {
+        uniqueNumber.AddDigit(c);
+        uniqueName.Mismatch();
+      } else {
+        countNumber.AddDigit(c);
+      }
+      continue;
+    }
     if (c == u' ') continue;
     if (c == u'+') {
       collectingUnique = true;
     } else if (c == u'(') {
-      const std::u16string_view ended(uniqueText, uniqueLength);
-      unique = WideToInt(ended);
-      uniqueIsNull = ended == u"NULL";
-      uniqueLength = 0;
+      unique = uniqueNumber.Value();
+      uniqueIsNull = uniqueName.IsNull();
+      uniqueNumber.Reset();
+      uniqueName.Reset();
       collectingUnique = false;
     } else if (c == u')') {
       if (uniqueIsNull) return;
-      const int count = WideToInt(std::u16string_view(countText, countLength));
-      countLength = 0;
+      const int count = countNumber.Value();
+      countNumber.Reset();
       if (manager.GetItemIndex(unique, 0) == 0 || count < 1 || count > 9999) continue;
       for (cltItemMaterial& slot : materials) {
         if (slot.unique == 0) {
@@ -131,9 +190,10 @@ void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
         }
       }
     } else if (collectingUnique) {
-      uniqueText[uniqueLength++] = c;
+      uniqueNumber.Add(c);
+      uniqueName.Add(c);
     } else {
-      countText[countLength++] = c;
+      countNumber.Add(c);
     }
   }
 }

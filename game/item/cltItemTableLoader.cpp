@@ -27,9 +27,38 @@ cltItemTableLoader::cltItemTableLoader(cltItemManager& manager, int type, const 
     const cltItemColumn& column = layout_.columns[i];
     if (column.kind == cltItemColumn::kDurability || column.kind == cltItemColumn::kCraftLevel) {
       checkedColumns_.push_back(i);
-    } else if (column.kind == cltItemColumn::kClass) {
-      classColumns_.emplace_back(i, FindClassMask(column.classCode));
     }
+    if (column.kind == cltItemColumn::kClass) {
+      classColumns_.emplace_back(i, FindClassMask(column.classCode));
+    } else if (IsRecordKind(column.kind)) {
+      recordColumns_.push_back(i);
+    } else if (column.kind != cltItemColumn::kUnused && column.kind != cltItemColumn::kUnusedText) {
+      applyColumns_.push_back(i);
+    }
+  }
+}
+
+bool cltItemTableLoader::IsRecordKind(cltItemColumn::Kind kind) {
+  switch (kind) {
+    case cltItemColumn::kCraftWork:
+    case cltItemColumn::kCraftLevel:
+    case cltItemColumn::kCraftValue2:
+    case cltItemColumn::kCraftUnit:
+    case cltItemColumn::kDurability:
+    case cltItemColumn::kTradeGroup:
+    case cltItemColumn::kPeriodDays:
+    case cltItemColumn::kPeriodHours:
+    case cltItemColumn::kMaterials:
+    case cltItemColumn::kRequirement:
+    case cltItemColumn::kRequirementBits:
+    case cltItemColumn::kHeroStats:
+    case cltItemColumn::kTrueRequirement:
+    case cltItemColumn::kHero:
+    case cltItemColumn::kJobTypeName:
+    case cltItemColumn::kRequirementSkill:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -41,13 +70,13 @@ int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, i
 
 bool cltItemTableLoader::RowInRange() const {
   for (const std::size_t i : checkedColumns_) {
+    const std::int32_t value = cells_[i].number;
+    if (value >= 0 && value <= kMax16) continue;
     const cltItemColumn::Kind kind = layout_.columns[i].kind;
-    if (kind == cltItemColumn::kDurability &&
-        !reader_.CheckCell(u"durability", cells_[i].number, 0, kMax16)) {
+    if (kind == cltItemColumn::kDurability && !reader_.CheckCell(u"durability", value, 0, kMax16)) {
       return false;
     }
-    if (kind == cltItemColumn::kCraftLevel &&
-        !reader_.CheckCell(u"craft level", cells_[i].number, 0, kMax16)) {
+    if (kind == cltItemColumn::kCraftLevel && !reader_.CheckCell(u"craft level", value, 0, kMax16)) {
       return false;
     }
   }
@@ -76,18 +105,21 @@ int cltItemTableLoader::Run() {
   }
   reader_.Bind(columns, layout_.armourGap);
 
+  // What a row starts from, made once: whatever the table does not give
+  // stays 0; both group bytes are 1.
+  cltItemTableReader::RowRecord blankRecord;
+  blankRecord.type = type_;
+  blankRecord.categoryCode = layout_.categoryCode;
+  blankRecord.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
+  blankRecord.requirement =
+      cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
+
   int added = 0;
   while (reader_.NextRow()) {
     if (!RowInRange()) continue;
-    cltItemTableReader::RowRecord record;
-    record.type = type_;
-    record.categoryCode = layout_.categoryCode;
-    record.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
-    // Whatever the table does not give stays 0; both group bytes are 1.
-    record.requirement =
-        cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
+    cltItemTableReader::RowRecord record = blankRecord;
     bool hero = false;
-    for (std::size_t i = 0; i < cells_.size(); ++i) {
+    for (const std::size_t i : recordColumns_) {
       const cltItemColumn& column = layout_.columns[i];
       const std::int32_t number = cells_[i].number;
       switch (column.kind) {
@@ -170,7 +202,7 @@ int cltItemTableLoader::Run() {
 void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
   const char16_t* magicSkill = nullptr;
   std::int32_t magic[3] = {};
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
+  for (const std::size_t i : applyColumns_) {
     const cltItemColumn& column = layout_.columns[i];
     const std::int32_t number = cells_[i].number;
     const char16_t* text = TextOf(i);

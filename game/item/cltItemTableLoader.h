@@ -39,6 +39,8 @@ class cltItemTableLoader {
   const char16_t* TextOf(std::size_t column) const { return cells_[column].text.data(); }
   bool RowInRange() const;
   void ApplyColumns(cltItemInfo& info);
+  // The kinds that fill the row record before registration.
+  static bool IsRecordKind(cltItemColumn::Kind kind);
 
   cltItemManager& manager_;
   int type_;
@@ -51,6 +53,10 @@ class cltItemTableLoader {
   // the mask of their class.
   std::vector<std::size_t> checkedColumns_;
   std::vector<std::pair<std::size_t, std::uint64_t>> classColumns_;
+  // The column plan, resolved once per table: the columns that fill the row
+  // record, and the columns applied to the registered record, in file order.
+  std::vector<std::size_t> recordColumns_;
+  std::vector<std::size_t> applyColumns_;
   // The name lookups of the rows.
   NameLookupCache<int> useCodes_;
   NameLookupCache<int> useSubCodes_;
