@@ -137,6 +137,78 @@ TEST(SceneMath, QuaternionInterpolationEndsAtItsInputs) {
   EXPECT_NEAR(std::sqrt(NiQuaternion::Dot(below, below)), 1.0f, 2e-3f);
 }
 
+namespace {
+// The interpolation formulas written out step by step, as the reference for
+// the engine's register-only versions.
+NiQuaternion ReferenceSlerp(float t, const NiQuaternion& p, const NiQuaternion& q) {
+  const float d = NiQuaternion::Dot(p, q);
+  const float f = 1.0f - 0.8227968811988831f * d;
+  const float k = 0.5854921936988831f * f * f;
+  auto correct = [k](float s) { return s * (1.0f + k * (2.0f * s * s - 3.0f * s + 1.0f)); };
+  const float adjusted = t <= 0.5f ? correct(t) : 1.0f - correct(1.0f - t);
+  NiQuaternion value(p.m_fW + adjusted * (q.m_fW - p.m_fW), p.m_fX + adjusted * (q.m_fX - p.m_fX),
+                     p.m_fY + adjusted * (q.m_fY - p.m_fY), p.m_fZ + adjusted * (q.m_fZ - p.m_fZ));
+  // The approximate normalisation: Newton steps on 1/sqrt from a linear guess.
+  const float c = 0.959066f;
+  const float root = std::sqrt(c);
+  const float k0 = 1.000311f / root;
+  const float k1 = -0.5f / (root * c) * 1.000311f;
+  const float n = NiQuaternion::Dot(value, value);
+  float s = (n - c) * k1 + k0;
+  if (n <= 0.915212f) {
+    s = s * (k0 + k1 * (n * s * s - c));
+    if (n <= 0.6521197f) s = s * (k0 + k1 * (n * s * s - c));
+  }
+  return value * s;
+}
+
+void ExpectSameQuaternion(const NiQuaternion& a, const NiQuaternion& b) {
+  EXPECT_NEAR(a.m_fW, b.m_fW, 2e-6f);
+  EXPECT_NEAR(a.m_fX, b.m_fX, 2e-6f);
+  EXPECT_NEAR(a.m_fY, b.m_fY, 2e-6f);
+  EXPECT_NEAR(a.m_fZ, b.m_fZ, 2e-6f);
+}
+}  // namespace
+
+TEST(SceneMath, QuaternionInterpolationMatchesTheReferenceFormula) {
+  struct Case {
+    float angle0, angle1;
+    NiPoint3 axis0, axis1;
+  };
+  // Parallel, near-parallel, far apart, opposite-facing and unnormalised
+  // (short, so every normalisation step runs) pairs.
+  const Case cases[] = {
+      {0.3f, 0.3f, NiPoint3(0, 0, 1), NiPoint3(0, 0, 1)},    {0.3f, 0.3001f, NiPoint3(1, 0, 0), NiPoint3(1, 0, 0)},
+      {0.4f, 1.6f, NiPoint3(0, 0, 1), NiPoint3(0, 1, 0)},    {0.0f, 3.1f, NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)},
+      {2.9f, -2.9f, NiPoint3(0, 1, 0), NiPoint3(0, 1, 0)},   {1.0f, 6.0f, NiPoint3(1, 0, 0), NiPoint3(0, 0, 1)},
+  };
+  const float params[] = {0.0f, 0.1f, 0.25f, 0.5f, std::nextafter(0.5f, 1.0f), 0.75f, 0.9f, 1.0f};
+  for (const Case& c : cases) {
+    NiQuaternion p, q;
+    p.FromAngleAxis(c.angle0, c.axis0);
+    q.FromAngleAxis(c.angle1, c.axis1);
+    for (const float scale : {1.0f, 0.7f}) {
+      const NiQuaternion a = p * scale;
+      const NiQuaternion b = q * scale;
+      for (const float t : params) {
+        SCOPED_TRACE(testing::Message() << "angles " << c.angle0 << "," << c.angle1 << " scale " << scale
+                                        << " t " << t);
+        ExpectSameQuaternion(NiQuaternion::Slerp(t, a, b), ReferenceSlerp(t, a, b));
+        NiQuaternion out;
+        NiQuaternion::Slerp(t, a, b, &out);
+        ExpectSameQuaternion(out, ReferenceSlerp(t, a, b));
+        const NiQuaternion inner = NiQuaternion::Intermediate(a, a, b);
+        const NiQuaternion reference =
+            ReferenceSlerp(2.0f * t * (1.0f - t), ReferenceSlerp(t, a, b), ReferenceSlerp(t, inner, b));
+        ExpectSameQuaternion(NiQuaternion::Squad(t, a, inner, b, b), reference);
+      }
+      NiQuaternion normalized = a;
+      normalized.FastNormalize();
+      ExpectSameQuaternion(normalized, ReferenceSlerp(0.0f, a, a));
+    }
+  }
+}
+
 TEST(SceneMath, QuaternionLogExpAndAngleAxis) {
   const NiQuaternion identityLog = NiQuaternion::Log(NiQuaternion(1, 0, 0, 0));
   EXPECT_EQ(identityLog, NiQuaternion(0, 0, 0, 0));
