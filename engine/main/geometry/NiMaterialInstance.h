@@ -65,22 +65,12 @@ class NiMaterialInstance : public NiMemObject {
   NiShader* GetCurrentShader(NiRenderObject* owner, const NiSkinInstance* skin,
                              const NiPropertySet* properties, const NiDynamicEffectState* effects,
                              bool defaultNeedsUpdate);
-  // The same answer when the state asks for no check: the cached shader
-  // (the state becoming UPDATE_DEFAULT when there is a material) with
-  // `due` clear; otherwise null with `due` set, and GetCurrentShader asks
-  // the material.
-  NiShader* GetShaderWithoutCheck(bool defaultNeedsUpdate, bool& due) {
-    if (m_spMaterial == nullptr) {
-      due = false;
-      return m_spCachedShader;
-    }
-    if (m_eNeedsUpdate == UPDATE_DEFAULT) {
-      due = defaultNeedsUpdate;
-    } else {
-      due = m_eNeedsUpdate == UPDATE_CHECK;
-      if (!due) m_eNeedsUpdate = UPDATE_DEFAULT;
-    }
-    return due ? nullptr : m_spCachedShader.Get();
+  // Whether the cached shader is the answer without any call: the state
+  // follows the owner's default-update flag and the flag is clear. (An
+  // entry without a material keeps its cached shader whatever the state,
+  // and GetCurrentShader answers it the same way.)
+  bool IsUpToDate(bool defaultNeedsUpdate) const {
+    return ((m_eNeedsUpdate ^ UPDATE_DEFAULT) | static_cast<std::uint32_t>(defaultNeedsUpdate)) == 0;
   }
 
   // Resolves the adapter table against the streams the object offers

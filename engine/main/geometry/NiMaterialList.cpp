@@ -24,12 +24,14 @@ bool NiMaterialList::Add(NiMaterial* material, std::uint32_t extraData) {
   m_pkInstances[m_uiCount] = NiMaterialInstance(material, extraData);
   m_pkInstances[m_uiCount].SetNeedsUpdate(NiMaterialInstance::UPDATE_CHECK);
   ++m_uiCount;
+  SyncActive();
   return true;
 }
 
 bool NiMaterialList::Apply(NiMaterial* material, std::uint32_t extraData) {
   if (material == nullptr) {
     m_iActiveIndex = -1;
+    SyncActive();
     return true;
   }
   std::int32_t index = Find(material);
@@ -38,11 +40,13 @@ bool NiMaterialList::Apply(NiMaterial* material, std::uint32_t extraData) {
     index = static_cast<std::int32_t>(m_uiCount - 1);
   }
   m_iActiveIndex = index;
+  SyncActive();
   return true;
 }
 
 bool NiMaterialList::SetActive(const NiMaterial* material) {
   m_iActiveIndex = Find(material);
+  SyncActive();
   return m_iActiveIndex >= 0;
 }
 
@@ -62,6 +66,7 @@ bool NiMaterialList::Remove(const NiMaterial* material) {
     m_pkInstances[index] = m_pkInstances[last];
     m_pkInstances[last].Reset();
   }
+  SyncActive();
   return true;
 }
 
@@ -79,6 +84,7 @@ void NiMaterialList::RemoveAll() {
   m_uiCapacity = 0;
   m_uiCount = 0;
   m_iActiveIndex = -1;
+  m_pkActive = nullptr;
 }
 
 bool NiMaterialList::SetCapacity(std::uint32_t capacity) {
@@ -88,6 +94,7 @@ bool NiMaterialList::SetCapacity(std::uint32_t capacity) {
     delete[] m_pkInstances;
     m_pkInstances = nullptr;
     m_uiCapacity = 0;
+    SyncActive();
     return true;
   }
   auto* instances = new NiMaterialInstance[capacity];
@@ -96,6 +103,7 @@ bool NiMaterialList::SetCapacity(std::uint32_t capacity) {
   delete[] m_pkInstances;
   m_pkInstances = instances;
   m_uiCapacity = capacity;
+  SyncActive();
   return true;
 }
 
@@ -125,6 +133,7 @@ void NiMaterialList::Load(NiObjectStream& stream) {
   stream.ReadValue(active);
   const bool inFile = active >= 0 && static_cast<std::uint32_t>(active) < count;
   m_iActiveIndex = inFile ? positions[static_cast<std::uint32_t>(active)] : -1;
+  SyncActive();
 }
 
 void NiMaterialList::Save(NiObjectStream& stream) const {

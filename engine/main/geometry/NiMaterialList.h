@@ -26,11 +26,12 @@ class NiMaterialList {
   // An index outside the list makes none active.
   void SetActiveIndex(std::int32_t index) {
     m_iActiveIndex = index >= 0 && static_cast<std::uint32_t>(index) < m_uiCount ? index : -1;
+    SyncActive();
   }
   // The active entry, null when none is active or the index is out of range.
-  NiMaterialInstance* GetActive() const {
-    return static_cast<std::uint32_t>(m_iActiveIndex) < m_uiCount ? &m_pkInstances[m_iActiveIndex] : nullptr;
-  }
+  // The list keeps the active entry's address beside its index, so this
+  // is one load.
+  NiMaterialInstance* GetActive() const { return m_pkActive; }
   // The position of the material in the list, -1 when absent or null.
   std::int32_t Find(const NiMaterial* material) const;
 
@@ -74,6 +75,13 @@ class NiMaterialList {
   bool SetCapacity(std::uint32_t capacity);
 
  private:
+  // Points m_pkActive at the entry of the active index (null for none);
+  // called after every change of the index, the count or the array.
+  void SyncActive() {
+    m_pkActive = static_cast<std::uint32_t>(m_iActiveIndex) < m_uiCount ? &m_pkInstances[m_iActiveIndex] : nullptr;
+  }
+
+  NiMaterialInstance* m_pkActive = nullptr;
   NiMaterialInstance* m_pkInstances = nullptr;
   std::uint32_t m_uiCapacity = 0;
   std::uint32_t m_uiCount = 0;

@@ -32,10 +32,11 @@ void NiTriShapeData::FreeSharedNormals() {
 }
 
 bool NiTriShapeData::IndicesBelowVertexCount(const std::uint16_t* indices, std::uint32_t count) const {
-  for (std::uint32_t i = 0; i < count; ++i) {
-    if (indices[i] >= m_usVertices) return false;
-  }
-  return true;
+  // The largest index decides; a loop without an early exit runs in
+  // vector registers.
+  std::uint16_t largest = 0;
+  for (std::uint32_t i = 0; i < count; ++i) largest = indices[i] > largest ? indices[i] : largest;
+  return count == 0 || largest < m_usVertices;
 }
 
 bool NiTriShapeData::SetTriangles(std::uint16_t triangleCount, const std::uint16_t* list) {

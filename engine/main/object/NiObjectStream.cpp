@@ -290,7 +290,25 @@ bool NiObjectStream::Load(const char* path) {
     SetError(ERROR_CANNOT_OPEN, "Cannot open file.");
     return false;
   }
-  return LoadFromFile(&file, file.GetFileSize());
+  // The whole file is read into memory at once and the objects are read
+  // from there: one transfer instead of a buffered read per field. Where
+  // that block cannot be had, the file is read through its stream.
+  const std::uint32_t size = file.GetFileSize();
+  auto* contents = size != 0 ? static_cast<unsigned char*>(NiRawAlloc(size)) : nullptr;
+  if (contents == nullptr) return LoadFromFile(&file, size);
+  std::uint32_t got = 0;
+  while (got < size) {
+    const std::uint32_t moved = file.Read(contents + got, size - got);
+    if (moved == 0) break;
+    got += moved;
+  }
+  bool loaded = false;
+  {
+    NiMemoryStream memory(contents, got);
+    loaded = LoadFromFile(&memory, got);
+  }
+  NiRawFree(contents);
+  return loaded;
 }
 
 bool NiObjectStream::LoadFromMemory(const void* buffer, std::uint32_t size) {

@@ -59,9 +59,8 @@ class NiRenderObject : public NiAVObject, public NiSemanticStreamQuery {
   NiShader* GetActiveShader() {
     NiMaterialInstance* active = m_kMaterials.GetActive();
     if (active == nullptr) return nullptr;
-    bool due = false;
-    NiShader* shader = active->GetShaderWithoutCheck(m_bMaterialNeedsUpdateDefault, due);
-    return due ? AskActiveShader(active) : shader;
+    if (active->IsUpToDate(m_bMaterialNeedsUpdateDefault)) return active->GetCachedShader();
+    return AskActiveShader(active);
   }
   // Stores 1 (re-examine) or 0 as the state of every material instance.
   void SetMaterialNeedsUpdate(bool needsUpdate);
