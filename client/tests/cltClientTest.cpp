@@ -10,6 +10,7 @@
 #include "net/ReadServerIPTable.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "presentation/NScreenTextureDraw.h"
 #include "presentation/cltClientConfig.h"
 #include "ui/manager/cltDUIManager.h"
 
@@ -232,6 +233,36 @@ TEST_F(ClientTest, MouseMovesCollapseInTheFiftyEventQueue) {
   client.SetLastDrag(100, 100);
   EXPECT_TRUE(client.IsNearLastDrag((114u << 16) | 86u));
   EXPECT_FALSE(client.IsNearLastDrag((115u << 16) | 100u));
+}
+
+// The start-up's logo pictures of the sample installation fill the screen
+// texture slots 23 to 28 with their sizes.
+TEST_F(ClientTest, InitLoadsTheSampleLogoPictures) {
+  platform::WindowHandle window = MakeWindow();
+  ASSERT_NE(window, nullptr);
+  cltClient client(u"ClientTestWindow", window, nullptr, 2, 2);
+  ASSERT_TRUE(client.Init());
+  NScreenTextureDraw* screen = client.GetScreenTexture();
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    int slot;
+    const char* path;
+    std::int32_t width;
+    std::int32_t height;
+  } pictures[] = {{23, "Logo/Background.tga", 1024, 768}, {24, "Logo/Logo.tga", 400, 160},
+                  {25, "Logo/Quarter1.tga", 512, 384},    {26, "Logo/Quarter2.tga", 512, 384},
+                  {27, "Logo/Quarter3.tga", 512, 384},    {28, "Logo/Quarter4.tga", 512, 384}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.path);
+    const NScreenTextureDraw::Slot* slot = screen->GetSlot(picture.slot);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->path, picture.path);
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    EXPECT_TRUE(screen->GetTextureSize(picture.slot, width, height));
+    EXPECT_EQ(width, picture.width);
+    EXPECT_EQ(height, picture.height);
+  }
 }
 
 }  // namespace
