@@ -175,12 +175,37 @@ cltClient::cltClient(const char16_t* className, platform::WindowHandle window, v
   RegisterClientMsgMap();
 }
 
-cltClient::~cltClient() {
-  // The worker stops before the sessions it serves go away.
-  m_pNetWorker.reset();
+cltClient::~cltClient() { ReleaseMembers(); }
+
+void cltClient::ReleaseMembers() {
+  // The sessions belong to the pool: only the pointers go.
   m_pGameSession = nullptr;
   m_pLoginSession = nullptr;
+  // The login windows work on the login procedure and the dialog manager,
+  // so they go before both.
+  m_pLoginFrontEnd = nullptr;
+  if (m_pOwnFrontEnd) m_pOwnFrontEnd.reset();
+  const auto release = [this](auto& member, const char* label) {
+    if (!member) return;
+    member.reset();
+    OnMemberReleased(label);
+  };
+  release(pclLoginMgr, "pclLoginMgr");
+  release(pclTextMotion, "pclTextMotion");
+  release(pclInput, "pclInput");
+  release(pclScreenTexture, "pclScreenTexture");
+  release(m_pDuiManager, "m_pDuiManager");
+  release(pclMusic, "pclMusic");
+  release(pclTPannelManager, "pclTPannelManager");
+  m_pPanelHost.reset();
+  release(pclConfig, "pclConfig");
+  // The input events are cleared; the worker stops before the sessions it
+  // serves go away with the pool.
+  m_uInputEventCount = 0;
+  release(m_pNetWorker, "m_pNetWorker");
 }
+
+void cltClient::OnMemberReleased(const char*) {}
 
 bool cltClient::Init() {
   // Options: the resolution the adapter offers, the login-server row.

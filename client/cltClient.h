@@ -444,6 +444,13 @@ class cltClient : public cltCommonLogic {
   // The allocation of one member of the start-up; false leaves the member
   // null, as a failed allocation does.
   virtual bool AllocateMember(const char* label);
+  // Releases the owned members in the client's order of release (login
+  // procedure, notice lines, input, screen textures, dialogs, sounds,
+  // panels, options, then the network worker); members already released
+  // are skipped. The destructor runs it; after each release the member's
+  // label goes to OnMemberReleased.
+  void ReleaseMembers();
+  virtual void OnMemberReleased(const char* label);
   void RunGameState(std::int32_t state);
   void WorldStep();
   void KeyInputProcess();

@@ -94,6 +94,40 @@ class RefusingClient : public cltClient {
   std::string refused_;
 };
 
+// A client that reports the members it releases; its own destructor runs
+// the release while the reporting override still exists.
+class ReleaseRecordingClient : public cltClient {
+ public:
+  ReleaseRecordingClient(platform::WindowHandle window, std::vector<std::string>& released)
+      : cltClient(u"ClientTestWindow", window, nullptr, 2, 2), released_(released) {}
+  ~ReleaseRecordingClient() override { ReleaseMembers(); }
+
+ protected:
+  void OnMemberReleased(const char* label) override { released_.emplace_back(label); }
+
+ private:
+  std::vector<std::string>& released_;
+};
+
+TEST_F(ClientTest, TheMembersAreReleasedInTheClientsOrder) {
+  std::vector<std::string> released;
+  {
+    platform::WindowHandle window = MakeWindow();
+    ASSERT_NE(window, nullptr);
+    ReleaseRecordingClient client(window, released);
+    ASSERT_TRUE(client.Init());
+    EXPECT_TRUE(released.empty());
+  }
+  const std::vector<std::string> expected = {"pclLoginMgr",       "pclTextMotion", "pclInput",
+                                             "pclScreenTexture",  "m_pDuiManager", "pclMusic",
+                                             "pclTPannelManager", "pclConfig",     "m_pNetWorker"};
+  EXPECT_EQ(released, expected);
+  // A client whose start-up never ran releases nothing and still ends.
+  released.clear();
+  { ReleaseRecordingClient idle(nullptr, released); }
+  EXPECT_TRUE(released.empty());
+}
+
 TEST_F(ClientTest, InitFailsWhenAMemberUsedWithoutTestIsMissing) {
   struct Case {
     const char* member;

@@ -130,7 +130,7 @@ Canvas StartLogo() {
   for (std::uint32_t y = 0; y < c.height; ++y) {
     for (std::uint32_t x = 0; x < c.width; ++x) {
       const bool frame = x < 8 || y < 8 || x >= 392 || y >= 152;
-      const Rgba colour = frame ? Rgba{90, 70, 20, 255}
+      const Rgba colour = frame               ? Rgba{90, 70, 20, 255}
                           : (y / 24) % 2 == 0 ? Rgba{220, 180, 60, 255}
                                               : Rgba{200, 160, 50, 255};
       c.Set(x, y, colour);
