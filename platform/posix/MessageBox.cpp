@@ -47,6 +47,8 @@ void ClearMessageBoxLog() {
   state.log.clear();
 }
 
+void RecordMessageBoxes(bool) {}
+
 void SetMessageBoxAnswer(int answer) {
   MessageBoxState& state = State();
   std::lock_guard<std::mutex> lock(state.lock);
