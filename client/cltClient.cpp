@@ -16,6 +16,7 @@
 #include "client/panel/TPannelManager.h"
 #include "game/battle/cltBattleManagerClient.h"
 #include "game/char/cltCharManager.h"
+#include "game/map/cltMapManager.h"
 #include "n3d/process/NProcessDistributor.h"
 #include "n3d/process/NProcessUpdater.h"
 #include "net/ITZRecvRing.h"
@@ -1277,7 +1278,10 @@ void cltClient::StartCountdown(std::int32_t count) {
 }
 
 int cltClient::ClientAction2() {
-  if (m_bInWorld != 0 && pclMapManager == nullptr) return 0;
+  if (m_bInWorld != 0) {
+    if (pclMapManager == nullptr) return 0;
+    AmbientSoundStep();
+  }
   GamePostProcess();
   // The countdown to the login screen: one chat line a second.
   if (m_dwCountdownTime != 0 && m_dwFrameTime - m_dwCountdownTime > 999) {
@@ -1300,6 +1304,17 @@ int cltClient::ClientAction2() {
     }
   }
   return 1;
+}
+
+void cltClient::AmbientSoundStep() {
+  if (!pclMusic || pclMapManager == nullptr) return;
+  const std::uint32_t frame = GetFrameCounter();
+  if (frame <= 100 || frame % 200 != 0 || pclMusic->IsVoicePlaying()) return;
+  pclMusic->StopVoice();
+  const std::int32_t group = std::max(0, pclMapManager->GetSoundGroup(pclMapManager->GetCurrentMap()));
+  const cltMusic::SoundGroup* sounds = pclMusic->GetAmbientGroup(group);
+  if (sounds == nullptr || sounds->names.empty()) return;
+  pclMusic->PlayVoice(sounds->names[static_cast<std::size_t>(std::rand()) % sounds->names.size()], 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -1331,6 +1346,39 @@ void cltClient::ShowNotifyMsg(const std::u16string& title, const std::u16string&
 
 void cltClient::PlaySound(std::int32_t effect, std::int32_t a, std::int32_t b) {
   if (pclMusic) pclMusic->PushEffectSound(effect, a, b);
+}
+
+void cltClient::PlayRandomVoice(std::int32_t mapIndex, std::int32_t group) {
+  if (!pclMusic) return;
+  if (group <= 0) {
+    if (m_Hero.battleIndex >= 0) {
+      group = 20;
+    } else if (mapIndex < 0) {
+      group = m_iLastVoiceGroup;
+    } else {
+      group = pclMapManager != nullptr ? pclMapManager->GetSoundGroup(mapIndex) : 0;
+    }
+  }
+  if (group < 0) group = 0;
+  m_iLastVoiceGroup = group;
+  const cltMusic::SoundGroup* sounds = pclMusic->GetVoiceGroup(group);
+  if (sounds == nullptr || sounds->names.empty()) return;
+  const std::string& name = sounds->names[static_cast<std::size_t>(std::rand()) % sounds->names.size()];
+  if (pclMusic->IsVoicePlaying() && pclMusic->GetVoiceName() == name) return;
+  pclMusic->StopVoice();
+  pclMusic->PlayVoice(name, sounds->flag);
+}
+
+void cltClient::PlayCreditVoiceA() {
+  if (!pclMusic) return;
+  pclMusic->StopVoice();
+  PlayRandomVoice(0, 90);
+}
+
+void cltClient::PlayCreditVoiceB() {
+  if (!pclMusic) return;
+  pclMusic->StopVoice();
+  PlayRandomVoice(-1, 10);
 }
 
 bool cltClient::ReadShortKeys(const std::uint8_t* bytes, std::size_t size, ShortKeys& keys) {

@@ -237,6 +237,17 @@ class cltClient : public cltCommonLogic {
   // ---- Services ----
   // Queues a sound effect (0, or one already waiting, is ignored; at most 5 wait).
   virtual void PlaySound(std::int32_t effect, std::int32_t a, std::int32_t b);
+  // Plays a random name of a voice group on the voice channel. The group
+  // is the argument when positive; otherwise 20 while the hero is in a
+  // battle, else the last group for a negative map index, else the map's
+  // sound group (a negative group is 0). The name already playing is left
+  // alone.
+  void PlayRandomVoice(std::int32_t mapIndex, std::int32_t group);
+  std::int32_t GetLastVoiceGroup() const { return m_iLastVoiceGroup; }
+  // The credit roll's voices: the channel is stopped, then a random name of
+  // group 90 (A) or 10 (B) plays.
+  void PlayCreditVoiceA();
+  void PlayCreditVoiceB();
   // Short keys: entry 0 is -1, entries 1..9 hold a slot 0..8 (-1 none).
   static constexpr std::size_t kShortKeyCount = 10;
   static constexpr const char* kShortKeyFile = "config/ShortKey.dat";
@@ -454,6 +465,9 @@ class cltClient : public cltCommonLogic {
   void RunGameState(std::int32_t state);
   void WorldStep();
   void KeyInputProcess();
+  // The ambient sound of the current map, every 200 frames while the
+  // voice channel is silent.
+  void AmbientSoundStep();
   bool SendWhisper(std::int32_t personId, std::int32_t charId, const std::u16string& name,
                    const char16_t* text);
 
@@ -552,6 +566,7 @@ class cltClient : public cltCommonLogic {
   std::int32_t m_iHeroCharId = 0;
   std::u16string m_HeroName;
   std::int32_t m_iHeroGmGrade = 0;
+  std::int32_t m_iLastVoiceGroup = 0;
 
   // Battle.
   HeroState m_Hero;
