@@ -16,6 +16,7 @@
 #include "client/panel/TPannelManager.h"
 #include "game/battle/cltBattleManagerClient.h"
 #include "game/char/cltCharManager.h"
+#include "game/common/SafeFormat.h"
 #include "game/map/cltMapManager.h"
 #include "n3d/process/NProcessDistributor.h"
 #include "n3d/process/NProcessUpdater.h"
@@ -24,8 +25,10 @@
 #include "net/ITZSendScrambler.h"
 #include "net/ITZSession.h"
 #include "net/ITZSocketApi.h"
+#include "net/NApplicationDirectory.h"
 #include "net/ReadServerIPTable.h"
 #include "net/cltMsg.h"
+#include "platform/FileSystem.h"
 #include "platform/LittleEndian.h"
 #include "platform/Sync.h"
 #include "platform/Text.h"
@@ -1367,6 +1370,39 @@ void cltClient::PlayRandomVoice(std::int32_t mapIndex, std::int32_t group) {
   if (pclMusic->IsVoicePlaying() && pclMusic->GetVoiceName() == name) return;
   pclMusic->StopVoice();
   pclMusic->PlayVoice(name, sounds->flag);
+}
+
+std::u16string cltClient::MakeScreenshotName(const platform::DateTime& when) {
+  char16_t name[260] = {};
+  WFormat(name, 260, u"ScreenShot\\Verimonde_%04d%02d%02d_%02d%02d%02d%03hu.jpg", when.year, when.month,
+          when.day, when.hour, when.minute, when.second, static_cast<unsigned short>(when.milliseconds));
+  return name;
+}
+
+bool cltClient::RequestScreenshot() {
+  if (!m_ScreenshotSaver) return false;
+  const std::u16string name = MakeScreenshotName(platform::LocalDateTime());
+  const std::string relative = platform::Utf16ToUtf8(name);
+  std::string path = relative;
+  if (NApplicationDirectory* folder = NApplicationDirectory::GetInstance()) {
+    char resolved[NApplicationDirectory::kPathSize] = {};
+    if (folder->ResolvePath(relative.c_str(), resolved, NApplicationDirectory::kPathSize) != 0)
+      path = resolved;
+  }
+  if (!m_ScreenshotSaver(path)) return false;
+  m_ScreenshotName = name;
+  m_bScreenshot = 1;
+  return true;
+}
+
+void cltClient::ReportScreenshot() {
+  if (m_bScreenshot == 0 || m_ScreenshotName.empty()) return;
+  const std::u16string folder = platform::Utf8ToUtf16(platform::CurrentDirectory());
+  char16_t text[256] = {};
+  SafeFormat(text, 256, GetMessageBoxText(218), {folder.c_str(), m_ScreenshotName.c_str()});
+  ShowNotifyMsg(Text(GetMessageBoxText(219)), text, 1);
+  m_bScreenshot = 0;
+  m_ScreenshotName.clear();
 }
 
 void cltClient::PlayCreditVoiceA() {

@@ -13,8 +13,10 @@
 // session connected, 8 game login sent.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "client/cltCommonLogic.h"
 #include "game/common/MessageNumbers.h"
@@ -22,6 +24,7 @@
 #include "net/ITZSessionPool.h"
 #include "net/ITZSessionTable.h"
 #include "net/cltMsgDispatchTable.h"
+#include "platform/Clock.h"
 
 // Where the Windows headers came first, two of the client's operations
 // would read as their macros.
@@ -248,6 +251,20 @@ class cltClient : public cltCommonLogic {
   // group 90 (A) or 10 (B) plays.
   void PlayCreditVoiceA();
   void PlayCreditVoiceB();
+
+  // Screenshots. The name is "ScreenShot\Verimonde_<date>_<time><ms>.jpg"
+  // from the local date and time. The request resolves it against the
+  // program's folder and hands the path to the screenshot saver (the
+  // world that saves the picture after the next frame); the screenshot
+  // flag is set only when a saver took the request. After the frame is
+  // drawn, the report shows the saved name in the notice dialog once.
+  static std::u16string MakeScreenshotName(const platform::DateTime& when);
+  using ScreenshotSaver = std::function<bool(const std::string& path)>;
+  void SetScreenshotSaver(ScreenshotSaver saver) { m_ScreenshotSaver = std::move(saver); }
+  bool RequestScreenshot();
+  void ReportScreenshot();
+  bool GetScreenshotFlag() const { return m_bScreenshot != 0; }
+  const std::u16string& GetScreenshotName() const { return m_ScreenshotName; }
   // Short keys: entry 0 is -1, entries 1..9 hold a slot 0..8 (-1 none).
   static constexpr std::size_t kShortKeyCount = 10;
   static constexpr const char* kShortKeyFile = "config/ShortKey.dat";
@@ -567,6 +584,9 @@ class cltClient : public cltCommonLogic {
   std::u16string m_HeroName;
   std::int32_t m_iHeroGmGrade = 0;
   std::int32_t m_iLastVoiceGroup = 0;
+  std::uint8_t m_bScreenshot = 0;
+  std::u16string m_ScreenshotName;  // 260 characters at most
+  ScreenshotSaver m_ScreenshotSaver;
 
   // Battle.
   HeroState m_Hero;

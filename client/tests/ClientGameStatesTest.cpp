@@ -11,6 +11,9 @@
 #include "game/char/cltCharManager.h"
 #include "game/map/cltMapManager.h"
 #include "net/cltMsg.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Text.h"
 #include "presentation/NDInput.h"
 #include "presentation/NScreenTextureDraw.h"
 #include "presentation/cltClientConfig.h"
@@ -312,6 +315,54 @@ TEST_F(GameStatesTest, TheMapsAmbientSoundStartsEveryTwoHundredFramesOnASilentCh
   client->SetFrameCounter(0);
   client->ClientAction2();
   EXPECT_FALSE(music.IsVoicePlaying());
+}
+
+TEST_F(GameStatesTest, ScreenshotsAreNamedByTheClockAndReportedOnce) {
+  platform::DateTime when{};
+  when.year = 2026;
+  when.month = 3;
+  when.day = 7;
+  when.hour = 9;
+  when.minute = 5;
+  when.second = 4;
+  when.milliseconds = 42;
+  EXPECT_EQ(cltClient::MakeScreenshotName(when), u"ScreenShot\\Verimonde_20260307_090504042.jpg");
+
+  // Without a saver nothing is requested and nothing is reported.
+  EXPECT_FALSE(client->RequestScreenshot());
+  EXPECT_FALSE(client->GetScreenshotFlag());
+  front.Take();
+  client->ReportScreenshot();
+  EXPECT_TRUE(front.Take().empty());
+
+  // A saver that refuses leaves the flag down as well.
+  std::vector<std::string> paths;
+  bool accept = false;
+  client->SetScreenshotSaver([&](const std::string& path) {
+    paths.push_back(path);
+    return accept;
+  });
+  EXPECT_FALSE(client->RequestScreenshot());
+  EXPECT_FALSE(client->GetScreenshotFlag());
+
+  accept = true;
+  ASSERT_TRUE(client->RequestScreenshot());
+  EXPECT_TRUE(client->GetScreenshotFlag());
+  ASSERT_EQ(paths.size(), 2u);
+  const std::string name = platform::Utf16ToUtf8(client->GetScreenshotName());
+  EXPECT_EQ(name.rfind("ScreenShot\\Verimonde_", 0), 0u) << name;
+  EXPECT_EQ(name.size(), std::string("ScreenShot\\Verimonde_20260307_090504042.jpg").size());
+  EXPECT_NE(paths[1].find(name.substr(11)), std::string::npos) << paths[1];
+
+  // The text names the current folder and the screenshot; a conversion
+  // without a value of its kind stays as it stands.
+  client->ReportScreenshot();
+  EXPECT_EQ(front.Take(), (std::vector<std::string>{"notify:M219|saved " + platform::CurrentDirectory() +
+                                                    "|" + name + " %d"}));
+  EXPECT_FALSE(client->GetScreenshotFlag());
+  EXPECT_TRUE(client->GetScreenshotName().empty());
+  client->ReportScreenshot();
+  EXPECT_TRUE(front.Take().empty());
 }
 
 TEST_F(GameStatesTest, TheClosingStateDestroysTheMainWindow) {
