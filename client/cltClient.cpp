@@ -1191,7 +1191,7 @@ void cltClient::RunGameState(std::int32_t state) {
       LogoStep();
       break;
     case 1:
-      if (pclCM != nullptr && pclCM->IsValidID(cltCharManager::kHeroId)) break;
+      if (pclCM != nullptr && pclCM->IsValidID(cltCharManager::kHeroID)) break;
       m_dwLastGameMsgTime = 0;
       m_bInWorld = 0;
       SetGameState(2);
@@ -1300,7 +1300,7 @@ int cltClient::ClientAction2() {
   }
   // A hero that vanished from the world sends the client back to the login screen.
   if (GetGameState() == kGameStateInWorld &&
-      (pclCM == nullptr || !pclCM->IsValidID(cltCharManager::kHeroId))) {
+      (pclCM == nullptr || !pclCM->IsValidID(cltCharManager::kHeroID))) {
     ReturnToLogin(0);
     if (m_bLogoutExpected != 1) {
       ShowNotifyMsg(Text(GetMessageBoxText(590)), Text(GetMessageBoxText(591)), 1);
@@ -1716,7 +1716,7 @@ void cltClient::GameDraw10() {
 std::uint32_t cltClient::GamePostProcess() {
   std::uint32_t bits = 0;
   float intensity = 1.0f;
-  if (pclCM != nullptr && pclCM->IsValidID(cltCharManager::kHeroId)) {
+  if (pclCM != nullptr && pclCM->IsValidID(cltCharManager::kHeroID)) {
     const bool inBattle = m_Hero.battleIndex >= 0;
     const bool onBattleField = m_Hero.battleFieldIndex >= 0;
     if (!onBattleField && !inBattle && m_Hero.life < 1) bits |= 1u | 2u | 4u;

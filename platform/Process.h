@@ -44,5 +44,12 @@ bool ShellOpen(std::string_view target);
 // The executable file names (no folder) of the running processes; false when
 // no snapshot could be taken.
 bool RunningProcessNames(std::vector<std::u16string>& names);
+// The id of the first running process, in the system's listing order, whose
+// executable file name begins with `prefix` (compared without regard to case
+// over the prefix's length). On Windows its first visible top-level window is
+// restored when minimised and brought to the front; on POSIX windows belong
+// to their own process and nothing is shown. 0 when the prefix is empty, no
+// process matches or no listing could be taken.
+std::uint32_t ActivateRunningProcess(std::u16string_view prefix);
 
 }  // namespace platform

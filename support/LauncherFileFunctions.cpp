@@ -1,9 +1,12 @@
 #include "support/LauncherFileFunctions.h"
 
+#include <cstdarg>
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 #include "platform/Text.h"
+#include "support/WideFormat.h"
 
 namespace {
 
@@ -19,6 +22,12 @@ bool CreateDirectoryTree(std::u16string_view path) {
   if (platform::DirectoryExists(native)) return true;
   return platform::MakeDirectories(native);
 }
+
+bool CreateDirectoryTree(std::string_view path) {
+  return CreateDirectoryTree(platform::Utf8ToUtf16(path));
+}
+
+void MakeAbsolutePathA(char (&path)[NPath::kCapacity]) { NPath::MakeAbsolute(path, nullptr); }
 
 bool PathExistsW(std::u16string_view path) {
   if (path.empty()) return false;
@@ -176,4 +185,87 @@ std::u16string AsciiLower(std::u16string_view text) {
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
   }
   return out;
+}
+
+namespace {
+
+std::u16string FormatCut(std::size_t limit, const char16_t* format, va_list args) {
+  char16_t text[kLauncherPathChars + 1];
+  WFormatV(text, limit + 1, format, args);
+  return text;
+}
+
+}  // namespace
+
+bool PathAppendFormat(std::u16string& path, const char16_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::u16string more = FormatCut(kLauncherPathChars, format, args);
+  va_end(args);
+  while (!more.empty() && IsSeparator(more.front())) more.erase(0, 1);
+  const std::u16string joined = CombinePathW(path, more);
+  if (joined.size() > kLauncherPathChars) return false;
+  path = joined;
+  return true;
+}
+
+void PathReplaceFileNameFormat(std::u16string& path, const char16_t* format, ...) {
+  const std::size_t cut = path.find_last_of(u"\\/");
+  if (cut == std::u16string::npos || cut + 1 >= path.size()) return;
+  va_list args;
+  va_start(args, format);
+  const std::u16string name = FormatCut(kLauncherPathChars, format, args);
+  va_end(args);
+  std::u16string out = path.substr(0, cut + 1) + name;
+  if (out.size() > kLauncherPathChars) out.resize(kLauncherPathChars);
+  path = out;
+}
+
+void PathRenameExtensionFormat(std::u16string& path, const char16_t* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const std::u16string extension = FormatCut(31, format, args);
+  va_end(args);
+  PathRenameExtension(path, extension);
+  if (path.size() > kLauncherPathChars) path.resize(kLauncherPathChars);
+}
+
+std::u16string PathGetRoot(std::u16string_view path) {
+  if (path.size() >= 2 && path[1] == u':') {
+    std::u16string root(path.substr(0, 2));
+    root += u'\\';
+    return root;
+  }
+  if (path.size() >= 2 && IsSeparator(path[0]) && IsSeparator(path[1])) {
+    // "\\server\share\": the first two components after the leading pair.
+    std::size_t at = 2;
+    for (int component = 0; component < 2 && at < path.size(); ++component) {
+      while (at < path.size() && !IsSeparator(path[at])) ++at;
+      if (component == 0 && at < path.size()) ++at;
+    }
+    std::u16string root(path.substr(0, at));
+    for (char16_t& c : root) {
+      if (c == u'/') c = u'\\';
+    }
+    root += u'\\';
+    return root;
+  }
+  if (!path.empty() && IsSeparator(path[0])) return u"\\";
+  return std::u16string();
+}
+
+int ClearFolder(std::u16string_view folder) {
+  std::vector<platform::DirectoryEntry> entries;
+  const std::string native = NativePathOf(folder);
+  if (!platform::ListDirectory(native, entries) || entries.empty()) return 0;
+  for (const platform::DirectoryEntry& entry : entries) {
+    if (entry.isDirectory) continue;
+    platform::RemoveFile(NativePathOf(CombinePathW(folder, platform::Utf8ToUtf16(entry.name))));
+  }
+  return 1;
+}
+
+std::uint32_t ActivateRunningProgram(std::u16string_view name) {
+  if (name.empty()) return 0;
+  return platform::ActivateRunningProcess(name);
 }

@@ -1,5 +1,6 @@
 #include "support/NDataTable.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <new>
@@ -115,9 +116,27 @@ bool NDataTable::TakeBuffer(std::size_t byteSize) {
   return buffer_ != nullptr;
 }
 
+namespace {
+
+std::atomic<bool> g_launcherColumnLimit{false};
+
+}  // namespace
+
+void NDataTable::UseLauncherColumnLimit(bool on) { g_launcherColumnLimit.store(on); }
+
 void NDataTable::BindColumns(const NDataColumn* columns) {
   columnCount_ = 0;
   if (columns == nullptr) return;
+  if (g_launcherColumnLimit.load()) {
+    for (const NDataColumn* c = columns; c->type != NDataColumn::kEnd; ++c) {
+      if (columnCount_ == kLauncherMaxColumns) {
+        platform::ShowMessageBox(nullptr, u"DATA TYPE COLUMN OVER", u"ERROR", platform::mb::Ok);
+        break;
+      }
+      columns_[columnCount_++] = *c;
+    }
+    return;
+  }
   for (const NDataColumn* c = columns; c->type != NDataColumn::kEnd; ++c) {
     columns_[columnCount_++] = *c;
     if (columnCount_ == kMaxColumns) {

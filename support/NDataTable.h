@@ -15,6 +15,13 @@
 class NDataTable {
  public:
   static constexpr int kMaxColumns = 100;
+  // The launcher's build: 70 columns.
+  static constexpr int kLauncherMaxColumns = 70;
+
+  // Process-wide, set by the launcher's start-up: tables bind at most 70
+  // columns, and a list longer than that shows "DATA TYPE COLUMN OVER" once
+  // and binds its first 70.
+  static void UseLauncherColumnLimit(bool on);
 
   NDataTable();
   ~NDataTable();

@@ -28,11 +28,9 @@ bool NLogFileW::Open(std::u16string_view path, bool buffered) {
 
 bool NLogFileW::OpenDated(std::u16string_view path) {
   const platform::DateTime now = platform::LocalDateTime();
-  char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "_%04d%02d%02d", now.year, now.month, now.day);
   std::u16string dated(path);
   const std::u16string extension = PathGetExtension(dated);
-  PathRenameExtension(dated, platform::Utf8ToUtf16(stamp) + extension);
+  PathRenameExtensionFormat(dated, u"_%04d%02d%02d%s", now.year, now.month, now.day, extension.c_str());
   return Open(dated, false);
 }
 

@@ -163,7 +163,7 @@ TEST_F(GameStatesTest, TheGameStatesWalkTheLoginRoadToTheWorld) {
   EXPECT_EQ(client->GetGameState(), cltClient::kGameStateInWorld);
 
   // A hero present: nothing.
-  client->pclCM->SetValid(cltCharManager::kHeroId, true);
+  client->pclCM->GetIDManager().AddChar(cltCharManager::kHeroID, 1, true);
   client->ClientAction2();
   EXPECT_TRUE(front.Take().empty());
 }
@@ -211,7 +211,7 @@ TEST_F(GameStatesTest, AVanishedHeroWithoutGameSessionResetsToTheLoginWindows) {
 }
 
 TEST_F(GameStatesTest, TheCountdownEndsAtTheLoginScreen) {
-  client->pclCM->SetValid(cltCharManager::kHeroId, true);
+  client->pclCM->GetIDManager().AddChar(cltCharManager::kHeroID, 1, true);
   client->SetGameState(cltClient::kGameStateInWorld);
   client->StartCountdown(2);
   const std::pair<std::uint32_t, std::int32_t> steps[] = {{999, 2}, {1, 1}, {500, 1}, {500, 0}, {1, 0}};
@@ -289,7 +289,7 @@ TEST_F(GameStatesTest, TheMapsAmbientSoundStartsEveryTwoHundredFramesOnASilentCh
   music.SetVoiceGroup(7, {{"voice.ogg"}, 2});
   client->pclMapManager->SetSoundGroup(12, 7);
   client->pclMapManager->SetCurrentMap(12);
-  client->pclCM->SetValid(cltCharManager::kHeroId, true);
+  client->pclCM->GetIDManager().AddChar(cltCharManager::kHeroID, 1, true);
   client->SetGameState(cltClient::kGameStateInWorld);
   client->UpdateGameLogic();
   ASSERT_TRUE(client->IsInWorld());
@@ -672,7 +672,7 @@ TEST_F(GameStatesTest, MinimisedOnlyTheFirstPassRunsAndADeadHeroTurnsOnAllEffect
 
   // No hero: nothing.
   EXPECT_EQ(client->GamePostProcess(), 0u);
-  client->pclCM->SetValid(cltCharManager::kHeroId, true);
+  client->pclCM->GetIDManager().AddChar(cltCharManager::kHeroID, 1, true);
   client->Hero().life = 0;
   EXPECT_EQ(client->GamePostProcess(), 7u);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(client->GetPostEffect(i).enabled) << i;

@@ -81,6 +81,13 @@ bool ScriptedPeer::ReceiveNumber(std::uint16_t number, nettest::DecodedMessage& 
   }
 }
 
+bool ScriptedGameServer::ReceiveOrder(std::uint32_t timeoutMs) {
+  nettest::DecodedMessage message;
+  if (!ReceiveNumber(kOrderMessage, message, timeoutMs)) return false;
+  orders.push_back(message.payload);
+  return true;
+}
+
 namespace {
 std::string U8(const std::u16string& text) { return platform::Utf16ToUtf8(text); }
 }  // namespace

@@ -71,8 +71,19 @@ class ScriptedLoginServer : public ScriptedPeer {
   bool SendWorldList(const std::vector<World>& worlds) { return SendMessage(1002, WorldListPayload(worlds)); }
 };
 
-// The game server of the tests.
-class ScriptedGameServer : public ScriptedPeer {};
+// The game server of the tests: it sends the person data message (28) and
+// records the order messages (33) it receives.
+class ScriptedGameServer : public ScriptedPeer {
+ public:
+  static constexpr std::uint16_t kPersonDataMessage = 28;
+  static constexpr std::uint16_t kOrderMessage = 33;
+  bool SendPersonData(const std::vector<std::uint8_t>& payload) {
+    return SendMessage(kPersonDataMessage, payload);
+  }
+  // Waits for the next order message and keeps its payload in `orders`.
+  bool ReceiveOrder(std::uint32_t timeoutMs);
+  std::vector<std::vector<std::uint8_t>> orders;
+};
 
 // Records every request of the client as one line of text.
 class RecordingFrontEnd : public cltLoginFrontEnd {

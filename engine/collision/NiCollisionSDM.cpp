@@ -1,7 +1,11 @@
 #include "engine/collision/NiCollisionSDM.h"
 
+#include "engine/collision/NiCollision.h"
+
 NiImplementSDM(NiCollision, "NiMesh NiFloodgate NiMain")
 
-    void NiCollisionSDM::SetUp() {}
+    void NiCollisionSDM::SetUp() {
+  NiCollision::Init();
+}
 
-void NiCollisionSDM::TearDown() {}
+void NiCollisionSDM::TearDown() { NiCollision::Shutdown(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The collision library's registration: it starts after the mesh, task and
-// main libraries. Its set-up and shutdown do nothing.
+// main libraries; its set-up and shutdown are NiCollision::Init and
+// NiCollision::Shutdown.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"

@@ -31,6 +31,14 @@ class NiPlacement {
   NiPoint3 operator*(const NiPoint3& point) const { return m_Rotate * point * m_fScale + m_Translate; }
   // The inverse transform.
   void Invert(NiPlacement& out) const;
+  // A world ray in model space: origin R^T (origin - T) / S, direction
+  // R^T direction (not divided by the scale, so a model-space ray
+  // parameter times S is the world distance).
+  void TransformRayToModel(const NiPoint3& origin, const NiPoint3& direction, NiPoint3& modelOrigin,
+                           NiPoint3& modelDirection) const {
+    modelOrigin = m_Rotate.TransposeTimes(origin - m_Translate) / m_fScale;
+    modelDirection = m_Rotate.TransposeTimes(direction);
+  }
 
   void LoadBinary(NiValueStream& stream);
   void SaveBinary(NiValueStream& stream);

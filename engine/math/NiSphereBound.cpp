@@ -163,3 +163,11 @@ char* NiSphereBound::GetViewerString(const char* label) const {
   }
   return text;
 }
+
+bool NiSphereBound::TestRay(const NiPoint3& origin, const NiPoint3& direction) const {
+  const NiPoint3 diff = origin - m_kCenter;
+  const float c = diff.SqrLength() - m_fRadius * m_fRadius;
+  if (c <= 0.0f) return true;
+  const float b = diff * direction;
+  return b < 0.0f && c * direction.SqrLength() <= b * b;
+}

@@ -53,6 +53,10 @@ class NiSphereBound {
                             const NiSphereBound& b, const NiPoint3& velocityB, float& time, NiPoint3& contact,
                             bool wantNormals, NiPoint3& normalA, NiPoint3& normalB);
 
+  // Whether the ray (origin, direction of any length, no upper bound)
+  // meets the sphere; an origin inside or on the sphere always does.
+  bool TestRay(const NiPoint3& origin, const NiPoint3& direction) const;
+
   static float HalfToFloat(std::uint16_t half);
 
   void LoadBinary(NiValueStream& stream);

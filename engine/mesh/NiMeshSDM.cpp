@@ -1,7 +1,11 @@
 #include "engine/mesh/NiMeshSDM.h"
 
+#include "engine/mesh/NiMeshUpdateProcess.h"
+
 NiImplementSDM(NiMesh, "NiFloodgate NiMain")
 
-    void NiMeshSDM::SetUp() {}
+    void NiMeshSDM::SetUp() {
+  NiUpdateProcess::SetDefault(new NiMeshUpdateProcess);
+}
 
-void NiMeshSDM::TearDown() {}
+void NiMeshSDM::TearDown() { NiUpdateProcess::SetDefault(nullptr); }

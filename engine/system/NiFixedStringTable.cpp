@@ -34,7 +34,10 @@ void NiFixedStringTable::Destroy() {
 }
 
 NiFixedStringTable::~NiFixedStringTable() {
-  for (Bucket& bucket : m_akBuckets) NiRawFree(bucket.m_ppcEntries);
+  for (Bucket& bucket : m_akBuckets) {
+    NiRawFree(bucket.m_ppcEntries);
+    NiRawFree(bucket.m_puiHashes);
+  }
 }
 
 std::uint32_t NiFixedStringTable::Hash(const char* text, std::uint32_t& length) {
@@ -65,10 +68,13 @@ std::uint32_t NiFixedStringTable::Hash(const char* text, std::uint32_t& length) 
   return hash;
 }
 
-const char* NiFixedStringTable::FindLocked(const Bucket& bucket, const char* text,
-                                           std::uint32_t length) const {
+const char* NiFixedStringTable::FindLocked(const Bucket& bucket, const char* text, std::uint32_t length,
+                                           std::uint32_t hash) const {
   const std::uint32_t stored = length < kLengthMask ? length : kLengthMask;
+  const std::uint32_t* hashes = bucket.m_puiHashes;
   for (std::uint32_t i = 0; i < bucket.m_uiSize; ++i) {
+    // A handle given as the text has its own hash too.
+    if (hashes[i] != hash) continue;
     const char* entry = bucket.m_ppcEntries[i];
     if (entry == nullptr) continue;
     if (entry == text) return entry;
@@ -84,19 +90,21 @@ const char* NiFixedStringTable::FindLocked(const Bucket& bucket, const char* tex
 const char* NiFixedStringTable::Lookup(const char* text, std::uint32_t length) {
   if (text == nullptr) return nullptr;
   std::uint32_t ignored;
-  Bucket& bucket = m_akBuckets[Hash(text, ignored) % kBucketCount];
+  const std::uint32_t hash = Hash(text, ignored);
+  Bucket& bucket = m_akBuckets[hash % kBucketCount];
   NiScopedSpinLock guard(bucket.m_kLock);
-  return FindLocked(bucket, text, length);
+  return FindLocked(bucket, text, length, hash);
 }
 
 const char* NiFixedStringTable::Intern(const char* text) {
   if (text == nullptr) return nullptr;
   std::uint32_t length;
-  const std::uint32_t index = Hash(text, length) % kBucketCount;
+  const std::uint32_t hash = Hash(text, length);
+  const std::uint32_t index = hash % kBucketCount;
   Bucket& bucket = m_akBuckets[index];
 
   NiScopedSpinLock guard(bucket.m_kLock);
-  if (const char* found = FindLocked(bucket, text, length)) {
+  if (const char* found = FindLocked(bucket, text, length, hash)) {
     std::atomic_ref<std::int32_t>(UseCount(found)).fetch_add(1, std::memory_order_relaxed);
     return found;
   }
@@ -104,10 +112,12 @@ const char* NiFixedStringTable::Intern(const char* text) {
   // A new string: the first free place of the bucket, else a new one at its
   // end (the bucket grows by its step).
   std::uint32_t place = bucket.m_uiSize;
-  for (std::uint32_t i = 0; i < bucket.m_uiSize; ++i) {
-    if (bucket.m_ppcEntries[i] == nullptr) {
-      place = i;
-      break;
+  if (bucket.m_uiCount < bucket.m_uiSize) {
+    for (std::uint32_t i = bucket.m_uiFirstHole; i < bucket.m_uiSize; ++i) {
+      if (bucket.m_ppcEntries[i] == nullptr) {
+        place = i;
+        break;
+      }
     }
   }
   if (place == bucket.m_uiCapacity) {
@@ -116,6 +126,9 @@ const char* NiFixedStringTable::Intern(const char* text) {
         static_cast<const char**>(NiRawRealloc(bucket.m_ppcEntries, sizeof(const char*) * capacity));
     if (entries == nullptr) return nullptr;
     bucket.m_ppcEntries = entries;
+    auto* hashes = static_cast<std::uint32_t*>(NiRawRealloc(bucket.m_puiHashes, sizeof(std::uint32_t) * capacity));
+    if (hashes == nullptr) return nullptr;
+    bucket.m_puiHashes = hashes;
     bucket.m_uiCapacity = capacity;
   }
 
@@ -130,8 +143,10 @@ const char* NiFixedStringTable::Intern(const char* text) {
 
   const char* handle = block + kHeaderSize;
   bucket.m_ppcEntries[place] = handle;
+  bucket.m_puiHashes[place] = hash;
   if (place == bucket.m_uiSize) ++bucket.m_uiSize;
   ++bucket.m_uiCount;
+  bucket.m_uiFirstHole = place + 1;
   return handle;
 }
 
@@ -149,6 +164,7 @@ void NiFixedStringTable::RemoveIfUnused(const char* handle, std::uint32_t index)
     }
     bucket.m_ppcEntries[i] = nullptr;
     --bucket.m_uiCount;
+    if (i < bucket.m_uiFirstHole) bucket.m_uiFirstHole = i;
     NiRawFree(const_cast<char*>(handle) - kHeaderSize);
     return;
   }

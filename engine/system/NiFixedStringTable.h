@@ -47,19 +47,25 @@ class NiFixedStringTable : public NiMemObject {
   static std::uint32_t Hash(const char* text, std::uint32_t& length);
 
  private:
-  // Each bucket has its own lock.
+  // Each bucket has its own lock. Beside every place's handle (null when
+  // free) the bucket keeps its text's hash in an array of its own, so that
+  // a search runs over the hashes and touches only the strings whose hash
+  // matches.
   struct Bucket {
     platform::CriticalSection m_kLock;
     const char** m_ppcEntries = nullptr;
+    std::uint32_t* m_puiHashes = nullptr;
     std::uint32_t m_uiCapacity = 0;
     std::uint32_t m_uiSize = 0;   // high-water mark of used places
     std::uint32_t m_uiCount = 0;  // places holding a string
+    std::uint32_t m_uiFirstHole = 0;  // no free place lies below it
     std::uint32_t m_uiGrowStep = kGrowStep;
   };
 
   NiFixedStringTable() = default;
   ~NiFixedStringTable();
-  const char* FindLocked(const Bucket& bucket, const char* text, std::uint32_t length) const;
+  const char* FindLocked(const Bucket& bucket, const char* text, std::uint32_t length,
+                         std::uint32_t hash) const;
 
   Bucket m_akBuckets[kBucketCount];
 

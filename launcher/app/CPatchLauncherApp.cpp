@@ -16,7 +16,9 @@
 #include "platform/Process.h"
 #include "platform/Text.h"
 #include "platform/Thread.h"
+#include "support/LauncherAllocator.h"
 #include "support/LauncherFileFunctions.h"
+#include "support/NDataTable.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -78,6 +80,9 @@ std::u16string CPatchLauncherApp::LauncherFolder() const {
 }
 
 bool CPatchLauncherApp::InitInstance() {
+  // The launcher's support start-up: its allocator and its tables' limit.
+  allocatorInstalled_ = InstallStdAllocator() || allocatorInstalled_;
+  NDataTable::UseLauncherColumnLimit(true);
   // The launcher's folder becomes the current directory: every relative
   // path below is relative to it.
   if (!modulePath_.empty()) {
@@ -246,6 +251,10 @@ int CPatchLauncherApp::ExitInstance() {
   if (fullDownloadMutex_) {
     fullDownloadMutex_->Release();
     fullDownloadMutex_.reset();
+  }
+  if (allocatorInstalled_) {
+    RemoveStdAllocator();
+    allocatorInstalled_ = false;
   }
   return 0;
 }

@@ -155,4 +155,5 @@ class CPatchLauncherApp {
   std::unique_ptr<ClientStarter> starter_;
   std::unique_ptr<PatchVersionGetterHandler_Impl> versionHandler_;
   bool coreCreated_ = false;
+  bool allocatorInstalled_ = false;
 };

@@ -17,7 +17,22 @@ void CopyText(char16_t* out, std::size_t capacity, std::u16string_view text) {
   out[n] = 0;
 }
 
+std::atomic<bool> g_systemHttp{false};
+
+std::unique_ptr<platform::HttpRequest> MakeRequest() {
+  if (g_systemHttp.load()) {
+    if (auto system = platform::CreateSystemHttpRequest()) return system;
+  }
+  return std::make_unique<NHttpFile>();
+}
+
 }  // namespace
+
+void NHttpDownloader::UseSystemHttp(bool on) { g_systemHttp.store(on); }
+
+bool NHttpDownloader::UsesSystemHttp() {
+  return g_systemHttp.load() && platform::CreateSystemHttpRequest() != nullptr;
+}
 
 NHttpDownloader::NHttpDownloader() {
   CopyText(lengthText_, 20, u"0.0KB");
@@ -52,8 +67,14 @@ bool NHttpDownloader::CheckConnection(std::u16string_view address) {
 bool NHttpDownloader::Start(std::u16string_view address, std::u16string_view target) {
   abort_.store(false, std::memory_order_release);
   if (httpOpen_) {
-    http_.Close();
+    http_->Close();
     httpOpen_ = false;
+  }
+  // One request object (and so one system session) serves every download.
+  const bool system = g_systemHttp.load();
+  if (!http_ || system != httpSystem_) {
+    http_ = MakeRequest();
+    httpSystem_ = system;
   }
   target_.Close();
   active_ = false;
@@ -63,29 +84,29 @@ bool NHttpDownloader::Start(std::u16string_view address, std::u16string_view tar
   lastError_ = 0;
   NHttpUrl url;
   if (!url.Parse(address)) return false;
-  NHttpFile::OpenResult opened = NHttpFile::OpenResult::kConnectionFailed;
+  using OpenResult = platform::HttpRequest::OpenResult;
+  OpenResult opened = OpenResult::kConnectionFailed;
   for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
     if (abort_.load(std::memory_order_acquire)) return false;
-    opened = http_.Open(url, &abort_);
-    if (opened != NHttpFile::OpenResult::kConnectionFailed) break;
-    lastError_ = http_.LastError();
+    opened = http_->Open(url.host, url.port, url.path, &abort_);
+    if (opened != OpenResult::kConnectionFailed) break;
+    lastError_ = http_->LastError();
   }
-  if (opened != NHttpFile::OpenResult::kOk) {
-    http_.Close();
+  if (opened != OpenResult::kOk) {
+    http_->Close();
     return false;
   }
-  const NHttpResponseHeader& header = http_.Header();
-  lastStatus_ = header.StatusCode();
-  if (header.StatusCode() != 200 || !header.HasContentLength() || header.HasTransferEncoding()) {
-    http_.Close();
+  lastStatus_ = http_->StatusCode();
+  if (http_->StatusCode() != 200 || !http_->HasContentLength() || http_->HasTransferEncoding()) {
+    http_->Close();
     return false;
   }
   httpOpen_ = true;
-  contentLength_ = header.ContentLength();
+  contentLength_ = http_->ContentLength();
   std::u16string path(target);
   NormalizePathW(path);
   if (!target_.Open(NativePathOf(path), platform::OpenMode::Write)) {
-    http_.Close();
+    http_->Close();
     httpOpen_ = false;
     return false;
   }
@@ -100,7 +121,7 @@ bool NHttpDownloader::Start(std::u16string_view address, std::u16string_view tar
 
 std::uint32_t NHttpDownloader::ReadStep() {
   if (!active_ || !httpOpen_ || !target_.IsOpen()) return 0;
-  const std::size_t n = http_.Read(block_.data(), block_.size());
+  const std::size_t n = http_->Read(block_.data(), block_.size());
   if (n == 0) return 0;
   if (target_.Write(block_.data(), n) != static_cast<std::int64_t>(n)) {
     const std::u16string text = u"An error occurred while writing " + targetPath_ + u".";
@@ -119,7 +140,7 @@ void NHttpDownloader::Close() {
   block_.shrink_to_fit();
   target_.Close();
   readBackFile_.Close();
-  if (httpOpen_) http_.Close();
+  if (httpOpen_ && http_) http_->Close();
   httpOpen_ = false;
   active_ = false;
 }

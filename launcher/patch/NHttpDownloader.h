@@ -59,9 +59,17 @@ class NHttpDownloader {
   static void FormatSize(std::size_t capacity, char16_t* out, std::uint64_t value);
   // Whether a connection to the address's server can be made now.
   static bool CheckConnection(std::u16string_view address);
+  // Process-wide: downloads go through the system's HTTP service (WinINet)
+  // where there is one, instead of the launcher's own HTTP/1.1 client on
+  // platform sockets, which is the default.
+  static void UseSystemHttp(bool on);
+  // Which HTTP backend the next Start uses: true for the system's service.
+  static bool UsesSystemHttp();
 
  private:
-  NHttpFile http_;
+  // The launcher's own client, or the system's HTTP service when chosen.
+  std::unique_ptr<platform::HttpRequest> http_;
+  bool httpSystem_ = false;
   bool httpOpen_ = false;
   platform::File target_;
   std::u16string targetPath_;

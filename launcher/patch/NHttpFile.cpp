@@ -14,14 +14,23 @@ bool NHttpFile::WaitReadable() {
 }
 
 NHttpFile::OpenResult NHttpFile::Open(const NHttpUrl& url, const std::atomic<bool>* abort) {
+  return Open(url.host, url.port, url.path, abort);
+}
+
+NHttpFile::OpenResult NHttpFile::Open(const std::string& host, std::uint16_t port, const std::string& path,
+                                      const std::atomic<bool>* abort) {
   Close();
   abort_ = abort;
+  header_ = NHttpResponseHeader();
   platform::SocketStartup();
-  if (!socket_.Connect(url.host, url.port, kConnectTimeoutMs)) {
+  if (!socket_.Connect(host, port, kConnectTimeoutMs)) {
     lastError_ = socket_.LastError();
     return OpenResult::kConnectionFailed;
   }
-  std::string request = "GET " + url.path + " HTTP/1.1\r\n";
+  NHttpUrl url;
+  url.host = host;
+  url.port = port;
+  std::string request = "GET " + path + " HTTP/1.1\r\n";
   request += "Host: " + url.HostHeader() + "\r\n";
   request += "User-Agent: VerimondeRun\r\n";
   request += "Accept: */*\r\n";

@@ -14,6 +14,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "support/LauncherFileFunctions.h"
+#include "support/Stopwatch.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -32,7 +33,6 @@ std::u16string Format(std::size_t capacity, const char16_t* format, ...) {
 
 // The file-phase count last seen by the timer: one value for the process.
 std::atomic<std::int32_t> g_rememberedCount{0};
-std::atomic<std::int64_t> g_counterFrequency{0};
 
 }  // namespace
 
@@ -614,21 +614,14 @@ bool NPatchCore::DownloadFiles() {
 // The timer
 
 std::uint32_t NPatchCore::TimerThreadProc() {
-  if (g_counterFrequency.load() == 0) g_counterFrequency.store(platform::PerformanceFrequency());
-  const std::int64_t frequency = g_counterFrequency.load();
-  const std::int64_t start = platform::PerformanceCounter();
-  std::int64_t pausedTotal = 0;
-  std::int64_t pausedAt = 0;
-  bool wasPaused = false;
+  Stopwatch watch;
+  watch.Start();
   while (Running()) {
     const bool paused = IsPaused();
-    if (paused != wasPaused) {
-      if (paused) {
-        pausedAt = platform::PerformanceCounter();
-      } else {
-        pausedTotal += platform::PerformanceCounter() - pausedAt;
-      }
-      wasPaused = paused;
+    if (paused) {
+      watch.Pause();
+    } else {
+      watch.Resume();
     }
     std::int32_t counted = 0;
     {
@@ -664,9 +657,8 @@ std::uint32_t NPatchCore::TimerThreadProc() {
       default:
         break;
     }
-    if (!paused && frequency > 0) {
-      const std::uint64_t seconds =
-          static_cast<std::uint64_t>((platform::PerformanceCounter() - start - pausedTotal) / frequency);
+    if (!paused) {
+      const std::uint64_t seconds = watch.ElapsedSeconds();
       char16_t elapsed[NPatchProgressInfo::kSizeTextCapacity];
       WFormat(elapsed, NPatchProgressInfo::kSizeTextCapacity, u"%02u:%02u:%02u",
               static_cast<unsigned>((seconds / 3600) % 60), static_cast<unsigned>((seconds / 60) % 60),

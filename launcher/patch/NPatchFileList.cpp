@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "support/LauncherFileFunctions.h"
@@ -16,6 +20,17 @@ bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 // optional sign, then the digits up to the first other character ("123abc"
 // is 123, "abc" is 0); a value beyond the 64-bit range is held at its end.
 std::int64_t ReadNumber(std::string_view text) {
+  // The usual cell: up to 18 digits and nothing else.
+  if (!text.empty() && text.size() <= 18) {
+    std::int64_t value = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+      const unsigned digit = static_cast<unsigned>(static_cast<std::uint8_t>(text[i])) - '0';
+      if (digit > 9) break;
+      value = value * 10 + digit;
+    }
+    if (i == text.size()) return value;
+  }
   std::size_t at = 0;
   while (at < text.size() && IsCSpace(text[at])) ++at;
   bool negative = false;
@@ -75,22 +90,155 @@ void Convert(std::string_view cell, std::u16string& out) {
 
 }  // namespace
 
-bool NPatchFileList::NameIsSafe(std::string_view cell, const std::u16string& folder) {
-  if (IsAscii(cell)) {
-    return IsContainedRelativePath(cell) && (folder.empty() || IsPathInsideFolder(folder, cell));
+namespace {
+
+// Byte classes of a name in plain ASCII.
+enum : std::uint8_t { kPlain, kSeparator, kDotOrBlank, kRefused, kNotAscii };
+
+struct NameBytes {
+  std::uint8_t kind[256];
+  constexpr NameBytes() : kind() {
+    for (int c = 0; c < 256; ++c) {
+      kind[c] = c >= 0x80                 ? kNotAscii
+                : c < 0x20 || c == ':'    ? kRefused
+                : c == '\\' || c == '/' ? kSeparator
+                : c == '.' || c == ' '    ? kDotOrBlank
+                                          : kPlain;
+    }
   }
+};
+constexpr NameBytes kNameBytes;
+
+// One pass over a name's bytes: 1 when it is a relative path whose every
+// component stays in place (no root, no ":", no control character, no
+// component made only of dots and blanks, so no ".."), 0 when it is not,
+// -1 when it is not plain ASCII. A name that passes stays inside any folder
+// it is joined to: it has no root and nothing in it climbs.
+int SafeAsciiName(std::string_view name) {
+  if (name.empty()) return 0;
+  bool onlyDots = true;
+  bool inComponent = false;
+  bool safe = kNameBytes.kind[static_cast<std::uint8_t>(name[0])] != kSeparator;
+  for (char ch : name) {
+    switch (kNameBytes.kind[static_cast<std::uint8_t>(ch)]) {
+      case kPlain:
+        onlyDots = false;
+        inComponent = true;
+        break;
+      case kDotOrBlank:
+        inComponent = true;
+        break;
+      case kSeparator:
+        if (inComponent && onlyDots) safe = false;
+        onlyDots = true;
+        inComponent = false;
+        break;
+      case kRefused:
+        safe = false;
+        break;
+      default:
+        return -1;
+    }
+  }
+  if (inComponent && onlyDots) safe = false;
+  return safe ? 1 : 0;
+}
+
+// The position of the next TAB, CR, LF or byte with its high bit set at or
+// after `at`, or `length`.
+std::size_t NextSpecial(const std::uint8_t* text, std::size_t at, std::size_t length) {
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  while (at + 16 <= length) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tab), _mm_cmpeq_epi8(bytes, cr)),
+                                     _mm_cmpeq_epi8(bytes, lf));
+    const int mask = _mm_movemask_epi8(hit) | _mm_movemask_epi8(bytes);
+    if (mask != 0) return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    at += 16;
+  }
+#endif
+  while (at < length) {
+    const std::uint8_t byte = text[at];
+    if (byte == '\t' || byte == '\r' || byte == '\n' || (byte & 0x80) != 0) return at;
+    ++at;
+  }
+  return length;
+}
+
+}  // namespace
+
+bool NPatchFileList::NameIsSafe(std::string_view cell, const std::u16string& folder) {
+  const int ascii = SafeAsciiName(cell);
+  if (ascii >= 0) return ascii == 1;
   Convert(cell, download_);
   return IsContainedRelativePath(download_) && (folder.empty() || IsPathInsideFolder(folder, download_));
 }
 
-std::uint32_t NPatchFileList::NameHash(std::u16string_view name) {
-  std::uint32_t hash = 0;
-  for (char16_t c : name) hash = hash * 33u + FoldCase(c);
-  // Spread the low bits, which pick the slot.
+namespace {
+
+// Spreads the low bits, which pick the slot.
+std::uint32_t Spread(std::uint32_t hash) {
   hash ^= hash >> 15;
   hash *= 0x2C1B3C6Du;
   hash ^= hash >> 12;
   return hash;
+}
+
+}  // namespace
+
+std::uint32_t NPatchFileList::NameHash(std::u16string_view name) {
+  std::uint32_t hash = 0;
+  for (char16_t c : name) hash = hash * 33u + FoldCase(c);
+  return Spread(hash);
+}
+
+std::uint32_t NPatchFileList::NameHash(std::string_view asciiName) {
+  std::uint32_t hash = 0;
+  for (char c : asciiName) hash = hash * 33u + FoldCase(static_cast<char16_t>(static_cast<std::uint8_t>(c)));
+  return Spread(hash);
+}
+
+bool NPatchFileList::SameName(std::u16string_view a, std::string_view asciiB) {
+  if (a.size() != asciiB.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (FoldCase(a[i]) != FoldCase(static_cast<char16_t>(static_cast<std::uint8_t>(asciiB[i])))) return false;
+  }
+  return true;
+}
+
+NPatchFileInfo* NPatchFileList::FindName(std::string_view asciiName, std::uint32_t hash) const {
+  if (names_.empty()) return nullptr;
+  const std::size_t mask = names_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const NameSlot& slot = names_[at];
+    if (slot.entry == nullptr) return nullptr;
+    if (slot.hash == hash && SameName(slot.entry->targetName, asciiName)) return slot.entry;
+  }
+}
+
+void NPatchFileList::PrefetchSlot(std::uint32_t hash) const {
+#if defined(__GNUC__)
+  if (!names_.empty()) __builtin_prefetch(&names_[hash & (names_.size() - 1)]);
+#else
+  (void)hash;
+#endif
+}
+
+void NPatchFileList::PrefetchEntry(std::uint32_t hash) const {
+#if defined(__GNUC__)
+  if (names_.empty()) return;
+  const NameSlot& slot = names_[hash & (names_.size() - 1)];
+  if (slot.entry != nullptr && slot.hash == hash) {
+    __builtin_prefetch(slot.entry);
+    __builtin_prefetch(slot.entry->targetName.data());
+    __builtin_prefetch(slot.entry->downloadName.data(), 1);
+  }
+#else
+  (void)hash;
+#endif
 }
 
 bool NPatchFileList::SameName(std::u16string_view a, std::u16string_view b) {
@@ -176,6 +324,8 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
   };
   std::size_t i = 0;
   while (i < length) {
+    i = NextSpecial(text, i, length);
+    if (i >= length) break;
     const std::uint8_t byte = text[i];
     if (byte & 0x80) {
       // A double-byte character: its second byte is never a separator, and
@@ -199,10 +349,33 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
     ++i;
   }
   // A last line without a line end is not taken. Second pass: the merge.
-  for (const PendingLine& line : lines_) {
-    Convert(line.target, target_);
-    const std::uint32_t hash = NameHash(target_);
-    if (NPatchFileInfo* info = FindName(target_, hash); info != nullptr) {
+  for (PendingLine& line : lines_) {
+    line.ascii = IsAscii(line.target);
+    if (line.ascii) {
+      line.hash = NameHash(line.target);
+    } else {
+      Convert(line.target, target_);
+      line.hash = NameHash(target_);
+    }
+  }
+  // The name table is far larger than the caches: its slots, and the entries
+  // they hold, are asked for some lines ahead of their use.
+  constexpr std::size_t kSlotAhead = 16;
+  constexpr std::size_t kEntryAhead = 8;
+  const std::size_t count = lines_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i + kSlotAhead < count) PrefetchSlot(lines_[i + kSlotAhead].hash);
+    if (i + kEntryAhead < count) PrefetchEntry(lines_[i + kEntryAhead].hash);
+    const PendingLine& line = lines_[i];
+    const std::uint32_t hash = line.hash;
+    NPatchFileInfo* found = nullptr;
+    if (line.ascii) {
+      found = FindName(line.target, hash);
+    } else {
+      Convert(line.target, target_);
+      found = FindName(std::u16string_view(target_), hash);
+    }
+    if (NPatchFileInfo* info = found; info != nullptr) {
       if (version > static_cast<std::uint32_t>(info->version)) {
         Convert(line.download, info->downloadName);
         info->size = line.size;
@@ -214,7 +387,11 @@ bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, s
       continue;
     }
     auto info = std::make_unique<NPatchFileInfo>();
-    info->targetName = target_;
+    if (line.ascii) {
+      info->targetName.assign(line.target.begin(), line.target.end());
+    } else {
+      Convert(line.target, info->targetName);
+    }
     Convert(line.download, info->downloadName);
     info->size = line.size;
     info->version = static_cast<std::int32_t>(version);

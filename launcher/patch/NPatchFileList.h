@@ -87,8 +87,15 @@ class NPatchFileList {
     NPatchFileInfo* entry = nullptr;
   };
   static std::uint32_t NameHash(std::u16string_view name);
+  // The same hash of a name in plain ASCII bytes.
+  static std::uint32_t NameHash(std::string_view asciiName);
   static bool SameName(std::u16string_view a, std::u16string_view b);
+  static bool SameName(std::u16string_view a, std::string_view asciiB);
   NPatchFileInfo* FindName(std::u16string_view name, std::uint32_t hash) const;
+  NPatchFileInfo* FindName(std::string_view asciiName, std::uint32_t hash) const;
+  // Starts loading the slot of a hash, and the entry and name it holds.
+  void PrefetchSlot(std::uint32_t hash) const;
+  void PrefetchEntry(std::uint32_t hash) const;
   void AddName(NPatchFileInfo* entry, std::uint32_t hash);
 
   std::vector<std::unique_ptr<NPatchFileInfo>> entries_;
@@ -110,6 +117,8 @@ class NPatchFileList {
     std::uint32_t timeLow = 0;
     std::uint32_t timeHigh = 0;
     std::int32_t extra = 0;
+    std::uint32_t hash = 0;  // of the target name
+    bool ascii = false;      // the target name is plain ASCII
   };
   std::vector<PendingLine> lines_;
   std::u16string download_;

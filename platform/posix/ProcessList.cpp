@@ -12,8 +12,12 @@
 
 namespace platform {
 
-bool RunningProcessNames(std::vector<std::u16string>& names) {
-  names.clear();
+namespace {
+
+// Calls `visit` with each process's id and program name until it answers
+// false; false when /proc cannot be read.
+template <typename Visit>
+bool ForEachProcess(Visit visit) {
   DIR* proc = opendir("/proc");
   if (!proc) return false;
   while (dirent* entry = readdir(proc)) {
@@ -40,10 +44,36 @@ bool RunningProcessNames(std::vector<std::u16string>& names) {
       std::ifstream comm(base + "/comm");
       if (!std::getline(comm, name)) continue;
     }
-    if (!name.empty()) names.push_back(Utf8ToUtf16(name));
+    if (!name.empty() && !visit(static_cast<std::uint32_t>(std::stoul(id)), Utf8ToUtf16(name))) break;
   }
   closedir(proc);
   return true;
+}
+
+char16_t Fold(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
+
+}  // namespace
+
+bool RunningProcessNames(std::vector<std::u16string>& names) {
+  names.clear();
+  return ForEachProcess([&names](std::uint32_t, std::u16string name) {
+    names.push_back(std::move(name));
+    return true;
+  });
+}
+
+std::uint32_t ActivateRunningProcess(std::u16string_view prefix) {
+  if (prefix.empty()) return 0;
+  std::uint32_t found = 0;
+  ForEachProcess([&](std::uint32_t id, const std::u16string& name) {
+    if (name.size() < prefix.size()) return true;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+      if (Fold(name[i]) != Fold(prefix[i])) return true;
+    }
+    found = id;
+    return false;
+  });
+  return found;
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 CDUIStatic::CDUIStatic(CDUIDialog* dialog) : CDUIControl(dialog) {
   m_Type = kDUIStatic;
   m_pDialog = dialog;
+  m_strText[0] = 0;
 }
 
 void CDUIStatic::SetText(const char16_t* text) {

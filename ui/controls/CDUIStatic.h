@@ -10,5 +10,6 @@ class CDUIStatic : public CDUIControl {
   void SetText(const char16_t* text);
   const char16_t* GetText() const { return m_strText; }
 
-  char16_t m_strText[260] = {};
+  // Terminated: what follows the terminator is not read.
+  char16_t m_strText[260];
 };

@@ -1,5 +1,6 @@
 #include "ui/ddf/CDUIDdfLoader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
@@ -263,62 +264,49 @@ std::uint32_t NameHash(const char16_t* name) {
 }
 
 // Each byte of the file becomes one UTF-16 character of the ANSI code page.
-const std::array<char16_t, 256>& AnsiTable() {
-  static const std::array<char16_t, 256> table = [] {
-    std::array<char16_t, 256> t{};
+struct AnsiCodePage {
+  std::array<char16_t, 256> table{};
+  // Bytes 1..127 convert to the same character (as every ANSI code page
+  // does), so that 7-bit text is widened without the table.
+  bool keepsSevenBit = false;
+};
+
+const AnsiCodePage& Ansi() {
+  static const AnsiCodePage page = [] {
+    AnsiCodePage p;
+    p.keepsSevenBit = true;
     for (int b = 0; b < 256; ++b) {
       std::u16string one = platform::AnsiToUtf16(std::string(1, static_cast<char>(b)));
-      t[b] = one.empty() ? u'\uFFFD' : one[0];
+      p.table[b] = one.empty() ? u'\uFFFD' : one[0];
+      if (b > 0 && b < 0x80 && p.table[b] != b) p.keepsSevenBit = false;
     }
-    return t;
+    return p;
   }();
-  return table;
+  return page;
+}
+
+// True when every one of the bytes is below 0x80.
+bool SevenBit(const std::uint8_t* text, std::size_t length) {
+  std::uint8_t any = 0;
+  for (std::size_t i = 0; i < length; ++i) any |= text[i];
+  return any < 0x80;
 }
 
 // Copies a field's bytes (none when the field reads as empty) into a record
 // text of `capacity` characters with its terminator, each byte converted by
 // itself from the ANSI code page.
 void CopyField(char16_t* destination, int capacity, const std::uint8_t* text, std::size_t length,
-               const std::array<char16_t, 256>& ansi) {
+               const AnsiCodePage& ansi, bool sevenBitLine) {
   const std::size_t kept = length < static_cast<std::size_t>(capacity - 1) ? length : capacity - 1;
-  for (std::size_t i = 0; i < kept; ++i) destination[i] = ansi[text[i]];
+  if (ansi.keepsSevenBit && (sevenBitLine || SevenBit(text, kept))) {
+    for (std::size_t i = 0; i < kept; ++i) destination[i] = text[i];
+  } else {
+    for (std::size_t i = 0; i < kept; ++i) destination[i] = ansi.table[text[i]];
+  }
   destination[kept] = 0;
 }
 
-// Of eight bytes read as a little-endian word, the top bit of each byte
-// that is not zero.
-constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7Full;
-constexpr std::uint64_t NonZeroBytes(std::uint64_t word) {
-  return ((word & kLowSevenBits) + kLowSevenBits) | word;
-}
 static_assert(std::endian::native == std::endian::little, "numbers are read as little-endian words");
-
-// A field's number as ParseInt reads it. A field of one to eight digits
-// and nothing else, the common case, is read eight bytes at a time without a
-// branch per digit; the eight bytes from `text` must be readable.
-std::int32_t ReadNumber(const std::uint8_t* text, std::size_t length) {
-  if (length == 0) return 0;
-  if (length <= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text, 8);
-    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
-    constexpr std::uint64_t kLow = 0x0F0F0F0F0F0F0F0Full;
-    const std::uint64_t notDigit = (NonZeroBytes((word & kHigh) ^ 0x3030303030303030ull) |
-                                    NonZeroBytes(((word & kLow) + 0x0606060606060606ull) & kHigh)) &
-                                   0x8080808080808080ull;
-    const std::size_t digits = static_cast<std::size_t>(std::countr_zero(notDigit)) >> 3;
-    if (digits >= length) {
-      // The digits moved to the top bytes, then pairs, fours and eights
-      // of them combined.
-      std::uint64_t v = (word & kLow) << (8 * (8 - length));
-      v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-      v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-      v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
-      return static_cast<std::int32_t>(v);
-    }
-  }
-  return ParseInt(text, text + length);
-}
 
 #if defined(__SSE2__)
 // For each byte value, the positions of its set bits, lowest first, one per
@@ -362,15 +350,36 @@ constexpr std::array<std::size_t, kKindKeywordCount> kKindKeywordLengths = [] {
 // The kind of a record from the bytes of its field 0, as GetKind reads the
 // field's text: the text ends at the first character that converts to a
 // terminator.
-int KindOfField(const std::uint8_t* text, std::size_t length, const std::array<char16_t, 256>& ansi) {
+constexpr std::size_t kLongestKeyword = 23;  // "radiobutton>radiobutton"
+constexpr std::array<std::array<char, kLongestKeyword>, kKindKeywordCount> kKindKeywordBytes = [] {
+  std::array<std::array<char, kLongestKeyword>, kKindKeywordCount> bytes{};
+  for (std::size_t i = 0; i < kKindKeywordCount; ++i)
+    for (std::size_t j = 0; j < kKindKeywordLengths[i]; ++j)
+      bytes[i][j] = static_cast<char>(kKindKeywords[i][j]);
+  return bytes;
+}();
+static_assert(std::ranges::max(kKindKeywordLengths) == kLongestKeyword);
+
+int KindOfField(const std::uint8_t* text, std::size_t length, const AnsiCodePage& ansi, bool sevenBitLine) {
+  if (ansi.keepsSevenBit && (sevenBitLine || SevenBit(text, length))) {
+    // Only byte 0 converts to a terminator; the keywords are 7-bit.
+    const void* terminator = std::memchr(text, 0, length);
+    const std::size_t n =
+        terminator != nullptr ? static_cast<const std::uint8_t*>(terminator) - text : length;
+    if (n == 0) return kDdfUnknown;
+    for (std::size_t i = 0; i < kKindKeywordCount; ++i)
+      if (kKindKeywordLengths[i] == n && std::memcmp(text, kKindKeywordBytes[i].data(), n) == 0)
+        return static_cast<int>(i);
+    return kDdfUnknown;
+  }
   std::size_t n = 0;
-  while (n < length && ansi[text[n]] != 0) ++n;
+  while (n < length && ansi.table[text[n]] != 0) ++n;
   if (n == 0) return kDdfUnknown;
   for (std::size_t i = 0; i < kKindKeywordCount; ++i) {
     if (kKindKeywordLengths[i] != n) continue;
     const char16_t* keyword = kKindKeywords[i];
     std::size_t j = 0;
-    while (j < n && ansi[text[j]] == keyword[j]) ++j;
+    while (j < n && ansi.table[text[j]] == keyword[j]) ++j;
     if (j == n) return static_cast<int>(i);
   }
   return kDdfUnknown;
@@ -449,44 +458,51 @@ constexpr std::array<FieldTarget, 64> BuildFieldTargets() {
 }
 constexpr std::array<FieldTarget, 64> kFieldTargets = BuildFieldTargets();
 static_assert(static_cast<std::size_t>(FieldOp::kRadioGroup) < kFieldTargets.size());
+// Numbers of a store all have one width: four bytes, or one for low bytes
+// and flags.
+constexpr bool WidthsFollowTheStore() {
+  for (const FieldTarget& t : kFieldTargets) {
+    if (t.store == Store::kText || (t.store == Store::kNumber && t.bytes == 0)) continue;  // unused entries
+    const bool oneByte =
+        t.store == Store::kLowByte || t.store == Store::kFlag || t.store == Store::kFlagInverted;
+    if (t.bytes != (oneByte ? 1 : 4)) return false;
+  }
+  return true;
+}
+static_assert(WidthsFollowTheStore(), "a store's numbers share one width");
 
-// Stores one field of a record; `text` and `length` are the field's bytes,
-// none when the field is empty or longer than 127 characters, and the eight
-// bytes from `text` are readable.
-void StoreField(CDUIDdfRecord& r, FieldOp op, const std::uint8_t* text, std::size_t length,
-                const std::array<char16_t, 256>& ansi) {
-  const FieldTarget& target = kFieldTargets[static_cast<std::size_t>(op)];
-  unsigned char* const place = reinterpret_cast<unsigned char*>(&r) + target.offset;
-  if (target.store == Store::kText) {
-    CopyField(reinterpret_cast<char16_t*>(place), target.capacity, text, length, ansi);
-    return;
-  }
-  const std::int32_t value = ReadNumber(text, length);
-  std::int32_t stored = value;
-  switch (target.store) {
-    case Store::kCoordinate:
-      stored = ToCoordinate(value);
-      break;
-    case Store::kLowByte:
-      stored = value & 0xFF;
-      break;
-    case Store::kFlag:
-      stored = value != 0 ? 1 : 0;
-      break;
-    case Store::kFlagInverted:
-      stored = value == 0 ? 1 : 0;
-      break;
-    case Store::kAlpha:
-      stored = CDUIDdfLoader::AlphaFromPercent(value);
-      break;
-    default:
-      break;
-  }
-  if (target.bytes == 1) {
-    *place = static_cast<unsigned char>(stored);
-  } else {
-    std::memcpy(place, &stored, sizeof(stored));
-  }
+// What a kind reads, grouped by how a field is stored, each group in field
+// order: the fields of a line are stored group by group with no branch on
+// the kind of field. No two fields of a kind write the same place.
+struct FieldPlace {
+  std::uint8_t field;
+  std::uint16_t offset;
+  std::uint16_t capacity;  // texts
+};
+constexpr int kStoreKinds = static_cast<int>(Store::kText) + 1;
+struct KindPlan {
+  std::uint8_t counts[kStoreKinds] = {};
+  FieldPlace places[kStoreKinds][kOpFields] = {};
+};
+using KindPlans = std::array<KindPlan, kOpKinds>;
+
+const KindPlans& ThePlans() {
+  static const KindPlans plans = [] {
+    KindPlans built{};
+    const FieldOps& ops = TheFieldOps();
+    for (int k = 0; k < kOpKinds; ++k) {
+      for (int f = 1; f < kOpFields; ++f) {
+        if (ops[k][f] == FieldOp::kNone) continue;
+        const FieldTarget& t = kFieldTargets[static_cast<std::size_t>(ops[k][f])];
+        const int group = static_cast<int>(t.store);
+        // One-byte numbers go with the group of their own store.
+        built[k].places[group][built[k].counts[group]++] = {static_cast<std::uint8_t>(f), t.offset,
+                                                            t.capacity};
+      }
+    }
+    return built;
+  }();
+  return plans;
 }
 
 bool EqualsNoCase(const char16_t* a, const char16_t* b) {
@@ -498,6 +514,14 @@ bool EqualsNoCase(const char16_t* a, const char16_t* b) {
 
 std::uint32_t TextColor(const CDUIDdfRecord& r) {
   return 0xFF000000u + r.m_byRed * 65536u + r.m_byGreen * 256u + r.m_byBlue;
+}
+
+// The control that GetButton and its kin find by the id just given to
+// `created`: `created` itself unless an earlier control holds that id.
+template <class T>
+T* Added(const CDUIDialog& dialog, int id, int type, T* created) {
+  CDUIControl* found = dialog.GetAddedControl(id, type, created);
+  return found == created ? created : dynamic_cast<T*>(found);
 }
 
 bool CanOpenForReading(const char16_t* path) {
@@ -580,44 +604,60 @@ bool CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
       // cut-off record.
       ++m_nLongLines;
     } else if (length > 0) {
-      ParseLine(data + start, length);
+      ParseLine(data + start, length, end + 8 <= size);
     }
     start = end + 1;
   }
   return m_nDroppedLines + m_nLongLines == droppedBefore;
 }
 
-void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
+void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool followedByEightBytes) {
   if (m_nRecordCount >= kMaxRecords) {
     ++m_nDroppedLines;
     return;
   }
   // Records are written once, in table order, into slots that start zeroed.
   CDUIDdfRecord& record = m_Records[m_nRecordCount];
-  const std::array<char16_t, 256>& ansi = AnsiTable();
+  const AnsiCodePage& ansi = Ansi();
   const SeparatorTable& separator = Separators();
-  const FieldOps& ops = TheFieldOps();
-  // The line with eight readable bytes after it, and where its separators
-  // stand, found without a branch per character.
+  // The line with eight readable bytes after it (copied when the buffer
+  // ends sooner).
   std::uint8_t padded[kMaxLineLength + 8];
-  std::memcpy(padded, line, length);
-  std::memset(padded + length, 0, 8);
-  line = padded;
-  // Eight entries of room beyond the line, for positions written eight at
-  // a time.
-  std::uint16_t separators[kMaxLineLength + 8];
+  if (!followedByEightBytes) {
+    std::memcpy(padded, line, length);
+    std::memset(padded + length, 0, 8);
+    line = padded;
+  }
+  // Where the separators stand, and which bytes are digits (one bit per
+  // byte, in order), found without a branch per character. Entry 0 stands
+  // one before the line, so that field f spans ends[f] + 1 .. ends[f + 1];
+  // eight entries of room beyond the line for positions written eight at a
+  // time; the digit bits are read four bytes at a time.
+  std::uint16_t ends[kMaxLineLength + 9];
+  ends[0] = 0xFFFF;
+  std::uint16_t* const separators = ends + 1;
+  constexpr std::size_t kDigitWords = (kMaxLineLength + 15) / 16 + 3;
+  std::uint16_t digits[kDigitWords];
   std::size_t count = 0;
   std::size_t i = 0;
+  // Whether every byte of the line is below 0x80.
+  unsigned highBits = 0;
 #if defined(__SSE2__)
   // Sixteen bytes at a time: the separator bits of each half select eight
   // positions from a table, all eight written, as many kept as bits were set.
   const __m128i comma = _mm_set1_epi8(',');
   const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i belowZero = _mm_set1_epi8('0' - 1);
+  const __m128i aboveNine = _mm_set1_epi8('9' + 1);
   const __m128i zero = _mm_setzero_si128();
   for (; i + 16 <= length; i += 16) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
     const unsigned mask = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, semicolon))));
+    highBits |= static_cast<unsigned>(_mm_movemask_epi8(bytes));
+    // Bytes of 0x80 and above compare as negative: not digits.
+    digits[i / 16] = static_cast<std::uint16_t>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(bytes, belowZero), _mm_cmplt_epi8(bytes, aboveNine))));
     for (unsigned half = 0; half < 2; ++half) {
       const unsigned bits = (mask >> (8 * half)) & 0xFFu;
       const __m128i offsets =
@@ -628,27 +668,97 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length) {
     }
   }
 #endif
-  for (; i < length; ++i) {
-    separators[count] = static_cast<std::uint16_t>(i);
-    count += separator[line[i]];
+  {
+    std::uint16_t tail = 0;
+    for (std::size_t j = i; j < length; ++j) {
+      separators[count] = static_cast<std::uint16_t>(j);
+      count += separator[line[j]];
+      tail |= static_cast<std::uint16_t>((line[j] >= '0' && line[j] <= '9') << (j - i));
+      highBits |= line[j] & 0x80u;
+    }
+    digits[i / 16] = tail;
+    digits[i / 16 + 1] = 0;
+    digits[i / 16 + 2] = 0;
   }
   if (count > static_cast<std::size_t>(kOpFields)) count = kOpFields;
+  if (count == 0) {
+    // No field: the record keeps its zeroes.
+  } else {
+    // A field's bytes: 1..127 characters keep their text; others read as
+    // empty.
+    const auto fieldStart = [&ends](std::size_t field) -> std::size_t {
+      return static_cast<std::uint16_t>(ends[field] + 1u);
+    };
+    const auto fieldLength = [&ends](std::size_t field, std::size_t start) -> std::size_t {
+      const std::size_t n = ends[field + 1] - start;
+      return n > static_cast<std::size_t>(kMaxFieldLength) ? 0 : n;
+    };
+    // A field's number as ParseInt reads it. A field of one to eight
+    // digits and nothing else, the common case, is read from a word of
+    // eight bytes without a branch per digit.
+    const auto number = [&](std::size_t field) -> std::int32_t {
+      const std::size_t start = fieldStart(field);
+      const std::size_t n = fieldLength(field, start);
+      if (n - 1 < 8) {
+        std::uint32_t bits;
+        std::memcpy(&bits, reinterpret_cast<const std::uint8_t*>(digits) + start / 8, sizeof(bits));
+        const std::uint32_t want = (1u << n) - 1;
+        if (((bits >> (start % 8)) & want) == want) {
+          // The digits moved to the top bytes, then pairs, fours and
+          // eights of them combined.
+          if (n <= 4) {
+            std::uint32_t word;
+            std::memcpy(&word, line + start, sizeof(word));
+            std::uint32_t v = (word & 0x0F0F0F0Fu) << (8 * (4 - n));
+            v = (v * 10 + (v >> 8)) & 0x00FF00FFu;
+            v = (v * 100 + (v >> 16)) & 0x0000FFFFu;
+            return static_cast<std::int32_t>(v);
+          }
+          std::uint64_t word;
+          std::memcpy(&word, line + start, sizeof(word));
+          std::uint64_t v = (word & 0x0F0F0F0F0F0F0F0Full) << (8 * (8 - n));
+          v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
+          v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
+          v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
+          return static_cast<std::int32_t>(v);
+        }
+      }
+      return n == 0 ? 0 : ParseInt(line + start, line + start + n);
+    };
 
-  const FieldOp* row = ops[record.m_nKind + 1].data();
-  std::size_t start = 0;
-  for (std::size_t field = 0; field < count; ++field) {
-    const std::size_t end = separators[field];
-    const std::uint8_t* text = line + start;
-    std::size_t fieldLength = end - start;
-    start = end + 1;
-    // A field of 1..127 characters keeps its text; others read as empty.
-    if (fieldLength > static_cast<std::size_t>(kMaxFieldLength)) fieldLength = 0;
-    if (field == 0) {
-      record.m_nKind = KindOfField(text, fieldLength, ansi);
-      row = ops[record.m_nKind + 1].data();
-    } else if (row[field] != FieldOp::kNone) {
-      StoreField(record, row[field], text, fieldLength, ansi);
-    }
+    const bool sevenBitLine = highBits == 0;
+    record.m_nKind = KindOfField(line, fieldLength(0, 0), ansi, sevenBitLine);
+    const KindPlan& plan = ThePlans()[record.m_nKind + 1];
+    unsigned char* const base = reinterpret_cast<unsigned char*>(&record);
+    const auto put4 = [base](std::uint16_t offset, std::int32_t value) {
+      std::memcpy(base + offset, &value, sizeof(value));
+    };
+    const auto put1 = [base](std::uint16_t offset, std::int32_t value) {
+      base[offset] = static_cast<unsigned char>(value);
+    };
+    // Each group of a plan stands in field order: the first place beyond
+    // the line's fields ends the group.
+    const auto group = [&plan, count](Store store, auto&& write) {
+      const int g = static_cast<int>(store);
+      const FieldPlace* const places = plan.places[g];
+      const int placeCount = plan.counts[g];
+      for (int p = 0; p < placeCount; ++p) {
+        const FieldPlace place = places[p];
+        if (place.field >= count) break;
+        write(place);
+      }
+    };
+    group(Store::kNumber, [&](const FieldPlace& p) { put4(p.offset, number(p.field)); });
+    group(Store::kCoordinate, [&](const FieldPlace& p) { put4(p.offset, ToCoordinate(number(p.field))); });
+    group(Store::kLowByte, [&](const FieldPlace& p) { put1(p.offset, number(p.field) & 0xFF); });
+    group(Store::kFlag, [&](const FieldPlace& p) { put1(p.offset, number(p.field) != 0 ? 1 : 0); });
+    group(Store::kFlagInverted, [&](const FieldPlace& p) { put1(p.offset, number(p.field) == 0 ? 1 : 0); });
+    group(Store::kAlpha, [&](const FieldPlace& p) { put4(p.offset, AlphaFromPercent(number(p.field))); });
+    group(Store::kText, [&](const FieldPlace& p) {
+      const std::size_t start = fieldStart(p.field);
+      CopyField(reinterpret_cast<char16_t*>(base + p.offset), p.capacity, line + start,
+                fieldLength(p.field, start), ansi, sevenBitLine);
+    });
   }
   const std::uint32_t hash = NameHash(record.m_szName);
   m_NameHashes[m_nRecordCount] = hash;
@@ -697,7 +807,9 @@ void CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* lan
   path[0] = 0;
   const std::size_t length = platform::WLength(name);
   if (length <= 8) return;
-  DUICopyText(path, kTexturePathLength, name);
+  const std::size_t kept = length < kTexturePathLength - 1 ? length : kTexturePathLength - 1;
+  std::memcpy(path, name, kept * sizeof(char16_t));
+  path[kept] = 0;
   const bool langFolder = ToLower(path[0]) == u'l' && ToLower(path[1]) == u'a' && ToLower(path[2]) == u'n' &&
                           ToLower(path[3]) == u'g';
   if (!langFolder || platform::WLength(languageCode) < 3) return;
@@ -812,7 +924,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddButton(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, narrowed, r.m_nFontHeight,
                   r.m_nFontWeight, 0, isDefault, &created);
       store(created);
-      finish(d.GetButton(controlId), true, true);
+      finish(Added(d, controlId, kDUIButton, created), true, true);
       break;
     }
     case kDdfComboBox: {
@@ -820,7 +932,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddComboBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, r.m_nDropHeight, r.m_nFontHeight,
                     r.m_nFontWeight, 0, isDefault, &created);
       store(created);
-      finish(d.GetComboBox(controlId), false, false);
+      finish(Added(d, controlId, kDUIComboBox, created), false, false);
       break;
     }
     case kDdfEditBox: {
@@ -828,7 +940,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddEditBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, r.m_byFlagA != 0,
                    r.m_byFlagB != 0, rect, r.m_nFontHeight, r.m_nFontWeight, isDefault, &created);
       store(created);
-      finish(d.GetEditBox(controlId), true, true);
+      finish(Added(d, controlId, kDUIEditBox, created), true, true);
       break;
     }
     case kDdfStaticText: {
@@ -836,7 +948,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, r.m_nFontHeight,
                   r.m_nFontWeight, rect, isDefault, &created);
       store(created);
-      finish(d.GetStatic(controlId), true, true);
+      finish(Added(d, controlId, kDUIStatic, created), true, true);
       break;
     }
     case kDdfColorStatic: {
@@ -845,7 +957,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddColorStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, r.m_nFontHeight,
                        r.m_nFontWeight, isDefault, packed, r.m_byFlagA, &created);
       store(created);
-      if (CDUIColorStatic* control = d.GetColorStatic(controlId)) {
+      if (CDUIColorStatic* control = Added(d, controlId, kDUIColorStatic, created)) {
         control->SetColorValue(r.m_byRed / 255.0f, r.m_byGreen / 255.0f, r.m_byBlue / 255.0f, 1.0f);
         control->SetName(r.m_szName);
         if (text != nullptr) control->SetText(text, 0xFFFFFFFFu);
@@ -856,14 +968,14 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       CDUISlider* created = nullptr;
       d.AddSlider(controlId, r.m_x, r.m_y, r.m_width, r.m_height, 0, 100, 50, isDefault, &created);
       store(created);
-      finish(d.GetSlider(controlId), false, false);
+      finish(Added(d, controlId, kDUISlider, created), false, false);
       break;
     }
     case kDdfImageStatic: {
       CDUIImageStatic* created = nullptr;
       d.AddImageStatic(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, isDefault, &created);
       store(created);
-      finish(d.GetImageStatic(controlId), true, false);
+      finish(Added(d, controlId, kDUIImageStatic, created), true, false);
       break;
     }
     case kDdfListBox: {
@@ -871,7 +983,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddListBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, r.m_nFontHeight,
                    r.m_nFontWeight, static_cast<std::int16_t>(r.m_nRowHeight), 0, isDefault, &created);
       store(created);
-      finish(d.GetListBox(controlId), true, false);
+      finish(Added(d, controlId, kDUIListBox, created), true, false);
       break;
     }
     case kDdfListView: {
@@ -880,7 +992,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
                     r.m_nGapX, r.m_nGapY, r.m_nCellWidth, r.m_nCellHeight, r.m_byDirectSelect != 0, rect,
                     &created);
       store(created);
-      finish(d.GetListView(controlId), false, false);
+      finish(Added(d, controlId, kDUIListView, created), false, false);
       break;
     }
     case kDdfCheckBox: {
@@ -888,7 +1000,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddCheckBox(controlId, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect, false, 0, isDefault,
                     &created);
       store(created);
-      finish(d.GetCheckBox(controlId), true, true);
+      finish(Added(d, controlId, kDUICheckBox, created), true, true);
       break;
     }
     case kDdfRadioButton: {
@@ -896,7 +1008,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       d.AddRadioButton(controlId, r.m_nRadioGroup, r.m_x, r.m_y, r.m_width, r.m_height, path, mode, rect,
                        false, 0, isDefault, &created);
       store(created);
-      finish(d.GetRadioButton(controlId), true, true);
+      finish(Added(d, controlId, kDUIRadioButton, created), true, true);
       break;
     }
     case kDdfIMEEdit: {
@@ -905,7 +1017,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
                       r.m_byFlagA != 0, r.m_byFlagB != 0, rect, r.m_nFontHeight, r.m_nFontWeight, isDefault,
                       &created);
       store(created);
-      finish(d.GetIMEEditBox(controlId), true, true);
+      finish(Added(d, controlId, kDUIIMEEditBox, created), true, true);
       break;
     }
     default:

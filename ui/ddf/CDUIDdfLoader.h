@@ -78,7 +78,8 @@ class CDUIDdfLoader {
   static std::int32_t AlphaFromPercent(std::int32_t percent);
 
  private:
-  void ParseLine(const std::uint8_t* line, std::size_t length);
+  // `followedByEightBytes`: the eight bytes after the line are readable.
+  void ParseLine(const std::uint8_t* line, std::size_t length, bool followedByEightBytes);
   static void ApplyTextureRectDefault(CDUIDdfRecord& record);
 
   CDUIDdfRecord m_Records[kMaxRecords];

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
+#include <vector>
+
 #include "ui/controls/CDUIButton.h"
 #include "ui/tests/DUITestSupport.h"
+#include "ui/toolkit/DUIBlockPool.h"
 
 using ControlTest = DUITestEnvironment;
 
@@ -134,4 +139,46 @@ TEST(CDUIBlendColor, InitialiseAndBlend) {
   EXPECT_NEAR(color.m_Current[3], 0.3f, 1e-4);
   color.Blend(kDUIStateNormal, 10.0f);
   EXPECT_EQ(color.CurrentArgb(), 0xFF204060u);
+}
+
+TEST(CDUIControl, ElementsUpToAnIndexAreMadeAndKeepTheirOwnValues) {
+  CDUIControl control(nullptr);
+  CDUIElement look;
+  look.m_nTextureIndex = 7;
+  for (int index : {0, 5, 3, 12}) {
+    look.m_nFontIndex = index;
+    ASSERT_EQ(control.SetElement(index, &look), kDUI_OK);
+  }
+  EXPECT_EQ(control.SetElement(-1, &look), kDUI_E_INVALIDARG);
+  EXPECT_EQ(control.SetElement(0, nullptr), kDUI_E_INVALIDARG);
+  ASSERT_EQ(control.m_Elements.GetSize(), 13);
+  for (int i = 0; i < 13; ++i) {
+    const CDUIElement* element = control.GetElement(i);
+    ASSERT_NE(element, nullptr) << i;
+    for (int j = 0; j < i; ++j) EXPECT_NE(element, control.GetElement(j));
+    const bool set = i == 0 || i == 3 || i == 5 || i == 12;
+    EXPECT_EQ(element->m_nTextureIndex, set ? 7 : 0) << i;
+    EXPECT_EQ(element->m_nFontIndex, set ? i : 0) << i;
+  }
+}
+
+TEST(DUIBlockPool, BlocksOfEverySizeAreUsableAndDistinctWhileHeld) {
+  const std::size_t sizes[] = {0, 1, 63, 64, 65, 1500, 4096, 4097, 20000};
+  for (int round = 0; round < 2; ++round) {  // the second round may reuse the first round's blocks
+    std::vector<std::pair<unsigned char*, std::size_t>> held;
+    for (std::size_t size : sizes) {
+      for (int copy = 0; copy < 3; ++copy) {
+        auto* block = static_cast<unsigned char*>(DUIBlockPool::Allocate(size));
+        ASSERT_NE(block, nullptr) << size;
+        std::memset(block, 0xA0 + copy, size);
+        held.emplace_back(block, size);
+      }
+    }
+    for (std::size_t i = 0; i < held.size(); ++i) {
+      const auto [block, size] = held[i];
+      for (std::size_t j = 0; j < size; ++j) ASSERT_EQ(block[j], 0xA0 + static_cast<int>(i % 3)) << size;
+    }
+    for (const auto& [block, size] : held) DUIBlockPool::Release(block, size);
+  }
+  DUIBlockPool::Release(nullptr, 64);
 }

@@ -200,6 +200,7 @@ class TestClient : public IDUIClient {
   bool ImeMsgProc(std::uint32_t, std::uintptr_t, std::intptr_t) override { return imeTakes; }
   void OnDialogClosed(int id) override { closed.push_back(id); }
   const char16_t* GetLanguageCode() const override { return language.empty() ? nullptr : language.c_str(); }
+  int GetGameState() const override { return gameState; }
 
   std::map<int, CDUIDialog* (*)()> factories;
   std::vector<int> createRequests;
@@ -211,6 +212,7 @@ class TestClient : public IDUIClient {
   bool imeTakes = false;
   std::vector<int> closed;
   std::u16string language = u"KOR";
+  int gameState = 3;
 };
 
 // The four doubles and a dialog manager on the renderer, installed in

@@ -469,3 +469,46 @@ TEST_F(DdfLoaderTest, TexturePathsFollowTheLanguageFolder) {
   platform::RemoveEmptyDirectory(root + "/LANG");
   platform::RemoveEmptyDirectory(root);
 }
+
+TEST_F(DdfLoaderTest, ARecordBoundWithAnIdInUseStylesTheFirstControlOfThatId) {
+  CDUIDdfLoader loader;
+  LoadText(loader,
+           "dialog>dialog,d,0,0,300,200,,0,0,0,0,0,0,,12,0,0,0,3,\n"
+           "button>button,red,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,255,0,0,400,\n"
+           "button>button,blue,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,0,0,255,400,\n"
+           "statictext>statictext,green,0,0,50,20,,0,0,0,0,0,0,,12,0,0,0,255,0,400,\n");
+  CDUIDialog dialog;
+  ASSERT_TRUE(loader.CreateDialog(&dialog, 5, u"d", nullptr, 0, 0));
+  struct Case {
+    const char16_t* record;
+    int id;
+    int styledIndex;  // the control that takes the record's colour and name
+    std::uint32_t colour;
+  };
+  const Case cases[] = {
+      {u"red", 10, 2, 0xFFFF0000u},                  // a fresh id: the new control
+      {u"blue", 10, 2, 0xFF0000FFu},                 // the id of the button above: that button
+      {u"green", 10, 4, 0xFF00FF00u},                // the same id on another kind: the new control
+      {u"blue", kDUICloseButtonId, 0, 0xFF0000FFu},  // the close button's id
+  };
+  for (const Case& c : cases) {
+    const int count = dialog.GetControlCount();
+    CDUIControl* created = nullptr;
+    ASSERT_TRUE(loader.BindControl(&created, c.id, c.record));
+    ASSERT_EQ(dialog.GetControlCount(), count + 1);
+    EXPECT_EQ(dialog.GetControlAt(count), created);
+    CDUIControl* styled = dialog.GetControlAt(c.styledIndex);
+    EXPECT_EQ(styled->GetElement(0)->m_FontColor.m_States[kDUIStateNormal], c.colour)
+        << platform::Utf16ToUtf8(c.record);
+    EXPECT_EQ(std::u16string(styled->GetName()), c.record);
+    if (styled != created) {
+      EXPECT_EQ(created->GetName()[0], 0);
+    }
+  }
+  // An id given after adding counts as well.
+  dialog.GetControlAt(4)->SetID(20);
+  CDUIControl* created = nullptr;
+  ASSERT_TRUE(loader.BindControl(&created, 20, u"green"));
+  EXPECT_EQ(created->GetName()[0], 0);
+  EXPECT_EQ(dialog.GetAddedControl(20, kDUIStatic, created), dialog.GetControlAt(4));
+}

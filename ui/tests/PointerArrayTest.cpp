@@ -2,8 +2,9 @@
 
 #include "ui/toolkit/PointerArray.h"
 
-TEST(PointerArray, FirstAddAllocatesSixteenThenDoubles) {
-  PointerArray<std::intptr_t> array;
+template <bool InlineFirstBlock>
+void ExpectSixteenThenDoubling() {
+  PointerArray<std::intptr_t, InlineFirstBlock> array;
   EXPECT_EQ(array.GetCapacity(), 0);
   ASSERT_EQ(array.Add(1), kDUI_OK);
   EXPECT_EQ(array.GetCapacity(), 16);
@@ -13,6 +14,20 @@ TEST(PointerArray, FirstAddAllocatesSixteenThenDoubles) {
   EXPECT_EQ(array.GetCapacity(), 32);
   EXPECT_EQ(array.GetSize(), 17);
   for (int i = 0; i < 17; ++i) EXPECT_EQ(array.GetAt(i), i + 1);
+  for (int i = 18; i <= 40; ++i) ASSERT_EQ(array.Add(i), kDUI_OK);
+  EXPECT_EQ(array.GetCapacity(), 64);
+  for (int i = 0; i < 40; ++i) EXPECT_EQ(array.GetAt(i), i + 1);
+  // Emptied, the array starts again from sixteen.
+  array.RemoveAll();
+  EXPECT_EQ(array.GetCapacity(), 0);
+  ASSERT_EQ(array.Add(5), kDUI_OK);
+  EXPECT_EQ(array.GetCapacity(), 16);
+  EXPECT_EQ(array.GetAt(0), 5);
+}
+
+TEST(PointerArray, FirstAddAllocatesSixteenThenDoubles) {
+  ExpectSixteenThenDoubling<false>();
+  ExpectSixteenThenDoubling<true>();  // the first sixteen kept inside the array
 }
 
 TEST(PointerArray, RemoveAtMovesLaterEntriesDown) {

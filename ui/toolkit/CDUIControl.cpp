@@ -1,19 +1,23 @@
 #include "ui/toolkit/CDUIControl.h"
 
+#include <cstring>
 #include <new>
 
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/CDUIFontNode.h"
+#include "ui/toolkit/DUIBlockPool.h"
 #include "ui/toolkit/DUIServices.h"
 #include "ui/toolkit/IDUIDialogLook.h"
 #include "ui/toolkit/IDUIResourceManager.h"
 
 void DUICopyText(char16_t* destination, int capacity, const char16_t* source) {
   if (destination == nullptr || capacity <= 0) return;
-  int i = 0;
+  int length = 0;
   if (source != nullptr)
-    for (; i < capacity - 1 && source[i] != 0; ++i) destination[i] = source[i];
-  destination[i] = 0;
+    while (length < capacity - 1 && source[length] != 0) ++length;
+  // The source may overlap the destination.
+  if (length > 0) std::memmove(destination, source, static_cast<std::size_t>(length) * sizeof(char16_t));
+  destination[length] = 0;
 }
 
 namespace {
@@ -21,10 +25,30 @@ std::int32_t Low16(std::uint32_t v) { return static_cast<std::int16_t>(v & 0xFFF
 std::int32_t High16(std::uint32_t v) { return static_cast<std::int16_t>(v >> 16); }
 }  // namespace
 
-CDUIControl::CDUIControl(CDUIDialog*) {}
+void* CDUIControl::operator new(std::size_t size) {
+  void* block = DUIBlockPool::Allocate(size);
+  if (block == nullptr) throw std::bad_alloc();
+  return block;
+}
+
+void* CDUIControl::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return DUIBlockPool::Allocate(size);
+}
+
+void CDUIControl::operator delete(void* block, std::size_t size) noexcept {
+  DUIBlockPool::Release(block, size);
+}
+
+CDUIControl::CDUIControl(CDUIDialog*) {
+  m_strName[0] = 0;
+  m_strTextureName[0] = 0;
+}
 
 CDUIControl::~CDUIControl() {
-  for (int i = 0; i < m_Elements.GetSize(); ++i) delete m_Elements.GetAt(i);
+  for (int i = 0; i < m_Elements.GetSize(); ++i) {
+    CDUIElement* element = m_Elements.GetAt(i);
+    if (!IsInlineElement(element)) delete element;
+  }
   m_Elements.RemoveAll();
   for (int i = 0; i < m_FrameParts.GetSize(); ++i) delete m_FrameParts.GetAt(i);
   m_FrameParts.RemoveAll();
@@ -138,11 +162,11 @@ void CDUIControl::SetTextColor(int red, int green, int blue, int alpha) {
 DUIResult CDUIControl::SetElement(int index, const CDUIElement* element) {
   if (element == nullptr || index < 0) return kDUI_E_INVALIDARG;
   for (int i = m_Elements.GetSize(); i <= index; ++i) {
-    CDUIElement* fresh = new (std::nothrow) CDUIElement();
+    CDUIElement* fresh = i < kInlineElements ? &m_InlineElements[i] : new (std::nothrow) CDUIElement();
     if (fresh == nullptr) return kDUI_E_OUTOFMEMORY;
     DUIResult hr = m_Elements.Add(fresh);
     if (hr != kDUI_OK) {
-      delete fresh;
+      if (!IsInlineElement(fresh)) delete fresh;
       return hr;
     }
   }
@@ -246,6 +270,11 @@ int CDUIControl::GetFontWeight() const {
   if (element == nullptr || m_pDialog == nullptr) return 0;
   CDUIFontNode* font = m_pDialog->GetFont(element->m_nFontIndex);
   return font != nullptr ? font->m_nWeight : 0;
+}
+
+void CDUIControl::SetID(int id) {
+  m_ID = id;
+  if (m_pDialog != nullptr) m_pDialog->NoteControlId(id);
 }
 
 void CDUIControl::SetName(const char16_t* name) { DUICopyText(m_strName, 32, name); }

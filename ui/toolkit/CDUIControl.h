@@ -4,7 +4,9 @@
 // the toolkit-wide keyboard focus and draws it. The base holds position and
 // size, the visible, enabled, mouse-over, focus and default flags, state bits
 // and the display elements; a control may draw its texture as a tiled frame.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 #include "ui/toolkit/CDUIElement.h"
 #include "ui/toolkit/CDUIFramePart.h"
@@ -50,6 +52,11 @@ class CDUIControl {
   virtual ~CDUIControl();
   CDUIControl(const CDUIControl&) = delete;
   CDUIControl& operator=(const CDUIControl&) = delete;
+
+  // Controls are kept in blocks that a deleted control leaves for the next.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   virtual DUIResult OnInit();
   virtual void Refresh();
@@ -100,7 +107,7 @@ class CDUIControl {
   const char16_t* GetName() const { return m_strName; }
   void SetHotkey(std::uint32_t key) { m_nHotkey = key; }
   std::uint32_t GetHotkey() const { return m_nHotkey; }
-  void SetID(int id) { m_ID = id; }
+  void SetID(int id);
   int GetID() const { return m_ID; }
   int GetType() const { return m_Type; }
   bool HasFocus() const { return m_bHasFocus; }
@@ -120,17 +127,19 @@ class CDUIControl {
   bool m_bUseDefaultTexture = false;
   bool m_bSkipDialogRender = false;
   std::int32_t m_Index = 0;
-  PointerArray<CDUIElement*> m_Elements;
+  PointerArray<CDUIElement*, true> m_Elements;
+  // Changed through SetID, which tells the control's dialog.
   std::int32_t m_ID = 0;
   std::int32_t m_Type = 0;
   std::uint32_t m_nHotkey = 0;
   void* m_pUserData = nullptr;
-  char16_t m_strName[32] = {};
+  // Terminated texts: what follows the terminator is not read.
+  char16_t m_strName[32];
   bool m_bEnabled = true;
   DUIRect m_rcBoundingBox;
   PointerArray<CDUIFramePart*> m_FrameParts;
   std::int32_t m_nFrameMode = kDUIFramePlain;
-  char16_t m_strTextureName[260] = {};
+  char16_t m_strTextureName[260];
   std::uint32_t m_dwStateFlags = 0;
   bool m_bTextureAlphaOverride = false;
   float m_fTextureAlpha = 0.0f;
@@ -140,6 +149,14 @@ class CDUIControl {
 
  protected:
   bool InFrameMode() const { return IsDUIFrameMode(m_nFrameMode); }
+
+ private:
+  // The first elements live inside the control; later ones on the heap.
+  static constexpr int kInlineElements = 2;
+  CDUIElement m_InlineElements[kInlineElements];
+  bool IsInlineElement(const CDUIElement* element) const {
+    return element >= m_InlineElements && element < m_InlineElements + kInlineElements;
+  }
 };
 
 // Copies at most capacity-1 characters of a terminated text and terminates.

@@ -163,7 +163,29 @@ void CDUIDialog::SendEvent(std::uint32_t event, bool byUser, CDUIControl* contro
 DUIResult CDUIDialog::AddControl(CDUIControl* control) {
   DUIResult hr = InitControl(control);
   if (hr != kDUI_OK) return hr;
-  return m_Controls.Add(control);
+  hr = m_Controls.Add(control);
+  if (hr != kDUI_OK) return hr;
+  if (control->m_pDialog == this)
+    NoteControlId(control->GetID());
+  else
+    m_bControlIdsUnknown = true;
+  return kDUI_OK;
+}
+
+void CDUIDialog::NoteControlId(int id) {
+  std::uint8_t& count = m_ControlIdCounts[static_cast<unsigned>(id) % kControlIdBuckets];
+  if (count < 255) ++count;
+}
+
+CDUIControl* CDUIDialog::GetAddedControl(int id, int type, CDUIControl* added) const {
+  // Each control of the list counted its id once at least: a count of one
+  // for the id that the last control holds is that control's own.
+  const int last = m_Controls.GetSize() - 1;
+  if (added != nullptr && !m_bControlIdsUnknown && last >= 0 && m_Controls.GetAt(last) == added &&
+      added->GetID() == id && added->GetType() == type &&
+      m_ControlIdCounts[static_cast<unsigned>(id) % kControlIdBuckets] == 1)
+    return added;
+  return GetControl(id, type);
 }
 
 DUIResult CDUIDialog::InitControl(CDUIControl* control) {

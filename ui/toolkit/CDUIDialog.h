@@ -11,6 +11,7 @@
 #include "ui/toolkit/CDUIElement.h"
 #include "ui/toolkit/CDUIElementHolder.h"
 #include "ui/toolkit/CDUIFramePart.h"
+#include "ui/toolkit/CDUITextEffect.h"
 #include "ui/toolkit/DUIRect.h"
 #include "ui/toolkit/DUIResult.h"
 #include "ui/toolkit/PointerArray.h"
@@ -84,7 +85,10 @@ enum : std::int32_t {
 // Style bits the toolkit tests; others belong to the renderer.
 enum : std::uint32_t {
   kDUIStyleNoHit = 0x01,
-  kDUIStyleViewUnderChild = 0x02,
+  kDUIStyleViewUnderChild = 0x02,  // the 3D view is drawn before the dialog
+  kDUIStyleTopmost = 0x08,         // drawn again after the other dialogs of its pass
+  kDUIStyleBatchDrawn = 0x20,      // drawn this frame with an earlier dialog of its batch layer
+  kDUIStyleSecondPass = 0x40,      // drawn in pass 1, above the client's overlays
 };
 
 // Caption button ids.
@@ -186,6 +190,12 @@ class CDUIDialog {
   CDUIIMEEditBox* GetIMEEditBox(int id) const;
   CDUIListBox* GetListBox(int id) const;
   CDUIListView* GetListView(int id) const;
+  // The control just created with `id` and `type`, when the dialog can tell
+  // without a search that no earlier control of the list has that id;
+  // otherwise the first control of that id and type, as GetControl finds it.
+  CDUIControl* GetAddedControl(int id, int type, CDUIControl* added) const;
+  // A control of this dialog takes `id`.
+  void NoteControlId(int id);
   int GetControlCount() const { return m_Controls.GetSize(); }
   CDUIControl* GetControlAt(int index) const { return m_Controls.GetAt(index); }
 
@@ -210,6 +220,38 @@ class CDUIDialog {
   void AddAttachedDialog(CDUIDialog* dialog);
   void RemoveAttachedDialogs() { m_AttachedDialogs.RemoveAll(); }
   bool HasAttachedDialogs() const { return m_bHasAttachedDialogs; }
+
+  // Drawing, through the renderer's drawing device: immediately with a
+  // sprite pass of its own (OnRender), or within the renderer's pass for a
+  // dialog with a batch layer (OnBatchRender). Both give 0.
+  virtual int OnRender(float elapsedSeconds, int dialogId);
+  virtual int OnBatchRender(float elapsedSeconds);
+  // An element's texture rectangle onto a rectangle of the dialog; nothing
+  // for an element whose texture colour is transparent or whose texture
+  // rectangle is empty.
+  DUIResult DrawSprite(std::int16_t drawIndex, CDUIElement* element, const DUIRect& rectangle,
+                       CDUITextureNode* texture = nullptr);
+  // A text in an element's font, format and colour, with a shadow (drawn
+  // once behind) or an outline (eight times around) from the effect.
+  DUIResult DrawText(const char16_t* text, CDUIElement* element, const DUIRect& rectangle,
+                     const CDUITextEffect* effect = nullptr, int count = -1);
+  DUIResult CalcTextRect(const char16_t* text, CDUIElement* element, DUIRect* rectangle, int count = -1);
+  // Width of the text in pixels; trailing blanks count 4 x (height x 11 / 130) each.
+  int GetTextWidth(const char16_t* text, CDUIElement* element, int count = -1);
+  // Cuts a text (a buffer of 256 characters) to fit `width` with "..."
+  // appended; false when it fitted already (or nothing fits: then empty).
+  bool TruncateWithEllipsis(char16_t* text, CDUIElement* element, int width);
+  DUIResult DrawRect(const DUIRect& rectangle, std::uint32_t color);
+  // The dialog's 3D view: the node drawn through the renderer's scene side,
+  // clipped to the view rectangle (relative to the dialog) unless the view
+  // mode is 0. False when nothing was drawn: no node, no renderer, no
+  // object in the node or an id outside 1..1624.
+  bool RenderKeldMoor(void* node, int ignored, int dialogId);
+  void SetSceneViewport(const DUIRect& rectangle, int mode) {
+    m_rcSceneView = rectangle;
+    m_nSceneViewMode = mode;
+  }
+  DUIResult DrawPolyLine(const DUIPoint* points, int count, std::uint32_t color);
 
   // Input and focus.
   bool MsgProc(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
@@ -306,6 +348,15 @@ class CDUIDialog {
   CDUIDialog* m_pCurrentPage = nullptr;
 
  private:
+  // Caption, controls, children and attached dialogs.
+  void DrawContent(float elapsedSeconds);
+  // How often a control of this dialog took an id, per id modulo 1024
+  // (held at 255): every control of the list counts its id at least once.
+  // Unknown once a control of another dialog has been added.
+  static constexpr int kControlIdBuckets = 1024;
+  std::uint8_t m_ControlIdCounts[kControlIdBuckets] = {};
+  bool m_bControlIdsUnknown = false;
+
   template <class T>
   DUIResult CreateControl(T** created, T*& control);
   void ApplyControlTexture(CDUIControl* control, const char16_t* textureFile, int frameMode,

@@ -28,4 +28,7 @@ class IDUIClient {
 
   // The current language code (such as u"KOR" or u"ENG"); null when unknown.
   virtual const char16_t* GetLanguageCode() const = 0;
+  // The client's game state: dialogs are drawn from state 3 (in the game)
+  // on. A client that does not track states is always in the game.
+  virtual int GetGameState() const { return 3; }
 };

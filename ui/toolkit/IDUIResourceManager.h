@@ -6,6 +6,8 @@
 #include "platform/Window.h"
 
 class CDUIDialog;
+class IDUIDrawDevice;
+class IDUISceneViewDrawer;
 struct CDUIFontNode;
 struct CDUITextureNode;
 
@@ -40,4 +42,13 @@ class IDUIResourceManager {
   virtual void TooltipForgetDialog(CDUIDialog* dialog) = 0;
 
   virtual platform::WindowHandle GetWindow() const = 0;
+
+  // The drawing device; null while there is none (dialogs then draw nothing).
+  virtual IDUIDrawDevice* GetDrawDevice() const { return nullptr; }
+  // Saves the device state before the first dialog of a pass draws.
+  virtual void SaveDeviceStateOnce() {}
+  // Puts back the device state saved for the pass (before a 3D view draws).
+  virtual void RestoreSavedDeviceState() {}
+  // The scene-graph side that draws dialogs' 3D views; null when there is none.
+  virtual IDUISceneViewDrawer* GetSceneViewDrawer() const { return nullptr; }
 };

@@ -3,13 +3,16 @@
 // stream in memory, with the engine's default pooled allocator. Reported:
 // objects per second both ways, the file size, and the peak of engine
 // memory in use while a load runs (counted by an allocator placed in front
-// of a pooled allocator), next to the memory the loaded graph keeps.
+// of a pooled allocator), next to the memory the loaded graph keeps. The
+// same file is also read plainly from disk and loaded from disk, so that a
+// load is measured in one run with the machine's plain read.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdint>
 #include <cstring>
 
+#include "engine/main/bench/BenchFiles.h"
 #include "engine/main/init/NiInit.h"
 #include "engine/main/init/NiInitOptions.h"
 #include "engine/main/init/NiMainSDM.h"
@@ -132,6 +135,43 @@ void BM_LoadScene(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
+
+// The file read whole from disk, and loaded from disk: the plain read is
+// the yardstick of the load.
+void BM_ReadSceneFile(benchmark::State& state) {
+  const std::string path = benchfiles::WriteTemporary("vm_scene_bench.nif", MakeFile());
+  std::vector<std::uint8_t> buffer;
+  std::uint32_t bytes = 0;
+  for (auto _ : state) {
+    bytes = benchfiles::ReadWhole(path, buffer);
+    if (bytes == 0) {
+      state.SkipWithError("read failed");
+      break;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+  state.counters["objects/s"] =
+      benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ReadSceneFile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadSceneFile(benchmark::State& state) {
+  const scenetools::Bytes file = MakeFile();
+  const std::string path = benchfiles::WriteTemporary("vm_scene_bench.nif", file);
+  for (auto _ : state) {
+    NiObjectStream stream;
+    if (path.empty() || !stream.Load(path.c_str())) {
+      state.SkipWithError("load failed");
+      break;
+    }
+    benchmark::DoNotOptimize(stream.GetTopLevelObjectAt(0));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.size()));
+  state.counters["objects/s"] =
+      benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_LoadSceneFile)->Unit(benchmark::kMillisecond);
 
 // The memory of a load, with the counting allocator installed for the
 // measurement only (its bookkeeping would colour the timings above).

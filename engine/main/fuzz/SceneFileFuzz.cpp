@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/main/geometry/NiTriBasedGeom.h"
+#include "engine/main/geometry/NiTriBasedGeomData.h"
 #include "engine/main/init/NiInit.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/object/NiObjectStream.h"
@@ -42,6 +44,35 @@ bool StartEngine() {
   return true;
 }
 
+// Every triangle of the geometry below `object` is asked for its three
+// vertices and every bone of a skin is looked at, as drawing would.
+void WalkGeometry(NiAVObject* object, std::uint32_t depth) {
+  if (object == nullptr || depth > 64) return;
+  if (auto* node = NiDynamicCast<NiNode>(object)) {
+    for (std::uint32_t i = 0; i < node->GetArrayCount(); ++i) WalkGeometry(node->GetAt(i), depth + 1);
+    return;
+  }
+  auto* geometry = NiDynamicCast<NiGeometry>(object);
+  if (geometry == nullptr) return;
+  volatile float sum = 0.0f;
+  if (auto* triangles = NiDynamicCast<NiTriBasedGeom>(geometry)) {
+    const NiTriBasedGeomData* data = triangles->GetTriangleData();
+    const std::uint16_t count = data != nullptr ? data->GetTriangleCount() : 0;
+    for (std::uint16_t t = 0; t < count; ++t) {
+      const NiPoint3* a = nullptr;
+      const NiPoint3* b = nullptr;
+      const NiPoint3* c = nullptr;
+      if (triangles->GetTriangleVertices(t, a, b, c)) sum = sum + a->x + b->y + c->z;
+    }
+  }
+  if (NiSkinInstance* skin = geometry->GetSkinInstance()) {
+    for (std::uint32_t i = 0; i < skin->GetBoneCount(); ++i) {
+      if (NiAVObject* bone = skin->GetBone(i)) sum = sum + bone->GetWorldTranslate().x;
+    }
+  }
+  geometry->GetActiveMaterial();
+}
+
 void Exercise(NiObject* object) {
   if (object == nullptr) return;
   {
@@ -68,6 +99,7 @@ void Exercise(NiObject* object) {
       sorter->RegisterObjectArray(visible);
       sorter->Sort();
       sorter->FinishAccumulating();
+      WalkGeometry(scene, 0);
     }
   }
 }

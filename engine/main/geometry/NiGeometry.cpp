@@ -146,6 +146,20 @@ void NiGeometry::ResolveLinks(NiObjectStream& stream) {
   m_spSkinInstance = stream.ResolveNextLinkAs<NiSkinInstance>();
 }
 
+void NiGeometry::AfterLinks(NiObjectStream& stream) {
+  NiAVObject::AfterLinks(stream);
+  if (m_spSkinInstance == nullptr || m_spModelData == nullptr) return;
+  // Older files keep the partition in the skin data until the instance
+  // takes it over; either place counts.
+  NiSkinPartition* partition = m_spSkinInstance->GetSkinPartition();
+  if (partition == nullptr && m_spSkinInstance->GetSkinData() != nullptr) {
+    partition = m_spSkinInstance->GetSkinData()->GetSkinPartition();
+  }
+  if (partition != nullptr && !partition->VertexMapsBelow(m_spModelData->GetVertexCount())) {
+    stream.MarkInvalid();
+  }
+}
+
 bool NiGeometry::RegisterForSave(NiObjectStream& stream) {
   if (!NiAVObject::RegisterForSave(stream)) return false;
   if (m_spModelData != nullptr) m_spModelData->RegisterForSave(stream);

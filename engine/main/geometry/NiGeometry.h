@@ -61,6 +61,9 @@ class NiGeometry : public NiAVObject {
 
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;
+  // A skin partition's vertex map must stay inside the model data's
+  // vertices; a file that breaks this is refused.
+  void AfterLinks(NiObjectStream& stream) override;
   bool RegisterForSave(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;
   // The scene object's comparison, the skin instances, the default-update

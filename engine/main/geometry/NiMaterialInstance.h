@@ -65,6 +65,23 @@ class NiMaterialInstance : public NiMemObject {
   NiShader* GetCurrentShader(NiRenderObject* owner, const NiSkinInstance* skin,
                              const NiPropertySet* properties, const NiDynamicEffectState* effects,
                              bool defaultNeedsUpdate);
+  // The same answer when the state asks for no check: the cached shader
+  // (the state becoming UPDATE_DEFAULT when there is a material) with
+  // `due` clear; otherwise null with `due` set, and GetCurrentShader asks
+  // the material.
+  NiShader* GetShaderWithoutCheck(bool defaultNeedsUpdate, bool& due) {
+    if (m_spMaterial == nullptr) {
+      due = false;
+      return m_spCachedShader;
+    }
+    if (m_eNeedsUpdate == UPDATE_DEFAULT) {
+      due = defaultNeedsUpdate;
+    } else {
+      due = m_eNeedsUpdate == UPDATE_CHECK;
+      if (!due) m_eNeedsUpdate = UPDATE_DEFAULT;
+    }
+    return due ? nullptr : m_spCachedShader.Get();
+  }
 
   // Resolves the adapter table against the streams the object offers
   // (nothing without a cached shader).

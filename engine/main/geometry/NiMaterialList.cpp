@@ -1,14 +1,11 @@
 #include "engine/main/geometry/NiMaterialList.h"
 
+#include <vector>
+
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/shader/NiMaterialLibrary.h"
 
 NiMaterialList::~NiMaterialList() { RemoveAll(); }
-
-NiMaterialInstance* NiMaterialList::GetActive() const {
-  if (m_iActiveIndex < 0) return nullptr;
-  return GetAt(static_cast<std::uint32_t>(m_iActiveIndex));
-}
 
 std::int32_t NiMaterialList::Find(const NiMaterial* material) const {
   if (material == nullptr) return -1;
@@ -108,6 +105,10 @@ void NiMaterialList::Load(NiObjectStream& stream) {
   stream.ReadValue(count);
   // Every entry takes a name index and an extra-data word.
   if (!stream.CheckCount(count, 8)) return;
+  // Where each entry of the file ended up in the list (-1: dropped), so
+  // that the active index names the same material after entries were
+  // dropped.
+  std::vector<std::int32_t> positions(count, -1);
   for (std::uint32_t i = 0; i < count && !stream.IsInvalid(); ++i) {
     NiFixedString name;
     std::uint32_t extraData = 0;
@@ -117,11 +118,13 @@ void NiMaterialList::Load(NiObjectStream& stream) {
     if (NiMaterial* material = NiMaterialLibrary::FindMaterial(name.GetText())) {
       NiMaterialPtr hold(material);
       Add(material, extraData);
+      positions[i] = Find(material);
     }
   }
   std::int32_t active = -1;
   stream.ReadValue(active);
-  m_iActiveIndex = count == 0 ? -1 : active;
+  const bool inFile = active >= 0 && static_cast<std::uint32_t>(active) < count;
+  m_iActiveIndex = inFile ? positions[static_cast<std::uint32_t>(active)] : -1;
 }
 
 void NiMaterialList::Save(NiObjectStream& stream) const {

@@ -2,8 +2,7 @@
 // The material list of a drawable (the legacy geometry and the render
 // objects keep the same one): a growable array of material instances, each
 // material at most once, and the index of the active entry (-1: none). The
-// active index of a loaded object is kept as the file gave it; every use
-// of it checks it against the count.
+// active index is always -1 or below the count.
 #include <cstdint>
 
 #include "engine/main/geometry/NiMaterialInstance.h"
@@ -24,9 +23,14 @@ class NiMaterialList {
     return index < m_uiCount ? &m_pkInstances[index] : nullptr;
   }
   std::int32_t GetActiveIndex() const { return m_iActiveIndex; }
-  void SetActiveIndex(std::int32_t index) { m_iActiveIndex = index; }
+  // An index outside the list makes none active.
+  void SetActiveIndex(std::int32_t index) {
+    m_iActiveIndex = index >= 0 && static_cast<std::uint32_t>(index) < m_uiCount ? index : -1;
+  }
   // The active entry, null when none is active or the index is out of range.
-  NiMaterialInstance* GetActive() const;
+  NiMaterialInstance* GetActive() const {
+    return static_cast<std::uint32_t>(m_iActiveIndex) < m_uiCount ? &m_pkInstances[m_iActiveIndex] : nullptr;
+  }
   // The position of the material in the list, -1 when absent or null.
   std::int32_t Find(const NiMaterial* material) const;
 
@@ -54,7 +58,9 @@ class NiMaterialList {
   // (string-table index) and its extra data, then the active index. Each
   // name is looked up among the registered materials, then through the
   // material libraries; a missing or repeated material is dropped. The
-  // active index is kept as read (-1 for a count of 0).
+  // active index read names a file entry: it becomes that entry's material's
+  // place in the list, -1 when the entry was dropped or lies outside the
+  // file's count.
   void Load(NiObjectStream& stream);
   void Save(NiObjectStream& stream) const;
   // Registers every material's name with the stream's string table.

@@ -154,8 +154,11 @@ void NiTriShapeData::LoadBinary(NiObjectStream& stream) {
       return;
     }
     stream.ReadArray(m_pusTriList, m_uiTriListLength, 2);
-    // The list must hold every triangle and name only existing vertices.
-    if (m_uiTriListLength < 3u * m_usTriangles || !IndicesBelowVertexCount(m_pusTriList, m_uiTriListLength)) {
+    // The list holds whole triangles, at least the triangle count of them
+    // (dynamic data may use fewer than it has), and names only existing
+    // vertices.
+    if (m_uiTriListLength % 3 != 0 || m_uiTriListLength < 3u * m_usTriangles ||
+        !IndicesBelowVertexCount(m_pusTriList, m_uiTriListLength)) {
       stream.MarkInvalid();
       return;
     }

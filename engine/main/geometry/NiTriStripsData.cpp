@@ -31,8 +31,10 @@ bool NiTriStripsData::SetStrips(std::uint16_t stripCount, const std::uint16_t* l
   std::uint32_t total = 0;
   std::uint32_t triangles = 0;
   for (std::uint16_t i = 0; lengths != nullptr && i < stripCount; ++i) {
+    // Every strip makes at least one triangle (as files must).
+    if (lengths[i] < 3) return false;
     total += lengths[i];
-    if (lengths[i] > 2) triangles += lengths[i] - 2u;
+    triangles += lengths[i] - 2u;
   }
   if (stripCount != 0 && lengths == nullptr) return false;
   if (triangles > 0xFFFF) return false;
@@ -112,10 +114,15 @@ void NiTriStripsData::LoadBinary(NiObjectStream& stream) {
   stream.ReadArray(m_pusStripLengths, m_usStrips, 2);
   // The lengths fix how many indices follow; they must agree with the
   // triangle count the base read.
+  // Every strip makes at least one triangle.
   std::uint32_t total = 0;
-  for (std::uint16_t i = 0; i < m_usStrips; ++i) total += m_pusStripLengths[i];
+  bool shortStrip = false;
+  for (std::uint16_t i = 0; i < m_usStrips; ++i) {
+    total += m_pusStripLengths[i];
+    shortStrip |= m_pusStripLengths[i] < 3;
+  }
   m_uiIndexCount = total;
-  if (total != static_cast<std::uint32_t>(m_usTriangles) + 2u * m_usStrips) {
+  if (shortStrip || total != static_cast<std::uint32_t>(m_usTriangles) + 2u * m_usStrips) {
     stream.MarkInvalid();
     return;
   }

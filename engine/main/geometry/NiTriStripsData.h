@@ -15,8 +15,9 @@ class NiTriStripsData : public NiTriBasedGeomData {
   ~NiTriStripsData() override;
 
   // Replaces the strips with copies (null indices: none) and sets the
-  // triangle count from the lengths. False (nothing changed) when an index
-  // is not below the vertex count or the arrays cannot be had.
+  // triangle count from the lengths. False (nothing changed) when a strip
+  // is shorter than three, an index is not below the vertex count or the
+  // arrays cannot be had.
   bool SetStrips(std::uint16_t stripCount, const std::uint16_t* lengths, const std::uint16_t* indices);
   std::uint16_t GetStripCount() const { return m_usStrips; }
   const std::uint16_t* GetStripLengths() const { return m_pusStripLengths; }

@@ -211,22 +211,27 @@ void NiObjectStream::Reset() {
   m_kObjectSizes.RemoveAll();
 }
 
-bool NiObjectStream::AddStringEntry(const NiFixedString& string) {
+bool NiObjectStream::ReserveStrings(std::uint32_t capacity) {
+  if (capacity <= m_uiStringCapacity) return true;
+  if (capacity > 0xFFFFFFFFull / sizeof(NiFixedString)) return false;
+  auto* larger = static_cast<NiFixedString*>(NiRawAlloc(static_cast<std::size_t>(capacity) * sizeof(NiFixedString)));
+  if (larger == nullptr) return false;
+  for (std::uint32_t i = 0; i < m_uiStringCount; ++i) {
+    new (&larger[i]) NiFixedString(std::move(m_pkStrings[i]));
+    m_pkStrings[i].~NiFixedString();
+  }
+  NiRawFree(m_pkStrings);
+  m_pkStrings = larger;
+  m_uiStringCapacity = capacity;
+  return true;
+}
+
+bool NiObjectStream::AddStringEntry(NiFixedString string) {
   if (m_uiStringCount == m_uiStringCapacity) {
     const std::uint64_t grown = m_uiStringCapacity != 0 ? m_uiStringCapacity * 2ull : 128ull;
-    if (grown > 0xFFFFFFFFull / sizeof(NiFixedString)) return false;
-    auto* larger =
-        static_cast<NiFixedString*>(NiRawAlloc(static_cast<std::size_t>(grown) * sizeof(NiFixedString)));
-    if (larger == nullptr) return false;
-    for (std::uint32_t i = 0; i < m_uiStringCount; ++i) {
-      new (&larger[i]) NiFixedString(std::move(m_pkStrings[i]));
-      m_pkStrings[i].~NiFixedString();
-    }
-    NiRawFree(m_pkStrings);
-    m_pkStrings = larger;
-    m_uiStringCapacity = static_cast<std::uint32_t>(grown);
+    if (grown > 0xFFFFFFFFull || !ReserveStrings(static_cast<std::uint32_t>(grown))) return false;
   }
-  new (&m_pkStrings[m_uiStringCount++]) NiFixedString(string);
+  new (&m_pkStrings[m_uiStringCount++]) NiFixedString(std::move(string));
   return true;
 }
 
@@ -524,6 +529,12 @@ bool NiObjectStream::ReadStringTable() {
   std::uint32_t maxLength = 0;
   if (!ReadValue(count) || !ReadValue(maxLength)) return false;
   if (!CheckCount(count, sizeof(std::uint32_t))) return false;
+  // Every entry takes at least its length word, so the count is bounded by
+  // the file: the table gets its room at once.
+  if (!ReserveStrings(count)) {
+    MarkInvalid();
+    return false;
+  }
   char local[1024];
   for (std::uint32_t i = 0; i < count; ++i) {
     std::uint32_t length = 0;

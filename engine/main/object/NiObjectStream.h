@@ -268,7 +268,9 @@ class NiObjectStream : public NiValueStream {
   void WriteGroups();
   void ReleaseGroups();
   void ClearSaveState();
-  bool AddStringEntry(const NiFixedString& string);
+  bool AddStringEntry(NiFixedString string);
+  // Room for `capacity` string-table entries at least.
+  bool ReserveStrings(std::uint32_t capacity);
   void ReleaseStrings();
 
   NiTPrimitiveArray<NiObjectGroup*> m_kGroups{1};

@@ -21,9 +21,7 @@ NiMaterial* NiRenderObject::GetActiveMaterial() const {
   return active != nullptr ? active->GetMaterial() : nullptr;
 }
 
-NiShader* NiRenderObject::GetActiveShader() {
-  NiMaterialInstance* active = m_kMaterials.GetActive();
-  if (active == nullptr) return nullptr;
+NiShader* NiRenderObject::AskActiveShader(NiMaterialInstance* active) {
   return active->GetCurrentShader(this, nullptr, m_spPropertyState, m_spEffectState,
                                   m_bMaterialNeedsUpdateDefault);
 }

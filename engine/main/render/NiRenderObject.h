@@ -54,8 +54,15 @@ class NiRenderObject : public NiAVObject, public NiSemanticStreamQuery {
   std::int32_t GetActiveMaterialIndex() const { return m_kMaterials.GetActiveIndex(); }
   NiMaterial* GetActiveMaterial() const;
   // The active entry's current shader for this object and its states;
-  // null when no entry is active.
-  NiShader* GetActiveShader();
+  // null when no entry is active. An entry that asks for no check answers
+  // here without a call.
+  NiShader* GetActiveShader() {
+    NiMaterialInstance* active = m_kMaterials.GetActive();
+    if (active == nullptr) return nullptr;
+    bool due = false;
+    NiShader* shader = active->GetShaderWithoutCheck(m_bMaterialNeedsUpdateDefault, due);
+    return due ? AskActiveShader(active) : shader;
+  }
   // Stores 1 (re-examine) or 0 as the state of every material instance.
   void SetMaterialNeedsUpdate(bool needsUpdate);
   bool GetDefaultMaterialNeedsUpdateFlag() const { return m_bMaterialNeedsUpdateDefault; }
@@ -86,6 +93,8 @@ class NiRenderObject : public NiAVObject, public NiSemanticStreamQuery {
   // The scene object's copy; the copy shares the property and effect
   // states and takes the default-update flag.
   void CopyMembers(NiRenderObject* copy, NiCloneContext& context);
+  // The active entry's GetCurrentShader for this object and its states.
+  NiShader* AskActiveShader(NiMaterialInstance* active);
 
   NiPropertySetPtr m_spPropertyState;
   NiDynamicEffectStatePtr m_spEffectState;

@@ -304,6 +304,13 @@ void NiAVObject::ResolveLinks(NiObjectStream& stream) {
   if (m_spCollisionObject != nullptr) m_spCollisionObject->Convert(stream.GetFileVersion(), nullptr);
 }
 
+void NiAVObject::AfterLinks(NiObjectStream& stream) {
+  NiObjectNET::AfterLinks(stream);
+  if (m_spCollisionObject != nullptr && m_spCollisionObject->GetSceneObject() != this) {
+    m_spCollisionObject->SetSceneObject(this);
+  }
+}
+
 bool NiAVObject::RegisterForSave(NiObjectStream& stream) {
   if (!NiObjectNET::RegisterForSave(stream)) return false;
   for (auto position = m_kPropertyList.GetHeadPos(); position != nullptr;

@@ -140,6 +140,8 @@ class NiAVObject : public NiObjectNET {
   // --- Object operations ---------------------------------------------------------------
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;
+  // The collision object read for this object refers back to it.
+  void AfterLinks(NiObjectStream& stream) override;
   bool RegisterForSave(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;
   bool IsEqualTo(const NiObject* other) const override;

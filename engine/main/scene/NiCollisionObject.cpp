@@ -14,11 +14,12 @@ NiCollisionObject::NiCollisionObject(NiAVObject* sceneObject) : m_pkSceneObject(
 
 NiCollisionObject::~NiCollisionObject() = default;
 
-void NiCollisionObject::SetSceneObject(NiAVObject* sceneObject) {
+bool NiCollisionObject::SetSceneObject(NiAVObject* sceneObject) {
   m_pkSceneObject = sceneObject;
   if (sceneObject != nullptr && sceneObject->GetCollisionObject() != this) {
     sceneObject->SetCollisionObject(this);
   }
+  return true;
 }
 
 void NiCollisionObject::LoadBinary(NiObjectStream& stream) {
@@ -29,6 +30,11 @@ void NiCollisionObject::LoadBinary(NiObjectStream& stream) {
 void NiCollisionObject::ResolveLinks(NiObjectStream& stream) {
   NiObject::ResolveLinks(stream);
   m_pkSceneObject = stream.ResolveNextLinkAs<NiAVObject>();
+}
+
+void NiCollisionObject::AfterLinks(NiObjectStream& stream) {
+  NiObject::AfterLinks(stream);
+  if (m_pkSceneObject != nullptr && m_pkSceneObject->GetCollisionObject() != this) m_pkSceneObject = nullptr;
 }
 
 bool NiCollisionObject::RegisterForSave(NiObjectStream& stream) {

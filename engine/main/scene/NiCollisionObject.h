@@ -18,6 +18,9 @@ class NiCollisionObject : public NiObject {
 
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;
+  // Keeps the scene object read from the file only when that object holds
+  // this collision object (it alone clears the link when it goes away).
+  void AfterLinks(NiObjectStream& stream) override;
   bool RegisterForSave(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;
   // Both with a scene object or both without (the objects are not compared).
@@ -27,8 +30,9 @@ class NiCollisionObject : public NiObject {
   virtual void AddOwnDebugStrings(NiDebugStringList* strings) const;
 
   // Stores the scene object and makes it refer back to this collision
-  // object.
-  virtual void SetSceneObject(NiAVObject* sceneObject);
+  // object. Derived classes answer whether the object suits them (here
+  // always true).
+  virtual bool SetSceneObject(NiAVObject* sceneObject);
   virtual void UpdateWorldData() = 0;
   virtual void RecreateWorldData() = 0;
   virtual void Initialize(void*) {}

@@ -127,10 +127,16 @@ void NiSkinInstance::ResolveLinks(NiObjectStream& stream) {
 
 void NiSkinInstance::AfterLinks(NiObjectStream& stream) {
   NiObject::AfterLinks(stream);
-  if (stream.GetFileVersion() > kVersion10_1_0_100 || m_spSkinData == nullptr) return;
-  if (NiSkinPartition* partition = m_spSkinData->GetSkinPartition()) {
-    m_spSkinPartition = partition;
-    m_spSkinData->SetSkinPartition(nullptr);
+  if (m_spSkinData == nullptr) return;
+  if (stream.GetFileVersion() <= kVersion10_1_0_100) {
+    if (NiSkinPartition* partition = m_spSkinData->GetSkinPartition()) {
+      m_spSkinPartition = partition;
+      m_spSkinData->SetSkinPartition(nullptr);
+    }
+  }
+  // The partitions' bone lists index the skin's bones.
+  if (m_spSkinPartition != nullptr && !m_spSkinPartition->BonesBelow(m_spSkinData->GetBoneCount())) {
+    stream.MarkInvalid();
   }
 }
 

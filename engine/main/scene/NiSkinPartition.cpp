@@ -129,6 +129,13 @@ bool NiSkinPartition::Partition::Load(NiObjectStream& stream) {
   if (!ReadOptionalArray(stream, m_usVertices, m_pusVertexMap)) return false;
   if (!ReadOptionalArray(stream, slots, m_pfWeights)) return false;
   if (m_usStrips != 0 && !ReadNewArray(stream, m_usStrips, m_pusStripLengths)) return false;
+  // Every strip makes at least one triangle.
+  for (std::uint32_t i = 0; i < m_usStrips; ++i) {
+    if (m_pusStripLengths[i] < 3) {
+      stream.MarkInvalid();
+      return false;
+    }
+  }
   const std::uint32_t indexCount = GetIndexCount();
   if (!ReadOptionalArray(stream, indexCount, m_pusTriList)) return false;
   if (!ReadOptionalArray(stream, slots, m_pucBonePalette)) return false;
@@ -214,6 +221,28 @@ bool NiSkinPartition::SetPartitionCount(std::uint32_t count) {
   m_pkPartitions = new Partition[count];
   if (m_pkPartitions == nullptr) return false;
   m_uiPartitions = count;
+  return true;
+}
+
+bool NiSkinPartition::BonesBelow(std::uint32_t boneCount) const {
+  for (std::uint32_t p = 0; p < m_uiPartitions; ++p) {
+    const Partition& partition = m_pkPartitions[p];
+    if (partition.m_pusBones == nullptr) continue;
+    for (std::uint32_t i = 0; i < partition.m_usBones; ++i) {
+      if (partition.m_pusBones[i] >= boneCount) return false;
+    }
+  }
+  return true;
+}
+
+bool NiSkinPartition::VertexMapsBelow(std::uint32_t vertexCount) const {
+  for (std::uint32_t p = 0; p < m_uiPartitions; ++p) {
+    const Partition& partition = m_pkPartitions[p];
+    if (partition.m_pusVertexMap == nullptr) continue;
+    for (std::uint32_t i = 0; i < partition.m_usVertices; ++i) {
+      if (partition.m_pusVertexMap[i] >= vertexCount) return false;
+    }
+  }
   return true;
 }
 

@@ -55,6 +55,11 @@ class NiSkinPartition : public NiObject {
   // Replaces the partitions by `count` empty ones; false (and none) when
   // they cannot be had.
   bool SetPartitionCount(std::uint32_t count);
+  // True when every partition's bones lie below `boneCount` (the skin's).
+  bool BonesBelow(std::uint32_t boneCount) const;
+  // True when every partition's vertex map lies below `vertexCount` (the
+  // mesh's).
+  bool VertexMapsBelow(std::uint32_t vertexCount) const;
 
   void LoadBinary(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;

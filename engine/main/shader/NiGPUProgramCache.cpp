@@ -263,11 +263,16 @@ bool NiGPUProgramCache::Load() {
 
   const std::uint32_t size = file->GetFileSize();
   bool changed = false;
+  m_uiReadEnd = size;
   while (file->GetPosition() < size) {
     bool entryChanged = false;
-    if (!ReadEntry(*file, entryChanged)) return false;
+    if (!ReadEntry(*file, entryChanged)) {
+      m_uiReadEnd = 0;
+      return false;
+    }
     changed = changed || entryChanged;
   }
+  m_uiReadEnd = 0;
   delete closer.file;
   closer.file = nullptr;
   m_bLoaded = true;
@@ -300,6 +305,14 @@ bool NiGPUProgramCache::ReadEntry(NiByteStream& file, bool& changed) {
 
   std::uint32_t count = 0;
   if (!file.ReadValue(count)) return false;
+  // A record takes at least five string lengths and four numbers: a count
+  // the rest of the file cannot hold fails at once.
+  constexpr std::uint32_t kMinRecordBytes = (NiMaterialResource::kTextCount + NiMaterialResource::kNumberCount) * 4;
+  if (m_uiReadEnd != 0) {
+    const std::uint32_t position = file.GetPosition();
+    const std::uint32_t left = position < m_uiReadEnd ? m_uiReadEnd - position : 0;
+    if (count > left / kMinRecordBytes) return false;
+  }
   CacheEntryPtr entry = stale ? nullptr : new CacheEntry;
   // Records are added as they arrive: a damaged count ends at the end of
   // the data instead of reserving room for it.

@@ -155,6 +155,9 @@ class NiGPUProgramCache : public NiRefObject {
   bool m_bAutoAppend;
   bool m_bLoaded = false;
   bool m_bLocked;
+  // While a file is read: its size, against which entry counts are
+  // checked (0: unknown).
+  std::uint32_t m_uiReadEnd = 0;
 };
 
 using NiGPUProgramCachePtr = NiPointer<NiGPUProgramCache>;

@@ -194,6 +194,7 @@ TEST(GeometryTriShape, FilesWithIndicesOutsideTheDataAreRefused) {
   const Case cases[] = {
       {"a triangle names vertex 4 of 4", 1, 3, {0, 1, 4}, {}},
       {"the list is shorter than the triangles", 2, 3, {0, 1, 2}, {}},
+      {"the list does not hold whole triangles", 1, 4, {0, 1, 2, 3}, {}},
       {"a shared-normal group names vertex 7", 1, 3, {0, 1, 2}, {{1, 7}}},
   };
   for (const Case& c : cases) {
@@ -293,6 +294,10 @@ TEST(GeometryTriStrips, StripsGiveTrianglesOfOneWinding) {
   std::uint16_t i0, i1, i2;
   EXPECT_FALSE(data->GetTriangleIndices(3, i0, i1, i2));
   EXPECT_EQ(data->GetMemorySize(), 4u * 12 + 2u * (2 + 7));
+  // A strip of two makes no triangle and is not taken.
+  const std::uint16_t shortLengths[2] = {5, 2};
+  EXPECT_FALSE(data->SetStrips(2, shortLengths, indices));
+  EXPECT_EQ(data->GetTriangleCount(), 3);
 
   NiTriStripsPtr strips = new NiTriStrips;
   strips->SetModelData(data);
@@ -352,6 +357,8 @@ TEST(GeometryTriStrips, StripFilesThatDisagreeWithTheirCountsAreRefused) {
   };
   const Case cases[] = {
       {"lengths add up to more than the triangles", 1, {4}, {0, 1, 2, 3}},
+      {"a strip of two", 2, {4, 2}, {0, 1, 2, 3, 0, 1}},
+      {"a strip of one", 2, {5, 1}, {0, 1, 2, 3, 0, 1}},
       {"an index names vertex 4 of 4", 1, {3}, {0, 1, 4}},
       {"more strips than the file holds", 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, {}},
   };

@@ -165,9 +165,14 @@ TEST(MaterialList, AddAndApplyFollowTheListRules) {
   EXPECT_EQ(list.GetAt(2)->GetNeedsUpdate(), NiMaterialInstance::UPDATE_CHECK);
   EXPECT_EQ(list.GetAt(3), nullptr);
 
-  // An out-of-range active index (as a file may give it) reads as none.
-  list.SetActiveIndex(7);
-  EXPECT_EQ(list.GetActive(), nullptr);
+  // An index outside the list makes none active.
+  for (std::int32_t index : {7, 3, -2}) {
+    list.SetActiveIndex(index);
+    EXPECT_EQ(list.GetActiveIndex(), -1) << index;
+    EXPECT_EQ(list.GetActive(), nullptr);
+  }
+  list.SetActiveIndex(2);
+  EXPECT_EQ(list.GetActive()->GetMaterial(), third);
   list.RemoveAll();
   EXPECT_EQ(first->GetRefCount(), 1u);
 }
@@ -271,25 +276,40 @@ TEST_F(LegacyGeometryObject, OlderFilesNameOneShaderOrNone) {
 }
 
 TEST_F(LegacyGeometryObject, Version20_2_0_6HasMaterialsButNoFlag) {
-  RawNifWriter w(NiObjectStream::MakeVersion(20, 2, 0, 6));
-  Bytes part;
-  w.U32(part, 3);
-  w.I32(part, w.AddString("LG_First"));
-  w.U32(part, 1);
-  w.I32(part, w.AddString("LG_Nobody_Offers_This"));
-  w.U32(part, 2);
-  w.I32(part, w.AddString("LG_First"));  // repeated: dropped
-  w.U32(part, 3);
-  w.I32(part, 2);  // active index as the file gives it
-  std::vector<NiObjectPtr> loaded = LoadSingleRecord(w, "NiTriShape", ShapeRecord(w, part));
-  ASSERT_EQ(loaded.size(), 1u);
-  auto* shape = static_cast<NiTriShape*>(loaded[0].Get());
-  ASSERT_EQ(shape->GetMaterialCount(), 1u);
-  EXPECT_EQ(shape->GetMaterialInstance(0)->GetMaterialExtraData(), 1u);
-  EXPECT_EQ(shape->GetActiveMaterialIndex(), 2);  // kept, though past the list
-  EXPECT_EQ(shape->GetActiveMaterial(), nullptr);
-  EXPECT_EQ(shape->GetActiveShader(), nullptr);
-  EXPECT_TRUE(shape->GetDefaultMaterialNeedsUpdateFlag());
+  // The active index of the file names a file entry; after entries were
+  // dropped it names the same material's place, or none.
+  struct Case {
+    std::int32_t active;
+    std::int32_t expected;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, -1}, Case{2, 0}, Case{3, 1}, Case{4, -1}, Case{-1, -1},
+                       Case{0x7FFFFFFF, -1}}) {
+    SCOPED_TRACE(c.active);
+    RawNifWriter w(NiObjectStream::MakeVersion(20, 2, 0, 6));
+    Bytes part;
+    w.U32(part, 4);
+    w.I32(part, w.AddString("LG_First"));
+    w.U32(part, 1);
+    w.I32(part, w.AddString("LG_Nobody_Offers_This"));  // dropped
+    w.U32(part, 2);
+    w.I32(part, w.AddString("LG_First"));  // repeated: dropped
+    w.U32(part, 3);
+    w.I32(part, w.AddString("LG_Second"));
+    w.U32(part, 4);
+    w.I32(part, c.active);
+    std::vector<NiObjectPtr> loaded = LoadSingleRecord(w, "NiTriShape", ShapeRecord(w, part));
+    ASSERT_EQ(loaded.size(), 1u);
+    auto* shape = static_cast<NiTriShape*>(loaded[0].Get());
+    ASSERT_EQ(shape->GetMaterialCount(), 2u);
+    EXPECT_EQ(shape->GetMaterialInstance(0)->GetMaterialExtraData(), 1u);
+    EXPECT_EQ(shape->GetMaterialInstance(1)->GetMaterialExtraData(), 4u);
+    EXPECT_EQ(shape->GetMaterialInstance(2), nullptr);
+    EXPECT_EQ(shape->GetActiveMaterialIndex(), c.expected);
+    if (c.expected < 0) {
+      EXPECT_EQ(shape->GetActiveShader(), nullptr);
+    }
+    EXPECT_TRUE(shape->GetDefaultMaterialNeedsUpdateFlag());
+  }
 }
 
 TEST_F(LegacyGeometryObject, MaterialsOfferedByALibraryAreCreated) {

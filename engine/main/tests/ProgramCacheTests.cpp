@@ -364,6 +364,13 @@ TEST(ProgramCache, PruningKeepsOnlyTheVariablesTheProgramUses) {
   EXPECT_STREQ(resources.GetAt(1)->GetVariable(), "g_Fog");
   EXPECT_EQ(unused->GetRefCount(), 1u);  // released by the array
   unused->DecRefCount();
+
+  // Arrays longer than 1024 records are pruned whole.
+  for (std::uint32_t i = 0; i < 1500; ++i) resources.Add(Resource(i % 3 == 0 ? "g_Fog" : "g_Other", i));
+  cache.PruneResources(program, resources);
+  ASSERT_EQ(resources.GetSize(), 2u + 500u);
+  EXPECT_STREQ(resources.GetAt(resources.GetSize() - 1)->GetVariable(), "g_Fog");
+  for (std::uint32_t i = 0; i < resources.GetSize(); ++i) EXPECT_STRNE(resources.GetAt(i)->GetVariable(), "g_Other");
 }
 
 }  // namespace

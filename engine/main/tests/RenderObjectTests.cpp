@@ -218,6 +218,47 @@ TEST_F(RenderObjects, LoadingWithoutMaterialsGivesTheRenderersDefault) {
   renderer->SetDefaultMaterial(nullptr);
 }
 
+TEST_F(RenderObjects, TheLoadedActiveIndexFollowsItsMaterial) {
+  // Saved with [gone, a, b], b active; "gone" is no longer registered at
+  // load, so b moves to place 1 and stays active.
+  NiPointer<TestDrawable> drawable = new TestDrawable;
+  scenetools::Bytes file;
+  {
+    NiPointer<CountingMaterial> gone = new CountingMaterial("RO_Gone");
+    drawable->AddMaterial(gone, 7);
+    drawable->AddMaterial(a, 1);
+    drawable->ApplyMaterial(b, 2);
+    file = SceneBuilder::Save({drawable});
+    drawable->RemoveMaterial(gone);
+  }
+  std::vector<NiObjectPtr> loaded = SceneBuilder::Load(file);
+  ASSERT_EQ(loaded.size(), 1u);
+  auto* copy = static_cast<TestDrawable*>(loaded[0].Get());
+  ASSERT_EQ(copy->GetMaterialCount(), 2u);
+  EXPECT_EQ(copy->GetActiveMaterialIndex(), 1);
+  EXPECT_EQ(copy->GetActiveMaterial(), b);
+  EXPECT_EQ(copy->GetMaterialInstance(2), nullptr);
+
+  // The dropped material itself active: none is active, and with a renderer
+  // the list is not empty, so no default material is added.
+  NiPointer<TestRenderer> renderer = new TestRenderer;
+  renderer->SetDefaultMaterial(c);
+  {
+    NiPointer<CountingMaterial> gone = new CountingMaterial("RO_Gone");
+    drawable->AddMaterial(gone, 7);
+    drawable->ApplyMaterial(gone, 7);
+    file = SceneBuilder::Save({drawable});
+    drawable->RemoveMaterial(gone);
+  }
+  loaded = SceneBuilder::Load(file);
+  ASSERT_EQ(loaded.size(), 1u);
+  copy = static_cast<TestDrawable*>(loaded[0].Get());
+  EXPECT_EQ(copy->GetMaterialCount(), 2u);
+  EXPECT_EQ(copy->GetActiveMaterialIndex(), -1);
+  EXPECT_EQ(copy->GetActiveShader(), nullptr);
+  renderer->SetDefaultMaterial(nullptr);
+}
+
 TEST_F(RenderObjects, CopiesTakeMaterialsOnlyIntoTheirOwnKind) {
   NiPointer<TestDrawable> drawable = new TestDrawable;
   NiPointer<NiPropertySet> state = new NiPropertySet;

@@ -200,6 +200,9 @@ TEST(SkinData, DamagedSkinRecordsAreRefused) {
   PartitionRecord badIndex = TriangleList(1);
   badIndex.indexes = {0, 1, 3};  // vertex 3 of three
   PartitionRecord longStrip{3, 1, 1, 1, 1, {0}, {}, {}, {60000}, {0, 1, 2}, {}};
+  // Lengths 2 and 3 sum to the five indexes, but a strip of two makes no
+  // triangle.
+  PartitionRecord shortStrip{3, 1, 1, 2, 1, {0}, {}, {}, {2, 3}, {0, 1, 0, 1, 2}, {}};
   const std::vector<Case> cases = {
       {"bone count past the end", SkinDataFile(100000, {1}, true)},
       {"bone count with bones missing", SkinDataFile(3, {1}, true)},
@@ -210,6 +213,7 @@ TEST(SkinData, DamagedSkinRecordsAreRefused) {
       {"bone index past the partition's bones", PartitionFile({badPalette}, 1)},
       {"triangle index past the partition's vertices", PartitionFile({badIndex}, 1)},
       {"strip lengths summing past the end", PartitionFile({longStrip}, 1)},
+      {"a strip shorter than three", PartitionFile({shortStrip}, 1)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

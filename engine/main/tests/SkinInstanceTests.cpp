@@ -8,6 +8,8 @@
 
 #include "SceneTestTypes.h"
 #include "SkinTestFixtures.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/NiSkinInstance.h"
@@ -270,6 +272,58 @@ TEST_F(SkinInstances, BoneListsMustMatchTheSkinningData) {
     EXPECT_TRUE(SceneBuilder::Load(c.file, &error).empty());
     EXPECT_EQ(error, NiObjectStream::ERROR_INVALID_DATA);
   }
+}
+
+TEST_F(SkinInstances, PartitionsMustFitTheSkinAndTheMesh) {
+  // The fixture's partitions use bones 0 to 2 of three and mesh vertices up
+  // to 23.
+  struct Case {
+    const char* what;
+    std::uint16_t meshVertices;
+    std::uint16_t partitionBone;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"everything inside", 24, 2, true},
+      {"a vertex map entry past the mesh", 23, 2, false},
+      {"a partition bone past the skin's", 24, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Skeleton s;
+    s.instance->GetSkinPartition()->GetPartitions()[1].m_pusBones[0] = c.partitionBone;
+    NiTriShapePtr shape = new NiTriShape;
+    NiTriShapeDataPtr data = new NiTriShapeData;
+    const NiPoint3 vertices[24] = {};
+    data->SetData(c.meshVertices, vertices, nullptr, nullptr, nullptr, 0, 0);
+    shape->SetModelData(data);
+    shape->SetSkinInstance(s.instance);
+    s.root->AttachChild(shape);
+    std::uint32_t error = 0;
+    std::vector<NiObjectPtr> loaded = SceneBuilder::Load(SceneBuilder::Save({s.root}), &error);
+    EXPECT_EQ(loaded.size(), c.loads ? 1u : 0u);
+    if (!c.loads) {
+      EXPECT_EQ(error, NiObjectStream::ERROR_INVALID_DATA);
+    }
+  }
+}
+
+TEST_F(SkinInstances, ASkinWithoutBonesHasNoBound) {
+  NiSkinInstancePtr empty = new NiSkinInstance(new NiSkinData, nullptr, nullptr);
+  EXPECT_EQ(empty->GetBoneCount(), 0u);
+  NiSphereBound kept(NiPoint3(1, 2, 3), 4.0f);
+  empty->UpdateModelBound(kept);
+  EXPECT_EQ(kept, NiSphereBound(NiPoint3(1, 2, 3), 4.0f));
+  // Skinned geometry of such a skin keeps its model data's bound.
+  NiTriShapePtr shape = new NiTriShape;
+  NiTriShapeDataPtr data = new NiTriShapeData;
+  const NiPoint3 vertices[2] = {{-1, 0, 0}, {1, 0, 0}};
+  data->SetData(2, vertices, nullptr, nullptr, nullptr, 0, 0);
+  shape->SetModelData(data);
+  shape->SetSkinInstance(empty);
+  shape->SetTranslate(NiPoint3(10, 0, 0));
+  shape->Update(0.0f);
+  EXPECT_EQ(shape->GetWorldBound().m_kCenter, data->GetBound().m_kCenter + NiPoint3(10, 0, 0));
 }
 
 TEST_F(SkinInstances, OlderFilesMoveThePartitionToTheInstance) {

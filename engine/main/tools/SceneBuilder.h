@@ -2,14 +2,18 @@
 // Building scene graphs in code and writing them as scene files: the tool
 // behind the sample installation's .nif files, the tests and the benchmark.
 //
-// SceneBuilder makes named nodes with transforms and extra data and saves
-// graphs through NiObjectStream; it can also turn a saved file into the
+// SceneBuilder makes named nodes with transforms and extra data, triangle
+// lists, strips, lines and skinned meshes, and saves graphs through
+// NiObjectStream; it can also turn a saved file into the
 // maker's header variant ("KOVNIF"). RawNifWriter composes scene files of
 // any version byte by byte, for files the stream itself no longer writes.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/main/geometry/NiLines.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/scene/NiNode.h"
@@ -32,6 +36,36 @@ class SceneBuilder {
   // A tree of `nodeCount` named nodes, each with one text extra-data entry
   // and `fanOut` children at most per node (breadth first).
   static NiNodePtr MakeGeneratedTree(std::uint32_t nodeCount, std::uint32_t fanOut);
+
+  // --- Geometry -----------------------------------------------------------------------
+  // A cube of side `size` centred on the origin: four vertices per face
+  // (normals, one texture-coordinate set) and twelve triangles; with a
+  // texturing property whose base map is the image file `textureFile`
+  // (none when null).
+  static NiTriShapePtr MakeTexturedCube(const char* name, float size, const char* textureFile);
+  // A flat grid of `columns` by `rows` quads in the XY plane from `origin`
+  // (unit quads, normals up, texture coordinates across the grid) as a
+  // triangle list of 2 × columns × rows triangles.
+  static NiTriShapePtr MakeGridShape(const char* name, std::uint16_t columns, std::uint16_t rows,
+                                     const NiPoint3& origin = NiPoint3::ZERO);
+  // A band of `columns` quads as one triangle strip (2 × columns triangles).
+  static NiTriStripsPtr MakeStripBand(const char* name, std::uint16_t columns);
+  // A closed loop of `count` points on a unit circle: every point is joined
+  // to the next, the last one to none.
+  static NiLinesPtr MakeLineLoop(const char* name, std::uint16_t count);
+  // Binds a grid shape (from MakeGridShape) to a chain of `boneCount` new
+  // bone nodes below `skeleton`: each row of vertices follows the bone of
+  // its height, with one partition holding the whole mesh. False when the
+  // shape has no triangle data or the skin cannot be made.
+  static bool SkinShape(NiTriShape* shape, NiNode* skeleton, std::uint16_t boneCount);
+  // The sample installation's first geometry below one node: a textured
+  // cube, a strip, lines and a small skinned mesh with its skeleton.
+  static NiNodePtr MakeSampleGeometry(const char* textureFile);
+  // `shapes` grid shapes of `trianglesPerShape` triangles each (rounded
+  // down to whole quad rows of eight columns) below one root, the first
+  // `skinned` of them bound to skeletons of two bones.
+  static NiNodePtr MakeGeneratedGeometry(std::uint32_t shapes, std::uint32_t trianglesPerShape,
+                                         std::uint32_t skinned);
 
   // The scene file of the top-level objects; empty on failure.
   static Bytes Save(const std::vector<NiObject*>& topObjects);

@@ -84,16 +84,23 @@ TEST(NHttpDownloader, FormatsSizes) {
   EXPECT_EQ(platform::Utf16ToUtf8(small), " 1000.0KB");
 }
 
-class NHttpDownloaderTest : public ::testing::Test {
+// Each case runs over the launcher's own HTTP client and, where the system
+// has one, over the system's HTTP service (WinINet under Wine).
+class NHttpDownloaderTest : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { ASSERT_TRUE(server.Start()); }
+  void SetUp() override {
+    NHttpDownloader::UseSystemHttp(GetParam());
+    if (GetParam() && !NHttpDownloader::UsesSystemHttp()) GTEST_SKIP() << "no system HTTP service here";
+    ASSERT_TRUE(server.Start());
+  }
+  void TearDown() override { NHttpDownloader::UseSystemHttp(false); }
   std::u16string Url(const std::string& path) { return W(server.BaseUrl() + path); }
   patchtest::TestHttpServer server;
   patchtest::ScratchFolder folder{"downloader"};
   NHttpDownloader downloader;
 };
 
-TEST_F(NHttpDownloaderTest, FetchesAFileInSteps) {
+TEST_P(NHttpDownloaderTest, FetchesAFileInSteps) {
   const std::string body(3 * 1048576 + 17, 'q');
   server.SetBody("/big.bin", body);
   ASSERT_TRUE(downloader.Start(Url("/big.bin"), W(folder / "big.bin")));
@@ -113,7 +120,7 @@ TEST_F(NHttpDownloaderTest, FetchesAFileInSteps) {
   EXPECT_EQ(patchtest::ReadFile(folder / "big.bin"), body);
 }
 
-TEST_F(NHttpDownloaderTest, RefusesWhatIsNotAWholeFile) {
+TEST_P(NHttpDownloaderTest, RefusesWhatIsNotAWholeFile) {
   patchtest::Route noLength;
   noLength.body = "abc";
   noLength.noLength = true;
@@ -125,7 +132,7 @@ TEST_F(NHttpDownloaderTest, RefusesWhatIsNotAWholeFile) {
   EXPECT_FALSE(downloader.Start(Url("/nolength"), W(folder / "nolength")));
 }
 
-TEST_F(NHttpDownloaderTest, ACutBodyIsNotComplete) {
+TEST_P(NHttpDownloaderTest, ACutBodyIsNotComplete) {
   patchtest::Route cut;
   cut.body = std::string(5000, 'z');
   cut.cutAt = 1200;
@@ -137,7 +144,7 @@ TEST_F(NHttpDownloaderTest, ACutBodyIsNotComplete) {
   EXPECT_FALSE(downloader.IsComplete());
 }
 
-TEST_F(NHttpDownloaderTest, EmptyFileAndRetriedConnections) {
+TEST_P(NHttpDownloaderTest, EmptyFileAndRetriedConnections) {
   server.SetBody("/empty", "");
   ASSERT_TRUE(downloader.Start(Url("/empty"), W(folder / "empty")));
   EXPECT_EQ(downloader.ReadStep(), 0u);
@@ -148,7 +155,9 @@ TEST_F(NHttpDownloaderTest, EmptyFileAndRetriedConnections) {
   flaky.body = "finally";
   flaky.dropFirst = 4;
   server.SetRoute("/flaky", flaky);
-  ASSERT_TRUE(downloader.Start(Url("/flaky"), W(folder / "flaky")));
+  ASSERT_TRUE(downloader.Start(Url("/flaky"), W(folder / "flaky")))
+      << "status " << downloader.LastStatus() << ", error " << downloader.LastError() << ", requests "
+      << server.Requests("/flaky");
   while (downloader.ReadStep() != 0) {
   }
   downloader.Close();
@@ -160,3 +169,8 @@ TEST_F(NHttpDownloaderTest, EmptyFileAndRetriedConnections) {
   EXPECT_FALSE(downloader.Start(Url("/gone"), W(folder / "gone")));
   EXPECT_EQ(server.Requests("/gone"), 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, NHttpDownloaderTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? std::string("SystemHttp") : std::string("OwnClient");
+                         });

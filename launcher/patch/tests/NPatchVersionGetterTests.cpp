@@ -11,6 +11,8 @@
 #include "net/ITZSession.h"
 #include "net/cltMsg.h"
 #include "net/tests/server/ScriptedServer.h"
+#include "platform/Clock.h"
+#include "platform/Socket.h"
 #include "platform/Thread.h"
 
 namespace {
@@ -136,4 +138,32 @@ TEST(NPatchVersionGetter, QueriesVersionsAndReserveAndHandsOnTheRecord) {
   EXPECT_EQ(handler.delivered.nReserveListCount, 1);
   EXPECT_EQ(handler.delivered.anReserveListVersion[0], 13);
   EXPECT_TRUE(server.WaitClientClosed(3000));
+}
+
+TEST(NPatchVersionGetter, BothAddressesDeadFailAfterTheirTwoConnectTimes) {
+  // A loopback port that nothing listens on.
+  platform::SocketStartup();
+  std::uint16_t port = 0;
+  {
+    platform::TcpSocket probe;
+    ASSERT_TRUE(probe.Listen("127.0.0.1", 0));
+    port = probe.LocalPort();
+  }
+  AnswerHandler handler;
+  NPatchVersionGetter getter;
+  ASSERT_TRUE(getter.Init(&handler));
+  const std::uint32_t start = platform::TimeGetTime();
+  getter.Request("127.0.0.1", "127.0.0.1", port, 10, 0);
+  std::uint32_t failedAfter = 0;
+  for (int i = 0; i < 500 && failedAfter == 0; ++i) {
+    getter.Update();
+    if (getter.GetState() == NPatchVersionGetter::kFailed) failedAfter = platform::TimeGetTime() - start;
+    platform::SleepMs(40);
+  }
+  ASSERT_NE(failedAfter, 0u) << "the query never failed";
+  EXPECT_GE(failedAfter, 2 * NPatchVersionGetter::kConnectTimeMs);
+  EXPECT_LT(failedAfter, 2 * NPatchVersionGetter::kConnectTimeMs + 3000);
+  ASSERT_FALSE(handler.notices.empty());
+  EXPECT_EQ(handler.notices.back().first, NPatchVersionGetterHandler::kNotifyFailed);
+  EXPECT_EQ(handler.deliveries, 0);
 }

@@ -1,0 +1,366 @@
+#include "engine/collision/NiBoxIntersect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/collision/NiBoxBV.h"
+#include "engine/collision/NiBoxDistance.h"
+#include "engine/collision/NiCapsuleBV.h"
+#include "engine/collision/NiContactTimeFinder.h"
+#include "engine/collision/NiSphereBV.h"
+
+namespace {
+
+constexpr float kStep = 0.001f;
+constexpr float kTolerance = 0.0001f;
+constexpr std::int32_t kIterations = 32;
+
+NiPoint3 Unit(NiPoint3 v) {
+  v.Unitize();
+  return v;
+}
+
+// Whether a point lies in the box at time 0, faces included.
+bool CentreInside(const NiOrientedBox& box, const NiPoint3& point) {
+  const NiPoint3 d = point - box.m_kCenter;
+  for (int i = 0; i < 3; ++i) {
+    if (!(std::fabs(d * box.m_akAxis[i]) <= box.m_afExtent[i])) return false;
+  }
+  return true;
+}
+
+// A box against a rounded shape: the closest box point is kept in box
+// coordinates.
+class BoxEvaluator : public NiContactTimeFinder {
+ public:
+  BoxEvaluator(const NiBoxBV& box, float radius, float time)
+      : NiContactTimeFinder(time, kStep, kTolerance, kIterations),
+        m_kBox(box.GetBox()),
+        m_kBoxVolume(box),
+        m_fInverseRadius(1.0f / (radius * radius)) {}
+
+ protected:
+  NiOrientedBox Moved(const NiPoint3& velocity, float t) const {
+    NiOrientedBox moved = m_kBox;
+    moved.m_kCenter += velocity * t;
+    return moved;
+  }
+  NiPoint3 BoxPoint(float t, const NiPoint3& velocity) const {
+    return m_kBox.m_kCenter + velocity * t + m_kBox.m_akAxis[0] * m_afB[0] + m_kBox.m_akAxis[1] * m_afB[1] +
+           m_kBox.m_akAxis[2] * m_afB[2];
+  }
+
+  const NiOrientedBox& m_kBox;
+  const NiBoxBV& m_kBoxVolume;
+  float m_fInverseRadius;
+  float m_afB[3] = {kNoTime, kNoTime, kNoTime};
+};
+
+class BoxSphereEvaluator : public BoxEvaluator {
+ public:
+  BoxSphereEvaluator(const NiBoxBV& box, const NiSphereBV& sphere, float time)
+      : BoxEvaluator(box, sphere.GetRadius(), time), m_kSphere(sphere) {}
+
+ protected:
+  float Distance(const NiPoint3& velocityA, const NiPoint3& velocityB, float t) override {
+    return SqrDistPointBox(m_kSphere.GetCenter() + velocityB * t, Moved(velocityA, t), m_afB[0], m_afB[1],
+                           m_afB[2]) *
+               m_fInverseRadius -
+           1.0f;
+  }
+  void ComputeContact(const NiPoint3& velocityA, const NiPoint3& velocityB) override {
+    const NiPoint3& centre = m_kSphere.GetCenter();
+    if (m_eResult == CONTACT) {
+      m_kContactPoint = BoxPoint(m_fContactTime, velocityA);
+      m_kContactNormal = Unit(centre + velocityB * m_fContactTime - m_kContactPoint);
+      return;
+    }
+    const float h = velocityB.SqrLength() - velocityA.SqrLength();
+    if (h < -0.00001f) {
+      const NiPoint3 u = Unit(velocityA);
+      const NiPoint3 w = Unit(m_kBox.m_kCenter - u * (2.0f * m_kSphere.GetRadius()) - centre);
+      m_kContactPoint = centre + w * m_kSphere.GetRadius();
+      m_kContactNormal = -w;
+      return;
+    }
+    m_kContactPoint = h > 0.00001f ? BoxPoint(0.0f, NiPoint3::ZERO) : (m_kBox.m_kCenter + centre) * 0.5f;
+    m_kContactNormal = Unit(centre - m_kContactPoint);
+  }
+
+ private:
+  const NiSphereBV& m_kSphere;
+};
+
+class BoxCapsuleEvaluator : public BoxEvaluator {
+ public:
+  BoxCapsuleEvaluator(const NiBoxBV& box, const NiCapsuleBV& capsule, float time)
+      : BoxEvaluator(box, capsule.GetRadius(), time), m_kCapsule(capsule) {}
+
+ protected:
+  float Distance(const NiPoint3& velocityA, const NiPoint3& velocityB, float t) override {
+    const NiLineSegment& segment = m_kCapsule.GetSegment();
+    float r = 0.0f;
+    return SqrDistSegmentBox(NiLineSegment(segment.m_kOrigin + velocityB * t, segment.m_kDirection),
+                             Moved(velocityA, t), r, m_afB[0], m_afB[1], m_afB[2]) *
+               m_fInverseRadius -
+           1.0f;
+  }
+  void ComputeContact(const NiPoint3& velocityA, const NiPoint3& velocityB) override {
+    m_kContactPoint = BoxPoint(m_fContactTime, velocityA);
+    int flags[3];
+    for (int i = 0; i < 3; ++i) {
+      flags[i] = m_afB[i] == m_kBox.m_afExtent[i] ? 1 : (m_afB[i] == -m_kBox.m_afExtent[i] ? -1 : 0);
+    }
+    m_kContactNormal = m_kBoxVolume.GetFeatureNormal(flags[0], flags[1], flags[2], velocityB - velocityA);
+  }
+
+ private:
+  const NiCapsuleBV& m_kCapsule;
+};
+
+bool Search(NiContactTimeFinder& finder, const NiPoint3& velocityA, const NiPoint3& velocityB,
+            float& contactTime, NiPoint3& point, bool wantNormals, NiPoint3& normalA, NiPoint3& normalB) {
+  const NiContactTimeFinder::Result result = finder.FindContactTime(velocityA, velocityB);
+  contactTime = finder.GetContactTime();
+  if (result != NiContactTimeFinder::CONTACT && result != NiContactTimeFinder::OVERLAPPING) return false;
+  point = finder.GetContactPoint();
+  if (wantNormals) {
+    normalA = finder.GetContactNormal();
+    normalB = -normalA;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool NiBoxIntersect::TestBoxSphere(float time, NiBoundingVolume& box, const NiPoint3& velocity,
+                                   NiBoundingVolume& sphere, const NiPoint3& sphereVelocity) {
+  const NiOrientedBox& b = static_cast<NiBoxBV&>(box).GetBox();
+  const auto& s = static_cast<NiSphereBV&>(sphere);
+  if (CentreInside(b, s.GetCenter())) return true;
+  const NiPoint3 w = sphereVelocity - velocity;
+  float r = 0.0f;
+  float b0 = 0.0f;
+  float b1 = 0.0f;
+  float b2 = 0.0f;
+  const float distance = w == NiPoint3::ZERO
+                             ? SqrDistPointBox(s.GetCenter(), b, b0, b1, b2)
+                             : SqrDistSegmentBox(NiLineSegment(s.GetCenter(), w * time), b, r, b0, b1, b2);
+  return distance <= s.GetRadius() * s.GetRadius();
+}
+
+bool NiBoxIntersect::FindBoxSphere(float time, NiBoundingVolume& box, const NiPoint3& velocity,
+                                   NiBoundingVolume& sphere, const NiPoint3& sphereVelocity,
+                                   float& contactTime, NiPoint3& point, bool wantNormals, NiPoint3& normalBox,
+                                   NiPoint3& normalSphere) {
+  BoxSphereEvaluator finder(static_cast<NiBoxBV&>(box), static_cast<NiSphereBV&>(sphere), time);
+  return Search(finder, velocity, sphereVelocity, contactTime, point, wantNormals, normalBox, normalSphere);
+}
+
+bool NiBoxIntersect::TestBoxCapsule(float time, NiBoundingVolume& box, const NiPoint3& velocity,
+                                    NiBoundingVolume& capsule, const NiPoint3& capsuleVelocity) {
+  const auto& b = static_cast<NiBoxBV&>(box);
+  const auto& c = static_cast<NiCapsuleBV&>(capsule);
+  if (CentreInside(b.GetBox(), c.GetCenter())) return true;
+  BoxCapsuleEvaluator finder(b, c, time);
+  const NiContactTimeFinder::Result result = finder.Find(velocity, capsuleVelocity);
+  return result == NiContactTimeFinder::CONTACT || result == NiContactTimeFinder::OVERLAPPING;
+}
+
+bool NiBoxIntersect::FindBoxCapsule(float time, NiBoundingVolume& box, const NiPoint3& velocity,
+                                    NiBoundingVolume& capsule, const NiPoint3& capsuleVelocity,
+                                    float& contactTime, NiPoint3& point, bool wantNormals,
+                                    NiPoint3& normalBox, NiPoint3& normalCapsule) {
+  BoxCapsuleEvaluator finder(static_cast<NiBoxBV&>(box), static_cast<NiCapsuleBV&>(capsule), time);
+  return Search(finder, velocity, capsuleVelocity, contactTime, point, wantNormals, normalBox, normalCapsule);
+}
+
+namespace {
+
+float ProjectedRadius(const NiOrientedBox& box, const NiPoint3& axis) {
+  return box.m_afExtent[0] * std::fabs(box.m_akAxis[0] * axis) +
+         box.m_afExtent[1] * std::fabs(box.m_akAxis[1] * axis) +
+         box.m_afExtent[2] * std::fabs(box.m_akAxis[2] * axis);
+}
+
+// The box against the triangle along one axis: its radius, the triangle's
+// projections relative to the box centre at time 0 and the speed.
+struct TriangleAxis {
+  NiPoint3 m_kAxis;
+  float m_fRadius;
+  float m_afP[3];
+  float m_fMin;
+  float m_fMax;
+  float m_fSpeed;
+
+  TriangleAxis(const NiPoint3& axis, const NiOrientedBox& box, const NiPoint3& offset, const NiPoint3& e0,
+               const NiPoint3& e1, const NiPoint3& w)
+      : m_kAxis(axis), m_fRadius(ProjectedRadius(box, axis)), m_fSpeed(axis * w) {
+    m_afP[0] = axis * offset;
+    m_afP[1] = m_afP[0] + axis * e0;
+    m_afP[2] = m_afP[0] + axis * e1;
+    m_fMin = std::min(m_afP[0], std::min(m_afP[1], m_afP[2]));
+    m_fMax = std::max(m_afP[0], std::max(m_afP[1], m_afP[2]));
+  }
+  bool Separates(float time) const {
+    return (m_fMin > m_fRadius && m_fMin + time * m_fSpeed > m_fRadius) ||
+           (m_fMax < -m_fRadius && m_fMax + time * m_fSpeed < -m_fRadius);
+  }
+};
+
+// The thirteen axes of a box and a triangle, in their order.
+void TriangleAxes(const NiOrientedBox& box, const NiPoint3& e0, const NiPoint3& e1, NiPoint3 axes[13]) {
+  const NiPoint3 e2 = e1 - e0;
+  axes[0] = e0.Cross(e1);
+  for (int i = 0; i < 3; ++i) axes[1 + i] = box.m_akAxis[i];
+  const NiPoint3* edges[3] = {&e0, &e1, &e2};
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 3; ++k) axes[4 + i * 3 + k] = box.m_akAxis[i].Cross(*edges[k]);
+  }
+}
+
+float Sign(float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f); }
+
+}  // namespace
+
+bool NiBoxIntersect::TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA,
+                                NiBoundingVolume& b, const NiPoint3& velocityB) {
+  const NiOrientedBox& boxA = static_cast<NiBoxBV&>(a).GetBox();
+  const NiOrientedBox& boxB = static_cast<NiBoxBV&>(b).GetBox();
+  const NiPoint3 v = velocityB - velocityA;
+  const NiPoint3 d0 = boxB.m_kCenter - boxA.m_kCenter;
+  const NiPoint3 d1 = d0 + v * time;
+  auto separates = [&](const NiPoint3& axis) {
+    const float r = ProjectedRadius(boxA, axis) + ProjectedRadius(boxB, axis);
+    const float s0 = d0 * axis;
+    const float s1 = d1 * axis;
+    return (s0 > r && s1 > r) || (s0 < -r && s1 < -r);
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (separates(boxA.m_akAxis[i])) return false;
+  }
+  for (int j = 0; j < 3; ++j) {
+    if (separates(boxB.m_akAxis[j])) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (separates(boxA.m_akAxis[i].Cross(boxB.m_akAxis[j]))) return false;
+    }
+  }
+  // Axes across the motion: the offset's projection stays fixed.
+  const NiPoint3 w = v.Cross(d0);
+  for (const NiOrientedBox* box : {&boxA, &boxB}) {
+    for (int i = 0; i < 3; ++i) {
+      const NiPoint3 axis = box->m_akAxis[i].Cross(v);
+      const float r = ProjectedRadius(boxA, axis) + ProjectedRadius(boxB, axis);
+      if (r < std::fabs(box->m_akAxis[i] * w)) return false;
+    }
+  }
+  return true;
+}
+
+bool NiBoxIntersect::TestBoxTri(float time, NiBoundingVolume& box, const NiPoint3& velocity,
+                                const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
+                                const NiPoint3& triangleVelocity) {
+  const NiOrientedBox& b = static_cast<NiBoxBV&>(box).GetBox();
+  const NiPoint3 e0 = p1 - p0;
+  const NiPoint3 e1 = p2 - p0;
+  const NiPoint3 offset = p0 - b.m_kCenter;
+  const NiPoint3 w = triangleVelocity - velocity;
+  NiPoint3 axes[13];
+  TriangleAxes(b, e0, e1, axes);
+  for (const NiPoint3& axis : axes) {
+    if (TriangleAxis(axis, b, offset, e0, e1, w).Separates(time)) return false;
+  }
+  return true;
+}
+
+bool NiBoxIntersect::FindBoxTri(float time, NiBoundingVolume& box, const NiPoint3& velocity,
+                                const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
+                                const NiPoint3& triangleVelocity, float& contactTime, NiPoint3& point,
+                                bool wantNormals, NiPoint3& normalBox, NiPoint3& normalTriangle) {
+  const NiOrientedBox& b = static_cast<NiBoxBV&>(box).GetBox();
+  const NiPoint3 corners[3] = {p0, p1, p2};
+  const NiPoint3 e0 = p1 - p0;
+  const NiPoint3 e1 = p2 - p0;
+  const NiPoint3 offset = p0 - b.m_kCenter;
+  const NiPoint3 w = triangleVelocity - velocity;
+  NiPoint3 axes[13];
+  TriangleAxes(b, e0, e1, axes);
+  float best = 0.0f;
+  int recorded = -1;
+  float side = 0.0f;
+  int feature = 0;  // a vertex, or for a cross axis 3 + the edge's index
+  for (int index = 0; index < 13; ++index) {
+    const TriangleAxis axis(axes[index], b, offset, e0, e1, w);
+    float t;
+    float axisSide;
+    if (axis.m_fMin > axis.m_fRadius) {
+      if (axis.Separates(time)) return false;
+      t = (axis.m_fRadius - axis.m_fMin) / axis.m_fSpeed;
+      axisSide = 1.0f;
+    } else if (axis.m_fMax < -axis.m_fRadius) {
+      if (axis.Separates(time)) return false;
+      t = -(axis.m_fMax + axis.m_fRadius) / axis.m_fSpeed;
+      axisSide = -1.0f;
+    } else {
+      continue;
+    }
+    if (!(t > best)) continue;
+    best = t;
+    recorded = index;
+    side = axisSide;
+    const float le0 = axis.m_afP[1] - axis.m_afP[0];
+    const float le1 = axis.m_afP[2] - axis.m_afP[0];
+    if (index < 4) {
+      if (axisSide > 0.0f) {
+        feature = (le0 > 0.0f && le1 >= 0.0f) ? 0 : (le1 <= le0 ? 2 : 1);
+      } else {
+        feature = (le0 <= 0.0f && le1 <= 0.0f) ? 0 : (le1 >= le0 ? 2 : 1);
+      }
+    } else {
+      // Edge k has equal projections at its two ends; the third vertex is
+      // the other one.
+      const int edge = (index - 4) % 3;
+      const int start = edge == 2 ? 1 : 0;
+      const int third = edge == 0 ? 2 : (edge == 1 ? 1 : 0);
+      const float edgeDistance = axisSide > 0.0f ? axis.m_afP[start] : -axis.m_afP[start];
+      const float thirdDistance = axisSide > 0.0f ? axis.m_afP[third] : -axis.m_afP[third];
+      feature = edgeDistance <= thirdDistance ? 3 + edge : third;
+    }
+  }
+  contactTime = best;
+  const float t = best;
+  const NiPoint3 centre = b.m_kCenter + velocity * t;
+  if (recorded < 0) {
+    point = ((p0 + p1 + p2) * (1.0f / 3.0f) + b.m_kCenter) * 0.5f;
+  } else if (recorded == 0) {
+    point = centre;
+    for (int i = 0; i < 3; ++i)
+      point += b.m_akAxis[i] * (side * Sign(axes[0] * b.m_akAxis[i]) * b.m_afExtent[i]);
+  } else if (recorded < 4) {
+    point = corners[feature] + triangleVelocity * t;
+  } else {
+    const int i = (recorded - 4) / 3;
+    const int edge = (recorded - 4) % 3;
+    const NiPoint3& axis = axes[recorded];
+    const NiPoint3 edges[3] = {e0, e1, e1 - e0};
+    NiPoint3 edgeOffset;
+    for (int j = 0; j < 3; ++j) {
+      if (j != i) edgeOffset += b.m_akAxis[j] * (side * Sign(axis * b.m_akAxis[j]) * b.m_afExtent[j]);
+    }
+    const NiPoint3 start = feature >= 3 ? corners[edge == 2 ? 1 : 0] : corners[feature];
+    const NiPoint3 q = start + triangleVelocity * t - centre - edgeOffset;
+    const float length = axis.SqrLength();
+    const float m = length > 0.0f ? (q.Cross(edges[edge]) * axis) / length : 0.0f;
+    point = centre + b.m_akAxis[i] * m + edgeOffset;
+  }
+  if (wantNormals) {
+    NiPoint3 normal = axes[0];
+    normal.Unitize();
+    normalTriangle = normal;
+    normalBox = -normal;
+  }
+  return true;
+}

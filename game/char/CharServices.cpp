@@ -1,0 +1,6 @@
+#include "game/char/CharServices.h"
+
+CharServices& CurrentCharServices() {
+  static CharServices services;
+  return services;
+}
