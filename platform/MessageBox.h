@@ -47,6 +47,9 @@ struct MessageBoxRecord {
 std::vector<MessageBoxRecord> MessageBoxLog();
 void ClearMessageBoxLog();
 void SetMessageBoxAnswer(int answer);
+// Adds a box to the log and returns the answer preset for it (what the
+// headless build and the record mode do instead of showing it).
+int RecordMessageBox(std::u16string_view text, std::u16string_view caption, std::uint32_t style);
 // Windows: on, the boxes are recorded and answered instead of shown (off
 // at start). POSIX always records; the switch changes nothing there.
 void RecordMessageBoxes(bool on);

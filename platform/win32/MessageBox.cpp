@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include <mutex>
+#include <atomic>
 
 #include "platform/win32/WideText.h"
 
@@ -13,55 +13,16 @@ namespace platform {
 
 namespace {
 
-struct MessageBoxState {
-  std::mutex lock;
-  bool recording = false;
-  std::vector<MessageBoxRecord> log;
-  int answer = mb::IdOk;
-};
-
-MessageBoxState& State() {
-  static MessageBoxState state;
-  return state;
-}
+std::atomic<bool> g_recording{false};
 
 }  // namespace
 
 int ShowMessageBox(WindowHandle owner, std::u16string_view text, std::u16string_view caption,
                    std::uint32_t style) {
-  MessageBoxState& state = State();
-  {
-    std::lock_guard<std::mutex> lock(state.lock);
-    if (state.recording) {
-      state.log.push_back(MessageBoxRecord{std::u16string(text), std::u16string(caption), style});
-      return state.answer;
-    }
-  }
+  if (g_recording.load()) return RecordMessageBox(text, caption, style);
   return MessageBoxW(static_cast<HWND>(owner), ToWide(text).c_str(), ToWide(caption).c_str(), style);
 }
 
-void RecordMessageBoxes(bool on) {
-  MessageBoxState& state = State();
-  std::lock_guard<std::mutex> lock(state.lock);
-  state.recording = on;
-}
-
-std::vector<MessageBoxRecord> MessageBoxLog() {
-  MessageBoxState& state = State();
-  std::lock_guard<std::mutex> lock(state.lock);
-  return state.log;
-}
-
-void ClearMessageBoxLog() {
-  MessageBoxState& state = State();
-  std::lock_guard<std::mutex> lock(state.lock);
-  state.log.clear();
-}
-
-void SetMessageBoxAnswer(int answer) {
-  MessageBoxState& state = State();
-  std::lock_guard<std::mutex> lock(state.lock);
-  state.answer = answer;
-}
+void RecordMessageBoxes(bool on) { g_recording.store(on); }
 
 }  // namespace platform
