@@ -242,6 +242,8 @@ bool ClientProcess::RunPass() {
     steps.DrawFrame();
     NFrameClock::Tick();
     NFrameClock::ResetFrameCounters();
+    // A screenshot saved with this frame is reported once.
+    if (pclClient != nullptr) pclClient->ReportScreenshot();
   }
   if (client != nullptr) {
     distributor->UpdateAfterRender();

@@ -16,6 +16,8 @@
 #include "client/panel/TPannelManager.h"
 #include "game/battle/cltBattleManagerClient.h"
 #include "game/char/cltCharManager.h"
+#include "game/common/SafeFormat.h"
+#include "game/map/cltMapManager.h"
 #include "n3d/process/NProcessDistributor.h"
 #include "n3d/process/NProcessUpdater.h"
 #include "net/ITZRecvRing.h"
@@ -23,8 +25,10 @@
 #include "net/ITZSendScrambler.h"
 #include "net/ITZSession.h"
 #include "net/ITZSocketApi.h"
+#include "net/NApplicationDirectory.h"
 #include "net/ReadServerIPTable.h"
 #include "net/cltMsg.h"
+#include "platform/FileSystem.h"
 #include "platform/LittleEndian.h"
 #include "platform/Sync.h"
 #include "platform/Text.h"
@@ -175,12 +179,37 @@ cltClient::cltClient(const char16_t* className, platform::WindowHandle window, v
   RegisterClientMsgMap();
 }
 
-cltClient::~cltClient() {
-  // The worker stops before the sessions it serves go away.
-  m_pNetWorker.reset();
+cltClient::~cltClient() { ReleaseMembers(); }
+
+void cltClient::ReleaseMembers() {
+  // The sessions belong to the pool: only the pointers go.
   m_pGameSession = nullptr;
   m_pLoginSession = nullptr;
+  // The login windows work on the login procedure and the dialog manager,
+  // so they go before both.
+  m_pLoginFrontEnd = nullptr;
+  if (m_pOwnFrontEnd) m_pOwnFrontEnd.reset();
+  const auto release = [this](auto& member, const char* label) {
+    if (!member) return;
+    member.reset();
+    OnMemberReleased(label);
+  };
+  release(pclLoginMgr, "pclLoginMgr");
+  release(pclTextMotion, "pclTextMotion");
+  release(pclInput, "pclInput");
+  release(pclScreenTexture, "pclScreenTexture");
+  release(m_pDuiManager, "m_pDuiManager");
+  release(pclMusic, "pclMusic");
+  release(pclTPannelManager, "pclTPannelManager");
+  m_pPanelHost.reset();
+  release(pclConfig, "pclConfig");
+  // The input events are cleared; the worker stops before the sessions it
+  // serves go away with the pool.
+  m_uInputEventCount = 0;
+  release(m_pNetWorker, "m_pNetWorker");
 }
+
+void cltClient::OnMemberReleased(const char*) {}
 
 bool cltClient::Init() {
   // Options: the resolution the adapter offers, the login-server row.
@@ -1252,7 +1281,10 @@ void cltClient::StartCountdown(std::int32_t count) {
 }
 
 int cltClient::ClientAction2() {
-  if (m_bInWorld != 0 && pclMapManager == nullptr) return 0;
+  if (m_bInWorld != 0) {
+    if (pclMapManager == nullptr) return 0;
+    AmbientSoundStep();
+  }
   GamePostProcess();
   // The countdown to the login screen: one chat line a second.
   if (m_dwCountdownTime != 0 && m_dwFrameTime - m_dwCountdownTime > 999) {
@@ -1275,6 +1307,17 @@ int cltClient::ClientAction2() {
     }
   }
   return 1;
+}
+
+void cltClient::AmbientSoundStep() {
+  if (!pclMusic || pclMapManager == nullptr) return;
+  const std::uint32_t frame = GetFrameCounter();
+  if (frame <= 100 || frame % 200 != 0 || pclMusic->IsVoicePlaying()) return;
+  pclMusic->StopVoice();
+  const std::int32_t group = std::max(0, pclMapManager->GetSoundGroup(pclMapManager->GetCurrentMap()));
+  const cltMusic::SoundGroup* sounds = pclMusic->GetAmbientGroup(group);
+  if (sounds == nullptr || sounds->names.empty()) return;
+  pclMusic->PlayVoice(sounds->names[static_cast<std::size_t>(std::rand()) % sounds->names.size()], 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -1306,6 +1349,72 @@ void cltClient::ShowNotifyMsg(const std::u16string& title, const std::u16string&
 
 void cltClient::PlaySound(std::int32_t effect, std::int32_t a, std::int32_t b) {
   if (pclMusic) pclMusic->PushEffectSound(effect, a, b);
+}
+
+void cltClient::PlayRandomVoice(std::int32_t mapIndex, std::int32_t group) {
+  if (!pclMusic) return;
+  if (group <= 0) {
+    if (m_Hero.battleIndex >= 0) {
+      group = 20;
+    } else if (mapIndex < 0) {
+      group = m_iLastVoiceGroup;
+    } else {
+      group = pclMapManager != nullptr ? pclMapManager->GetSoundGroup(mapIndex) : 0;
+    }
+  }
+  if (group < 0) group = 0;
+  m_iLastVoiceGroup = group;
+  const cltMusic::SoundGroup* sounds = pclMusic->GetVoiceGroup(group);
+  if (sounds == nullptr || sounds->names.empty()) return;
+  const std::string& name = sounds->names[static_cast<std::size_t>(std::rand()) % sounds->names.size()];
+  if (pclMusic->IsVoicePlaying() && pclMusic->GetVoiceName() == name) return;
+  pclMusic->StopVoice();
+  pclMusic->PlayVoice(name, sounds->flag);
+}
+
+std::u16string cltClient::MakeScreenshotName(const platform::DateTime& when) {
+  char16_t name[260] = {};
+  WFormat(name, 260, u"ScreenShot\\Verimonde_%04d%02d%02d_%02d%02d%02d%03hu.jpg", when.year, when.month,
+          when.day, when.hour, when.minute, when.second, static_cast<unsigned short>(when.milliseconds));
+  return name;
+}
+
+bool cltClient::RequestScreenshot() {
+  if (!m_ScreenshotSaver) return false;
+  const std::u16string name = MakeScreenshotName(platform::LocalDateTime());
+  const std::string relative = platform::Utf16ToUtf8(name);
+  std::string path = relative;
+  if (NApplicationDirectory* folder = NApplicationDirectory::GetInstance()) {
+    char resolved[NApplicationDirectory::kPathSize] = {};
+    if (folder->ResolvePath(relative.c_str(), resolved, NApplicationDirectory::kPathSize) != 0)
+      path = resolved;
+  }
+  if (!m_ScreenshotSaver(path)) return false;
+  m_ScreenshotName = name;
+  m_bScreenshot = 1;
+  return true;
+}
+
+void cltClient::ReportScreenshot() {
+  if (m_bScreenshot == 0 || m_ScreenshotName.empty()) return;
+  const std::u16string folder = platform::Utf8ToUtf16(platform::CurrentDirectory());
+  char16_t text[256] = {};
+  SafeFormat(text, 256, GetMessageBoxText(218), {folder.c_str(), m_ScreenshotName.c_str()});
+  ShowNotifyMsg(Text(GetMessageBoxText(219)), text, 1);
+  m_bScreenshot = 0;
+  m_ScreenshotName.clear();
+}
+
+void cltClient::PlayCreditVoiceA() {
+  if (!pclMusic) return;
+  pclMusic->StopVoice();
+  PlayRandomVoice(0, 90);
+}
+
+void cltClient::PlayCreditVoiceB() {
+  if (!pclMusic) return;
+  pclMusic->StopVoice();
+  PlayRandomVoice(-1, 10);
 }
 
 bool cltClient::ReadShortKeys(const std::uint8_t* bytes, std::size_t size, ShortKeys& keys) {

@@ -13,8 +13,10 @@
 // session connected, 8 game login sent.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "client/cltCommonLogic.h"
 #include "game/common/MessageNumbers.h"
@@ -22,6 +24,7 @@
 #include "net/ITZSessionPool.h"
 #include "net/ITZSessionTable.h"
 #include "net/cltMsgDispatchTable.h"
+#include "platform/Clock.h"
 
 // Where the Windows headers came first, two of the client's operations
 // would read as their macros.
@@ -237,6 +240,31 @@ class cltClient : public cltCommonLogic {
   // ---- Services ----
   // Queues a sound effect (0, or one already waiting, is ignored; at most 5 wait).
   virtual void PlaySound(std::int32_t effect, std::int32_t a, std::int32_t b);
+  // Plays a random name of a voice group on the voice channel. The group
+  // is the argument when positive; otherwise 20 while the hero is in a
+  // battle, else the last group for a negative map index, else the map's
+  // sound group (a negative group is 0). The name already playing is left
+  // alone.
+  void PlayRandomVoice(std::int32_t mapIndex, std::int32_t group);
+  std::int32_t GetLastVoiceGroup() const { return m_iLastVoiceGroup; }
+  // The credit roll's voices: the channel is stopped, then a random name of
+  // group 90 (A) or 10 (B) plays.
+  void PlayCreditVoiceA();
+  void PlayCreditVoiceB();
+
+  // Screenshots. The name is "ScreenShot\Verimonde_<date>_<time><ms>.jpg"
+  // from the local date and time. The request resolves it against the
+  // program's folder and hands the path to the screenshot saver (the
+  // world that saves the picture after the next frame); the screenshot
+  // flag is set only when a saver took the request. After the frame is
+  // drawn, the report shows the saved name in the notice dialog once.
+  static std::u16string MakeScreenshotName(const platform::DateTime& when);
+  using ScreenshotSaver = std::function<bool(const std::string& path)>;
+  void SetScreenshotSaver(ScreenshotSaver saver) { m_ScreenshotSaver = std::move(saver); }
+  bool RequestScreenshot();
+  void ReportScreenshot();
+  bool GetScreenshotFlag() const { return m_bScreenshot != 0; }
+  const std::u16string& GetScreenshotName() const { return m_ScreenshotName; }
   // Short keys: entry 0 is -1, entries 1..9 hold a slot 0..8 (-1 none).
   static constexpr std::size_t kShortKeyCount = 10;
   static constexpr const char* kShortKeyFile = "config/ShortKey.dat";
@@ -444,9 +472,19 @@ class cltClient : public cltCommonLogic {
   // The allocation of one member of the start-up; false leaves the member
   // null, as a failed allocation does.
   virtual bool AllocateMember(const char* label);
+  // Releases the owned members in the client's order of release (login
+  // procedure, notice lines, input, screen textures, dialogs, sounds,
+  // panels, options, then the network worker); members already released
+  // are skipped. The destructor runs it; after each release the member's
+  // label goes to OnMemberReleased.
+  void ReleaseMembers();
+  virtual void OnMemberReleased(const char* label);
   void RunGameState(std::int32_t state);
   void WorldStep();
   void KeyInputProcess();
+  // The ambient sound of the current map, every 200 frames while the
+  // voice channel is silent.
+  void AmbientSoundStep();
   bool SendWhisper(std::int32_t personId, std::int32_t charId, const std::u16string& name,
                    const char16_t* text);
 
@@ -545,6 +583,10 @@ class cltClient : public cltCommonLogic {
   std::int32_t m_iHeroCharId = 0;
   std::u16string m_HeroName;
   std::int32_t m_iHeroGmGrade = 0;
+  std::int32_t m_iLastVoiceGroup = 0;
+  std::uint8_t m_bScreenshot = 0;
+  std::u16string m_ScreenshotName;  // 260 characters at most
+  ScreenshotSaver m_ScreenshotSaver;
 
   // Battle.
   HeroState m_Hero;

@@ -1,6 +1,7 @@
 #pragma once
 // Message boxes. On POSIX nothing is shown: every box is recorded in a log
-// that tests read, and answered with a preset button.
+// that tests read, and answered with a preset button. On Windows the boxes
+// are shown, unless record mode (for tests) is on.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,10 +41,17 @@ struct MessageBoxRecord {
   std::u16string caption;
   std::uint32_t style;
 };
-// POSIX: the boxes shown so far, and the answer the next ones get (default
-// IdOk). On Windows the log stays empty.
+// POSIX, and Windows in record mode: the boxes shown so far, and the
+// answer the next ones get (default IdOk). On Windows outside record mode
+// the log stays empty.
 std::vector<MessageBoxRecord> MessageBoxLog();
 void ClearMessageBoxLog();
 void SetMessageBoxAnswer(int answer);
+// Adds a box to the log and returns the answer preset for it (what the
+// headless build and the record mode do instead of showing it).
+int RecordMessageBox(std::u16string_view text, std::u16string_view caption, std::uint32_t style);
+// Windows: on, the boxes are recorded and answered instead of shown (off
+// at start). POSIX always records; the switch changes nothing there.
+void RecordMessageBoxes(bool on);
 
 }  // namespace platform

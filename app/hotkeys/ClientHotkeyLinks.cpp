@@ -6,3 +6,7 @@
 bool ClientHotkeyLinks::HasClient() { return pclClient != nullptr; }
 
 std::int32_t ClientHotkeyLinks::GameState() { return pclClient != nullptr ? pclClient->GetGameState() : -1; }
+
+void ClientHotkeyLinks::Screenshot() {
+  if (pclClient != nullptr) pclClient->RequestScreenshot();
+}

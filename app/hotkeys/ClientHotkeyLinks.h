@@ -7,4 +7,6 @@ class ClientHotkeyLinks : public HotkeyLinks {
  public:
   bool HasClient() override;
   std::int32_t GameState() override;
+  // The print-screen key asks the client for a screenshot.
+  void Screenshot() override;
 };

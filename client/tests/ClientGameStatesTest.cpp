@@ -9,7 +9,11 @@
 #include "client/tests/LoginClientFixture.h"
 #include "game/battle/cltBattleManagerClient.h"
 #include "game/char/cltCharManager.h"
+#include "game/map/cltMapManager.h"
 #include "net/cltMsg.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/Text.h"
 #include "presentation/NDInput.h"
 #include "presentation/NScreenTextureDraw.h"
 #include "presentation/cltClientConfig.h"
@@ -222,6 +226,143 @@ TEST_F(GameStatesTest, TheCountdownEndsAtTheLoginScreen) {
   client->SetFrameStamps(now, 1000);
   client->ClientAction2();
   EXPECT_EQ(client->GetGameState(), cltClient::kGameStateWaitLogin);
+}
+
+TEST_F(GameStatesTest, RandomVoicesComeFromTheChosenGroup) {
+  cltMusic& music = *client->GetMusic();
+  music.SetVoiceGroup(0, {{"zero.ogg"}, 0});
+  music.SetVoiceGroup(4, {{"a.ogg", "b.ogg", "c.ogg"}, 5});
+  music.SetVoiceGroup(7, {{"seven.ogg"}, 2});
+  music.SetVoiceGroup(8, {{"seven.ogg"}, 9});
+  music.SetVoiceGroup(20, {{"battle.ogg"}, 3});
+  client->pclMapManager->SetSoundGroup(12, 7);
+  client->pclMapManager->SetSoundGroup(13, -5);
+
+  // A positive group is taken as it is; the name is one of its names.
+  client->PlayRandomVoice(12, 4);
+  EXPECT_TRUE(music.GetVoiceName() == "a.ogg" || music.GetVoiceName() == "b.ogg" ||
+              music.GetVoiceName() == "c.ogg")
+      << music.GetVoiceName();
+  EXPECT_EQ(music.GetVoiceFlag(), 5);
+  EXPECT_EQ(client->GetLastVoiceGroup(), 4);
+
+  struct Case {
+    std::int32_t map;
+    std::int32_t group;
+    std::int32_t battle;
+    const char* voice;
+    std::uint8_t flag;
+    std::int32_t lastGroup;
+  };
+  const Case cases[] = {
+      {12, 0, -1, "seven.ogg", 2, 7},   // the map's group
+      {-1, 0, -1, "seven.ogg", 2, 7},   // a negative map index keeps the last group
+      {13, -1, -1, "zero.ogg", 0, 0},   // a negative group is 0
+      {2000, 0, -1, "zero.ogg", 0, 0},  // a map outside 0..1999 has group -1, so 0
+      {12, 0, 3, "battle.ogg", 3, 20},  // in a battle: group 20
+      {12, 7, 3, "seven.ogg", 2, 7},    // a given group wins over the battle
+      {0, 8, -1, "seven.ogg", 2, 8},    // the name already playing is left alone
+      {0, 55, -1, "seven.ogg", 2, 55},  // a group without names plays nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.voice);
+    client->Hero().battleIndex = c.battle;
+    client->PlayRandomVoice(c.map, c.group);
+    EXPECT_EQ(music.GetVoiceName(), c.voice);
+    EXPECT_EQ(music.GetVoiceFlag(), c.flag);
+    EXPECT_EQ(client->GetLastVoiceGroup(), c.lastGroup);
+  }
+  client->Hero().battleIndex = -1;
+
+  // The credit roll stops the channel first, then plays its group.
+  music.SetVoiceGroup(90, {{"credit.ogg"}, 1});
+  client->PlayCreditVoiceA();
+  EXPECT_EQ(music.GetVoiceName(), "credit.ogg");
+  client->PlayCreditVoiceB();
+  EXPECT_FALSE(music.IsVoicePlaying());
+  EXPECT_EQ(client->GetLastVoiceGroup(), 10);
+}
+
+TEST_F(GameStatesTest, TheMapsAmbientSoundStartsEveryTwoHundredFramesOnASilentChannel) {
+  cltMusic& music = *client->GetMusic();
+  music.SetAmbientGroup(7, {{"wind.ogg"}, 6});
+  music.SetVoiceGroup(7, {{"voice.ogg"}, 2});
+  client->pclMapManager->SetSoundGroup(12, 7);
+  client->pclMapManager->SetCurrentMap(12);
+  client->pclCM->GetIDManager().AddChar(cltCharManager::kHeroID, 1, true);
+  client->SetGameState(cltClient::kGameStateInWorld);
+  client->UpdateGameLogic();
+  ASSERT_TRUE(client->IsInWorld());
+
+  const std::pair<std::uint32_t, bool> frames[] = {{199, false}, {200, true}};
+  for (const auto& [frame, plays] : frames) {
+    SCOPED_TRACE(frame);
+    music.StopVoice();
+    client->SetFrameCounter(frame);
+    client->ClientAction2();
+    EXPECT_EQ(music.IsVoicePlaying(), plays);
+  }
+  // The ambient table, not the voice table, with the flag 1.
+  EXPECT_EQ(music.GetVoiceName(), "wind.ogg");
+  EXPECT_EQ(music.GetVoiceFlag(), 1);
+  // A channel that still plays is left alone.
+  music.PlayVoice("talk.ogg", 4);
+  client->SetFrameCounter(400);
+  client->ClientAction2();
+  EXPECT_EQ(music.GetVoiceName(), "talk.ogg");
+  // Frame 200 itself is above 100, frame 0 is not.
+  music.StopVoice();
+  client->SetFrameCounter(0);
+  client->ClientAction2();
+  EXPECT_FALSE(music.IsVoicePlaying());
+}
+
+TEST_F(GameStatesTest, ScreenshotsAreNamedByTheClockAndReportedOnce) {
+  platform::DateTime when{};
+  when.year = 2026;
+  when.month = 3;
+  when.day = 7;
+  when.hour = 9;
+  when.minute = 5;
+  when.second = 4;
+  when.milliseconds = 42;
+  EXPECT_EQ(cltClient::MakeScreenshotName(when), u"ScreenShot\\Verimonde_20260307_090504042.jpg");
+
+  // Without a saver nothing is requested and nothing is reported.
+  EXPECT_FALSE(client->RequestScreenshot());
+  EXPECT_FALSE(client->GetScreenshotFlag());
+  front.Take();
+  client->ReportScreenshot();
+  EXPECT_TRUE(front.Take().empty());
+
+  // A saver that refuses leaves the flag down as well.
+  std::vector<std::string> paths;
+  bool accept = false;
+  client->SetScreenshotSaver([&](const std::string& path) {
+    paths.push_back(path);
+    return accept;
+  });
+  EXPECT_FALSE(client->RequestScreenshot());
+  EXPECT_FALSE(client->GetScreenshotFlag());
+
+  accept = true;
+  ASSERT_TRUE(client->RequestScreenshot());
+  EXPECT_TRUE(client->GetScreenshotFlag());
+  ASSERT_EQ(paths.size(), 2u);
+  const std::string name = platform::Utf16ToUtf8(client->GetScreenshotName());
+  EXPECT_EQ(name.rfind("ScreenShot\\Verimonde_", 0), 0u) << name;
+  EXPECT_EQ(name.size(), std::string("ScreenShot\\Verimonde_20260307_090504042.jpg").size());
+  EXPECT_NE(paths[1].find(name.substr(11)), std::string::npos) << paths[1];
+
+  // The text names the current folder and the screenshot; a conversion
+  // without a value of its kind stays as it stands.
+  client->ReportScreenshot();
+  EXPECT_EQ(front.Take(), (std::vector<std::string>{"notify:M219|saved " + platform::CurrentDirectory() +
+                                                    "|" + name + " %d"}));
+  EXPECT_FALSE(client->GetScreenshotFlag());
+  EXPECT_TRUE(client->GetScreenshotName().empty());
+  client->ReportScreenshot();
+  EXPECT_TRUE(front.Take().empty());
 }
 
 TEST_F(GameStatesTest, TheClosingStateDestroysTheMainWindow) {

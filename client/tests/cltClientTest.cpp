@@ -10,6 +10,7 @@
 #include "net/ReadServerIPTable.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "presentation/NScreenTextureDraw.h"
 #include "presentation/cltClientConfig.h"
 #include "ui/manager/cltDUIManager.h"
 
@@ -92,6 +93,40 @@ class RefusingClient : public cltClient {
  private:
   std::string refused_;
 };
+
+// A client that reports the members it releases; its own destructor runs
+// the release while the reporting override still exists.
+class ReleaseRecordingClient : public cltClient {
+ public:
+  ReleaseRecordingClient(platform::WindowHandle window, std::vector<std::string>& released)
+      : cltClient(u"ClientTestWindow", window, nullptr, 2, 2), released_(released) {}
+  ~ReleaseRecordingClient() override { ReleaseMembers(); }
+
+ protected:
+  void OnMemberReleased(const char* label) override { released_.emplace_back(label); }
+
+ private:
+  std::vector<std::string>& released_;
+};
+
+TEST_F(ClientTest, TheMembersAreReleasedInTheClientsOrder) {
+  std::vector<std::string> released;
+  {
+    platform::WindowHandle window = MakeWindow();
+    ASSERT_NE(window, nullptr);
+    ReleaseRecordingClient client(window, released);
+    ASSERT_TRUE(client.Init());
+    EXPECT_TRUE(released.empty());
+  }
+  const std::vector<std::string> expected = {"pclLoginMgr",       "pclTextMotion", "pclInput",
+                                             "pclScreenTexture",  "m_pDuiManager", "pclMusic",
+                                             "pclTPannelManager", "pclConfig",     "m_pNetWorker"};
+  EXPECT_EQ(released, expected);
+  // A client whose start-up never ran releases nothing and still ends.
+  released.clear();
+  { ReleaseRecordingClient idle(nullptr, released); }
+  EXPECT_TRUE(released.empty());
+}
 
 TEST_F(ClientTest, InitFailsWhenAMemberUsedWithoutTestIsMissing) {
   struct Case {
@@ -232,6 +267,36 @@ TEST_F(ClientTest, MouseMovesCollapseInTheFiftyEventQueue) {
   client.SetLastDrag(100, 100);
   EXPECT_TRUE(client.IsNearLastDrag((114u << 16) | 86u));
   EXPECT_FALSE(client.IsNearLastDrag((115u << 16) | 100u));
+}
+
+// The start-up's logo pictures of the sample installation fill the screen
+// texture slots 23 to 28 with their sizes.
+TEST_F(ClientTest, InitLoadsTheSampleLogoPictures) {
+  platform::WindowHandle window = MakeWindow();
+  ASSERT_NE(window, nullptr);
+  cltClient client(u"ClientTestWindow", window, nullptr, 2, 2);
+  ASSERT_TRUE(client.Init());
+  NScreenTextureDraw* screen = client.GetScreenTexture();
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    int slot;
+    const char* path;
+    std::int32_t width;
+    std::int32_t height;
+  } pictures[] = {{23, "Logo/Background.tga", 1024, 768}, {24, "Logo/Logo.tga", 400, 160},
+                  {25, "Logo/Quarter1.tga", 512, 384},    {26, "Logo/Quarter2.tga", 512, 384},
+                  {27, "Logo/Quarter3.tga", 512, 384},    {28, "Logo/Quarter4.tga", 512, 384}};
+  for (const auto& picture : pictures) {
+    SCOPED_TRACE(picture.path);
+    const NScreenTextureDraw::Slot* slot = screen->GetSlot(picture.slot);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->path, picture.path);
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    EXPECT_TRUE(screen->GetTextureSize(picture.slot, width, height));
+    EXPECT_EQ(width, picture.width);
+    EXPECT_EQ(height, picture.height);
+  }
 }
 
 }  // namespace

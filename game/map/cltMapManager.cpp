@@ -323,3 +323,11 @@ bool cltMapManager::FillMapListBox(MapListTarget& target, bool listAll,
   }
   return hadSelection && target.SelectData(selected);
 }
+
+std::int32_t cltMapManager::GetSoundGroup(int mapIndex) const {
+  return Valid(mapIndex) ? soundGroups_[mapIndex] : -1;
+}
+
+void cltMapManager::SetSoundGroup(int mapIndex, std::int32_t group) {
+  if (Valid(mapIndex)) soundGroups_[mapIndex] = group;
+}

@@ -124,6 +124,10 @@ class cltMapManager {
   bool FillMapListBox(MapListTarget& target, bool listAll, int (*countOnMap)(int table, int mapIndex)) const;
   // The dungeon type of a type word: SOLO 1 .. RAIDGROUP 6, 0 otherwise.
   static int GetIndunTypeByName(const char16_t* name);
+  // The sound-group number of a map (0 until set); -1 for an index outside
+  // 0..1999. Setting ignores such an index.
+  std::int32_t GetSoundGroup(int mapIndex) const;
+  void SetSoundGroup(int mapIndex, std::int32_t group);
 
  private:
   bool LoadIntoWorld(int mapType, int mapIndex, int village, int world, bool battle);
@@ -139,4 +143,5 @@ class cltMapManager {
   int worldMapStartView_ = 4;
   Lookups lookups_{nullptr, nullptr};
   IMapWorld* world_ = nullptr;
+  std::unique_ptr<std::int32_t[]> soundGroups_ = std::make_unique<std::int32_t[]>(kMaps);
 };

@@ -23,6 +23,27 @@ TEST(cltMusic, QueuesFiveDistinctNonZeroEffectsInOrder) {
   EXPECT_EQ(music.PopEffectSound(), 0);
 }
 
+TEST(cltMusic, SoundNamesAreCutTo127CharactersAndGroupsKeepTheirFlag) {
+  cltMusic music;
+  const std::string longName(200, 'v');
+  music.SetVoiceGroup(3, {{longName, "b.ogg"}, 7});
+  music.SetAmbientGroup(3, {{"wind.ogg"}, 1});
+  const cltMusic::SoundGroup* voices = music.GetVoiceGroup(3);
+  ASSERT_NE(voices, nullptr);
+  EXPECT_EQ(voices->names[0].size(), cltMusic::kMaxSoundName);
+  EXPECT_EQ(voices->flag, 7);
+  EXPECT_EQ(music.GetAmbientGroup(3)->names[0], "wind.ogg");
+  EXPECT_EQ(music.GetVoiceGroup(4), nullptr);
+  EXPECT_EQ(music.GetAmbientGroup(4), nullptr);
+
+  music.PlayVoice(longName, 5);
+  EXPECT_EQ(music.GetVoiceName(), longName.substr(0, 127));
+  EXPECT_EQ(music.GetVoiceFlag(), 5);
+  music.StopVoice();
+  EXPECT_FALSE(music.IsVoicePlaying());
+  EXPECT_EQ(music.GetVoiceFlag(), 0);
+}
+
 TEST(cltTextMotion, SplitsAtCrLfRefusesLongTextsAndKeepsFiveLines) {
   cltTextMotion motion;
   EXPECT_TRUE(motion.SetLineforText(u"one\r\ntwo", 3, 1));

@@ -3,8 +3,9 @@
 //   ImageSampleWriter <runtime folder>
 //       the shared dialog-control texture, the main screen's top frame
 //       pictures, the loading screen's logo, title and bar pictures for each
-//       language, and the four quarters of the default loading picture
-//       (DXT1 in the maker's DDS variant).
+//       language, the four quarters of the default loading picture
+//       (DXT1 in the maker's DDS variant), and the start-up's logo
+//       pictures (Logo/: background, logo and four quarter pictures).
 //   ImageSampleWriter --seeds <folder>
 //       small files of every reader branch, the seeds of the image fuzz
 //       targets (tga/, bmp/, sgi/, dds/ below the folder).
@@ -122,6 +123,47 @@ Canvas LoadingQuarter(std::uint32_t quarter) {
   return c;
 }
 
+// The start-up's logo: a gold band in a darker frame, its rows striped
+// every 24 pixels.
+Canvas StartLogo() {
+  Canvas c(400, 160);
+  for (std::uint32_t y = 0; y < c.height; ++y) {
+    for (std::uint32_t x = 0; x < c.width; ++x) {
+      const bool frame = x < 8 || y < 8 || x >= 392 || y >= 152;
+      const Rgba colour = frame               ? Rgba{90, 70, 20, 255}
+                          : (y / 24) % 2 == 0 ? Rgba{220, 180, 60, 255}
+                                              : Rgba{200, 160, 50, 255};
+      c.Set(x, y, colour);
+    }
+  }
+  return c;
+}
+
+// A quarter picture of the start-up: a chequer of 64-pixel squares in a
+// colour and its half.
+Canvas StartQuarter(Rgba colour) {
+  Canvas c(512, 384);
+  const Rgba half{static_cast<std::uint8_t>(colour.r / 2), static_cast<std::uint8_t>(colour.g / 2),
+                  static_cast<std::uint8_t>(colour.b / 2), 255};
+  for (std::uint32_t y = 0; y < c.height; ++y) {
+    for (std::uint32_t x = 0; x < c.width; ++x) c.Set(x, y, (x / 64 + y / 64) % 2 == 0 ? colour : half);
+  }
+  return c;
+}
+
+bool WriteLogoPictures(const std::filesystem::path& folder) {
+  bool ok = true;
+  Canvas background(1024, 768);
+  background.Gradient(0, 0, 1024, 768, {12, 16, 32, 255}, {12, 16, 32, 255});
+  ok &= Write(folder / "Background.tga", Tga(background));
+  ok &= Write(folder / "Logo.tga", Tga(StartLogo()));
+  const Rgba colours[] = {{40, 90, 140, 255}, {140, 60, 40, 255}, {50, 120, 60, 255}, {110, 80, 140, 255}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    ok &= Write(folder / ("Quarter" + std::to_string(i + 1) + ".tga"), Tga(StartQuarter(colours[i])));
+  }
+  return ok;
+}
+
 int WriteSamples(const std::filesystem::path& root) {
   bool ok = true;
   ok &= Write(root / "DUI/Common/Common_dxutcontrols.tga", Tga(DialogControls()));
@@ -141,6 +183,7 @@ int WriteSamples(const std::filesystem::path& root) {
     ok &= Write(root / "Loading/Loading1" / name,
                 imagefile::DdsDxt1FromRgba(c.pixels.data(), c.width, c.height, true));
   }
+  ok &= WriteLogoPictures(root / "Logo");
   return ok ? 0 : 1;
 }
 
