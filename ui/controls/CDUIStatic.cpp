@@ -11,8 +11,12 @@ CDUIStatic::CDUIStatic(CDUIDialog* dialog) : CDUIControl(dialog) {
 
 void CDUIStatic::SetText(const char16_t* text) {
   if (text == nullptr) return;
-  char16_t copy[260];
-  DUICopyText(copy, 260, text);
-  if (std::u16string_view(copy) == std::u16string_view(m_strText)) return;
-  std::memcpy(m_strText, copy, sizeof(copy));
+  // At most 259 characters are kept; only those and the terminator are
+  // written (the text may lie inside the control's own).
+  std::size_t length = 0;
+  while (length < 259 && text[length] != 0) ++length;
+  const std::u16string_view kept(text, length);
+  if (kept == std::u16string_view(m_strText)) return;
+  std::memmove(m_strText, text, length * sizeof(char16_t));
+  m_strText[length] = 0;
 }

@@ -255,11 +255,18 @@ const FieldOps& TheFieldOps() {
 
 char16_t ToLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
 
-// FNV-1a over the name with ASCII letters lowered: names equal ignoring
-// case hash the same.
+// A hash of the name with ASCII letters lowered: names equal ignoring case
+// hash the same. Each character costs a rotation and an exclusive or; the
+// sum is mixed once at the end so that every character reaches the low
+// bits that choose a slot.
 std::uint32_t NameHash(const char16_t* name) {
   std::uint32_t hash = 2166136261u;
-  for (; *name != 0; ++name) hash = (hash ^ ToLower(*name)) * 16777619u;
+  for (; *name != 0; ++name) hash = std::rotl(hash, 5) ^ ToLower(*name);
+  hash ^= hash >> 16;
+  hash *= 0x7FEB352Du;
+  hash ^= hash >> 15;
+  hash *= 0x846CA68Bu;
+  hash ^= hash >> 16;
   return hash;
 }
 

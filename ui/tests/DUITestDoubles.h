@@ -4,6 +4,8 @@
 // elements and records layout calls, window input with a capture and fixed
 // rectangles, and a client that records what it is told. The tests, the
 // fuzz targets and the benchmarks install them in DUIServices.
+#include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,13 +52,18 @@ class TestRenderer : public IDUIResourceManager {
   void EnableKeyboardInputForAllDialogs() override {
     for (CDUIDialog* d : dialogs) d->EnableKeyboardInput(true);
   }
+  // Names are kept once each; a slot chosen by the name's hash remembers
+  // where the name was last found, checked against the list before use
+  // (the list may have been cleared since).
   int AddTexture(const char16_t* fileName) override {
     const std::u16string_view name(fileName);
+    int& slot = textureSlots[std::hash<std::u16string_view>{}(name) % textureSlots.size()];
+    if (slot >= 0 && static_cast<std::size_t>(slot) < textures.size() && textures[slot] == name) return slot;
     for (std::size_t i = 0; i < textures.size(); ++i)
-      if (textures[i] == name) return static_cast<int>(i);
+      if (textures[i] == name) return slot = static_cast<int>(i);
     textures.emplace_back(name);
     textureNodes.emplace_back();
-    return static_cast<int>(textures.size()) - 1;
+    return slot = static_cast<int>(textures.size()) - 1;
   }
   CDUITextureNode* GetTextureNode(int index) override {
     return index >= 0 && index < static_cast<int>(textureNodes.size()) ? &textureNodes[index] : nullptr;
@@ -80,6 +87,11 @@ class TestRenderer : public IDUIResourceManager {
   int activations = 0;
   bool ready = true;
   std::vector<std::u16string> textures;
+  std::array<int, 64> textureSlots = [] {
+    std::array<int, 64> slots;
+    slots.fill(-1);
+    return slots;
+  }();
   std::vector<CDUITextureNode> textureNodes;
   std::vector<CDUIFontNode> fonts;
   std::vector<CDUIDialog*> forgotten;
