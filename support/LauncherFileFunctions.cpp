@@ -23,9 +23,7 @@ bool CreateDirectoryTree(std::u16string_view path) {
   return platform::MakeDirectories(native);
 }
 
-bool CreateDirectoryTree(std::string_view path) {
-  return CreateDirectoryTree(platform::Utf8ToUtf16(path));
-}
+bool CreateDirectoryTree(std::string_view path) { return CreateDirectoryTree(platform::Utf8ToUtf16(path)); }
 
 void MakeAbsolutePathA(char (&path)[NPath::kCapacity]) { NPath::MakeAbsolute(path, nullptr); }
 

@@ -291,8 +291,8 @@ NiPoint3 ClampOntoBox(const NiPoint3& point, const NiOrientedBox& box, const NiP
 
 // Pulls a contact point onto each box that a small sphere resting at the
 // point does not reach over the interval.
-NiPoint3 ClampContactToBoxes(const NiPoint3& point, float t, float time, NiBoxBV& a, const NiPoint3& velocityA,
-                             NiBoxBV& b, const NiPoint3& velocityB) {
+NiPoint3 ClampContactToBoxes(const NiPoint3& point, float t, float time, NiBoxBV& a,
+                             const NiPoint3& velocityA, NiBoxBV& b, const NiPoint3& velocityB) {
   NiSphereBV probe(0.01f, point);
   NiPoint3 result = point;
   if (!NiBoxIntersect::TestBoxSphere(time, a, velocityA, probe, NiPoint3::ZERO)) {
@@ -306,9 +306,9 @@ NiPoint3 ClampContactToBoxes(const NiPoint3& point, float t, float time, NiBoxBV
 
 }  // namespace
 
-bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA, NiBoundingVolume& b,
-                                const NiPoint3& velocityB, float& contactTime, NiPoint3& point,
-                                bool wantNormals, NiPoint3& normalA, NiPoint3& normalB) {
+bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA,
+                                NiBoundingVolume& b, const NiPoint3& velocityB, float& contactTime,
+                                NiPoint3& point, bool wantNormals, NiPoint3& normalA, NiPoint3& normalB) {
   auto& volumeA = static_cast<NiBoxBV&>(a);
   auto& volumeB = static_cast<NiBoxBV&>(b);
   const NiOrientedBox& boxA = volumeA.GetBox();

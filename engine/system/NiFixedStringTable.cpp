@@ -126,7 +126,8 @@ const char* NiFixedStringTable::Intern(const char* text) {
         static_cast<const char**>(NiRawRealloc(bucket.m_ppcEntries, sizeof(const char*) * capacity));
     if (entries == nullptr) return nullptr;
     bucket.m_ppcEntries = entries;
-    auto* hashes = static_cast<std::uint32_t*>(NiRawRealloc(bucket.m_puiHashes, sizeof(std::uint32_t) * capacity));
+    auto* hashes =
+        static_cast<std::uint32_t*>(NiRawRealloc(bucket.m_puiHashes, sizeof(std::uint32_t) * capacity));
     if (hashes == nullptr) return nullptr;
     bucket.m_puiHashes = hashes;
     bucket.m_uiCapacity = capacity;

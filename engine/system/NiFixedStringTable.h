@@ -56,8 +56,8 @@ class NiFixedStringTable : public NiMemObject {
     const char** m_ppcEntries = nullptr;
     std::uint32_t* m_puiHashes = nullptr;
     std::uint32_t m_uiCapacity = 0;
-    std::uint32_t m_uiSize = 0;   // high-water mark of used places
-    std::uint32_t m_uiCount = 0;  // places holding a string
+    std::uint32_t m_uiSize = 0;       // high-water mark of used places
+    std::uint32_t m_uiCount = 0;      // places holding a string
     std::uint32_t m_uiFirstHole = 0;  // no free place lies below it
     std::uint32_t m_uiGrowStep = kGrowStep;
   };

@@ -99,11 +99,11 @@ struct NameBytes {
   std::uint8_t kind[256];
   constexpr NameBytes() : kind() {
     for (int c = 0; c < 256; ++c) {
-      kind[c] = c >= 0x80                 ? kNotAscii
-                : c < 0x20 || c == ':'    ? kRefused
+      kind[c] = c >= 0x80               ? kNotAscii
+                : c < 0x20 || c == ':'  ? kRefused
                 : c == '\\' || c == '/' ? kSeparator
-                : c == '.' || c == ' '    ? kDotOrBlank
-                                          : kPlain;
+                : c == '.' || c == ' '  ? kDotOrBlank
+                                        : kPlain;
     }
   }
 };

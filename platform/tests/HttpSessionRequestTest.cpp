@@ -115,12 +115,9 @@ TEST(HttpSessionRequest, LengthFieldsThatAreNotNumbersAreRefused) {
     bool hasLength;
     std::uint32_t length;
   } cases[] = {
-      {"10", Result::kOk, true, 10},
-      {" 4294967295 ", Result::kOk, true, 4294967295u},
-      {"", Result::kOk, false, 0},
-      {"4294967296", Result::kNotHttp, false, 0},
-      {"12abc", Result::kNotHttp, false, 0},
-      {"-1", Result::kNotHttp, false, 0},
+      {"10", Result::kOk, true, 10},         {" 4294967295 ", Result::kOk, true, 4294967295u},
+      {"", Result::kOk, false, 0},           {"4294967296", Result::kNotHttp, false, 0},
+      {"12abc", Result::kNotHttp, false, 0}, {"-1", Result::kNotHttp, false, 0},
   };
   for (const auto& c : cases) {
     Script script;

@@ -54,4 +54,3 @@ TEST(LauncherSupport, AllocatorIsInstalledOnceAndRemovedWhole) {
   EXPECT_TRUE(InstallStdAllocator());
   RemoveStdAllocator();
 }
-

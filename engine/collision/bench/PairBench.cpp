@@ -45,10 +45,10 @@ std::vector<Pair> MakePairs(int kind) {
         NiPoint3 axis = point();
         axis.Unitize();
         if (axis.SqrLength() < 0.5f) axis = NiPoint3::UNIT_Z;
-        const NiPoint3 side = axis.UnitCross(NiPoint3::UNIT_X.Cross(axis).SqrLength() > 0.01f ? NiPoint3::UNIT_X
-                                                                                               : NiPoint3::UNIT_Y);
-        pair.m_pkB = std::make_unique<NiBoxBV>(NiPoint3(0.75f, 0.5f, 0.25f), point(), axis, side,
-                                               axis.Cross(side));
+        const NiPoint3 side = axis.UnitCross(
+            NiPoint3::UNIT_X.Cross(axis).SqrLength() > 0.01f ? NiPoint3::UNIT_X : NiPoint3::UNIT_Y);
+        pair.m_pkB =
+            std::make_unique<NiBoxBV>(NiPoint3(0.75f, 0.5f, 0.25f), point(), axis, side, axis.Cross(side));
       }
     }
     pair.m_akTriangle[0] = NiPoint3(-2, -2, 0) + point() * 0.25f;

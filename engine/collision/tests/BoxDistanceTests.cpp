@@ -131,7 +131,8 @@ TEST(BoxPairs, FirstContactOfTwoBoxes) {
   auto find = [](float interval, NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b,
                  const NiPoint3& vb) {
     Found f{false, -1.0f, NiPoint3(-9, -9, -9), NiPoint3(-9, -9, -9), NiPoint3(-9, -9, -9)};
-    f.hit = NiBoundingVolume::FindIntersect(interval, a, va, b, vb, f.time, f.point, true, f.normalA, f.normalB);
+    f.hit =
+        NiBoundingVolume::FindIntersect(interval, a, va, b, vb, f.time, f.point, true, f.normalA, f.normalB);
     return f;
   };
   const NiPoint3 x = NiPoint3::UNIT_X;

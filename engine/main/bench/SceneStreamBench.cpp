@@ -167,7 +167,8 @@ void BM_LoadSceneFile(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(stream.GetTopLevelObjectAt(0));
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(file.size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(file.size()));
   state.counters["objects/s"] =
       benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -78,7 +78,8 @@ class NiMaterialList {
   // Points m_pkActive at the entry of the active index (null for none);
   // called after every change of the index, the count or the array.
   void SyncActive() {
-    m_pkActive = static_cast<std::uint32_t>(m_iActiveIndex) < m_uiCount ? &m_pkInstances[m_iActiveIndex] : nullptr;
+    m_pkActive =
+        static_cast<std::uint32_t>(m_iActiveIndex) < m_uiCount ? &m_pkInstances[m_iActiveIndex] : nullptr;
   }
 
   NiMaterialInstance* m_pkActive = nullptr;

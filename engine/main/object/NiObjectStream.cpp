@@ -214,7 +214,8 @@ void NiObjectStream::Reset() {
 bool NiObjectStream::ReserveStrings(std::uint32_t capacity) {
   if (capacity <= m_uiStringCapacity) return true;
   if (capacity > 0xFFFFFFFFull / sizeof(NiFixedString)) return false;
-  auto* larger = static_cast<NiFixedString*>(NiRawAlloc(static_cast<std::size_t>(capacity) * sizeof(NiFixedString)));
+  auto* larger =
+      static_cast<NiFixedString*>(NiRawAlloc(static_cast<std::size_t>(capacity) * sizeof(NiFixedString)));
   if (larger == nullptr) return false;
   for (std::uint32_t i = 0; i < m_uiStringCount; ++i) {
     new (&larger[i]) NiFixedString(std::move(m_pkStrings[i]));

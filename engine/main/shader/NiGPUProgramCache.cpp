@@ -307,7 +307,8 @@ bool NiGPUProgramCache::ReadEntry(NiByteStream& file, bool& changed) {
   if (!file.ReadValue(count)) return false;
   // A record takes at least five string lengths and four numbers: a count
   // the rest of the file cannot hold fails at once.
-  constexpr std::uint32_t kMinRecordBytes = (NiMaterialResource::kTextCount + NiMaterialResource::kNumberCount) * 4;
+  constexpr std::uint32_t kMinRecordBytes =
+      (NiMaterialResource::kTextCount + NiMaterialResource::kNumberCount) * 4;
   if (m_uiReadEnd != 0) {
     const std::uint32_t position = file.GetPosition();
     const std::uint32_t left = position < m_uiReadEnd ? m_uiReadEnd - position : 0;

@@ -41,7 +41,8 @@ void ExpectIndexesInside(NiAVObject* object) {
   auto* geometry = NiDynamicCast<NiGeometry>(object);
   if (geometry == nullptr) return;
   const std::int32_t active = geometry->GetActiveMaterialIndex();
-  EXPECT_TRUE(active == -1 || (active >= 0 && static_cast<std::uint32_t>(active) < geometry->GetMaterialCount()));
+  EXPECT_TRUE(active == -1 ||
+              (active >= 0 && static_cast<std::uint32_t>(active) < geometry->GetMaterialCount()));
   NiGeometryData* data = geometry->GetModelData();
   if (data == nullptr) return;
   const std::uint16_t vertices = data->GetVertexCount();

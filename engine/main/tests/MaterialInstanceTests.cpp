@@ -282,8 +282,8 @@ TEST_F(LegacyGeometryObject, Version20_2_0_6HasMaterialsButNoFlag) {
     std::int32_t active;
     std::int32_t expected;
   };
-  for (const Case c : {Case{0, 0}, Case{1, -1}, Case{2, 0}, Case{3, 1}, Case{4, -1}, Case{-1, -1},
-                       Case{0x7FFFFFFF, -1}}) {
+  for (const Case c :
+       {Case{0, 0}, Case{1, -1}, Case{2, 0}, Case{3, 1}, Case{4, -1}, Case{-1, -1}, Case{0x7FFFFFFF, -1}}) {
     SCOPED_TRACE(c.active);
     RawNifWriter w(NiObjectStream::MakeVersion(20, 2, 0, 6));
     Bytes part;

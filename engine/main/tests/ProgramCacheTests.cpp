@@ -370,7 +370,8 @@ TEST(ProgramCache, PruningKeepsOnlyTheVariablesTheProgramUses) {
   cache.PruneResources(program, resources);
   ASSERT_EQ(resources.GetSize(), 2u + 500u);
   EXPECT_STREQ(resources.GetAt(resources.GetSize() - 1)->GetVariable(), "g_Fog");
-  for (std::uint32_t i = 0; i < resources.GetSize(); ++i) EXPECT_STRNE(resources.GetAt(i)->GetVariable(), "g_Other");
+  for (std::uint32_t i = 0; i < resources.GetSize(); ++i)
+    EXPECT_STRNE(resources.GetAt(i)->GetVariable(), "g_Other");
 }
 
 }  // namespace

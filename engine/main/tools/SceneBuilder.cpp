@@ -115,8 +115,9 @@ NiTriShapePtr SceneBuilder::MakeTexturedCube(const char* name, float size, const
       uvs[i] = NiPoint2((corners[c][0] + 1.0f) / 2.0f, (1.0f - corners[c][1]) / 2.0f);
     }
     const std::uint16_t base = static_cast<std::uint16_t>(4 * f);
-    const std::uint16_t face[6] = {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                   base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)};
+    const std::uint16_t face[6] = {
+        base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
+        base, static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 3)};
     std::memcpy(&triangles[6 * f], face, sizeof(face));
   }
   NiTriShapeDataPtr data = new NiTriShapeData;
@@ -163,8 +164,8 @@ NiTriShapePtr SceneBuilder::MakeGridShape(const char* name, std::uint16_t column
     }
   }
   NiTriShapeDataPtr data = new NiTriShapeData;
-  data->SetData(static_cast<std::uint16_t>(vertexCount), vertices.data(), normals.data(), nullptr, uvs.data(), 1,
-                0);
+  data->SetData(static_cast<std::uint16_t>(vertexCount), vertices.data(), normals.data(), nullptr, uvs.data(),
+                1, 0);
   if (!data->SetTriangles(static_cast<std::uint16_t>(triangleCount), triangles.data())) return nullptr;
   NiTriShapePtr shape = new NiTriShape;
   if (name != nullptr) shape->SetName(name);
@@ -185,7 +186,8 @@ NiTriStripsPtr SceneBuilder::MakeStripBand(const char* name, std::uint16_t colum
     strip[2 * x + 1] = static_cast<std::uint16_t>(2 * x + 1);
   }
   NiTriStripsDataPtr data = new NiTriStripsData;
-  data->SetData(static_cast<std::uint16_t>(vertexCount), vertices.data(), normals.data(), nullptr, nullptr, 0, 0);
+  data->SetData(static_cast<std::uint16_t>(vertexCount), vertices.data(), normals.data(), nullptr, nullptr, 0,
+                0);
   const auto length = static_cast<std::uint16_t>(vertexCount);
   if (!data->SetStrips(1, &length, strip.data())) return nullptr;
   NiTriStripsPtr strips = new NiTriStrips;
@@ -228,8 +230,8 @@ bool SceneBuilder::SkinShape(NiTriShape* shape, NiNode* skeleton, std::uint16_t 
   std::vector<std::uint8_t> boneOf(vertexCount);
   for (std::uint16_t i = 0; i < vertexCount; ++i) {
     const float t = high > low ? (vertices[i].y - low) / (high - low) : 0.0f;
-    boneOf[i] = static_cast<std::uint8_t>(std::min<std::uint32_t>(static_cast<std::uint32_t>(t * boneCount),
-                                                                  boneCount - 1u));
+    boneOf[i] = static_cast<std::uint8_t>(
+        std::min<std::uint32_t>(static_cast<std::uint32_t>(t * boneCount), boneCount - 1u));
   }
 
   // A chain of bones up the mesh, each one step of the height above the last.
@@ -238,8 +240,8 @@ bool SceneBuilder::SkinShape(NiTriShape* shape, NiNode* skeleton, std::uint16_t 
   NiNode* parent = skeleton;
   char boneName[96];
   for (std::uint16_t b = 0; b < boneCount; ++b) {
-    std::snprintf(boneName, sizeof(boneName), "%s Bone%u", shape->GetName().Exists() ? shape->GetName().GetText() : "Skin",
-                  static_cast<unsigned>(b));
+    std::snprintf(boneName, sizeof(boneName), "%s Bone%u",
+                  shape->GetName().Exists() ? shape->GetName().GetText() : "Skin", static_cast<unsigned>(b));
     NiNodePtr bone = MakeNode(boneName, NiPoint3(0.0f, b == 0 ? low : step, 0.0f));
     parent->AttachChild(bone);
     bones[b] = bone;
@@ -304,7 +306,8 @@ NiNodePtr SceneBuilder::MakeSampleGeometry(const char* textureFile) {
 NiNodePtr SceneBuilder::MakeGeneratedGeometry(std::uint32_t shapes, std::uint32_t trianglesPerShape,
                                               std::uint32_t skinned) {
   constexpr std::uint16_t kColumns = 8;
-  const auto rows = static_cast<std::uint16_t>(std::max<std::uint32_t>(1, trianglesPerShape / (2 * kColumns)));
+  const auto rows =
+      static_cast<std::uint16_t>(std::max<std::uint32_t>(1, trianglesPerShape / (2 * kColumns)));
   NiNodePtr root = MakeNode("GeneratedGeometry");
   char name[64];
   for (std::uint32_t i = 0; i < shapes; ++i) {

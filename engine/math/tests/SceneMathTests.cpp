@@ -178,9 +178,12 @@ TEST(SceneMath, QuaternionInterpolationMatchesTheReferenceFormula) {
   // Parallel, near-parallel, far apart, opposite-facing and unnormalised
   // (short, so every normalisation step runs) pairs.
   const Case cases[] = {
-      {0.3f, 0.3f, NiPoint3(0, 0, 1), NiPoint3(0, 0, 1)},    {0.3f, 0.3001f, NiPoint3(1, 0, 0), NiPoint3(1, 0, 0)},
-      {0.4f, 1.6f, NiPoint3(0, 0, 1), NiPoint3(0, 1, 0)},    {0.0f, 3.1f, NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)},
-      {2.9f, -2.9f, NiPoint3(0, 1, 0), NiPoint3(0, 1, 0)},   {1.0f, 6.0f, NiPoint3(1, 0, 0), NiPoint3(0, 0, 1)},
+      {0.3f, 0.3f, NiPoint3(0, 0, 1), NiPoint3(0, 0, 1)},
+      {0.3f, 0.3001f, NiPoint3(1, 0, 0), NiPoint3(1, 0, 0)},
+      {0.4f, 1.6f, NiPoint3(0, 0, 1), NiPoint3(0, 1, 0)},
+      {0.0f, 3.1f, NiPoint3(1, 0, 0), NiPoint3(0, 1, 0)},
+      {2.9f, -2.9f, NiPoint3(0, 1, 0), NiPoint3(0, 1, 0)},
+      {1.0f, 6.0f, NiPoint3(1, 0, 0), NiPoint3(0, 0, 1)},
   };
   const float params[] = {0.0f, 0.1f, 0.25f, 0.5f, std::nextafter(0.5f, 1.0f), 0.75f, 0.9f, 1.0f};
   for (const Case& c : cases) {
@@ -191,8 +194,8 @@ TEST(SceneMath, QuaternionInterpolationMatchesTheReferenceFormula) {
       const NiQuaternion a = p * scale;
       const NiQuaternion b = q * scale;
       for (const float t : params) {
-        SCOPED_TRACE(testing::Message() << "angles " << c.angle0 << "," << c.angle1 << " scale " << scale
-                                        << " t " << t);
+        SCOPED_TRACE(testing::Message()
+                     << "angles " << c.angle0 << "," << c.angle1 << " scale " << scale << " t " << t);
         ExpectSameQuaternion(NiQuaternion::Slerp(t, a, b), ReferenceSlerp(t, a, b));
         NiQuaternion out;
         NiQuaternion::Slerp(t, a, b, &out);
