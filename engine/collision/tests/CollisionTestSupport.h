@@ -1,10 +1,11 @@
 #pragma once
 // Shared pieces of the collision tests: a value stream over a byte buffer
-// and meshes built in code.
+// meshes built in code and the first-contact find of two moving volumes.
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "engine/collision/NiBoundingVolume.h"
 #include "engine/main/geometry/NiCommonSemantics.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/system/NiValueStream.h"
@@ -70,6 +71,22 @@ inline NiMeshPtr MakeMesh(const std::vector<NiPoint3>& positions, const std::vec
 // facing +z.
 inline NiMeshPtr MakeSquare(float z = 0.0f) {
   return MakeMesh({{-1, -1, z}, {1, -1, z}, {1, 1, z}, {-1, 1, z}}, {0, 1, 2, 0, 2, 3});
+}
+
+// What FindIntersect reports for a pair moving over `time`.
+struct Contact {
+  bool hit = false;
+  float time = -1.0f;
+  NiPoint3 point;
+  NiPoint3 normalA;
+  NiPoint3 normalB;
+};
+
+inline Contact Find(NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b, const NiPoint3& vb,
+                    float time = 1.0f) {
+  Contact c;
+  c.hit = NiBoundingVolume::FindIntersect(time, a, va, b, vb, c.time, c.point, true, c.normalA, c.normalB);
+  return c;
 }
 
 }  // namespace collisiontest

@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 
+#include "CollisionTestSupport.h"
 #include "engine/collision/NiBoxBV.h"
 #include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiCollisionSDM.h"
@@ -40,20 +41,8 @@ class LineFinder : public NiContactTimeFinder {
   float m_fStart;
 };
 
-struct Contact {
-  bool hit = false;
-  float time = -1.0f;
-  NiPoint3 point;
-  NiPoint3 normalA;
-  NiPoint3 normalB;
-};
-
-Contact Find(NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b, const NiPoint3& vb,
-             float time = 1.0f) {
-  Contact c;
-  c.hit = NiBoundingVolume::FindIntersect(time, a, va, b, vb, c.time, c.point, true, c.normalA, c.normalB);
-  return c;
-}
+using collisiontest::Contact;
+using collisiontest::Find;
 
 }  // namespace
 

@@ -4,26 +4,15 @@
 #include <cmath>
 #include <random>
 
+#include "CollisionTestSupport.h"
 #include "engine/collision/NiCapsuleBV.h"
 #include "engine/collision/NiCollisionSDM.h"
 #include "engine/collision/NiSphereBV.h"
 
 namespace {
 
-struct Contact {
-  bool hit = false;
-  float time = -1.0f;
-  NiPoint3 point;
-  NiPoint3 normalA;
-  NiPoint3 normalB;
-};
-
-Contact Find(NiBoundingVolume& a, const NiPoint3& va, NiBoundingVolume& b, const NiPoint3& vb,
-             float time = 1.0f) {
-  Contact c;
-  c.hit = NiBoundingVolume::FindIntersect(time, a, va, b, vb, c.time, c.point, true, c.normalA, c.normalB);
-  return c;
-}
+using collisiontest::Contact;
+using collisiontest::Find;
 
 }  // namespace
 
