@@ -597,7 +597,7 @@ std::vector<std::uint8_t> TurnOver(std::int16_t side, std::int16_t turn, std::ui
 }
 
 TEST_F(GameStatesTest, BattleStartKeepsTheHeroSideBlockAndTurnOverMarksTheMovers) {
-  // The hero unique comes with the game server's hello.
+  // The game server's hello gives the hero unique 500: slot 2 of the battle start below.
   ReachWorldList();
   ReachGameSession(500, 1, 2);
 
