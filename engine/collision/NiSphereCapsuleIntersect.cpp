@@ -92,23 +92,6 @@ class TriangleEvaluator : public NiContactTimeFinder {
   float m_fT = kNoTime;
 };
 
-class SphereTriEvaluator : public TriangleEvaluator {
- public:
-  SphereTriEvaluator(const NiSphereBV& sphere, const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
-                     float time)
-      : TriangleEvaluator(p0, p1, p2, sphere.GetRadius(), time), m_kSphere(sphere) {}
-
- protected:
-  float Distance(const NiPoint3& velocityA, const NiPoint3& velocityB, float t) override {
-    return SqrDistPointTriangle(m_kSphere.GetCenter() + velocityA * t, Moved(velocityB, t), m_fS, m_fT) *
-               m_fInverseRadius -
-           1.0f;
-  }
-
- private:
-  const NiSphereBV& m_kSphere;
-};
-
 class CapsuleTriEvaluator : public TriangleEvaluator {
  public:
   CapsuleTriEvaluator(const NiCapsuleBV& capsule, const NiPoint3& p0, const NiPoint3& p1, const NiPoint3& p2,
@@ -173,36 +156,251 @@ class CapsuleSphereEvaluator : public NiContactTimeFinder {
   float m_fR = kNoTime;
 };
 
-class CapsuleCapsuleEvaluator : public NiContactTimeFinder {
- public:
-  CapsuleCapsuleEvaluator(const NiCapsuleBV& a, const NiCapsuleBV& b, float time)
-      : NiContactTimeFinder(time, kStep, kTolerance, kIterations),
-        m_kA(a),
-        m_kB(b),
-        m_fInverseRadius(1.0f / ((a.GetRadius() + b.GetRadius()) * (a.GetRadius() + b.GetRadius()))) {}
+// A vector in double precision for the first-contact roots.
+struct Vec {
+  double x;
+  double y;
+  double z;
+  Vec(double a, double b, double c) : x(a), y(b), z(c) {}
+  explicit Vec(const NiPoint3& p) : x(p.x), y(p.y), z(p.z) {}
+  Vec operator+(const Vec& o) const { return {x + o.x, y + o.y, z + o.z}; }
+  Vec operator-(const Vec& o) const { return {x - o.x, y - o.y, z - o.z}; }
+  Vec operator-() const { return {-x, -y, -z}; }
+  Vec operator*(double s) const { return {x * s, y * s, z * s}; }
+  double operator*(const Vec& o) const { return x * o.x + y * o.y + z * o.z; }
+  Vec Cross(const Vec& o) const { return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x}; }
+  NiPoint3 Float() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
+};
 
- protected:
-  float Distance(const NiPoint3& velocityA, const NiPoint3& velocityB, float t) override {
-    const NiLineSegment& a = m_kA.GetSegment();
-    const NiLineSegment& b = m_kB.GetSegment();
-    return SqrDistSegmentSegment(NiLineSegment(a.m_kOrigin + velocityA * t, a.m_kDirection),
-                                 NiLineSegment(b.m_kOrigin + velocityB * t, b.m_kDirection), m_fRA, m_fRB) *
-               m_fInverseRadius -
-           1.0f;
+// The first time t >= 0 at which a t^2 + 2 b t + c reaches 0 from above
+// (a >= 0): 0 when c <= 0 already, -1 when it never does (b >= 0, no real
+// root or a value that is not a number).
+double FirstRoot(double a, double b, double c) {
+  if (c <= 0.0) return 0.0;
+  if (!(b < 0.0)) return -1.0;
+  const double q = b * b - a * c;
+  if (!(q >= 0.0)) return -1.0;
+  return c / (std::sqrt(q) - b);
+}
+
+// The earliest contact found so far, no later than the end of the
+// interval: its time and the parameters of the touching features.
+struct FirstContact {
+  explicit FirstContact(double time) : m_dTime(time) {}
+  // Keeps a contact at `t` when it is not later than the one kept.
+  bool Offer(double t) { return t >= 0.0 && t <= m_dTime; }
+  double m_dTime;
+  bool m_bFound = false;
+  double m_dU = 0.0;
+  double m_dV = 0.0;
+};
+
+// A point at x0 moving at w against the line through the origin with
+// direction e: the first time it comes within `radius` of the line with
+// its foot on the segment [0, e], offered to `first` with the foot's
+// parameter as u.
+bool PointAgainstSegment(const Vec& x0, const Vec& w, const Vec& e, const Vec& wxe, double radius,
+                         FirstContact& first, double& u) {
+  const double ee = e * e;
+  if (!(ee > 0.0)) return false;
+  const Vec xe = x0.Cross(e);
+  const double t = FirstRoot(wxe * wxe, xe * wxe, xe * xe - radius * radius * ee);
+  if (!first.Offer(t)) return false;
+  const double foot = ((x0 + w * t) * e) / ee;
+  if (!(foot >= 0.0 && foot <= 1.0)) return false;
+  first.m_dTime = t;
+  first.m_bFound = true;
+  u = foot;
+  return true;
+}
+
+// A point at x0 moving at w against a sphere of `radius` at the origin.
+bool PointAgainstPoint(const Vec& x0, const Vec& w, double radius, FirstContact& first) {
+  const double t = FirstRoot(w * w, x0 * w, x0 * x0 - radius * radius);
+  if (!first.Offer(t)) return false;
+  first.m_dTime = t;
+  first.m_bFound = true;
+  return true;
+}
+
+// A sphere of `radius` around `centre`, moving at w, against a resting
+// triangle, measured from the triangle's plane first.
+class TriangleSweep {
+ public:
+  TriangleSweep(const NiEdgeTriangle& triangle, const NiPoint3& centre, float radius, const NiPoint3& w)
+      : m_kE0(triangle.m_kEdge0),
+        m_kE1(triangle.m_kEdge1),
+        m_kX0(Vec(centre) - Vec(triangle.m_kOrigin)),
+        m_kW(w),
+        m_kNormal(m_kE0.Cross(m_kE1)),
+        m_dRadius(radius) {
+    const double nn = m_kNormal * m_kNormal;
+    if (nn > 0.0) {
+      m_dLength = std::sqrt(nn);
+      m_dHeight = (m_kX0 * m_kNormal) / m_dLength;
+      m_dSpeed = (m_kW * m_kNormal) / m_dLength;
+    }
   }
-  void ComputeContact(const NiPoint3& velocityA, const NiPoint3& velocityB) override {
-    RoundedContact(m_eResult, m_fContactTime, m_kA.GetSegment().PointAt(m_fRA),
-                   m_kB.GetSegment().PointAt(m_fRB), m_kA.GetRadius(), velocityA, velocityB, m_kContactPoint,
-                   m_kContactNormal);
+
+  // Whether the sphere lies wholly on one side of the plane (with a margin
+  // far below the single-precision distance), so it cannot touch the
+  // triangle at time 0.
+  bool Apart() const { return std::fabs(m_dHeight) > m_dRadius * (1.0 + 1e-5); }
+
+  // The plane rejection: wholly on one side and not moving towards the
+  // plane, or on the side the normal E1 x E0 points to and still 0.001
+  // above the plane at the end.
+  bool PlaneRejects(float time) const {
+    // The normal E1 x E0 points away from the side of E0 x E1.
+    const double height = -m_dHeight;
+    const double speed = -m_dSpeed;
+    if (!(height * height > m_dRadius * m_dRadius)) return false;
+    if (height > 0.0) {
+      if (speed >= 0.0) return true;
+      const double near = height - m_dRadius;
+      return near > 0.001 && near + time * speed > 0.001;
+    }
+    return speed <= 0.0;
+  }
+
+  // The first time in [0, time] at which the sphere meets the triangle,
+  // with the triangle parameters (s, t) of the touching point. The plane
+  // is reached first where the sphere meets the face inside its edges;
+  // otherwise the swept sphere meets an edge (a point against a cylinder)
+  // or a corner (a point against a sphere).
+  bool First(float time, float& when, float& s, float& t) const {
+    const double r = m_dRadius;
+    if (m_dHeight > r || m_dHeight < -r) {
+      // No part of the triangle is nearer than its plane: the face gives
+      // the first contact, or nothing comes earlier.
+      const double side = m_dHeight > 0.0 ? 1.0 : -1.0;
+      if (!(side * m_dSpeed < 0.0)) return false;
+      const double tf = (side * m_dHeight - r) / (-side * m_dSpeed);
+      if (!(tf <= time)) return false;
+      const Vec q = m_kX0 + m_kW * tf - m_kNormal * (side * r / m_dLength);
+      const double a00 = m_kE0 * m_kE0;
+      const double a01 = m_kE0 * m_kE1;
+      const double a11 = m_kE1 * m_kE1;
+      const double b0 = q * m_kE0;
+      const double b1 = q * m_kE1;
+      const double nn = m_dLength * m_dLength;
+      const double fs = (a11 * b0 - a01 * b1) / nn;
+      const double ft = (a00 * b1 - a01 * b0) / nn;
+      if (fs >= 0.0 && ft >= 0.0 && fs + ft <= 1.0) {
+        when = static_cast<float>(tf);
+        s = static_cast<float>(fs);
+        t = static_cast<float>(ft);
+        return true;
+      }
+    }
+    FirstContact first(time);
+    double u = 0.0;
+    // The edges P0 + u E0, P0 + u E1 and P1 + u (E1 - E0), then the corners.
+    const Vec e2 = m_kE1 - m_kE0;
+    const Vec x1 = m_kX0 - m_kE0;
+    int feature = -1;
+    if (PointAgainstSegment(m_kX0, m_kW, m_kE0, m_kW.Cross(m_kE0), r, first, u)) feature = 0;
+    if (PointAgainstSegment(m_kX0, m_kW, m_kE1, m_kW.Cross(m_kE1), r, first, u)) feature = 1;
+    if (PointAgainstSegment(x1, m_kW, e2, m_kW.Cross(e2), r, first, u)) feature = 2;
+    if (PointAgainstPoint(m_kX0, m_kW, r, first)) feature = 3;
+    if (PointAgainstPoint(x1, m_kW, r, first)) feature = 4;
+    if (PointAgainstPoint(m_kX0 - m_kE1, m_kW, r, first)) feature = 5;
+    if (!first.m_bFound) return false;
+    const float fu = static_cast<float>(u);
+    const float st[6][2] = {{fu, 0.0f}, {0.0f, fu}, {1.0f - fu, fu}, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
+    when = static_cast<float>(first.m_dTime);
+    s = st[feature][0];
+    t = st[feature][1];
+    return true;
+  }
+
+  // unit(E0 x E1); the zero vector for a degenerate triangle.
+  NiPoint3 UnitNormal() const {
+    return m_dLength > 1e-6 ? (m_kNormal * (1.0 / m_dLength)).Float() : NiPoint3::ZERO;
   }
 
  private:
-  const NiCapsuleBV& m_kA;
-  const NiCapsuleBV& m_kB;
-  float m_fInverseRadius;
-  float m_fRA = kNoTime;
-  float m_fRB = kNoTime;
+  Vec m_kE0;
+  Vec m_kE1;
+  Vec m_kX0;
+  Vec m_kW;
+  Vec m_kNormal;  // E0 x E1
+  double m_dRadius;
+  double m_dLength = 0.0;
+  double m_dHeight = 0.0;  // signed, along E0 x E1
+  double m_dSpeed = 0.0;
 };
+
+// The first time in [0, time] at which the segments a0 + u dA and
+// b0 + v dB, B moving at w relative to A, come within `reach` of each
+// other, with the parameters u and v of the touching points: the two
+// interiors (whose lines keep their direction, so their distance changes
+// linearly), an end of one against the other segment, or two ends.
+bool FirstSegmentContact(const NiLineSegment& a, const NiLineSegment& b, const NiPoint3& velocity, float reach,
+                         float time, float& when, float& u, float& v) {
+  const Vec a0(a.m_kOrigin);
+  const Vec da(a.m_kDirection);
+  const Vec db(b.m_kDirection);
+  const Vec d = Vec(b.m_kOrigin) - a0;
+  const Vec w(velocity);
+  const double r = reach;
+  FirstContact first(time);
+  const Vec n = da.Cross(db);
+  const double nn = n * n;
+  const double aa = da * da;
+  const double ab = da * db;
+  const double bb = db * db;
+  if (nn > 1e-12 * aa * bb) {
+    const double length = std::sqrt(nn);
+    const double gap = (d * n) / length;
+    const double speed = (w * n) / length;
+    double ti = -1.0;
+    if (gap > r && speed < 0.0) ti = (gap - r) / -speed;
+    if (gap < -r && speed > 0.0) ti = (-gap - r) / speed;
+    if (first.Offer(ti)) {
+      const Vec dt = d + w * ti;
+      const double pa = da * dt;
+      const double pb = db * dt;
+      const double fu = (bb * pa - ab * pb) / nn;
+      const double fv = (ab * pa - aa * pb) / nn;
+      if (fu >= 0.0 && fu <= 1.0 && fv >= 0.0 && fv <= 1.0) {
+        first.m_dTime = ti;
+        first.m_bFound = true;
+        first.m_dU = fu;
+        first.m_dV = fv;
+      }
+    }
+  }
+  const Vec wxa = w.Cross(da);
+  const Vec wxb = -w.Cross(db);
+  double foot = 0.0;
+  for (int end = 0; end < 2; ++end) {
+    // An end of B moving against A, and an end of A moving against B.
+    const Vec endB = d + db * end;
+    if (PointAgainstSegment(endB, w, da, wxa, r, first, foot)) {
+      first.m_dU = foot;
+      first.m_dV = end;
+    }
+    const Vec endA = da * end - d;
+    if (PointAgainstSegment(endA, -w, db, wxb, r, first, foot)) {
+      first.m_dU = end;
+      first.m_dV = foot;
+    }
+  }
+  for (int endA = 0; endA < 2; ++endA) {
+    for (int endB = 0; endB < 2; ++endB) {
+      if (PointAgainstPoint(d + db * endB - da * endA, w, r, first)) {
+        first.m_dU = endA;
+        first.m_dV = endB;
+      }
+    }
+  }
+  if (!first.m_bFound) return false;
+  when = static_cast<float>(first.m_dTime);
+  u = static_cast<float>(first.m_dU);
+  v = static_cast<float>(first.m_dV);
+  return true;
+}
 
 // Runs the search and writes a find's outputs: the time in every case;
 // the point and the normals (the first shape's the contact normal, the
@@ -366,20 +564,33 @@ bool NiSphereCapsuleIntersect::FindSphereTri(float time, NiBoundingVolume& spher
                                              NiPoint3& normalTriangle) {
   const auto& s = static_cast<NiSphereBV&>(sphere);
   const NiEdgeTriangle triangle = NiEdgeTriangle::FromCorners(p0, p1, p2);
+  const NiPoint3 w = velocity - triangleVelocity;
+  const TriangleSweep sweep(triangle, s.GetCenter(), s.GetRadius(), w);
   float ps = 0.0f;
   float pt = 0.0f;
-  const float distance = SqrDistPointTriangle(s.GetCenter(), triangle, ps, pt);
-  if (distance - s.GetRadius() * s.GetRadius() <= 0.0f) {
-    contactTime = 0.0f;
-    RestingOnTriangle(triangle, ps, pt, point, wantNormals, normalSphere, normalTriangle);
-    return true;
+  // A sphere wholly on one side of the plane does not touch at time 0.
+  if (!sweep.Apart()) {
+    const float distance = SqrDistPointTriangle(s.GetCenter(), triangle, ps, pt);
+    if (distance - s.GetRadius() * s.GetRadius() <= 0.0f) {
+      contactTime = 0.0f;
+      RestingOnTriangle(triangle, ps, pt, point, wantNormals, normalSphere, normalTriangle);
+      return true;
+    }
   }
-  const NiPoint3 w = velocity - triangleVelocity;
   if (w.SqrLength() * time <= 0.00001f) return false;
-  if (PlaneRejects(triangle, s.GetCenter(), s.GetRadius(), w, time)) return false;
-  SphereTriEvaluator finder(s, p0, p1, p2, time);
-  return Search(finder, velocity, triangleVelocity, contactTime, point, wantNormals, normalSphere,
-                normalTriangle);
+  if (sweep.PlaneRejects(time)) return false;
+  float when = 0.0f;
+  if (!sweep.First(time, when, ps, pt)) {
+    contactTime = NiContactTimeFinder::kNoTime;
+    return false;
+  }
+  contactTime = when;
+  point = triangle.m_kOrigin + triangle.m_kEdge0 * ps + triangle.m_kEdge1 * pt + triangleVelocity * when;
+  if (wantNormals) {
+    normalTriangle = sweep.UnitNormal();
+    normalSphere = -normalTriangle;
+  }
+  return true;
 }
 
 bool NiSphereCapsuleIntersect::FindCapsuleSphere(float time, NiBoundingVolume& capsule,
@@ -396,8 +607,47 @@ bool NiSphereCapsuleIntersect::FindCapsuleCapsule(float time, NiBoundingVolume& 
                                                   NiBoundingVolume& b, const NiPoint3& velocityB,
                                                   float& contactTime, NiPoint3& point, bool wantNormals,
                                                   NiPoint3& normalA, NiPoint3& normalB) {
-  CapsuleCapsuleEvaluator finder(static_cast<NiCapsuleBV&>(a), static_cast<NiCapsuleBV&>(b), time);
-  return Search(finder, velocityA, velocityB, contactTime, point, wantNormals, normalA, normalB);
+  const auto& ca = static_cast<NiCapsuleBV&>(a);
+  const auto& cb = static_cast<NiCapsuleBV&>(b);
+  const NiLineSegment& sa = ca.GetSegment();
+  const NiLineSegment& sb = cb.GetSegment();
+  const float reach = ca.GetRadius() + cb.GetRadius();
+  float ra = 0.0f;
+  float rb = 0.0f;
+  // At time 0, unless the spheres around the two axes are apart.
+  const NiPoint3 between = sb.PointAt(0.5f) - sa.PointAt(0.5f);
+  const float bound = (0.5f * (sa.m_kDirection.Length() + sb.m_kDirection.Length()) + reach) * 1.0001f;
+  if (!(bound * bound < between.SqrLength())) {
+    const float d = SqrDistSegmentSegment(sa, sb, ra, rb) / (reach * reach) - 1.0f;
+    if (d <= 1.1920929e-7f) {
+      const NiContactTimeFinder::Result result =
+          d <= -kTolerance ? NiContactTimeFinder::OVERLAPPING : NiContactTimeFinder::CONTACT;
+      contactTime = 0.0f;
+      NiPoint3 normal;
+      RoundedContact(result, 0.0f, sa.PointAt(ra), sb.PointAt(rb), ca.GetRadius(), velocityA, velocityB, point,
+                     normal);
+      if (wantNormals) {
+        normalA = normal;
+        normalB = -normal;
+      }
+      return true;
+    }
+  }
+  float when = 0.0f;
+  if (velocityA == velocityB ||
+      !FirstSegmentContact(sa, sb, velocityB - velocityA, reach, time, when, ra, rb)) {
+    contactTime = NiContactTimeFinder::kNoTime;
+    return false;
+  }
+  contactTime = when;
+  NiPoint3 normal;
+  RoundedContact(NiContactTimeFinder::CONTACT, when, sa.PointAt(ra), sb.PointAt(rb), ca.GetRadius(), velocityA,
+                 velocityB, point, normal);
+  if (wantNormals) {
+    normalA = normal;
+    normalB = -normal;
+  }
+  return true;
 }
 
 bool NiSphereCapsuleIntersect::FindCapsuleTri(float time, NiBoundingVolume& capsule, const NiPoint3& velocity,
