@@ -172,54 +172,95 @@ struct Vec {
   NiPoint3 Float() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }
 };
 
+// A time as the fraction num / den, den > 0; den 0 when there is none.
+struct Root {
+  double m_dNum;
+  double m_dDen;
+};
+
 // The first time t >= 0 at which a t^2 + 2 b t + c reaches 0 from above
-// (a >= 0): 0 when c <= 0 already, -1 when it never does (b >= 0, no real
-// root or a value that is not a number).
-double FirstRoot(double a, double b, double c) {
-  if (c <= 0.0) return 0.0;
-  if (!(b < 0.0)) return -1.0;
+// (a >= 0): 0 when c <= 0 already; none when it never does (b >= 0, no
+// real root or a value that is not a number) or not before `limit`
+// (the value stays positive up to the limit when it is positive there and
+// still falling).
+Root FirstRoot(double a, double b, double c, const Root& limit) {
+  if (c <= 0.0) return {0.0, 1.0};
+  if (!(b < 0.0)) return {0.0, 0.0};
   const double q = b * b - a * c;
-  if (!(q >= 0.0)) return -1.0;
-  return c / (std::sqrt(q) - b);
+  if (!(q >= 0.0)) return {0.0, 0.0};
+  const double n = limit.m_dNum;
+  const double d = limit.m_dDen;
+  if ((a * n + 2.0 * b * d) * n + c * d * d > 0.0 && -b * d > a * n) return {0.0, 0.0};
+  return {c, std::sqrt(q) - b};
 }
 
 // The earliest contact found so far, no later than the end of the
-// interval: its time and the parameters of the touching features.
+// interval: its time as a fraction and the parameters of the touching
+// features.
 struct FirstContact {
-  explicit FirstContact(double time) : m_dTime(time) {}
-  // Keeps a contact at `t` when it is not later than the one kept.
-  bool Offer(double t) { return t >= 0.0 && t <= m_dTime; }
-  double m_dTime;
+  explicit FirstContact(double time) : m_kTime{time, 1.0} {}
+  // Whether a contact at `root` would come no later than the one kept.
+  bool Offer(const Root& root) const {
+    return root.m_dDen > 0.0 && root.m_dNum * m_kTime.m_dDen <= m_kTime.m_dNum * root.m_dDen;
+  }
+  void Keep(const Root& root) {
+    m_kTime = root;
+    m_bFound = true;
+  }
+  double Time() const { return m_kTime.m_dNum / m_kTime.m_dDen; }
+  Root m_kTime;
   bool m_bFound = false;
   double m_dU = 0.0;
   double m_dV = 0.0;
 };
 
-// A point at x0 moving at w against the line through the origin with
-// direction e: the first time it comes within `radius` of the line with
-// its foot on the segment [0, e], offered to `first` with the foot's
+// A point at x0 moving at w seen from the line through the origin with
+// direction e: |w x e|^2, (x0 x e) · (w x e), |x0 x e|^2, x0 · e, w · e
+// and e · e.
+struct LineView {
+  static LineView Of(const Vec& x0, const Vec& w, const Vec& e) {
+    const Vec xe = x0.Cross(e);
+    const Vec we = w.Cross(e);
+    return {we * we, xe * we, xe * xe, x0 * e, w * e, e * e};
+  }
+  double m_dWW;
+  double m_dXW;
+  double m_dXX;
+  double m_dXDotE;
+  double m_dWDotE;
+  double m_dEE;
+};
+
+// The first time the point comes within `radius` of the line, when that is
+// no later than the contact kept in `first`; in `along`, the foot's
+// position along e times e · e and the root's denominator; false when
+// there is no such time.
+bool PointAgainstLine(const LineView& line, double radius, const FirstContact& first, Root& root,
+                      double& along) {
+  root = FirstRoot(line.m_dWW, line.m_dXW, line.m_dXX - radius * radius * line.m_dEE, first.m_kTime);
+  if (!first.Offer(root)) return false;
+  along = line.m_dXDotE * root.m_dDen + line.m_dWDotE * root.m_dNum;
+  return true;
+}
+
+// The same against the segment [0, e]: offered to `first` with the foot's
 // parameter as u.
-bool PointAgainstSegment(const Vec& x0, const Vec& w, const Vec& e, const Vec& wxe, double radius,
-                         FirstContact& first, double& u) {
-  const double ee = e * e;
-  if (!(ee > 0.0)) return false;
-  const Vec xe = x0.Cross(e);
-  const double t = FirstRoot(wxe * wxe, xe * wxe, xe * xe - radius * radius * ee);
-  if (!first.Offer(t)) return false;
-  const double foot = ((x0 + w * t) * e) / ee;
-  if (!(foot >= 0.0 && foot <= 1.0)) return false;
-  first.m_dTime = t;
-  first.m_bFound = true;
-  u = foot;
+bool PointAgainstSegment(const LineView& line, double radius, FirstContact& first, double& u) {
+  Root root{};
+  double along = 0.0;
+  if (!(line.m_dEE > 0.0) || !PointAgainstLine(line, radius, first, root, along)) return false;
+  const double scale = line.m_dEE * root.m_dDen;
+  if (!(along >= 0.0 && along <= scale)) return false;
+  first.Keep(root);
+  u = along / scale;
   return true;
 }
 
 // A point at x0 moving at w against a sphere of `radius` at the origin.
 bool PointAgainstPoint(const Vec& x0, const Vec& w, double radius, FirstContact& first) {
-  const double t = FirstRoot(w * w, x0 * w, x0 * x0 - radius * radius);
-  if (!first.Offer(t)) return false;
-  first.m_dTime = t;
-  first.m_bFound = true;
+  const Root root = FirstRoot(w * w, x0 * w, x0 * x0 - radius * radius, first.m_kTime);
+  if (!first.Offer(root)) return false;
+  first.Keep(root);
   return true;
 }
 
@@ -237,8 +278,9 @@ class TriangleSweep {
     const double nn = m_kNormal * m_kNormal;
     if (nn > 0.0) {
       m_dLength = std::sqrt(nn);
-      m_dHeight = (m_kX0 * m_kNormal) / m_dLength;
-      m_dSpeed = (m_kW * m_kNormal) / m_dLength;
+      m_dInverseLength = 1.0 / m_dLength;
+      m_dHeight = (m_kX0 * m_kNormal) * m_dInverseLength;
+      m_dSpeed = (m_kW * m_kNormal) * m_dInverseLength;
     }
   }
 
@@ -277,15 +319,15 @@ class TriangleSweep {
       if (!(side * m_dSpeed < 0.0)) return false;
       const double tf = (side * m_dHeight - r) / (-side * m_dSpeed);
       if (!(tf <= time)) return false;
-      const Vec q = m_kX0 + m_kW * tf - m_kNormal * (side * r / m_dLength);
+      const Vec q = m_kX0 + m_kW * tf - m_kNormal * (side * r * m_dInverseLength);
       const double a00 = m_kE0 * m_kE0;
       const double a01 = m_kE0 * m_kE1;
       const double a11 = m_kE1 * m_kE1;
       const double b0 = q * m_kE0;
       const double b1 = q * m_kE1;
-      const double nn = m_dLength * m_dLength;
-      const double fs = (a11 * b0 - a01 * b1) / nn;
-      const double ft = (a00 * b1 - a01 * b0) / nn;
+      const double inverse = m_dInverseLength * m_dInverseLength;
+      const double fs = (a11 * b0 - a01 * b1) * inverse;
+      const double ft = (a00 * b1 - a01 * b0) * inverse;
       if (fs >= 0.0 && ft >= 0.0 && fs + ft <= 1.0) {
         when = static_cast<float>(tf);
         s = static_cast<float>(fs);
@@ -299,16 +341,16 @@ class TriangleSweep {
     const Vec e2 = m_kE1 - m_kE0;
     const Vec x1 = m_kX0 - m_kE0;
     int feature = -1;
-    if (PointAgainstSegment(m_kX0, m_kW, m_kE0, m_kW.Cross(m_kE0), r, first, u)) feature = 0;
-    if (PointAgainstSegment(m_kX0, m_kW, m_kE1, m_kW.Cross(m_kE1), r, first, u)) feature = 1;
-    if (PointAgainstSegment(x1, m_kW, e2, m_kW.Cross(e2), r, first, u)) feature = 2;
+    if (PointAgainstSegment(LineView::Of(m_kX0, m_kW, m_kE0), r, first, u)) feature = 0;
+    if (PointAgainstSegment(LineView::Of(m_kX0, m_kW, m_kE1), r, first, u)) feature = 1;
+    if (PointAgainstSegment(LineView::Of(x1, m_kW, e2), r, first, u)) feature = 2;
     if (PointAgainstPoint(m_kX0, m_kW, r, first)) feature = 3;
     if (PointAgainstPoint(x1, m_kW, r, first)) feature = 4;
     if (PointAgainstPoint(m_kX0 - m_kE1, m_kW, r, first)) feature = 5;
     if (!first.m_bFound) return false;
     const float fu = static_cast<float>(u);
     const float st[6][2] = {{fu, 0.0f}, {0.0f, fu}, {1.0f - fu, fu}, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
-    when = static_cast<float>(first.m_dTime);
+    when = static_cast<float>(first.Time());
     s = st[feature][0];
     t = st[feature][1];
     return true;
@@ -316,7 +358,7 @@ class TriangleSweep {
 
   // unit(E0 x E1); the zero vector for a degenerate triangle.
   NiPoint3 UnitNormal() const {
-    return m_dLength > 1e-6 ? (m_kNormal * (1.0 / m_dLength)).Float() : NiPoint3::ZERO;
+    return m_dLength > 1e-6 ? (m_kNormal * m_dInverseLength).Float() : NiPoint3::ZERO;
   }
 
  private:
@@ -327,78 +369,133 @@ class TriangleSweep {
   Vec m_kNormal;  // E0 x E1
   double m_dRadius;
   double m_dLength = 0.0;
+  double m_dInverseLength = 0.0;
   double m_dHeight = 0.0;  // signed, along E0 x E1
   double m_dSpeed = 0.0;
 };
+
+// A point at x0 moving at w against the capsule of `radius` around the
+// segment [0, e] (`line` the view of the point from e's line): the first
+// time it comes within `radius` of the segment through the side, with the
+// foot as u, or, with `caps`, through an end, with u 0 or 1. The side is
+// the infinite cylinder, which holds the capsule; a point entering it
+// beyond an end meets that end's sphere first or not at all.
+bool PointAgainstCapsule(const LineView& line, const Vec& x0, const Vec& w, const Vec& e, double radius,
+                         bool caps, FirstContact& first, double& u) {
+  double end = 0.0;
+  if (line.m_dEE > 0.0) {
+    Root root{};
+    double along = 0.0;
+    if (!PointAgainstLine(line, radius, first, root, along)) return false;
+    const double scale = line.m_dEE * root.m_dDen;
+    if (along >= 0.0 && along <= scale) {
+      first.Keep(root);
+      u = along / scale;
+      return true;
+    }
+    end = along < 0.0 ? 0.0 : 1.0;
+  }
+  if (!caps || !PointAgainstPoint(x0 - e * end, w, radius, first)) return false;
+  u = end;
+  return true;
+}
 
 // The first time in [0, time] at which the segments a0 + u dA and
 // b0 + v dB, B moving at w relative to A, come within `reach` of each
 // other, with the parameters u and v of the touching points: the two
 // interiors (whose lines keep their direction, so their distance changes
-// linearly), an end of one against the other segment, or two ends.
+// linearly and reaches `reach` before any other pair of points can), an
+// end of B against the capsule around A, or an end of A against the side
+// of the capsule around B.
 bool FirstSegmentContact(const NiLineSegment& a, const NiLineSegment& b, const NiPoint3& velocity, float reach,
-                         float time, float& when, float& u, float& v) {
-  const Vec a0(a.m_kOrigin);
+                         float time, float& when, float& u, float& v, NiPoint3& normal) {
   const Vec da(a.m_kDirection);
   const Vec db(b.m_kDirection);
-  const Vec d = Vec(b.m_kOrigin) - a0;
+  const Vec d = Vec(b.m_kOrigin) - Vec(a.m_kOrigin);
   const Vec w(velocity);
   const double r = reach;
-  FirstContact first(time);
+  const double inverseReach = 1.0 / r;
   const Vec n = da.Cross(db);
   const double nn = n * n;
   const double aa = da * da;
-  const double ab = da * db;
   const double bb = db * db;
+  const double ab = da * db;
   if (nn > 1e-12 * aa * bb) {
-    const double length = std::sqrt(nn);
-    const double gap = (d * n) / length;
-    const double speed = (w * n) / length;
-    double ti = -1.0;
-    if (gap > r && speed < 0.0) ti = (gap - r) / -speed;
-    if (gap < -r && speed > 0.0) ti = (-gap - r) / speed;
-    if (first.Offer(ti)) {
-      const Vec dt = d + w * ti;
-      const double pa = da * dt;
-      const double pb = db * dt;
-      const double fu = (bb * pa - ab * pb) / nn;
-      const double fv = (ab * pa - aa * pb) / nn;
-      if (fu >= 0.0 && fu <= 1.0 && fv >= 0.0 && fv <= 1.0) {
-        first.m_dTime = ti;
-        first.m_bFound = true;
-        first.m_dU = fu;
-        first.m_dV = fv;
+    // Apart along the common normal n and closing.
+    const double gap = d * n;
+    const double speed = w * n;
+    if (gap * gap > r * r * nn && gap * speed < 0.0) {
+      const double length = std::sqrt(nn);
+      const double inverseLength = 1.0 / length;
+      const double num = std::fabs(gap) - r * length;
+      const double den = std::fabs(speed);
+      if (num <= time * den) {
+        // The feet on both lines at that time, times nn * den.
+        const double pa = (da * d) * den + (da * w) * num;
+        const double pb = (db * d) * den + (db * w) * num;
+        const double su = bb * pa - ab * pb;
+        const double sv = ab * pa - aa * pb;
+        const double scale = nn * den;
+        if (su >= 0.0 && su <= scale && sv >= 0.0 && sv <= scale) {
+          // The touching points lie on the common normal, `reach` apart.
+          when = static_cast<float>(num / den);
+          u = static_cast<float>(su / scale);
+          v = static_cast<float>(sv / scale);
+          normal = (n * (gap > 0.0 ? inverseLength : -inverseLength)).Float();
+          return true;
+        }
       }
     }
   }
+  // An end j of B seen from A's line: (d + j dB) x dA = d x dA - j n; an
+  // end i of A, moving at -w, seen from B's line: (i dA - d) x dB =
+  // i n - d x dB.
+  FirstContact first(time);
+  const Vec dxa = d.Cross(da);
+  const Vec dxb = d.Cross(db);
   const Vec wxa = w.Cross(da);
   const Vec wxb = -w.Cross(db);
+  const double wxa2 = wxa * wxa;
+  const double dxaWxa = dxa * wxa;
+  const double nWxa = n * wxa;
+  const double dxa2 = dxa * dxa;
+  const double dxaN = dxa * n;
+  const double wxb2 = wxb * wxb;
+  const double dxbWxb = dxb * wxb;
+  const double nWxb = n * wxb;
+  const double dxb2 = dxb * dxb;
+  const double dxbN = dxb * n;
+  const double dDotA = d * da;
+  const double dDotB = d * db;
+  const double wDotA = w * da;
+  const double wDotB = w * db;
   double foot = 0.0;
   for (int end = 0; end < 2; ++end) {
-    // An end of B moving against A, and an end of A moving against B.
-    const Vec endB = d + db * end;
-    if (PointAgainstSegment(endB, w, da, wxa, r, first, foot)) {
+    const double j = end;
+    const LineView endB{wxa2, dxaWxa - j * nWxa, dxa2 - j * (2.0 * dxaN - j * nn), dDotA + j * ab, wDotA, aa};
+    if (PointAgainstCapsule(endB, d + db * j, w, da, r, true, first, foot)) {
       first.m_dU = foot;
-      first.m_dV = end;
+      first.m_dV = j;
     }
-    const Vec endA = da * end - d;
-    if (PointAgainstSegment(endA, -w, db, wxb, r, first, foot)) {
-      first.m_dU = end;
+    const LineView endA{wxb2, j * nWxb - dxbWxb, dxb2 - j * (2.0 * dxbN - j * nn), j * ab - dDotB, -wDotB, bb};
+    if (PointAgainstCapsule(endA, da * j - d, -w, db, r, false, first, foot)) {
+      first.m_dU = j;
       first.m_dV = foot;
     }
   }
-  for (int endA = 0; endA < 2; ++endA) {
-    for (int endB = 0; endB < 2; ++endB) {
-      if (PointAgainstPoint(d + db * endB - da * endA, w, r, first)) {
-        first.m_dU = endA;
-        first.m_dV = endB;
-      }
-    }
-  }
   if (!first.m_bFound) return false;
-  when = static_cast<float>(first.m_dTime);
+  const double t = first.Time();
+  when = static_cast<float>(t);
   u = static_cast<float>(first.m_dU);
   v = static_cast<float>(first.m_dV);
+  // From A's point to B's, `reach` long unless they touched at time 0.
+  const Vec between = d + w * t + db * first.m_dV - da * first.m_dU;
+  const double squared = between * between;
+  if (std::fabs(squared - r * r) <= 1e-6 * r * r) {
+    normal = (between * inverseReach).Float();
+  } else {
+    normal = squared > 0.0 ? (between * (1.0 / std::sqrt(squared))).Float() : NiPoint3::ZERO;
+  }
   return true;
 }
 
@@ -617,7 +714,21 @@ bool NiSphereCapsuleIntersect::FindCapsuleCapsule(float time, NiBoundingVolume& 
   // At time 0, unless the spheres around the two axes are apart.
   const NiPoint3 between = sb.PointAt(0.5f) - sa.PointAt(0.5f);
   const float bound = (0.5f * (sa.m_kDirection.Length() + sb.m_kDirection.Length()) + reach) * 1.0001f;
-  if (!(bound * bound < between.SqrLength())) {
+  const float gap = between.SqrLength();
+  const NiPoint3 w = velocityB - velocityA;
+  if (bound * bound < gap) {
+    // Apart at time 0: the spheres around the axes must come within reach
+    // of each other inside the interval (their closest approach).
+    const float qa = w.SqrLength();
+    const float qb = w * between;
+    const bool approach = qa > 0.0f && qb <= 0.0f &&
+                          (-qb <= qa * time ? qa * bound * bound >= qa * gap - qb * qb
+                                            : bound * bound >= gap + time * (qa * time + 2.0f * qb));
+    if (!approach) {
+      contactTime = NiContactTimeFinder::kNoTime;
+      return false;
+    }
+  } else {
     const float d = SqrDistSegmentSegment(sa, sb, ra, rb) / (reach * reach) - 1.0f;
     if (d <= 1.1920929e-7f) {
       const NiContactTimeFinder::Result result =
@@ -634,15 +745,13 @@ bool NiSphereCapsuleIntersect::FindCapsuleCapsule(float time, NiBoundingVolume& 
     }
   }
   float when = 0.0f;
-  if (velocityA == velocityB ||
-      !FirstSegmentContact(sa, sb, velocityB - velocityA, reach, time, when, ra, rb)) {
+  NiPoint3 normal;
+  if (velocityA == velocityB || !FirstSegmentContact(sa, sb, w, reach, time, when, ra, rb, normal)) {
     contactTime = NiContactTimeFinder::kNoTime;
     return false;
   }
   contactTime = when;
-  NiPoint3 normal;
-  RoundedContact(NiContactTimeFinder::CONTACT, when, sa.PointAt(ra), sb.PointAt(rb), ca.GetRadius(), velocityA,
-                 velocityB, point, normal);
+  point = sa.PointAt(ra) + velocityA * when + normal * ca.GetRadius();
   if (wantNormals) {
     normalA = normal;
     normalB = -normal;
