@@ -400,57 +400,157 @@ bool PointAgainstCapsule(const LineView& line, const Vec& x0, const Vec& w, cons
   return true;
 }
 
-// The first time in [0, time] at which the segments a0 + u dA and
-// b0 + v dB, B moving at w relative to A, come within `reach` of each
-// other, with the parameters u and v of the touching points: the two
-// interiors (whose lines keep their direction, so their distance changes
-// linearly and reaches `reach` before any other pair of points can), an
-// end of B against the capsule around A, or an end of A against the side
-// of the capsule around B.
-bool FirstSegmentContact(const NiLineSegment& a, const NiLineSegment& b, const NiPoint3& velocity, float reach,
-                         float time, float& when, float& u, float& v, NiPoint3& normal) {
-  const Vec da(a.m_kDirection);
-  const Vec db(b.m_kDirection);
-  const Vec d = Vec(b.m_kOrigin) - Vec(a.m_kOrigin);
-  const Vec w(velocity);
-  const double r = reach;
-  const double inverseReach = 1.0 / r;
-  const Vec n = da.Cross(db);
-  const double nn = n * n;
-  const double aa = da * da;
-  const double bb = db * db;
-  const double ab = da * db;
+// Two segments a0 + u dA and b0 + v dB, B moving at w relative to A, with
+// d = b0 - a0: they touch when the point d + t w comes within `reach` of
+// the parallelogram of the points u dA - v dB. These are the products the
+// contact needs.
+struct SegmentPair {
+  SegmentPair(const NiLineSegment& a, const NiLineSegment& b, const NiPoint3& velocity, float reach)
+      : m_kDA(a.m_kDirection),
+        m_kDB(b.m_kDirection),
+        m_kD(Vec(b.m_kOrigin) - Vec(a.m_kOrigin)),
+        m_kW(velocity),
+        m_kN(m_kDA.Cross(m_kDB)),
+        m_dR(reach),
+        m_dAA(m_kDA * m_kDA),
+        m_dBB(m_kDB * m_kDB),
+        m_dAB(m_kDA * m_kDB),
+        m_dNN(m_kN * m_kN) {}
+  Vec m_kDA;
+  Vec m_kDB;
+  Vec m_kD;
+  Vec m_kW;
+  Vec m_kN;  // dA x dB
+  double m_dR;
+  double m_dAA;
+  double m_dBB;
+  double m_dAB;
+  double m_dNN;
+};
+
+// Segments that cross at an angle, in the coordinates of the point
+// against the parallelogram: alpha along dA (the parameter u), beta along
+// -dB (the parameter v) and gamma along the unit normal, each linear in
+// time. The interiors meet when |gamma| closes to `reach` with both
+// parameters inside [0, 1], before any other pair of points can; an end
+// of B (beta 0 or 1) meets A's capsule, an end of A (alpha 0 or 1) the
+// side of B's, at a distance sqrt(gamma^2 + k (beta - end)^2) from that
+// edge's line.
+void CrossingSegmentContact(const SegmentPair& pair, FirstContact& first) {
+  const double aa = pair.m_dAA;
+  const double bb = pair.m_dBB;
+  const double ab = pair.m_dAB;
+  const double nn = pair.m_dNN;
+  const double r = pair.m_dR;
+  const double inverse = 1.0 / nn;
+  const double inverseLength = std::sqrt(inverse);
+  const double d1 = pair.m_kD * pair.m_kDA;
+  const double d2 = pair.m_kD * pair.m_kDB;
+  const double w1 = pair.m_kW * pair.m_kDA;
+  const double w2 = pair.m_kW * pair.m_kDB;
+  const double alpha0 = (bb * d1 - ab * d2) * inverse;
+  const double alpha1 = (bb * w1 - ab * w2) * inverse;
+  const double beta0 = (ab * d1 - aa * d2) * inverse;
+  const double beta1 = (ab * w1 - aa * w2) * inverse;
+  const double gamma0 = (pair.m_kD * pair.m_kN) * inverseLength;
+  const double gamma1 = (pair.m_kW * pair.m_kN) * inverseLength;
+  if (gamma0 * gamma0 > r * r && gamma0 * gamma1 < 0.0) {
+    const Root root{std::fabs(gamma0) - r, std::fabs(gamma1)};
+    const double u = alpha0 * root.m_dDen + alpha1 * root.m_dNum;
+    const double v = beta0 * root.m_dDen + beta1 * root.m_dNum;
+    if (first.Offer(root) && u >= 0.0 && u <= root.m_dDen && v >= 0.0 && v <= root.m_dDen) {
+      first.Keep(root);
+      first.m_dU = u / root.m_dDen;
+      first.m_dV = v / root.m_dDen;
+      return;
+    }
+  }
+  const double ww = pair.m_kW * pair.m_kW;
+  const double gg = gamma1 * gamma1;
+  const double gd = gamma0 * gamma1;
+  const double g0 = gamma0 * gamma0 - r * r;
+  const double kBeta = nn / aa;   // squared distance per unit of beta from a line along dA
+  const double kAlpha = nn / bb;  // and per unit of alpha from a line along dB
+  for (int end = 0; end < 2; ++end) {
+    const double j = end;
+    // End j of B against A's capsule: the foot along dA at the root.
+    const double b0 = beta0 - j;
+    Root root = FirstRoot(gg + kBeta * beta1 * beta1, gd + kBeta * b0 * beta1, g0 + kBeta * b0 * b0, first.m_kTime);
+    if (first.Offer(root)) {
+      const double num = root.m_dNum;
+      const double den = root.m_dDen;
+      const double foot = alpha0 * den + alpha1 * num - (b0 * den + beta1 * num) * (ab / aa);
+      if (foot >= 0.0 && foot <= den) {
+        first.Keep(root);
+        first.m_dU = foot / den;
+        first.m_dV = j;
+      } else {
+        // Beyond an end of A: the two ends' spheres.
+        const double i = foot < 0.0 ? 0.0 : 1.0;
+        const double a0 = alpha0 - i;
+        const Root corner = FirstRoot(ww, gd + aa * a0 * alpha1 + bb * b0 * beta1 - ab * (a0 * beta1 + b0 * alpha1),
+                                      g0 + aa * a0 * a0 + bb * b0 * b0 - 2.0 * ab * a0 * b0, first.m_kTime);
+        if (first.Offer(corner)) {
+          first.Keep(corner);
+          first.m_dU = i;
+          first.m_dV = j;
+        }
+      }
+    }
+    // End j of A against the side of B's capsule: the foot along dB.
+    const double a0 = alpha0 - j;
+    root = FirstRoot(gg + kAlpha * alpha1 * alpha1, gd + kAlpha * a0 * alpha1, g0 + kAlpha * a0 * a0, first.m_kTime);
+    if (first.Offer(root)) {
+      const double num = root.m_dNum;
+      const double den = root.m_dDen;
+      const double foot = beta0 * den + beta1 * num - (a0 * den + alpha1 * num) * (ab / bb);
+      if (foot >= 0.0 && foot <= den) {
+        first.Keep(root);
+        first.m_dU = j;
+        first.m_dV = foot / den;
+      }
+    }
+  }
+}
+
+// Segments that are parallel or nearly so, or of no length: an end of B
+// against the capsule around A, or an end of A against the side of the
+// capsule around B, each seen from the other's line (where the lines are
+// not quite parallel, the interiors first).
+void ParallelSegmentContact(const SegmentPair& pair, FirstContact& first) {
+  const Vec& da = pair.m_kDA;
+  const Vec& db = pair.m_kDB;
+  const Vec& d = pair.m_kD;
+  const Vec& w = pair.m_kW;
+  const Vec& n = pair.m_kN;
+  const double aa = pair.m_dAA;
+  const double bb = pair.m_dBB;
+  const double ab = pair.m_dAB;
+  const double nn = pair.m_dNN;
+  const double r = pair.m_dR;
   if (nn > 1e-12 * aa * bb) {
     // Apart along the common normal n and closing.
     const double gap = d * n;
     const double speed = w * n;
     if (gap * gap > r * r * nn && gap * speed < 0.0) {
-      const double length = std::sqrt(nn);
-      const double inverseLength = 1.0 / length;
-      const double num = std::fabs(gap) - r * length;
-      const double den = std::fabs(speed);
-      if (num <= time * den) {
-        // The feet on both lines at that time, times nn * den.
-        const double pa = (da * d) * den + (da * w) * num;
-        const double pb = (db * d) * den + (db * w) * num;
-        const double su = bb * pa - ab * pb;
-        const double sv = ab * pa - aa * pb;
-        const double scale = nn * den;
-        if (su >= 0.0 && su <= scale && sv >= 0.0 && sv <= scale) {
-          // The touching points lie on the common normal, `reach` apart.
-          when = static_cast<float>(num / den);
-          u = static_cast<float>(su / scale);
-          v = static_cast<float>(sv / scale);
-          normal = (n * (gap > 0.0 ? inverseLength : -inverseLength)).Float();
-          return true;
-        }
+      const Root root{std::fabs(gap) - r * std::sqrt(nn), std::fabs(speed)};
+      // The feet on both lines at that time, times nn and the denominator.
+      const double pa = (da * d) * root.m_dDen + (da * w) * root.m_dNum;
+      const double pb = (db * d) * root.m_dDen + (db * w) * root.m_dNum;
+      const double su = bb * pa - ab * pb;
+      const double sv = ab * pa - aa * pb;
+      const double scale = nn * root.m_dDen;
+      if (first.Offer(root) && su >= 0.0 && su <= scale && sv >= 0.0 && sv <= scale) {
+        first.Keep(root);
+        first.m_dU = su / scale;
+        first.m_dV = sv / scale;
+        return;
       }
     }
   }
   // An end j of B seen from A's line: (d + j dB) x dA = d x dA - j n; an
   // end i of A, moving at -w, seen from B's line: (i dA - d) x dB =
   // i n - d x dB.
-  FirstContact first(time);
   const Vec dxa = d.Cross(da);
   const Vec dxb = d.Cross(db);
   const Vec wxa = w.Cross(da);
@@ -483,16 +583,31 @@ bool FirstSegmentContact(const NiLineSegment& a, const NiLineSegment& b, const N
       first.m_dV = foot;
     }
   }
+}
+
+// The first time in [0, time] at which the segments come within `reach`
+// of each other, with the parameters u and v of the touching points and
+// the unit normal from A's point towards B's.
+bool FirstSegmentContact(const NiLineSegment& a, const NiLineSegment& b, const NiPoint3& velocity, float reach,
+                         float time, float& when, float& u, float& v, NiPoint3& normal) {
+  const SegmentPair pair(a, b, velocity, reach);
+  FirstContact first(time);
+  if (pair.m_dNN > 1e-6 * pair.m_dAA * pair.m_dBB) {
+    CrossingSegmentContact(pair, first);
+  } else {
+    ParallelSegmentContact(pair, first);
+  }
   if (!first.m_bFound) return false;
   const double t = first.Time();
   when = static_cast<float>(t);
   u = static_cast<float>(first.m_dU);
   v = static_cast<float>(first.m_dV);
   // From A's point to B's, `reach` long unless they touched at time 0.
-  const Vec between = d + w * t + db * first.m_dV - da * first.m_dU;
+  const Vec between = pair.m_kD + pair.m_kW * t + pair.m_kDB * first.m_dV - pair.m_kDA * first.m_dU;
   const double squared = between * between;
-  if (std::fabs(squared - r * r) <= 1e-6 * r * r) {
-    normal = (between * inverseReach).Float();
+  const double rr = pair.m_dR * pair.m_dR;
+  if (std::fabs(squared - rr) <= 1e-6 * rr) {
+    normal = (between * (1.0 / pair.m_dR)).Float();
   } else {
     normal = squared > 0.0 ? (between * (1.0 / std::sqrt(squared))).Float() : NiPoint3::ZERO;
   }
