@@ -198,7 +198,8 @@ struct TriangleAxis {
       : TriangleAxis(ProjectedRadius(box, axis), axis * offset, axis * e0, axis * e1, axis * w) {}
   // From the box's radius, the projections of the offset and the two
   // edges and the speed.
-  TriangleAxis(float radius, float offset, float e0, float e1, float speed) : m_fRadius(radius), m_fSpeed(speed) {
+  TriangleAxis(float radius, float offset, float e0, float e1, float speed)
+      : m_fRadius(radius), m_fSpeed(speed) {
     m_afP[0] = offset;
     m_afP[1] = offset + e0;
     m_afP[2] = offset + e1;

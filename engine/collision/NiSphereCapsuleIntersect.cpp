@@ -349,7 +349,8 @@ class TriangleSweep {
     if (PointAgainstPoint(m_kX0 - m_kE1, m_kW, r, first)) feature = 5;
     if (!first.m_bFound) return false;
     const float fu = static_cast<float>(u);
-    const float st[6][2] = {{fu, 0.0f}, {0.0f, fu}, {1.0f - fu, fu}, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
+    const float st[6][2] = {{fu, 0.0f},   {0.0f, fu},   {1.0f - fu, fu},
+                            {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}};
     when = static_cast<float>(first.Time());
     s = st[feature][0];
     t = st[feature][1];
@@ -475,7 +476,8 @@ void CrossingSegmentContact(const SegmentPair& pair, FirstContact& first) {
     const double j = end;
     // End j of B against A's capsule: the foot along dA at the root.
     const double b0 = beta0 - j;
-    Root root = FirstRoot(gg + kBeta * beta1 * beta1, gd + kBeta * b0 * beta1, g0 + kBeta * b0 * b0, first.m_kTime);
+    Root root =
+        FirstRoot(gg + kBeta * beta1 * beta1, gd + kBeta * b0 * beta1, g0 + kBeta * b0 * b0, first.m_kTime);
     if (first.Offer(root)) {
       const double num = root.m_dNum;
       const double den = root.m_dDen;
@@ -488,8 +490,9 @@ void CrossingSegmentContact(const SegmentPair& pair, FirstContact& first) {
         // Beyond an end of A: the two ends' spheres.
         const double i = foot < 0.0 ? 0.0 : 1.0;
         const double a0 = alpha0 - i;
-        const Root corner = FirstRoot(ww, gd + aa * a0 * alpha1 + bb * b0 * beta1 - ab * (a0 * beta1 + b0 * alpha1),
-                                      g0 + aa * a0 * a0 + bb * b0 * b0 - 2.0 * ab * a0 * b0, first.m_kTime);
+        const Root corner =
+            FirstRoot(ww, gd + aa * a0 * alpha1 + bb * b0 * beta1 - ab * (a0 * beta1 + b0 * alpha1),
+                      g0 + aa * a0 * a0 + bb * b0 * b0 - 2.0 * ab * a0 * b0, first.m_kTime);
         if (first.Offer(corner)) {
           first.Keep(corner);
           first.m_dU = i;
@@ -499,7 +502,8 @@ void CrossingSegmentContact(const SegmentPair& pair, FirstContact& first) {
     }
     // End j of A against the side of B's capsule: the foot along dB.
     const double a0 = alpha0 - j;
-    root = FirstRoot(gg + kAlpha * alpha1 * alpha1, gd + kAlpha * a0 * alpha1, g0 + kAlpha * a0 * a0, first.m_kTime);
+    root = FirstRoot(gg + kAlpha * alpha1 * alpha1, gd + kAlpha * a0 * alpha1, g0 + kAlpha * a0 * a0,
+                     first.m_kTime);
     if (first.Offer(root)) {
       const double num = root.m_dNum;
       const double den = root.m_dDen;
@@ -577,7 +581,8 @@ void ParallelSegmentContact(const SegmentPair& pair, FirstContact& first) {
       first.m_dU = foot;
       first.m_dV = j;
     }
-    const LineView endA{wxb2, j * nWxb - dxbWxb, dxb2 - j * (2.0 * dxbN - j * nn), j * ab - dDotB, -wDotB, bb};
+    const LineView endA{wxb2, j * nWxb - dxbWxb, dxb2 - j * (2.0 * dxbN - j * nn), j * ab - dDotB, -wDotB,
+                        bb};
     if (PointAgainstCapsule(endA, da * j - d, -w, db, r, false, first, foot)) {
       first.m_dU = j;
       first.m_dV = foot;
@@ -588,8 +593,8 @@ void ParallelSegmentContact(const SegmentPair& pair, FirstContact& first) {
 // The first time in [0, time] at which the segments come within `reach`
 // of each other, with the parameters u and v of the touching points and
 // the unit normal from A's point towards B's.
-bool FirstSegmentContact(const NiLineSegment& a, const NiLineSegment& b, const NiPoint3& velocity, float reach,
-                         float time, float& when, float& u, float& v, NiPoint3& normal) {
+bool FirstSegmentContact(const NiLineSegment& a, const NiLineSegment& b, const NiPoint3& velocity,
+                         float reach, float time, float& when, float& u, float& v, NiPoint3& normal) {
   const SegmentPair pair(a, b, velocity, reach);
   FirstContact first(time);
   if (pair.m_dNN > 1e-6 * pair.m_dAA * pair.m_dBB) {
@@ -850,8 +855,8 @@ bool NiSphereCapsuleIntersect::FindCapsuleCapsule(float time, NiBoundingVolume& 
           d <= -kTolerance ? NiContactTimeFinder::OVERLAPPING : NiContactTimeFinder::CONTACT;
       contactTime = 0.0f;
       NiPoint3 normal;
-      RoundedContact(result, 0.0f, sa.PointAt(ra), sb.PointAt(rb), ca.GetRadius(), velocityA, velocityB, point,
-                     normal);
+      RoundedContact(result, 0.0f, sa.PointAt(ra), sb.PointAt(rb), ca.GetRadius(), velocityA, velocityB,
+                     point, normal);
       if (wantNormals) {
         normalA = normal;
         normalB = -normal;

@@ -240,8 +240,8 @@ TEST(BoxPairs, NearlyParallelEdgesMeetAtTheMiddleOfAsEdge) {
   NiPoint3 point;
   NiPoint3 normalA;
   NiPoint3 normalB;
-  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, a, NiPoint3::ZERO, b, NiPoint3(0, -2, -2), time, point, true,
-                                              normalA, normalB));
+  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, a, NiPoint3::ZERO, b, NiPoint3(0, -2, -2), time, point,
+                                              true, normalA, normalB));
   EXPECT_NEAR(time, 0.5f, 1e-3f);
   // The middle of A's edge, not a point far along it.
   EXPECT_NEAR(point.x, 0.0f, 1e-6f);

@@ -198,7 +198,8 @@ TEST(CapsulePairs, FirstContactAgreesWithADenseWalk) {
     const Reference ref = FirstZero([&](float t) {
       float s = 0.0f;
       float u = 0.0f;
-      return std::sqrt(SqrDistSegmentSegment(Moved(a.GetSegment(), va, t), Moved(b.GetSegment(), vb, t), s, u)) -
+      return std::sqrt(
+                 SqrDistSegmentSegment(Moved(a.GetSegment(), va, t), Moved(b.GetSegment(), vb, t), s, u)) -
              reach;
     });
     const Contact c = Find(a, va, b, vb);
@@ -250,8 +251,8 @@ TEST(SpherePairs, TriangleFirstContactAgreesWithADenseWalk) {
       float u = 0.0f;
       const NiPoint3 shift = triangleVelocity * t;
       return std::sqrt(SqrDistPointTriangle(ball.GetCenter() + velocity * t,
-                                            NiEdgeTriangle::FromCorners(p0 + shift, p1 + shift, p2 + shift), s,
-                                            u)) -
+                                            NiEdgeTriangle::FromCorners(p0 + shift, p1 + shift, p2 + shift),
+                                            s, u)) -
              radius;
     };
     const Reference ref = FirstZero(gapAt);
@@ -259,8 +260,8 @@ TEST(SpherePairs, TriangleFirstContactAgreesWithADenseWalk) {
     NiPoint3 at;
     NiPoint3 normalSphere;
     NiPoint3 normalTriangle;
-    const bool hit = NiBoundingVolume::FindTriIntersect(1.0f, ball, velocity, p0, p1, p2, triangleVelocity, time,
-                                                        at, true, normalSphere, normalTriangle);
+    const bool hit = NiBoundingVolume::FindTriIntersect(1.0f, ball, velocity, p0, p1, p2, triangleVelocity,
+                                                        time, at, true, normalSphere, normalTriangle);
     if (ref.least > 1e-3f) {
       EXPECT_FALSE(hit) << i;
       ++misses;
@@ -276,8 +277,9 @@ TEST(SpherePairs, TriangleFirstContactAgreesWithADenseWalk) {
     const NiPoint3 shift = triangleVelocity * time;
     float s = 0.0f;
     float u = 0.0f;
-    EXPECT_NEAR(SqrDistPointTriangle(at, NiEdgeTriangle::FromCorners(p0 + shift, p1 + shift, p2 + shift), s, u),
-                0.0f, 2e-5f)
+    EXPECT_NEAR(
+        SqrDistPointTriangle(at, NiEdgeTriangle::FromCorners(p0 + shift, p1 + shift, p2 + shift), s, u), 0.0f,
+        2e-5f)
         << i;
     if (time > 0.0f) {
       EXPECT_NEAR((at - ball.GetCenter() - velocity * time).Length(), radius, 1e-3f) << i;
