@@ -227,15 +227,29 @@ float Sign(float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0
 
 // The axes across the relative motion v, on which the offset d0's
 // projection stays fixed: whether one keeps the boxes apart throughout.
-bool MotionAxesSeparate(const NiOrientedBox& boxA, const NiOrientedBox& boxB, const NiPoint3& v,
-                        const NiPoint3& d0) {
+// c[i][j] = Ai · Bj; every product is taken in the boxes' own coordinates,
+// where Ai x v has the two components of v across Ai.
+bool MotionAxesSeparate(const NiOrientedBox& boxA, const NiOrientedBox& boxB, const float c[3][3],
+                        const NiPoint3& v, const NiPoint3& d0) {
   const NiPoint3 w = v.Cross(d0);
-  for (const NiOrientedBox* box : {&boxA, &boxB}) {
-    for (int i = 0; i < 3; ++i) {
-      const NiPoint3 axis = box->m_akAxis[i].Cross(v);
-      const float r = ProjectedRadius(boxA, axis) + ProjectedRadius(boxB, axis);
-      if (r < std::fabs(box->m_akAxis[i] * w)) return true;
-    }
+  const NiPoint3* A = boxA.m_akAxis;
+  const NiPoint3* B = boxB.m_akAxis;
+  const float* ea = boxA.m_afExtent;
+  const float* eb = boxB.m_afExtent;
+  const float va[3] = {A[0] * v, A[1] * v, A[2] * v};
+  const float vb[3] = {B[0] * v, B[1] * v, B[2] * v};
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    // Ai x v: its own box sees (-v[i2], v[i1]) on axes i1 and i2; Bk sees
+    // c[i2][k] va[i1] - c[i1][k] va[i2].
+    float r = ea[i1] * std::fabs(va[i2]) + ea[i2] * std::fabs(va[i1]);
+    for (int k = 0; k < 3; ++k) r += eb[k] * std::fabs(c[i2][k] * va[i1] - c[i1][k] * va[i2]);
+    if (r < std::fabs(A[i] * w)) return true;
+    // Bi x v the same way, Ak seeing c[k][i2] vb[i1] - c[k][i1] vb[i2].
+    r = eb[i1] * std::fabs(vb[i2]) + eb[i2] * std::fabs(vb[i1]);
+    for (int k = 0; k < 3; ++k) r += ea[k] * std::fabs(c[k][i2] * vb[i1] - c[k][i1] * vb[i2]);
+    if (r < std::fabs(B[i] * w)) return true;
   }
   return false;
 }
@@ -261,12 +275,14 @@ bool NiBoxIntersect::TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
   for (int j = 0; j < 3; ++j) {
     if (separates(boxB.m_akAxis[j])) return false;
   }
+  float c[3][3];
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       if (separates(boxA.m_akAxis[i].Cross(boxB.m_akAxis[j]))) return false;
+      c[i][j] = boxA.m_akAxis[i] * boxB.m_akAxis[j];
     }
   }
-  return !MotionAxesSeparate(boxA, boxB, v, d0);
+  return !MotionAxesSeparate(boxA, boxB, c, v, d0);
 }
 
 namespace {
@@ -340,25 +356,30 @@ bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
   float side = 0.0f;
   // One axis: false when it separates over the whole interval; otherwise a
   // gap open at time 0 gives the time it closes.
+  // The closing time is time * gap / closing, both positive; it divides
+  // only when it is recorded.
   auto axis = [&](int number, float p0, float p1, float r) {
+    float gap;
+    float closing;
+    float axisSide;
     if (p0 > r) {
       if (p1 > r) return false;
-      const float tc = time * (r - p0) / (p1 - p0);
-      if (tc > t + kEpsilon) {
-        t = tc;
-        k = number;
-        side = 1.0f;
-        contactTime = t;
-      }
+      gap = p0 - r;
+      closing = p0 - p1;
+      axisSide = 1.0f;
     } else if (p0 < -r) {
       if (p1 < -r) return false;
-      const float tc = -time * (p0 + r) / (p1 - p0);
-      if (tc > t + kEpsilon) {
-        t = tc;
-        k = number;
-        side = -1.0f;
-        contactTime = t;
-      }
+      gap = -(p0 + r);
+      closing = p1 - p0;
+      axisSide = -1.0f;
+    } else {
+      return true;
+    }
+    if (time * gap > (t + kEpsilon) * closing) {
+      t = time * gap / closing;
+      k = number;
+      side = axisSide;
+      contactTime = t;
     }
     return true;
   };
@@ -384,7 +405,7 @@ bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
   }
   // Paths that only pass each other: an axis across the motion keeps the
   // boxes apart over the whole interval.
-  if (MotionAxesSeparate(boxA, boxB, w, d)) return false;
+  if (MotionAxesSeparate(boxA, boxB, c, w, d)) return false;
 
   NiPoint3 normal;
   if (k == 0) {
