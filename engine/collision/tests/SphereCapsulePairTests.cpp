@@ -59,6 +59,16 @@ NiLineSegment Moved(const NiLineSegment& segment, const NiPoint3& velocity, floa
   return NiLineSegment(segment.m_kOrigin + velocity * t, segment.m_kDirection);
 }
 
+// The distance between two segments. The segment distance measures a
+// zero-length first segment from the other one's origin only, so such a
+// segment goes second.
+float SegmentGap(const NiLineSegment& a, const NiLineSegment& b) {
+  float r0 = 0.0f;
+  float r1 = 0.0f;
+  return std::sqrt(a.m_kDirection == NiPoint3::ZERO ? SqrDistSegmentSegment(b, a, r0, r1)
+                                                    : SqrDistSegmentSegment(a, b, r0, r1));
+}
+
 }  // namespace
 
 TEST(SpherePairs, RestingApproachingAndCoincidentSpheres) {
@@ -181,26 +191,23 @@ TEST(CapsulePairs, FirstContactAgreesWithADenseWalk) {
     const float ra = size(random);
     const float rb = size(random);
     const NiPoint3 axisA = axis();
-    // Parallel axes, a capsule of no length (a sphere) and nearly
-    // parallel axes now and then.
+    // Parallel axes, capsules of no length (spheres) and nearly parallel
+    // axes now and then.
     NiPoint3 axisB = axis();
     if (i % 5 == 1) axisB = axisA * (i % 2 == 0 ? 1.0f : -1.0f);
     if (i % 5 == 3) {
       axisB = axisA + NiPoint3(0.0004f, -0.0003f, 0.0002f);
       axisB.Unitize();
     }
+    const float extentA = i % 11 == 5 ? ra : ra + size(random) * 2.0f;
     const float extentB = i % 7 == 2 ? rb : rb + size(random) * 2.0f;
-    NiCapsuleBV a(ra, ra + size(random) * 2.0f, point(), axisA);
+    NiCapsuleBV a(ra, extentA, point(), axisA);
     NiCapsuleBV b(rb, extentB, point(), axisB);
     const NiPoint3 va = point() * 2.0f;
     const NiPoint3 vb = point() * 2.0f;
     const float reach = ra + rb;
     const Reference ref = FirstZero([&](float t) {
-      float s = 0.0f;
-      float u = 0.0f;
-      return std::sqrt(
-                 SqrDistSegmentSegment(Moved(a.GetSegment(), va, t), Moved(b.GetSegment(), vb, t), s, u)) -
-             reach;
+      return SegmentGap(Moved(a.GetSegment(), va, t), Moved(b.GetSegment(), vb, t)) - reach;
     });
     const Contact c = Find(a, va, b, vb);
     if (ref.least > 1e-3f) {
