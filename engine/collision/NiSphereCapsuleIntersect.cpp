@@ -183,7 +183,7 @@ struct Root {
 // real root or a value that is not a number) or not before `limit`
 // (the value stays positive up to the limit when it is positive there and
 // still falling).
-Root FirstRoot(double a, double b, double c, const Root& limit) {
+inline Root FirstRoot(double a, double b, double c, const Root& limit) {
   if (c <= 0.0) return {0.0, 1.0};
   if (!(b < 0.0)) return {0.0, 0.0};
   const double q = b * b - a * c;
