@@ -284,9 +284,10 @@ class TriangleSweep {
     }
   }
 
-  // Whether the sphere lies wholly on one side of the plane (with a margin
-  // far below the single-precision distance), so it cannot touch the
-  // triangle at time 0.
+  // Whether the sphere lies wholly on one side of the plane, beyond a
+  // relative margin of 1e-5 that covers the rounding of the
+  // single-precision point distance, so it cannot touch the triangle at
+  // time 0.
   bool Apart() const { return std::fabs(m_dHeight) > m_dRadius * (1.0 + 1e-5); }
 
   // The plane rejection: wholly on one side and not moving towards the
