@@ -243,6 +243,52 @@ TEST_F(Lights, ExcludedNodesAreNotTold) {
   EXPECT_FALSE(light->IsUnaffectedNode(b));
 }
 
+// A file whose light excludes the nodes A, B and C in that order; their
+// link ids (3, 1, 2) are out of name order, so the order kept is the
+// file's and not the ids'.
+TEST_F(Lights, ExcludedNodesKeepTheirFileOrderThroughLoadAndSave) {
+  RawNifWriter writer(NiObjectStream::kCurrentVersion);
+  const std::uint16_t nodeClass = writer.AddClass("NiNode");
+  const std::uint16_t lightClass = writer.AddClass("NiPointLight");
+  Bytes root;
+  writer.ObjectNET(root, "root");
+  writer.AVObject(root, 0);
+  writer.Node(root, {1, 2, 3, 4});
+  writer.AddTopLevel(writer.AddObject(nodeClass, root));
+  for (const char* name : {"B", "C", "A"}) {
+    Bytes node;
+    writer.ObjectNET(node, name);
+    writer.AVObject(node, 0);
+    writer.Node(node, {});
+    writer.AddObject(nodeClass, node);
+  }
+  Bytes light;
+  writer.ObjectNET(light, "light");
+  writer.AVObject(light, 0);
+  writer.U8(light, 1);
+  writer.U32(light, 3);
+  for (std::int32_t id : {3, 1, 2}) writer.I32(light, id);
+  for (int i = 0; i < 10; ++i) writer.F32(light, 1.0f);  // dimmer, colours
+  for (int i = 0; i < 3; ++i) writer.F32(light, 0.0f);   // attenuation
+  writer.AddObject(lightClass, light);
+
+  auto excludedOf = [](const std::vector<NiObjectPtr>& loaded) -> NiPointLight* {
+    if (loaded.size() != 1) return nullptr;
+    auto* scene = NiDynamicCast<NiNode>(loaded[0].Get());
+    return scene != nullptr ? NiDynamicCast<NiPointLight>(scene->GetAt(3)) : nullptr;
+  };
+  std::vector<NiObjectPtr> loaded = SceneBuilder::Load(writer.Build());
+  NiPointLight* first = excludedOf(loaded);
+  ASSERT_NE(first, nullptr);
+  // Each resolved node goes to the head: the list runs backwards.
+  EXPECT_EQ(Names(first->GetUnaffectedNodeList()), (std::vector<std::string>{"C", "B", "A"}));
+  // Saved from the tail, the file holds A, B, C again, and so loads the same.
+  std::vector<NiObjectPtr> again = SceneBuilder::Load(SceneBuilder::Save({loaded[0]}));
+  NiPointLight* second = excludedOf(again);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Names(second->GetUnaffectedNodeList()), (std::vector<std::string>{"C", "B", "A"}));
+}
+
 // --- World data and the spot cone --------------------------------------------------------------
 
 TEST_F(Lights, WorldDirectionsFollowTheWorldRotation) {

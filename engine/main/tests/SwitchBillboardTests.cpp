@@ -120,6 +120,16 @@ TEST_F(SwitchAndBillboard, DetachingKeepsTheActiveIndexValid) {
   node->SetIndex(7);  // not checked when set
   EXPECT_EQ(node->GetIndex(), 7);
   EXPECT_EQ(node->GetActiveChild(), nullptr);
+
+  // The active child 0 detached by its index.
+  NiSwitchNodePtr first = new NiSwitchNode;
+  first->AttachChild(zero);
+  first->AttachChild(one);
+  first->SetIndex(0);
+  EXPECT_EQ(first->GetActiveChild(), zero);
+  first->DetachChildAt(0);
+  EXPECT_EQ(first->GetIndex(), -1);
+  EXPECT_EQ(first->GetActiveChild(), nullptr);
 }
 
 TEST_F(SwitchAndBillboard, LoadedSwitchNodesShowTheirIndexOnly) {
