@@ -73,29 +73,41 @@ NiNodePtr BuildScene() {
   return root;
 }
 
-// From the square's corner, looking along its diagonal, slightly down.
-NiCameraPtr BuildCamera() {
+// A camera at `from` looking at `at` with z up, a narrow perspective
+// frustum reaching 1,000 units.
+NiCameraPtr CameraLooking(const NiPoint3& from, const NiPoint3& at) {
   NiCameraPtr camera = new NiCamera;
-  camera->SetTranslate(NiPoint3(-20, -20, 60));
-  camera->TurnTowardsWorldPoint(NiPoint3(200, 200, 0), NiPoint3(0, 0, 1));
+  camera->SetTranslate(from);
+  camera->TurnTowardsWorldPoint(at, NiPoint3(0, 0, 1));
   camera->SetViewFrustum(NiViewFrustum(-0.3f, 0.3f, 0.225f, -0.225f, 1.0f, 1000.0f, false));
   camera->UpdateWorldData();
   return camera;
 }
 
-void BM_CullScene(benchmark::State& state) {
-  NiNodePtr scene = BuildScene();
-  NiCameraPtr camera = BuildCamera();
-  NiVisibleArray visible(kObjects);
+// From the square's corner, looking along its diagonal, slightly down.
+NiCameraPtr BuildCamera() { return CameraLooking(NiPoint3(-20, -20, 60), NiPoint3(200, 200, 0)); }
+
+void SetCounters(benchmark::State& state, std::uint32_t objects, std::uint32_t visible) {
+  state.counters["visible"] = static_cast<double>(visible);
+  state.counters["objects/s"] = benchmark::Counter(
+      static_cast<double>(objects) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Culls the scene of `objects` drawable objects again and again.
+void CullRepeatedly(benchmark::State& state, NiNode* scene, NiCamera* camera, std::uint32_t objects) {
+  NiVisibleArray visible(objects);
   Culler culler(&visible);
   for (auto _ : state) {
     visible.RemoveAll();
     culler.Cull(camera, scene, nullptr);
     benchmark::DoNotOptimize(visible.GetCount());
   }
-  state.counters["visible"] = static_cast<double>(visible.GetCount());
-  state.counters["objects/s"] = benchmark::Counter(
-      static_cast<double>(kObjects) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  SetCounters(state, objects, visible.GetCount());
+}
+
+void BM_CullScene(benchmark::State& state) {
+  NiNodePtr scene = BuildScene();
+  CullRepeatedly(state, scene, BuildCamera(), kObjects);
 }
 BENCHMARK(BM_CullScene);
 
@@ -116,9 +128,7 @@ void BM_CullAndDrawScene(benchmark::State& state) {
     renderer->EndFrame();
     renderer->DisplayFrame();
   }
-  state.counters["visible"] = static_cast<double>(drawn);
-  state.counters["objects/s"] = benchmark::Counter(
-      static_cast<double>(kObjects) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  SetCounters(state, kObjects, drawn);
 }
 BENCHMARK(BM_CullAndDrawScene);
 
@@ -163,28 +173,11 @@ NiNodePtr BuildGrid(std::uint32_t groups) {
 }
 
 // From beyond one corner of the grid, looking across it, slightly down.
-NiCameraPtr BuildGridCamera() {
-  NiCameraPtr camera = new NiCamera;
-  camera->SetTranslate(NiPoint3(-30, -30, 80));
-  camera->TurnTowardsWorldPoint(NiPoint3(300, 300, 0), NiPoint3(0, 0, 1));
-  camera->SetViewFrustum(NiViewFrustum(-0.3f, 0.3f, 0.225f, -0.225f, 1.0f, 1000.0f, false));
-  camera->UpdateWorldData();
-  return camera;
-}
+NiCameraPtr BuildGridCamera() { return CameraLooking(NiPoint3(-30, -30, 80), NiPoint3(300, 300, 0)); }
 
 void BM_CullTenThousand(benchmark::State& state) {
   NiNodePtr scene = BuildGrid(static_cast<std::uint32_t>(state.range(0)));
-  NiCameraPtr camera = BuildGridCamera();
-  NiVisibleArray visible(kTenThousand);
-  Culler culler(&visible);
-  for (auto _ : state) {
-    visible.RemoveAll();
-    culler.Cull(camera, scene, nullptr);
-    benchmark::DoNotOptimize(visible.GetCount());
-  }
-  state.counters["visible"] = static_cast<double>(visible.GetCount());
-  state.counters["objects/s"] = benchmark::Counter(
-      static_cast<double>(kTenThousand) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  CullRepeatedly(state, scene, BuildGridCamera(), kTenThousand);
 }
 BENCHMARK(BM_CullTenThousand)->ArgName("groups")->Arg(1)->Arg(100);
 
@@ -219,9 +212,7 @@ void BM_FlatPlaneLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(visible.GetCount());
   }
-  state.counters["visible"] = static_cast<double>(visible.GetCount());
-  state.counters["objects/s"] = benchmark::Counter(
-      static_cast<double>(kTenThousand) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  SetCounters(state, kTenThousand, visible.GetCount());
 }
 BENCHMARK(BM_FlatPlaneLoop);
 
