@@ -1,5 +1,8 @@
 #include "game/item/cltItemTableLoader.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "game/attack/AttackTypeTables.h"
 #include "game/item/ItemCodeTables.h"
 #include "game/item/cltItemManager.h"
@@ -107,17 +110,18 @@ int cltItemTableLoader::Run() {
 
   // What a row starts from, made once: whatever the table does not give
   // stays 0; both group bytes are 1.
-  cltItemTableReader::RowRecord blankRecord;
-  blankRecord.type = type_;
-  blankRecord.categoryCode = layout_.categoryCode;
-  blankRecord.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
-  blankRecord.requirement =
+  blankRecord_.type = type_;
+  blankRecord_.categoryCode = layout_.categoryCode;
+  blankRecord_.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
+  blankRecord_.requirement =
       cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
 
   int added = 0;
+  cltItemTableReader::RowRecord record;
+  static_assert(std::is_trivially_copyable_v<cltItemTableReader::RowRecord>);
   while (reader_.NextRow()) {
     if (!RowInRange()) continue;
-    cltItemTableReader::RowRecord record = blankRecord;
+    std::memcpy(&record, &blankRecord_, sizeof(record));
     bool hero = false;
     for (const std::size_t i : recordColumns_) {
       const cltItemColumn& column = layout_.columns[i];

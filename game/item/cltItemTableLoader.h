@@ -47,6 +47,8 @@ class cltItemTableLoader {
   const cltItemTableLayout& layout_;
   cltItemTableReader reader_;
   std::vector<Cell> cells_;
+  // What every row's record starts from.
+  cltItemTableReader::RowRecord blankRecord_;
   std::uint64_t heroMask_ = 0;
   std::uint64_t fixedMask_ = 0;
   // The columns whose value is range-checked, and the class columns with

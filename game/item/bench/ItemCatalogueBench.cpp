@@ -51,30 +51,60 @@ const std::string& TablePath() {
   return path;
 }
 
-std::unique_ptr<cltItemManager> LoadCatalogue() {
+// An empty catalogue (made with its own tables, which the data root of the
+// run does not hold).
+std::unique_ptr<cltItemManager> EmptyCatalogue() {
   ItemDataServices services;
   services.errorLog = "/dev/null";
-  auto manager = std::make_unique<cltItemManager>(services);
-  manager->RegisterItemTypes();
-  cltItemTableLoader::Load(*manager, TablePath(), itemtest::kFixtureType, itemtest::kFixtureLayout);
-  manager->ParseMaterialLists();
+  return std::make_unique<cltItemManager>(services);
+}
+
+// The item types, the table's rows and the material pass.
+void RegisterRows(cltItemManager& manager) {
+  manager.RegisterItemTypes();
+  cltItemTableLoader::Load(manager, TablePath(), itemtest::kFixtureType, itemtest::kFixtureLayout);
+  manager.ParseMaterialLists();
+}
+
+std::unique_ptr<cltItemManager> LoadCatalogue() {
+  auto manager = EmptyCatalogue();
+  RegisterRows(*manager);
   return manager;
 }
 
 // Registering the rows: the loading procedure, the records and the
-// material pass.
+// material pass. Making the empty catalogue and releasing the full one
+// are not part of it.
 void BM_RegisterRowsThroughTheLoader(benchmark::State& state) {
   for (auto _ : state) {
-    auto manager = LoadCatalogue();
+    state.PauseTiming();
+    auto manager = EmptyCatalogue();
+    state.ResumeTiming();
+    RegisterRows(*manager);
     benchmark::DoNotOptimize(manager->GetItemCount());
     if (manager->GetItemCount() != 5499) state.SkipWithError("not every row was registered");
-    state.PauseTiming();  // the catalogue's release is not part of the load
+    state.PauseTiming();
     manager.reset();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5499);
 }
 BENCHMARK(BM_RegisterRowsThroughTheLoader)->Unit(benchmark::kMillisecond);
+
+// The same with the making of the empty catalogue (its index tables and
+// the look-up of its own tables) counted in.
+void BM_MakeAndLoadCatalogue(benchmark::State& state) {
+  for (auto _ : state) {
+    auto manager = LoadCatalogue();
+    benchmark::DoNotOptimize(manager->GetItemCount());
+    if (manager->GetItemCount() != 5499) state.SkipWithError("not every row was registered");
+    state.PauseTiming();
+    manager.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5499);
+}
+BENCHMARK(BM_MakeAndLoadCatalogue)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same file read by the table reader alone, every row
 // converted into the same 17 cells.
