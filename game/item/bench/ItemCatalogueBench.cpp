@@ -146,6 +146,12 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Bytes the allocator has handed out, the blocks it maps apart included.
+std::size_t HeapBytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 // The memory a loaded full catalogue keeps, measured once at start in the
 // fresh process: heap bytes in use and resident growth while it is built
 // (the table file is made first, so neither counts it).
@@ -156,11 +162,11 @@ struct CatalogueMemory {
 
 CatalogueMemory MeasureCatalogue() {
   TablePath();
-  const std::size_t heapBefore = mallinfo2().uordblks;
+  const std::size_t heapBefore = HeapBytesInUse();
   const long residentBefore = ResidentKiB();
   auto manager = LoadCatalogue();
   CatalogueMemory memory;
-  memory.heapKiB = static_cast<double>(mallinfo2().uordblks - heapBefore) / 1024.0;
+  memory.heapKiB = static_cast<double>(HeapBytesInUse() - heapBefore) / 1024.0;
   memory.residentKiB = static_cast<double>(ResidentKiB() - residentBefore);
   return memory;
 }
