@@ -51,7 +51,7 @@ TEST_F(ItemInfoTest, MaterialTexts) {
       {u"", {}},
       // What a term leaves behind carries over to the next one.
       {u"100(3)7+101(2)", {{100, 3}, {101, 72}}},  // the count goes on after ")"
-      {u"10+1(2)", {{101, 2}}},                     // "+" does not clear the unique
+      {u"10+1(2)", {{101, 2}}},                    // "+" does not clear the unique
       {u"100(3)+101(2)3)", {{100, 3}, {101, 2}, {101, 3}}},
       {u"100(3)+)", {{100, 3}}},
       {u"000000100(3)", {{100, 3}}},
