@@ -1,7 +1,7 @@
 // The item catalogue: a full-size item table (5499 rows, the catalogue's
 // capacity) registered through the common loading procedure with the
 // material pass, next to a bare table-reader load of the same file with
-// the same column binding; the resident memory of a loaded catalogue; and
+// every cell converted; the resident memory of a loaded catalogue; and
 // lookups by unique.
 #include <benchmark/benchmark.h>
 
