@@ -72,14 +72,14 @@ std::unique_ptr<cltItemManager> LoadCatalogue() {
   return manager;
 }
 
-// Registering the rows: the loading procedure, the records and the
-// material pass. Making the empty catalogue and releasing the full one
-// are not part of it.
-void BM_RegisterRowsThroughTheLoader(benchmark::State& state) {
+// Registering the rows into an empty catalogue; the making of that
+// catalogue (its index tables and the look-up of its own tables) counts
+// only when `countMaking` is set. Releasing the full one never counts.
+void RegisterRowsTimed(benchmark::State& state, bool countMaking) {
   for (auto _ : state) {
-    state.PauseTiming();
+    if (!countMaking) state.PauseTiming();
     auto manager = EmptyCatalogue();
-    state.ResumeTiming();
+    if (!countMaking) state.ResumeTiming();
     RegisterRows(*manager);
     benchmark::DoNotOptimize(manager->GetItemCount());
     if (manager->GetItemCount() != 5499) state.SkipWithError("not every row was registered");
@@ -89,21 +89,13 @@ void BM_RegisterRowsThroughTheLoader(benchmark::State& state) {
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5499);
 }
+
+// The loading procedure, the records and the material pass.
+void BM_RegisterRowsThroughTheLoader(benchmark::State& state) { RegisterRowsTimed(state, false); }
 BENCHMARK(BM_RegisterRowsThroughTheLoader)->Unit(benchmark::kMillisecond);
 
-// The same with the making of the empty catalogue (its index tables and
-// the look-up of its own tables) counted in.
-void BM_MakeAndLoadCatalogue(benchmark::State& state) {
-  for (auto _ : state) {
-    auto manager = LoadCatalogue();
-    benchmark::DoNotOptimize(manager->GetItemCount());
-    if (manager->GetItemCount() != 5499) state.SkipWithError("not every row was registered");
-    state.PauseTiming();
-    manager.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5499);
-}
+// The same with the making of the empty catalogue counted in.
+void BM_MakeAndLoadCatalogue(benchmark::State& state) { RegisterRowsTimed(state, true); }
 BENCHMARK(BM_MakeAndLoadCatalogue)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same file read by the table reader alone, every row
