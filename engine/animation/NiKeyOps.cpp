@@ -835,34 +835,11 @@ bool InsertKeyOf(float time, NiKey*& keys, std::uint32_t& count) {
 // Registration of one kind from its policy.
 namespace {
 
-template <std::uint32_t Content>
-struct ContentValue;
-template <>
-struct ContentValue<KEY_FLOAT> {
-  using V = float;
-};
-template <>
-struct ContentValue<KEY_POS> {
-  using V = NiPoint3;
-};
-template <>
-struct ContentValue<KEY_ROT> {
-  using V = NiQuaternion;
-};
-template <>
-struct ContentValue<KEY_COLOR> {
-  using V = NiColorA;
-};
-template <>
-struct ContentValue<KEY_BOOL> {
-  using V = std::uint8_t;
-};
-
 template <typename P>
 void InterpolateOf(float u, const NiKey* k0, const NiKey* k1, void* out) {
   using K = typename P::K;
   NiKeyInterpolate::Value(u, At<K>(k0, 0), At<K>(k1, 0),
-                          *static_cast<typename ContentValue<P::kContent>::V*>(out));
+                          *static_cast<typename ValueOf<P::kContent>::V*>(out));
 }
 
 template <typename P, bool Position = false>

@@ -1,6 +1,7 @@
 #include "engine/animation/NiKeySearch.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -99,65 +100,56 @@ NI_KEY_SEARCH_INLINE bool TryKind(float time, const NiKey* keys, std::uint32_t c
   return true;
 }
 
+// The stored record types of each content by key type (void where the
+// content has no such type).
+template <typename LinearKey, typename BezierKey, typename TCBKey, typename StepKey>
+struct Kinds {
+  using Linear = LinearKey;
+  using Bezier = BezierKey;
+  using TCB = TCBKey;
+  using Step = StepKey;
+};
+template <typename V>
+struct KindsOf;
+template <>
+struct KindsOf<float> : Kinds<NiKeyFloatLinear, NiKeyFloatBezier, NiKeyFloatTCB, NiKeyFloatStep> {};
+template <>
+struct KindsOf<NiPoint3> : Kinds<NiKeyPosLinear, NiKeyPosBezier, NiKeyPosTCB, NiKeyPosStep> {};
+template <>
+struct KindsOf<NiQuaternion> : Kinds<NiKeyRotLinear, NiKeyRotBezier, NiKeyRotTCB, NiKeyRotStep> {};
+template <>
+struct KindsOf<NiColorA> : Kinds<NiKeyColorLinear, void, void, NiKeyColorStep> {};
+template <>
+struct KindsOf<std::uint8_t> : Kinds<void, void, void, NiKeyBoolStep> {};
+
+template <typename K, typename V>
+NI_KEY_SEARCH_INLINE bool TryKindIfAny(float time, const NiKey* keys, std::uint32_t count,
+                                       std::uint32_t& resume, std::uint8_t size, V& out) {
+  if constexpr (std::is_void_v<K>) {
+    return false;
+  } else {
+    return TryKind<K>(time, keys, count, resume, size, out);
+  }
+}
+
+// One dispatch on the key type per search; false for the base kinds and
+// for a stride that is not the kind's own.
+template <typename V>
 NI_KEY_SEARCH_INLINE bool CachedByKind(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                                       std::uint32_t& resume, std::uint8_t size, float& out) {
+                                       std::uint32_t& resume, std::uint8_t size, V& out) {
+  using Of = KindsOf<V>;
   switch (type) {
     case INTERP_LINEAR:
-      return TryKind<NiKeyFloatLinear>(time, keys, count, resume, size, out);
+      return TryKindIfAny<typename Of::Linear>(time, keys, count, resume, size, out);
     case INTERP_BEZIER:
-      return TryKind<NiKeyFloatBezier>(time, keys, count, resume, size, out);
+      return TryKindIfAny<typename Of::Bezier>(time, keys, count, resume, size, out);
     case INTERP_TCB:
-      return TryKind<NiKeyFloatTCB>(time, keys, count, resume, size, out);
+      return TryKindIfAny<typename Of::TCB>(time, keys, count, resume, size, out);
     case INTERP_STEP:
-      return TryKind<NiKeyFloatStep>(time, keys, count, resume, size, out);
+      return TryKindIfAny<typename Of::Step>(time, keys, count, resume, size, out);
     default:
       return false;
   }
-}
-NI_KEY_SEARCH_INLINE bool CachedByKind(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                                       std::uint32_t& resume, std::uint8_t size, NiPoint3& out) {
-  switch (type) {
-    case INTERP_LINEAR:
-      return TryKind<NiKeyPosLinear>(time, keys, count, resume, size, out);
-    case INTERP_BEZIER:
-      return TryKind<NiKeyPosBezier>(time, keys, count, resume, size, out);
-    case INTERP_TCB:
-      return TryKind<NiKeyPosTCB>(time, keys, count, resume, size, out);
-    case INTERP_STEP:
-      return TryKind<NiKeyPosStep>(time, keys, count, resume, size, out);
-    default:
-      return false;
-  }
-}
-NI_KEY_SEARCH_INLINE bool CachedByKind(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                                       std::uint32_t& resume, std::uint8_t size, NiQuaternion& out) {
-  switch (type) {
-    case INTERP_LINEAR:
-      return TryKind<NiKeyRotLinear>(time, keys, count, resume, size, out);
-    case INTERP_BEZIER:
-      return TryKind<NiKeyRotBezier>(time, keys, count, resume, size, out);
-    case INTERP_TCB:
-      return TryKind<NiKeyRotTCB>(time, keys, count, resume, size, out);
-    case INTERP_STEP:
-      return TryKind<NiKeyRotStep>(time, keys, count, resume, size, out);
-    default:
-      return false;
-  }
-}
-NI_KEY_SEARCH_INLINE bool CachedByKind(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                                       std::uint32_t& resume, std::uint8_t size, NiColorA& out) {
-  switch (type) {
-    case INTERP_LINEAR:
-      return TryKind<NiKeyColorLinear>(time, keys, count, resume, size, out);
-    case INTERP_STEP:
-      return TryKind<NiKeyColorStep>(time, keys, count, resume, size, out);
-    default:
-      return false;
-  }
-}
-NI_KEY_SEARCH_INLINE bool CachedByKind(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
-                                       std::uint32_t& resume, std::uint8_t size, std::uint8_t& out) {
-  return type == INTERP_STEP && TryKind<NiKeyBoolStep>(time, keys, count, resume, size, out);
 }
 
 template <typename V>
