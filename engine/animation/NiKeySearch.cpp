@@ -429,6 +429,10 @@ NiQuaternion NiKeySearch::InterpolateEuler(float time, const NiKeyRotEuler* key)
     for (int a = 0; a < 3; ++a) {
       auto& axis = const_cast<NiEulerAxis&>(key->m_akAxis[a]);
       if (axis.m_uiNumKeys == 0 || axis.m_pkKeys == nullptr) continue;
+      // Curves of two keys or more take the kind's own search at once.
+      if (axis.m_uiNumKeys >= 2 && CachedByKind(time, axis.m_pkKeys, axis.m_eType, axis.m_uiNumKeys,
+                                                axis.m_uiLastIndex, axis.m_ucKeySize, angles[a]))
+        continue;
       Cached(KEY_FLOAT, time, axis.m_pkKeys, axis.m_eType, axis.m_uiNumKeys, axis.m_uiLastIndex,
              axis.m_ucKeySize, angles[a]);
     }
