@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/animation/NiKeyInterpolate.h"
 #include "engine/animation/NiKeySearch.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
@@ -153,9 +154,6 @@ struct FloatLinear {
       if (At<K>(keys, i).m_fValue != At<K>(keys, 0).m_fValue) return false;
     return true;
   }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    *static_cast<float*>(out) = NiKeySearch::Lerp(u, At<K>(k0, 0).m_fValue, At<K>(k1, 0).m_fValue);
-  }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     const float y0 = At<K>(keys, i).m_fValue;
     *static_cast<float*>(s0) = y0;
@@ -171,9 +169,6 @@ struct FloatLinear {
 struct FloatStep : FloatLinear {
   using K = NiKeyFloatStep;
   static constexpr std::uint32_t kType = INTERP_STEP;
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    *static_cast<float*>(out) = u < 1.0f ? At<K>(k0, 0).m_fValue : At<K>(k1, 0).m_fValue;
-  }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     *static_cast<float*>(s0) = At<K>(keys, i).m_fValue;
     *static_cast<float*>(s1) = 0.0f;
@@ -212,11 +207,6 @@ struct FloatBezier {
       if (k.m_fValue != first.m_fValue || k.m_fInTan != 0.0f || k.m_fOutTan != 0.0f) return false;
     }
     return true;
-  }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    const K& a = At<K>(k0, 0);
-    const K& b = At<K>(k1, 0);
-    *static_cast<float*>(out) = NiKeySearch::Hermite(u, a.m_fValue, a.m_fOutTan, b.m_fValue, b.m_fInTan);
   }
   static void Terms(float y0, float out0, float y1, float in1, void* s0, void* s1, void* s2, void* s3) {
     const float delta = y1 - y0;
@@ -285,11 +275,6 @@ struct FloatTCB {
     }
     return true;
   }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    const K& a = At<K>(k0, 0);
-    const K& b = At<K>(k1, 0);
-    *static_cast<float*>(out) = NiKeySearch::Hermite(u, a.m_fValue, a.m_fOutTan, b.m_fValue, b.m_fInTan);
-  }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     const K& a = At<K>(keys, i);
     const K& b = At<K>(keys, i + 1);
@@ -344,11 +329,6 @@ struct PosLinear {
       if (At<K>(keys, i).m_kValue != At<K>(keys, 0).m_kValue) return false;
     return true;
   }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    const NiPoint3& a = At<K>(k0, 0).m_kValue;
-    const NiPoint3& b = At<K>(k1, 0).m_kValue;
-    *static_cast<NiPoint3*>(out) = a * (1.0f - u) + b * u;
-  }
   static void D1(float, const NiKey* k0, const NiKey* k1, void* out) {
     *static_cast<NiPoint3*>(out) = At<K>(k1, 0).m_kValue - At<K>(k0, 0).m_kValue;
   }
@@ -371,9 +351,6 @@ struct PosLinear {
 struct PosStep : PosLinear {
   using K = NiKeyPosStep;
   static constexpr std::uint32_t kType = INTERP_STEP;
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    *static_cast<NiPoint3*>(out) = u < 1.0f ? At<K>(k0, 0).m_kValue : At<K>(k1, 0).m_kValue;
-  }
   static void D1(float, const NiKey* k0, const NiKey* k1, void* out) {
     *static_cast<NiPoint3*>(out) = At<K>(k0, 0).m_kValue - At<K>(k1, 0).m_kValue;
   }
@@ -398,10 +375,6 @@ void CubicABFromTangents(NiKey* keys, std::uint32_t n) {
 
 template <typename K>
 struct PosCubic {
-  static void Interp(float u, const NiKey* k0, const NiKey*, void* out) {
-    const K& a = At<K>(k0, 0);
-    *static_cast<NiPoint3*>(out) = a.m_kValue + (a.m_kOutTan + (a.m_kA + a.m_kB * u) * u) * u;
-  }
   static void D1(float u, const NiKey* k0, const NiKey*, void* out) {
     const K& a = At<K>(k0, 0);
     *static_cast<NiPoint3*>(out) = a.m_kOutTan + (a.m_kA * 2.0f + a.m_kB * (3.0f * u)) * u;
@@ -586,9 +559,6 @@ struct RotLinear : RotCommon<NiKeyRotLinear> {
   static constexpr std::uint32_t kStored = 20;
   static constexpr std::uint32_t kContent = KEY_ROT, kType = INTERP_LINEAR;
   static bool Equal(const NiKey* a, const NiKey* b) { return RotBase::Equal(a, b); }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    *static_cast<NiQuaternion*>(out) = NiQuaternion::Slerp(u, At<K>(k0, 0).m_kValue, At<K>(k1, 0).m_kValue);
-  }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     *static_cast<NiQuaternion*>(s0) = At<K>(keys, i).m_kValue;
     *static_cast<NiQuaternion*>(s1) = At<K>(keys, i + 1).m_kValue;
@@ -606,9 +576,6 @@ struct RotStep : RotCommon<NiKeyRotStep> {
   static constexpr std::uint32_t kStored = 20;
   static constexpr std::uint32_t kContent = KEY_ROT, kType = INTERP_STEP;
   static bool Equal(const NiKey* a, const NiKey* b) { return RotBase::Equal(a, b); }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    *static_cast<NiQuaternion*>(out) = u < 1.0f ? At<K>(k0, 0).m_kValue : At<K>(k1, 0).m_kValue;
-  }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     for (void* s : {s0, s1, s2, s3}) *static_cast<NiQuaternion*>(s) = At<K>(keys, i).m_kValue;
   }
@@ -623,12 +590,6 @@ struct RotBezier : RotCommon<NiKeyRotBezier> {
   static constexpr std::uint32_t kStored = 20;
   static constexpr std::uint32_t kContent = KEY_ROT, kType = INTERP_BEZIER;
   static bool Equal(const NiKey* a, const NiKey* b) { return RotBase::Equal(a, b); }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    const K& a = At<K>(k0, 0);
-    const K& b = At<K>(k1, 0);
-    *static_cast<NiQuaternion*>(out) =
-        NiQuaternion::Squad(u, a.m_kValue, a.m_kIntermediate, b.m_kIntermediate, b.m_kValue);
-  }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     const K& a = At<K>(keys, i);
     const K& b = At<K>(keys, i + 1);
@@ -681,11 +642,6 @@ struct RotTCB : RotCommon<NiKeyRotTCB> {
       if (k.m_kValue != q || k.m_kA != q || k.m_kB != q) return false;
     }
     return true;
-  }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    const K& a = At<K>(k0, 0);
-    const K& b = At<K>(k1, 0);
-    *static_cast<NiQuaternion*>(out) = NiQuaternion::Squad(u, a.m_kValue, a.m_kA, b.m_kB, b.m_kValue);
   }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     const K& a = At<K>(keys, i);
@@ -750,13 +706,6 @@ struct ColorLinear {
       if (At<K>(keys, i).m_kValue != At<K>(keys, 0).m_kValue) return false;
     return true;
   }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    const NiColorA& a = At<K>(k0, 0).m_kValue;
-    const NiColorA& b = At<K>(k1, 0).m_kValue;
-    const float v = 1.0f - u;
-    *static_cast<NiColorA*>(out) =
-        NiColorA(v * a.r + u * b.r, v * a.g + u * b.g, v * a.b + u * b.b, v * a.a + u * b.a);
-  }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     *static_cast<NiColorA*>(s0) = At<K>(keys, i).m_kValue;
     *static_cast<NiColorA*>(s1) = Sub(At<K>(keys, i + 1).m_kValue, At<K>(keys, i).m_kValue);
@@ -770,9 +719,6 @@ struct ColorLinear {
 struct ColorStep : ColorLinear {
   using K = NiKeyColorStep;
   static constexpr std::uint32_t kType = INTERP_STEP;
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    *static_cast<NiColorA*>(out) = u < 1.0f ? At<K>(k0, 0).m_kValue : At<K>(k1, 0).m_kValue;
-  }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     *static_cast<NiColorA*>(s0) = At<K>(keys, i).m_kValue;
     for (void* s : {s1, s2, s3}) *static_cast<NiColorA*>(s) = NiColorA(0, 0, 0, 0);
@@ -807,9 +753,6 @@ struct BoolStep {
     for (std::uint32_t i = 1; i < n; ++i)
       if (At<K>(keys, i).m_ucValue != At<K>(keys, 0).m_ucValue) return false;
     return true;
-  }
-  static void Interp(float u, const NiKey* k0, const NiKey* k1, void* out) {
-    *static_cast<std::uint8_t*>(out) = u < 1.0f ? At<K>(k0, 0).m_ucValue : At<K>(k1, 0).m_ucValue;
   }
   static void Seg(const NiKey* keys, std::uint32_t, std::uint32_t i, void* s0, void* s1, void* s2, void* s3) {
     *static_cast<float*>(s0) = At<K>(keys, i).m_ucValue != 0 ? 1.0f : 0.0f;
@@ -892,6 +835,13 @@ bool InsertKeyOf(float time, NiKey*& keys, std::uint32_t& count) {
 // Registration of one kind from its policy.
 namespace {
 
+template <typename P>
+void InterpolateOf(float u, const NiKey* k0, const NiKey* k1, void* out) {
+  using K = typename P::K;
+  NiKeyInterpolate::Value(u, At<K>(k0, 0), At<K>(k1, 0),
+                          *static_cast<typename ValueOf<P::kContent>::V*>(out));
+}
+
 template <typename P, bool Position = false>
 void FillRow() {
   const std::uint32_t i = NiKeyOps::Index(P::kContent, P::kType);
@@ -905,7 +855,7 @@ void FillRow() {
   NiKeyOps::ms_apfnCopyKey[i] = &CopyKeyOf<K>;
   NiKeyOps::ms_apfnSaveArray[i] = &SaveArrayOf<P>;
   NiKeyOps::ms_apfnKeysEqual[i] = &P::Equal;
-  NiKeyOps::ms_apfnInterpolate[i] = &P::Interp;
+  NiKeyOps::ms_apfnInterpolate[i] = &InterpolateOf<P>;
   NiKeyOps::ms_apfnLoadArray[i] = &LoadArrayOf<P>;
   if constexpr (P::kContent != KEY_COLOR) NiKeyOps::ms_apfnComputeDerived[i] = &P::Derived;
   if constexpr (Position) {

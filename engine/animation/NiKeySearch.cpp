@@ -1,6 +1,7 @@
 #include "engine/animation/NiKeySearch.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -33,6 +34,124 @@ std::uint8_t DefaultValue<std::uint8_t>() {
   return NiKeyOps::ms_ucDefaultBool;
 }
 
+#if defined(__GNUC__)
+#define NI_KEY_SEARCH_INLINE inline __attribute__((always_inline))
+#else
+#define NI_KEY_SEARCH_INLINE inline
+#endif
+
+// The forward walk of the search from key r + 1, four keys per step while
+// they last: the first key n whose time is at or after the time, or count
+// when the time lies after every key.
+template <typename K>
+NI_KEY_SEARCH_INLINE std::uint32_t WalkForward(const K* k, std::uint32_t count, std::uint32_t r, float time) {
+  std::uint32_t n = r + 1;
+  while (n + 3 < count) {
+    if (time <= k[n].m_fTime) return n;
+    if (time <= k[n + 1].m_fTime) return n + 1;
+    if (time <= k[n + 2].m_fTime) return n + 2;
+    if (time <= k[n + 3].m_fTime) return n + 3;
+    n += 4;
+  }
+  for (; n < count; ++n) {
+    if (time <= k[n].m_fTime) return n;
+  }
+  return count;
+}
+
+// The search with the kind known (count >= 2): the records are indexed by
+// their own type and the segment's value is computed inline. A time inside
+// the segment found last time takes the short path.
+template <typename K, typename V>
+NI_KEY_SEARCH_INLINE void CachedKind(float time, const NiKey* keys, std::uint32_t count,
+                                     std::uint32_t& resume, V& out) {
+  const K* k = static_cast<const K*>(keys);
+  std::uint32_t r = resume < count ? resume : 0;
+  std::uint32_t n = r + 1;
+  if (!(r < count - 1 && !(k[r].m_fTime > time) && time <= k[n].m_fTime)) {
+    if (k[r].m_fTime > time) r = 0;
+    n = WalkForward(k, count, r, time);
+    if (n == count) {
+      // After the last key: its value, without reading past the array.
+      resume = count - 1;
+      out = ValueAt<V>(&k[count - 1]);
+      return;
+    }
+  }
+  resume = n - 1;
+  const K& k0 = k[n - 1];
+  const K& k1 = k[n];
+  const float span = k1.m_fTime - k0.m_fTime;
+  if (span == 0.0f) {
+    // Two keys at one time: a step to the later key.
+    out = ValueAt<V>(&k1);
+    return;
+  }
+  NiKeyInterpolate::Value((time - k0.m_fTime) / span, k0, k1, out);
+}
+
+// The kind's search when the caller's stride is the kind's own; false
+// leaves the call to the search through the tables.
+template <typename K, typename V>
+NI_KEY_SEARCH_INLINE bool TryKind(float time, const NiKey* keys, std::uint32_t count, std::uint32_t& resume,
+                                  std::uint8_t size, V& out) {
+  if (size != sizeof(K)) return false;
+  CachedKind<K>(time, keys, count, resume, out);
+  return true;
+}
+
+// The stored record types of each content by key type (void where the
+// content has no such type).
+template <typename LinearKey, typename BezierKey, typename TCBKey, typename StepKey>
+struct Kinds {
+  using Linear = LinearKey;
+  using Bezier = BezierKey;
+  using TCB = TCBKey;
+  using Step = StepKey;
+};
+template <typename V>
+struct KindsOf;
+template <>
+struct KindsOf<float> : Kinds<NiKeyFloatLinear, NiKeyFloatBezier, NiKeyFloatTCB, NiKeyFloatStep> {};
+template <>
+struct KindsOf<NiPoint3> : Kinds<NiKeyPosLinear, NiKeyPosBezier, NiKeyPosTCB, NiKeyPosStep> {};
+template <>
+struct KindsOf<NiQuaternion> : Kinds<NiKeyRotLinear, NiKeyRotBezier, NiKeyRotTCB, NiKeyRotStep> {};
+template <>
+struct KindsOf<NiColorA> : Kinds<NiKeyColorLinear, void, void, NiKeyColorStep> {};
+template <>
+struct KindsOf<std::uint8_t> : Kinds<void, void, void, NiKeyBoolStep> {};
+
+template <typename K, typename V>
+NI_KEY_SEARCH_INLINE bool TryKindIfAny(float time, const NiKey* keys, std::uint32_t count,
+                                       std::uint32_t& resume, std::uint8_t size, V& out) {
+  if constexpr (std::is_void_v<K>) {
+    return false;
+  } else {
+    return TryKind<K>(time, keys, count, resume, size, out);
+  }
+}
+
+// One dispatch on the key type per search; false for the base kinds and
+// for a stride that is not the kind's own.
+template <typename V>
+NI_KEY_SEARCH_INLINE bool CachedByKind(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
+                                       std::uint32_t& resume, std::uint8_t size, V& out) {
+  using Of = KindsOf<V>;
+  switch (type) {
+    case INTERP_LINEAR:
+      return TryKindIfAny<typename Of::Linear>(time, keys, count, resume, size, out);
+    case INTERP_BEZIER:
+      return TryKindIfAny<typename Of::Bezier>(time, keys, count, resume, size, out);
+    case INTERP_TCB:
+      return TryKindIfAny<typename Of::TCB>(time, keys, count, resume, size, out);
+    case INTERP_STEP:
+      return TryKindIfAny<typename Of::Step>(time, keys, count, resume, size, out);
+    default:
+      return false;
+  }
+}
+
 template <typename V>
 void Cached(std::uint32_t content, float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
             std::uint32_t& resume, std::uint8_t size, V& out) {
@@ -47,6 +166,7 @@ void Cached(std::uint32_t content, float time, const NiKey* keys, NiKeyType type
     out = ValueAt<V>(keys);
     return;
   }
+  if (CachedByKind(time, keys, type, count, resume, size, out)) return;
   std::uint32_t r = resume < count ? resume : 0;
   if (NiKeyAt(keys, r, size)->m_fTime > time) r = 0;
   std::uint32_t n = r + 1;
@@ -275,7 +395,24 @@ void NiKeySearch::InterpolateRotation(float time, const NiKey* keys, NiKeyType t
     out = ValueAt<NiQuaternion>(k1);
     return;
   }
-  NiKeyOps::ms_apfnInterpolate[NiKeyOps::Index(KEY_ROT, type)]((time - k0->m_fTime) / span, k0, k1, &out);
+  const float u = (time - k0->m_fTime) / span;
+  switch (size == NiKeyOps::KeySize(KEY_ROT, type) ? type : INTERP_NONE) {
+    case INTERP_LINEAR:
+      NiKeyInterpolate::Value(u, *static_cast<const NiKeyRotLinear*>(k0),
+                              *static_cast<const NiKeyRotLinear*>(k1), out);
+      return;
+    case INTERP_BEZIER:
+      NiKeyInterpolate::Value(u, *static_cast<const NiKeyRotBezier*>(k0),
+                              *static_cast<const NiKeyRotBezier*>(k1), out);
+      return;
+    case INTERP_TCB:
+      NiKeyInterpolate::Value(u, *static_cast<const NiKeyRotTCB*>(k0), *static_cast<const NiKeyRotTCB*>(k1),
+                              out);
+      return;
+    default:
+      NiKeyOps::ms_apfnInterpolate[NiKeyOps::Index(KEY_ROT, type)](u, k0, k1, &out);
+      return;
+  }
 }
 
 NiQuaternion NiKeySearch::EulerToQuaternion(float x, float y, float z) {
@@ -292,6 +429,10 @@ NiQuaternion NiKeySearch::InterpolateEuler(float time, const NiKeyRotEuler* key)
     for (int a = 0; a < 3; ++a) {
       auto& axis = const_cast<NiEulerAxis&>(key->m_akAxis[a]);
       if (axis.m_uiNumKeys == 0 || axis.m_pkKeys == nullptr) continue;
+      // Curves of two keys or more take the kind's own search at once.
+      if (axis.m_uiNumKeys >= 2 && CachedByKind(time, axis.m_pkKeys, axis.m_eType, axis.m_uiNumKeys,
+                                                axis.m_uiLastIndex, axis.m_ucKeySize, angles[a]))
+        continue;
       Cached(KEY_FLOAT, time, axis.m_pkKeys, axis.m_eType, axis.m_uiNumKeys, axis.m_uiLastIndex,
              axis.m_ucKeySize, angles[a]);
     }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/animation/NiAnimationKey.h"
+#include "engine/animation/NiKeyInterpolate.h"
 #include "engine/animation/NiKeyOps.h"
 
 class NiKeySearch {
@@ -63,10 +64,9 @@ class NiKeySearch {
                               NiPoint3& tangent, NiPoint3& normal, NiPoint3& binormal, float& curvature);
 
   static float Hermite(float u, float y0, float out0, float y1, float in1) {
-    const float delta = y1 - y0;
-    return y0 + u * (out0 + u * ((3.0f * delta - (in1 + 2.0f * out0)) + u * (out0 + in1 - 2.0f * delta)));
+    return NiKeyInterpolate::Hermite(u, y0, out0, y1, in1);
   }
-  static float Lerp(float u, float a, float b) { return (1.0f - u) * a + u * b; }
+  static float Lerp(float u, float a, float b) { return NiKeyInterpolate::Lerp(u, a, b); }
   // qz * qy * qx from the three angles (radians).
   static NiQuaternion EulerToQuaternion(float x, float y, float z);
   static void SplitBezierTangents(float previousValue, float previousTime, float& previousOut,

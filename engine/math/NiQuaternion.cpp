@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/math/NiStaticValues.h"
+#include "engine/math/NiQuaternionBlend.h"
 #include "engine/system/NiMemObject.h"
 #include "engine/system/NiValueStream.h"
 
@@ -19,45 +19,6 @@ float ClampedAcos(float w) {
   return std::acos(w);
 }
 
-#if defined(__GNUC__)
-#define NI_QUAT_INLINE inline __attribute__((always_inline))
-#else
-#define NI_QUAT_INLINE inline
-#endif
-
-// The scale that the approximate normalisation applies to a quaternion of
-// squared length n: one Newton step from a linear first guess, a second
-// below one limit and a third below another.
-NI_QUAT_INLINE float FastNormalizeScale(float n) {
-  const float c = NiStaticValues::ms_fQuatReferenceLength;
-  const float k0 = NiStaticValues::ms_fQuatNormalizeScale;
-  const float k1 = NiStaticValues::ms_fQuatNormalizeSlope;
-  float t = (n - c) * k1 + k0;
-  if (n <= NiStaticValues::ms_fQuatSecondStepLimit) {
-    t = t * (k0 + k1 * (n * t * t - c));
-    if (n <= NiStaticValues::ms_fQuatThirdStepLimit) t = t * (k0 + k1 * (n * t * t - c));
-  }
-  return t;
-}
-
-// The fast spherical interpolation written out in registers: a corrected
-// parameter for the linear blend of p and q, then the approximate
-// normalisation.
-NI_QUAT_INLINE NiQuaternion SlerpInline(float t, const NiQuaternion& p, const NiQuaternion& q) {
-  const float d = NiQuaternion::Dot(p, q);
-  const float f = 1.0f - 0.8227968811988831f * d;
-  const float k = 0.5854921936988831f * f * f;
-  const bool lower = t <= 0.5f;
-  const float s = lower ? t : 1.0f - t;
-  const float corrected = s * (1.0f + k * (2.0f * s * s - 3.0f * s + 1.0f));
-  const float adjusted = lower ? corrected : 1.0f - corrected;
-  const float w = p.m_fW + adjusted * (q.m_fW - p.m_fW);
-  const float x = p.m_fX + adjusted * (q.m_fX - p.m_fX);
-  const float y = p.m_fY + adjusted * (q.m_fY - p.m_fY);
-  const float z = p.m_fZ + adjusted * (q.m_fZ - p.m_fZ);
-  const float scale = FastNormalizeScale(w * w + x * x + y * y + z * z);
-  return {w * scale, x * scale, y * scale, z * scale};
-}
 }  // namespace
 
 NiQuaternion NiQuaternion::operator*(const NiQuaternion& q) const {
@@ -76,7 +37,7 @@ void NiQuaternion::Normalize() {
 }
 
 void NiQuaternion::FastNormalize() {
-  const float t = FastNormalizeScale(Dot(*this, *this));
+  const float t = NiQuaternionBlend::NormalizeScale(Dot(*this, *this));
   m_fW *= t;
   m_fX *= t;
   m_fY *= t;
@@ -138,18 +99,16 @@ void NiQuaternion::FromRotation(const NiMatrix3& rotation) {
 }
 
 NiQuaternion NiQuaternion::Slerp(float t, const NiQuaternion& p, const NiQuaternion& q) {
-  return SlerpInline(t, p, q);
+  return NiQuaternionBlend::Slerp(t, p, q);
 }
 
 void NiQuaternion::Slerp(float t, const NiQuaternion& p, const NiQuaternion& q, NiQuaternion* result) {
-  *result = SlerpInline(t, p, q);
+  *result = NiQuaternionBlend::Slerp(t, p, q);
 }
 
 NiQuaternion NiQuaternion::Squad(float t, const NiQuaternion& p, const NiQuaternion& a, const NiQuaternion& b,
                                  const NiQuaternion& q) {
-  const NiQuaternion outer = SlerpInline(t, p, q);
-  const NiQuaternion inner = SlerpInline(t, a, b);
-  return SlerpInline(2.0f * t * (1.0f - t), outer, inner);
+  return NiQuaternionBlend::Squad(t, p, a, b, q);
 }
 
 NiQuaternion NiQuaternion::Intermediate(const NiQuaternion& q0, const NiQuaternion& q1,

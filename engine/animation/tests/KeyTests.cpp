@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 #include <vector>
 
 #include "engine/animation/NiKeyOps.h"
@@ -108,6 +111,191 @@ TEST(KeySearch, EqualTimesStepToTheLaterKeyWithoutInfOrNaN) {
   EXPECT_FLOAT_EQ(value, 7.0f);
   NiKeyOps::FreeArray(KEY_FLOAT, INTERP_LINEAR, pair);
   NiKeyOps::FreeArray(KEY_FLOAT, INTERP_LINEAR, keys);
+}
+
+// The search as plainly as it can be written: a one-key-at-a-time walk from
+// the resume index, then the kind's entry of the operation table.
+template <typename V>
+void ReferenceCached(std::uint32_t content, float time, const NiKey* keys, NiKeyType type,
+                     std::uint32_t count, std::uint32_t& resume, std::uint8_t size, V& out) {
+  auto value = [&](std::uint32_t i) {
+    V v;
+    std::memcpy(&v, reinterpret_cast<const char*>(NiKeyAt(keys, i, size)) + sizeof(float), sizeof(V));
+    return v;
+  };
+  if (count == 1) {
+    out = value(0);
+    return;
+  }
+  std::uint32_t r = resume < count ? resume : 0;
+  if (NiKeyAt(keys, r, size)->m_fTime > time) r = 0;
+  std::uint32_t n = r + 1;
+  while (n < count && time > NiKeyAt(keys, n, size)->m_fTime) ++n;
+  if (n == count) {
+    resume = count - 1;
+    out = value(count - 1);
+    return;
+  }
+  resume = n - 1;
+  const NiKey* k0 = NiKeyAt(keys, n - 1, size);
+  const NiKey* k1 = NiKeyAt(keys, n, size);
+  if (k1->m_fTime == k0->m_fTime) {
+    out = value(n);
+    return;
+  }
+  NiKeyOps::ms_apfnInterpolate[NiKeyOps::Index(content, type)](
+      (time - k0->m_fTime) / (k1->m_fTime - k0->m_fTime), k0, k1, &out);
+}
+
+// The rotation search of the interpolators, written plainly.
+void ReferenceRotation(float time, const NiKey* keys, NiKeyType type, std::uint32_t count,
+                       std::uint32_t& resume, std::uint8_t size, NiQuaternion& out) {
+  std::uint32_t r = resume < count ? resume : 0;
+  if (time < NiKeyAt(keys, r, size)->m_fTime) r = 0;
+  while (r < count - 1 && time > NiKeyAt(keys, r + 1, size)->m_fTime) ++r;
+  resume = r;
+  const NiKey* k0 = NiKeyAt(keys, r, size);
+  if (r == count - 1) {
+    out = static_cast<const NiKeyRot*>(k0)->m_kValue;
+    return;
+  }
+  const NiKey* k1 = NiKeyAt(keys, r + 1, size);
+  if (k1->m_fTime == k0->m_fTime) {
+    out = static_cast<const NiKeyRot*>(k1)->m_kValue;
+    return;
+  }
+  NiKeyOps::ms_apfnInterpolate[NiKeyOps::Index(KEY_ROT, type)](
+      (time - k0->m_fTime) / (k1->m_fTime - k0->m_fTime), k0, k1, &out);
+}
+
+// Far outside the keys the rotation cubics run off to infinity; both sides
+// must then give the same infinity.
+void ExpectClose(float a, float b) {
+  if (std::isinf(b)) {
+    EXPECT_EQ(a, b);
+  } else {
+    EXPECT_NEAR(a, b, 1e-6f * std::max(1.0f, std::fabs(b)));
+  }
+}
+void ExpectClose(const NiPoint3& a, const NiPoint3& b) {
+  ExpectClose(a.x, b.x);
+  ExpectClose(a.y, b.y);
+  ExpectClose(a.z, b.z);
+}
+void ExpectClose(const NiQuaternion& a, const NiQuaternion& b) {
+  ExpectClose(a.m_fW, b.m_fW);
+  ExpectClose(a.m_fX, b.m_fX);
+  ExpectClose(a.m_fY, b.m_fY);
+  ExpectClose(a.m_fZ, b.m_fZ);
+}
+void ExpectClose(const NiColorA& a, const NiColorA& b) {
+  ExpectClose(a.r, b.r);
+  ExpectClose(a.g, b.g);
+  ExpectClose(a.b, b.b);
+  ExpectClose(a.a, b.a);
+}
+void ExpectClose(std::uint8_t a, std::uint8_t b) { EXPECT_EQ(a, b); }
+
+// A curve of every stored kind with uneven spacing, two keys at one time and
+// tangents or tension where the kind has them; derived fields computed.
+NiKey* MakeCurve(std::uint32_t content, NiKeyType type, std::uint32_t count) {
+  static constexpr float kTimes[] = {0.0f, 0.5f, 1.25f, 1.25f, 2.0f, 3.5f, 4.0f, 6.0f, 7.0f};
+  const std::uint8_t size = NiKeyOps::KeySize(content, type);
+  NiKey* keys = NiKeyOps::ms_apfnCreateArray[NiKeyOps::Index(content, type)](count);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    NiKey* key = NiKeyAt(keys, i, size);
+    key->m_fTime = kTimes[i];
+    auto* f = reinterpret_cast<float*>(reinterpret_cast<char*>(key) + sizeof(float));
+    const float x = static_cast<float>((i * 5 + 3) % 7) - 2.5f;
+    switch (content) {
+      case KEY_FLOAT:
+        f[0] = x;
+        if (type == INTERP_BEZIER) f[1] = f[2] = 0.5f * x;               // in, out
+        if (type == INTERP_TCB) f[1] = 0.2f, f[2] = -0.3f, f[3] = 0.1f;  // tension, continuity, bias
+        break;
+      case KEY_POS:
+        f[0] = x, f[1] = -2.0f * x, f[2] = 0.25f * x;
+        if (type == INTERP_BEZIER)
+          for (int c = 3; c < 9; ++c) f[c] = 0.1f * static_cast<float>(c) * x;
+        if (type == INTERP_TCB) f[3] = 0.2f, f[4] = -0.3f, f[5] = 0.1f;
+        break;
+      case KEY_ROT: {
+        NiQuaternion q;
+        q.FromAngleAxis(0.7f * x, NiPoint3(0.6f, 0.0f, 0.8f));
+        std::memcpy(f, &q, sizeof(q));
+        if (type == INTERP_TCB) f[4] = 0.2f, f[5] = -0.3f, f[6] = 0.1f;
+        break;
+      }
+      case KEY_COLOR:
+        f[0] = x, f[1] = 0.5f * x, f[2] = -x, f[3] = 1.0f;
+        break;
+      default:
+        *reinterpret_cast<std::uint8_t*>(f) = static_cast<std::uint8_t>(i & 1);
+        break;
+    }
+  }
+  if (NiKeyOps::ms_apfnComputeDerived[NiKeyOps::Index(content, type)] != nullptr)
+    NiKeyOps::ms_apfnComputeDerived[NiKeyOps::Index(content, type)](keys, count, size);
+  return keys;
+}
+
+// Forward play in small steps, every key time exactly, jumps back and
+// forth, times before and after the keys, and a resume index out of range.
+std::vector<float> SearchTimes() {
+  std::vector<float> times;
+  for (int i = 0; i <= 180; ++i) times.push_back(-1.0f + 0.05f * static_cast<float>(i));
+  for (float t : {0.0f, 0.5f, 1.25f, 2.0f, 3.5f, 4.0f, 6.0f, 7.0f, 7.5f}) times.push_back(t);
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 200; ++i) {
+    seed = seed * 1664525u + 1013904223u;
+    times.push_back(-1.0f + 9.0f * static_cast<float>(seed >> 8) / 16777216.0f);
+  }
+  return times;
+}
+
+template <typename V>
+void CheckSearch(std::uint32_t content, NiKeyType type) {
+  const std::uint8_t size = NiKeyOps::KeySize(content, type);
+  for (const std::uint32_t count : {1u, 2u, 5u, 9u}) {
+    NiKey* keys = MakeCurve(content, type, count);
+    std::uint32_t resume = 0xFFFFFFFFu, expectedResume = 0xFFFFFFFFu;
+    for (const float t : SearchTimes()) {
+      SCOPED_TRACE(testing::Message()
+                   << "content " << content << " type " << type << " count " << count << " t " << t);
+      V value{}, expected{};
+      NiKeySearch::InterpolateCached(t, keys, type, count, resume, size, value);
+      ReferenceCached(content, t, keys, type, count, expectedResume, size, expected);
+      ExpectClose(value, expected);
+      if (count > 1) {
+        EXPECT_EQ(resume, expectedResume);
+      }
+    }
+    if constexpr (std::is_same_v<V, NiQuaternion>) {
+      if (count > 1) {
+        std::uint32_t rotationResume = 0, expectedRotationResume = 0;
+        for (const float t : SearchTimes()) {
+          SCOPED_TRACE(testing::Message()
+                       << "rotation search type " << type << " count " << count << " t " << t);
+          NiQuaternion value, expected;
+          NiKeySearch::InterpolateRotation(t, keys, type, count, rotationResume, size, value);
+          ReferenceRotation(t, keys, type, count, expectedRotationResume, size, expected);
+          ExpectClose(value, expected);
+          EXPECT_EQ(rotationResume, expectedRotationResume);
+        }
+      }
+    }
+    NiKeyOps::FreeArray(content, type, keys, count);
+  }
+}
+
+TEST(KeySearch, EveryStoredKindMatchesThePlainSearchThroughTheTables) {
+  for (NiKeyType type : {INTERP_LINEAR, INTERP_BEZIER, INTERP_TCB, INTERP_STEP}) {
+    CheckSearch<float>(KEY_FLOAT, type);
+    CheckSearch<NiPoint3>(KEY_POS, type);
+    CheckSearch<NiQuaternion>(KEY_ROT, type);
+  }
+  for (NiKeyType type : {INTERP_LINEAR, INTERP_STEP}) CheckSearch<NiColorA>(KEY_COLOR, type);
+  CheckSearch<std::uint8_t>(KEY_BOOL, INTERP_STEP);
 }
 
 TEST(KeySearch, SegmentAtAKeyTimeDependsOnTheType) {
