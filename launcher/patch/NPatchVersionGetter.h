@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "launcher/patch/ITZNetIOCP.h"
 #include "launcher/patch/NPatchInfo.h"
+#include "net/ITZNetIOCP.h"
 #include "net/ITZPerson.h"
 #include "net/ITZSessionPool.h"
 #include "net/ITZSessionTable.h"

@@ -27,14 +27,37 @@ struct Operation {
   std::uint32_t bufferCount;
   ITZWinsock::IoRecord* record;
   ITZWinsock::CompletionRoutine routine;
-  const ThreadToken* owner;
+  const ThreadToken* owner;  // null for an operation of a port
+  const void* port;
+  std::uintptr_t key;
+  int wakeFd;
+};
+
+struct Binding {
+  int fd;
+  const void* port;
+  std::uintptr_t key;
+  int wakeFd;
 };
 
 struct Registry {
   std::mutex lock;
   std::vector<Operation> operations;
+  std::vector<Binding> bindings;
   std::uint64_t nextId = 1;
 };
+
+void Wake(int fd) {
+  const char byte = 1;
+  // A full pipe already holds a wake-up.
+  [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+}
+
+void Drain(int fd) {
+  char bytes[64];
+  while (::read(fd, bytes, sizeof bytes) > 0) {
+  }
+}
 
 // Never destroyed: threads may end (and purge their entries) during exit.
 Registry& TheRegistry() {
@@ -109,11 +132,25 @@ int ITZPendingIo::Post(ITZWinsock::SocketHandle socket, bool isSend, ITZWinsock:
   op.record = record;
   op.routine = routine;
   op.owner = &t_token;
+  op.port = nullptr;
+  op.key = 0;
+  op.wakeFd = -1;
   Registry& registry = TheRegistry();
   {
     std::lock_guard<std::mutex> guard(registry.lock);
+    if (routine == nullptr) {
+      for (const Binding& binding : registry.bindings) {
+        if (binding.fd != op.fd) continue;
+        op.owner = nullptr;
+        op.port = binding.port;
+        op.key = binding.key;
+        op.wakeFd = binding.wakeFd;
+        break;
+      }
+    }
     op.id = registry.nextId++;
     registry.operations.push_back(op);
+    if (op.port != nullptr) Wake(op.wakeFd);
   }
   ITZSocketApi::SetLastError(ITZWinsock::kErrIoPending);
   return ITZWinsock::kSocketError;
@@ -125,8 +162,11 @@ int ITZPendingIo::CloseSocket(ITZWinsock::SocketHandle socket) {
   // Under the lock, so no operation of this descriptor is carried out after
   // it is closed and the number perhaps handed to a new socket.
   for (Operation& op : registry.operations) {
-    if (op.fd == socket) op.aborted = true;
+    if (op.fd != socket) continue;
+    op.aborted = true;
+    if (op.port != nullptr) Wake(op.wakeFd);
   }
+  std::erase_if(registry.bindings, [socket](const Binding& binding) { return binding.fd == socket; });
   const int result = ::close(static_cast<int>(socket));
   if (result != 0) {
     ITZSocketApi::SetLastError(ITZPosixErrors::FromErrno(errno));
@@ -192,4 +232,72 @@ void ITZPendingIo::Wait(std::uint32_t milliseconds) {
   for (const Completion& done : completions) {
     if (done.routine != nullptr) done.routine(done.error, done.bytes, done.record, 0);
   }
+}
+
+void ITZPendingIo::Bind(ITZWinsock::SocketHandle socket, const void* port, std::uintptr_t key, int wakeFd) {
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> guard(registry.lock);
+  const int fd = static_cast<int>(socket);
+  std::erase_if(registry.bindings, [fd](const Binding& binding) { return binding.fd == fd; });
+  registry.bindings.push_back(Binding{fd, port, key, wakeFd});
+}
+
+void ITZPendingIo::WaitPort(const void* port, int wakeRead, std::vector<PortCompletion>& done) {
+  Registry& registry = TheRegistry();
+  std::vector<pollfd> fds{pollfd{wakeRead, POLLIN, 0}};
+  std::vector<std::uint64_t> ids{0};
+  bool abortedWaiting = false;
+  {
+    std::lock_guard<std::mutex> guard(registry.lock);
+    for (const Operation& op : registry.operations) {
+      if (op.port != port) continue;
+      if (op.aborted) {
+        abortedWaiting = true;
+        continue;
+      }
+      fds.push_back(pollfd{op.fd, static_cast<short>(op.isSend ? POLLOUT : POLLIN), 0});
+      ids.push_back(op.id);
+    }
+  }
+  int ready = ::poll(fds.data(), fds.size(), abortedWaiting ? 0 : -1);
+  if (ready < 0) ready = 0;  // interrupted: the caller waits again
+  if (fds[0].revents != 0) Drain(wakeRead);
+  if (ready == 0 && !abortedWaiting) return;
+
+  std::lock_guard<std::mutex> guard(registry.lock);
+  auto& ops = registry.operations;
+  for (std::size_t i = 0; i < ops.size();) {
+    Operation& op = ops[i];
+    if (op.port != port) {
+      ++i;
+      continue;
+    }
+    if (op.aborted) {
+      done.push_back(PortCompletion{static_cast<std::uint32_t>(ITZWinsock::kErrOperationAborted), 0, op.key,
+                                    op.record});
+      ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    bool signalled = false;
+    for (std::size_t k = 1; k < ids.size(); ++k) {
+      if (ids[k] == op.id) {
+        signalled = fds[k].revents != 0;
+        break;
+      }
+    }
+    Completion result{};
+    if (signalled && Perform(op, result)) {
+      done.push_back(PortCompletion{result.error, result.bytes, op.key, op.record});
+      ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    ++i;
+  }
+}
+
+void ITZPendingIo::Unbind(const void* port) {
+  Registry& registry = TheRegistry();
+  std::lock_guard<std::mutex> guard(registry.lock);
+  std::erase_if(registry.operations, [port](const Operation& op) { return op.port == port; });
+  std::erase_if(registry.bindings, [port](const Binding& binding) { return binding.port == port; });
 }
