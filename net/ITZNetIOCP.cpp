@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "net/ITZObjectContainer.h"
-#include "net/ITZObjectPtr.h"
 #include "net/ITZSession.h"
 #include "net/ITZSessionIo.h"
 #include "net/ITZSessionTable.h"
@@ -85,23 +83,14 @@ void ITZNetIOCP::ManagerThread() {
 }
 
 void ITZNetIOCP::ManagerPass(bool stopping) {
-  ITZObjectContainer* pointers = table_->Pointers();
-  if (pointers == nullptr || pointers->ActiveList() == nullptr) return;
-  // The pointer list does not change after the pool was made.
-  for (ITZObject* object = pointers->ActiveList()->Head(); object != nullptr; object = object->next) {
-    ITZSession* session = static_cast<ITZObjectPtr*>(object)->Session();
-    if (session == nullptr) continue;
-    if (stopping) {
-      session->CloseLocked();
-      continue;
-    }
+  table_->ForEachLinked(stopping, [this](ITZSession* session) {
     const std::int32_t state = session->GetState();
     const auto sinceAttach = static_cast<std::int32_t>(ITZSession::Now() - session->AttachTime());
     if (TakenIntoUse(session) && state != ITZSession::kEstablished &&
         sinceAttach > static_cast<std::int32_t>(kEstablishTimeMs)) {
       session->SetState(ITZSession::kIdle);
       table_->CloseSession(session);
-      continue;
+      return;
     }
     switch (state) {
       case ITZSession::kConnected:
@@ -120,7 +109,7 @@ void ITZNetIOCP::ManagerPass(bool stopping) {
       default:
         break;
     }
-  }
+  });
 }
 
 void ITZNetIOCP::AttachSession(ITZSession* session) {

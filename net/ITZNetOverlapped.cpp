@@ -1,7 +1,5 @@
 #include "net/ITZNetOverlapped.h"
 
-#include "net/ITZObjectContainer.h"
-#include "net/ITZObjectPtr.h"
 #include "net/ITZSession.h"
 #include "net/ITZSessionIo.h"
 #include "net/ITZSessionTable.h"
@@ -53,21 +51,12 @@ bool ITZNetOverlapped::StartThread(ITZSessionTable* table) {
 }
 
 void ITZNetOverlapped::Pass(bool stopping) {
-  ITZObjectContainer* pointers = table_->Pointers();
-  if (pointers == nullptr || pointers->ActiveList() == nullptr) return;
-  // The pointer list does not change after the pool was made.
-  for (ITZObject* object = pointers->ActiveList()->Head(); object != nullptr; object = object->next) {
-    ITZSession* session = static_cast<ITZObjectPtr*>(object)->Session();
-    if (session == nullptr) continue;
-    if (stopping) {
-      session->CloseLocked();
-      continue;
-    }
+  table_->ForEachLinked(stopping, [this](ITZSession* session) {
     switch (session->GetState()) {
       case ITZSession::kConnected: {
         const ITZSessionIo::Post posted = ITZSessionIo::PostReceive(session, &OnReceiveComplete);
         session->SetState(posted == ITZSessionIo::Post::kFailed ? ITZSession::kClosing
-                                                                 : ITZSession::kEstablished);
+                                                                : ITZSession::kEstablished);
         break;
       }
       case ITZSession::kEstablished:
@@ -80,7 +69,7 @@ void ITZNetOverlapped::Pass(bool stopping) {
       default:
         break;
     }
-  }
+  });
 }
 
 void ITZNetOverlapped::Run() {

@@ -34,8 +34,8 @@ ITZSessionIo::Post ITZSessionIo::PostReceive(ITZSession* session, ITZWinsock::Co
   ITZWinsock::IoRecord& record = session->ReceiveRecord();
   PrepareRecord(record, ITZWinsock::kIoReceive, session);
   ITZWinsock::Buffer buffer{static_cast<std::uint32_t>(length), pointer};
-  const int result = ITZWinsock::GetProcedure().WSARecv(socket, &buffer, 1, &record.bytes, &record.flags,
-                                                        &record, routine);
+  const int result =
+      ITZWinsock::GetProcedure().WSARecv(socket, &buffer, 1, &record.bytes, &record.flags, &record, routine);
   if (result == 0 || ITZSocketApi::LastError() == ITZWinsock::kErrIoPending) return Post::kPosted;
   return Post::kFailed;
 }

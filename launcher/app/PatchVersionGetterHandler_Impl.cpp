@@ -91,8 +91,8 @@ std::int32_t PatchVersionGetterHandler_Impl::OnVersionAnswer(const std::uint8_t*
 
 void PatchVersionGetterHandler_Impl::OnReserveAnswer(const std::uint8_t* message, NPatchInfo* info) {
   if (message == nullptr || info == nullptr) return;
-  const std::int32_t count = ReadVersions(message, kReserveAnswerSize, info->anReserveListVersion,
-                                          NPatchInfo::kMaxReserveVersions);
+  const std::int32_t count =
+      ReadVersions(message, kReserveAnswerSize, info->anReserveListVersion, NPatchInfo::kMaxReserveVersions);
   info->nReserveListCount = count < 0 ? 0 : count;
   if (count < 0) {
     if (NPatchVersionGetter* getter = Getter()) getter->RefuseAnswer();

@@ -82,6 +82,7 @@ struct Completion {
   ITZWinsock::IoRecord* record;
   std::uint32_t error;
   std::uint32_t bytes;
+  std::uintptr_t key;
 };
 
 // Carries out one operation without blocking; false when it would block.
@@ -97,6 +98,7 @@ bool Perform(Operation& op, Completion& done) {
   if (result < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
   done.routine = op.routine;
   done.record = op.record;
+  done.key = op.key;
   if (result < 0) {
     done.error = static_cast<std::uint32_t>(ITZPosixErrors::FromErrno(errno));
     done.bytes = 0;
@@ -105,6 +107,72 @@ bool Perform(Operation& op, Completion& done) {
     done.bytes = static_cast<std::uint32_t>(result);
   }
   return true;
+}
+
+// Whose operations a wait serves: a thread's own, or a port's.
+struct Waiter {
+  const ThreadToken* thread;
+  const void* port;
+  bool Serves(const Operation& op) const { return port != nullptr ? op.port == port : op.owner == thread; }
+};
+
+// One wait: polls the waiter's operations (and `wakeFd` when there is one)
+// for up to `timeout` ms (-1: no limit), then carries out those that can
+// proceed and takes out the aborted ones, adding their completions.
+void Round(const Waiter& waiter, int wakeFd, int timeout, std::vector<Completion>& completions) {
+  Registry& registry = TheRegistry();
+  std::vector<pollfd> fds;
+  std::vector<std::uint64_t> ids;
+  if (wakeFd >= 0) {
+    fds.push_back(pollfd{wakeFd, POLLIN, 0});
+    ids.push_back(0);
+  }
+  bool abortedWaiting = false;
+  {
+    std::lock_guard<std::mutex> guard(registry.lock);
+    for (const Operation& op : registry.operations) {
+      if (!waiter.Serves(op)) continue;
+      if (op.aborted) {
+        abortedWaiting = true;
+        continue;
+      }
+      fds.push_back(pollfd{op.fd, static_cast<short>(op.isSend ? POLLOUT : POLLIN), 0});
+      ids.push_back(op.id);
+    }
+  }
+  int ready = ::poll(fds.empty() ? nullptr : fds.data(), fds.size(), abortedWaiting ? 0 : timeout);
+  if (ready < 0) ready = 0;  // interrupted: treat as an empty wait
+  if (wakeFd >= 0 && fds[0].revents != 0) Drain(wakeFd);
+  if (ready == 0 && !abortedWaiting) return;
+
+  std::lock_guard<std::mutex> guard(registry.lock);
+  auto& ops = registry.operations;
+  for (std::size_t i = 0; i < ops.size();) {
+    Operation& op = ops[i];
+    if (!waiter.Serves(op)) {
+      ++i;
+      continue;
+    }
+    if (op.aborted) {
+      completions.push_back(Completion{op.routine, op.record, ITZWinsock::kErrOperationAborted, 0, op.key});
+      ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    bool signalled = false;
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+      if (ids[k] == op.id) {
+        signalled = fds[k].revents != 0;
+        break;
+      }
+    }
+    Completion done{};
+    if (signalled && Perform(op, done)) {
+      completions.push_back(done);
+      ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    ++i;
+  }
 }
 
 }  // namespace
@@ -176,59 +244,8 @@ int ITZPendingIo::CloseSocket(ITZWinsock::SocketHandle socket) {
 }
 
 void ITZPendingIo::Wait(std::uint32_t milliseconds) {
-  Registry& registry = TheRegistry();
-  const ThreadToken* self = &t_token;
-  std::vector<pollfd> fds;
-  std::vector<std::uint64_t> ids;
-  bool abortedWaiting = false;
-  {
-    std::lock_guard<std::mutex> guard(registry.lock);
-    for (const Operation& op : registry.operations) {
-      if (op.owner != self) continue;
-      if (op.aborted) {
-        abortedWaiting = true;
-        continue;
-      }
-      fds.push_back(pollfd{op.fd, static_cast<short>(op.isSend ? POLLOUT : POLLIN), 0});
-      ids.push_back(op.id);
-    }
-  }
-  const int timeout = abortedWaiting ? 0 : static_cast<int>(milliseconds);
-  int ready = ::poll(fds.empty() ? nullptr : fds.data(), fds.size(), timeout);
-  if (ready < 0) ready = 0;  // interrupted: treat as an empty wait
-  if (ready == 0 && !abortedWaiting) return;
-
   std::vector<Completion> completions;
-  {
-    std::lock_guard<std::mutex> guard(registry.lock);
-    auto& ops = registry.operations;
-    for (std::size_t i = 0; i < ops.size();) {
-      Operation& op = ops[i];
-      if (op.owner != self) {
-        ++i;
-        continue;
-      }
-      if (op.aborted) {
-        completions.push_back(Completion{op.routine, op.record, ITZWinsock::kErrOperationAborted, 0});
-        ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
-        continue;
-      }
-      bool signalled = false;
-      for (std::size_t k = 0; k < ids.size(); ++k) {
-        if (ids[k] == op.id) {
-          signalled = fds[k].revents != 0;
-          break;
-        }
-      }
-      Completion done{};
-      if (signalled && Perform(op, done)) {
-        completions.push_back(done);
-        ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
-        continue;
-      }
-      ++i;
-    }
-  }
+  Round(Waiter{&t_token, nullptr}, -1, static_cast<int>(milliseconds), completions);
   for (const Completion& done : completions) {
     if (done.routine != nullptr) done.routine(done.error, done.bytes, done.record, 0);
   }
@@ -243,56 +260,9 @@ void ITZPendingIo::Bind(ITZWinsock::SocketHandle socket, const void* port, std::
 }
 
 void ITZPendingIo::WaitPort(const void* port, int wakeRead, std::vector<PortCompletion>& done) {
-  Registry& registry = TheRegistry();
-  std::vector<pollfd> fds{pollfd{wakeRead, POLLIN, 0}};
-  std::vector<std::uint64_t> ids{0};
-  bool abortedWaiting = false;
-  {
-    std::lock_guard<std::mutex> guard(registry.lock);
-    for (const Operation& op : registry.operations) {
-      if (op.port != port) continue;
-      if (op.aborted) {
-        abortedWaiting = true;
-        continue;
-      }
-      fds.push_back(pollfd{op.fd, static_cast<short>(op.isSend ? POLLOUT : POLLIN), 0});
-      ids.push_back(op.id);
-    }
-  }
-  int ready = ::poll(fds.data(), fds.size(), abortedWaiting ? 0 : -1);
-  if (ready < 0) ready = 0;  // interrupted: the caller waits again
-  if (fds[0].revents != 0) Drain(wakeRead);
-  if (ready == 0 && !abortedWaiting) return;
-
-  std::lock_guard<std::mutex> guard(registry.lock);
-  auto& ops = registry.operations;
-  for (std::size_t i = 0; i < ops.size();) {
-    Operation& op = ops[i];
-    if (op.port != port) {
-      ++i;
-      continue;
-    }
-    if (op.aborted) {
-      done.push_back(PortCompletion{static_cast<std::uint32_t>(ITZWinsock::kErrOperationAborted), 0, op.key,
-                                    op.record});
-      ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    bool signalled = false;
-    for (std::size_t k = 1; k < ids.size(); ++k) {
-      if (ids[k] == op.id) {
-        signalled = fds[k].revents != 0;
-        break;
-      }
-    }
-    Completion result{};
-    if (signalled && Perform(op, result)) {
-      done.push_back(PortCompletion{result.error, result.bytes, op.key, op.record});
-      ops.erase(ops.begin() + static_cast<std::ptrdiff_t>(i));
-      continue;
-    }
-    ++i;
-  }
+  std::vector<Completion> completions;
+  Round(Waiter{nullptr, port}, wakeRead, -1, completions);
+  for (const Completion& c : completions) done.push_back(PortCompletion{c.error, c.bytes, c.key, c.record});
 }
 
 void ITZPendingIo::Unbind(const void* port) {

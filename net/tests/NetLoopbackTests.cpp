@@ -445,33 +445,34 @@ TEST(NetProcedureTable, AFailedPostClosesTheSessionThroughTheWorker) {
     bool failReceive, failSend;
   };
   for (const Case& c : {Case{true, false}, Case{false, true}}) {
-   for (Engine engine : {Engine::kWorker, Engine::kCompletionPort}) {
-    auto procedure = std::make_unique<FailingProcedure>();
-    FailingProcedure* installed = procedure.get();
-    installed->failReceive = c.failReceive;
-    installed->failSend = c.failSend;
-    std::unique_ptr<ITZWinsock::Procedure> previous = ITZWinsock::SetProcedure(std::move(procedure));
-    {
-      ScriptedServer server;
-      ASSERT_TRUE(server.Start());
-      TestNetClient client(2, TestNetClient::kRingSize, engine);
-      ASSERT_TRUE(client.Start());
-      ITZSession* session = client.Connect(kGame, "127.0.0.1", server.Port(), kWait);
-      ASSERT_NE(session, nullptr);
-      ASSERT_TRUE(server.Accept(kWait));
-      if (c.failSend) {
-        ASSERT_TRUE(client.RunUntil([&] { return session->GetState() == ITZSession::kEstablished; }, kWait));
-        cltMsg message;
-        message.InitWithInt(338, 1);
-        ASSERT_TRUE(client.Send(kGame, message));
+    for (Engine engine : {Engine::kWorker, Engine::kCompletionPort}) {
+      auto procedure = std::make_unique<FailingProcedure>();
+      FailingProcedure* installed = procedure.get();
+      installed->failReceive = c.failReceive;
+      installed->failSend = c.failSend;
+      std::unique_ptr<ITZWinsock::Procedure> previous = ITZWinsock::SetProcedure(std::move(procedure));
+      {
+        ScriptedServer server;
+        ASSERT_TRUE(server.Start());
+        TestNetClient client(2, TestNetClient::kRingSize, engine);
+        ASSERT_TRUE(client.Start());
+        ITZSession* session = client.Connect(kGame, "127.0.0.1", server.Port(), kWait);
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(server.Accept(kWait));
+        if (c.failSend) {
+          ASSERT_TRUE(
+              client.RunUntil([&] { return session->GetState() == ITZSession::kEstablished; }, kWait));
+          cltMsg message;
+          message.InitWithInt(338, 1);
+          ASSERT_TRUE(client.Send(kGame, message));
+        }
+        EXPECT_TRUE(client.RunUntil([&] { return client.Person(kGame)->closed.load() == 1; }, kWait));
+        EXPECT_EQ(client.Person(kGame)->opened.load(), 1);
+        EXPECT_TRUE(server.WaitClientClosed(kWait));
+        EXPECT_GE(installed->receives.load(), 1);  // the engine went through the table
       }
-      EXPECT_TRUE(client.RunUntil([&] { return client.Person(kGame)->closed.load() == 1; }, kWait));
-      EXPECT_EQ(client.Person(kGame)->opened.load(), 1);
-      EXPECT_TRUE(server.WaitClientClosed(kWait));
-      EXPECT_GE(installed->receives.load(), 1);  // the engine went through the table
+      ITZWinsock::SetProcedure(std::move(previous));
     }
-    ITZWinsock::SetProcedure(std::move(previous));
-   }
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "launcher/patch/NPatchVersionGetter.h"
 #include "net/ITZSession.h"
 #include "net/cltMsg.h"
+#include "net/tests/server/FakeSessionClock.h"
 #include "net/tests/server/ScriptedServer.h"
 #include "platform/MessageBox.h"
 #include "platform/Socket.h"
@@ -38,19 +38,6 @@ std::vector<std::uint8_t> Answer(std::uint16_t number, std::size_t length,
   if (length >= 537 + 128) std::memcpy(&m[537], path, std::strlen(path));
   return m;
 }
-
-// The socket library's millisecond clock, moved by the test.
-std::atomic<std::uint32_t> g_now{0};
-std::uint32_t FakeNow() { return g_now.load(); }
-
-struct FakeClock {
-  explicit FakeClock(std::uint32_t start) {
-    g_now.store(start);
-    ITZSession::SetTickSource(&FakeNow);
-  }
-  ~FakeClock() { ITZSession::SetTickSource(nullptr); }
-  void Set(std::uint32_t now) { g_now.store(now); }
-};
 
 struct AppFixture {
   CPatchLauncherApp app;
@@ -237,7 +224,7 @@ TEST(VersionHandler, BothAddressesDeadShowTheBoxOfText26After14000Ms) {
     ASSERT_TRUE(probe.Listen("127.0.0.1", 0));
     deadPort = probe.LocalPort();
   }
-  FakeClock clock(200000);
+  nettest::FakeSessionClock clock(200000);
   NPatchVersionGetter& getter = f.app.VersionGetter();
   ASSERT_TRUE(getter.Init(&f.handler));
   getter.Request("127.0.0.1", "127.0.0.1", deadPort, 812, 0);
@@ -286,7 +273,8 @@ TEST(VersionHandler, MalformedVersionAnswersFailTheQueryAgainstAFrontServer) {
     for (int i = 0; i < 500 && !server.ReceiveMessage(request, 10); ++i) getter.Update();
     ASSERT_EQ(request.number, 4);
     std::vector<std::uint8_t> payload(c.length - 5, 0);
-    for (int b = 0; b < 4; ++b) payload[b] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.count) >> (8 * b));
+    for (int b = 0; b < 4; ++b)
+      payload[b] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.count) >> (8 * b));
     platform::ClearMessageBoxLog();
     ASSERT_TRUE(server.SendMessage(1003, payload));
     for (int i = 0; i < 500 && getter.GetState() != NPatchVersionGetter::kFailed; ++i) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "net/ITZSendScrambler.h"
 #include "net/ITZSession.h"
 #include "net/cltMsg.h"
+#include "net/tests/server/FakeSessionClock.h"
 #include "net/tests/server/ScriptedServer.h"
 #include "platform/Clock.h"
 #include "platform/Socket.h"
@@ -143,19 +143,6 @@ TEST(NPatchVersionGetter, QueriesVersionsAndReserveAndHandsOnTheRecord) {
 
 namespace {
 
-// The socket library's millisecond clock, moved by the test.
-std::atomic<std::uint32_t> g_now{0};
-std::uint32_t FakeNow() { return g_now.load(); }
-
-struct FakeClock {
-  explicit FakeClock(std::uint32_t start) {
-    g_now.store(start);
-    ITZSession::SetTickSource(&FakeNow);
-  }
-  ~FakeClock() { ITZSession::SetTickSource(nullptr); }
-  void Advance(std::uint32_t ms) { g_now.fetch_add(ms); }
-};
-
 std::uint16_t DeadPort() {
   platform::SocketStartup();
   platform::TcpSocket probe;
@@ -183,7 +170,7 @@ bool ReachRequest(NPatchVersionGetter& getter, nettest::ScriptedServer& server, 
 TEST(NPatchVersionGetter, BothAddressesDeadFailAfterTheirTwoConnectTimes) {
   const std::uint16_t port = DeadPort();
   ASSERT_NE(port, 0);
-  FakeClock clock(100000);
+  nettest::FakeSessionClock clock(100000);
   AnswerHandler handler;
   NPatchVersionGetter getter;
   ASSERT_TRUE(getter.Init(&handler));
@@ -210,7 +197,7 @@ TEST(NPatchVersionGetter, BothAddressesDeadFailAfterTheirTwoConnectTimes) {
 TEST(NPatchVersionGetter, ASilentServerFailsTheQueryAfterTheAnswerTime) {
   nettest::ScriptedServer server;
   ASSERT_TRUE(server.Start());
-  FakeClock clock(100000);
+  nettest::FakeSessionClock clock(100000);
   AnswerHandler handler;
   NPatchVersionGetter getter;
   ASSERT_TRUE(getter.Init(&handler));
