@@ -312,7 +312,8 @@ void CPatchLauncherApp::OnChangeNewPatchLauncher() {
 
 bool CPatchLauncherApp::RestartLauncher() {
   ReleaseSingleInstanceMutex();
-  std::u16string line = modulePath_ + u" " + arguments_;
+  // The path is quoted, so that a folder with blanks starts no other program.
+  std::u16string line = u"\"" + modulePath_ + u"\" " + arguments_;
   if (line.size() > 259) line.resize(259);
   return hooks_.createProcess && hooks_.createProcess(u"", line, LauncherFolder());
 }

@@ -559,7 +559,7 @@ TEST(LauncherWindow, RestartTimerEndsTheWindowAndStartsANewLauncher) {
       u"-x y");
   ASSERT_EQ(started.processes.size(), 1u);
   EXPECT_EQ(started.processes[0].first, u"");
-  EXPECT_EQ(started.processes[0].second, install.ModulePath() + u" -x y");
+  EXPECT_EQ(started.processes[0].second, u"\"" + install.ModulePath() + u"\" -x y");
 }
 
 }  // namespace
