@@ -55,6 +55,20 @@ struct AppFixture {
   }
 };
 
+// The application with its texts and a main window whose port records what
+// the window is asked to do.
+struct WindowFixture : AppFixture {
+  launchertest::Installation install;
+  launchertest::RecordingPort port;
+  CPatchLauncherDlg window{app, port};
+  WindowFixture() {
+    const std::string texts = launchertest::Utf16File(launchertest::SampleTexts());
+    EXPECT_TRUE(app.Texts().LoadMemory(texts.data(), texts.size()));
+    app.SetMainWindow(&window);
+  }
+  ~WindowFixture() { app.SetMainWindow(nullptr); }
+};
+
 TEST(VersionHandler, RequestsAreNineBytesWithTheirNumbers) {
   AppFixture f;
   for (int number : {4, 9}) {
@@ -147,29 +161,22 @@ TEST(VersionHandler, ConnectingShowsOneDotPerHalfSecond) {
 }
 
 TEST(VersionHandler, NotificationsReachTheWindow) {
-  launchertest::Installation install;
-  AppFixture f;
-  launchertest::RecordingPort port;
-  const std::string texts = launchertest::Utf16File(launchertest::SampleTexts());
-  ASSERT_TRUE(f.app.Texts().LoadMemory(texts.data(), texts.size()));
-  CPatchLauncherDlg window(f.app, port);
-  f.app.SetMainWindow(&window);
+  WindowFixture f;
   f.handler.OnNotify(0, 4, 0);
-  EXPECT_EQ(port.statusLines.back(), u"Connecting....");
-  EXPECT_EQ(port.tips.back(), u"Verimonde Launcher\nConnecting");
+  EXPECT_EQ(f.port.statusLines.back(), u"Connecting....");
+  EXPECT_EQ(f.port.tips.back(), u"Verimonde Launcher\nConnecting");
   for (int kind : {1, 3, 4}) {
     platform::ClearMessageBoxLog();
     f.handler.OnNotify(kind, 0, 0);
     ASSERT_EQ(platform::MessageBoxLog().size(), 1u) << kind;
     EXPECT_EQ(platform::MessageBoxLog()[0].text, u"No connection.");
     EXPECT_EQ(platform::MessageBoxLog()[0].caption, u"Error");
-    EXPECT_EQ(port.statusLines.back(), u"No connection.");
+    EXPECT_EQ(f.port.statusLines.back(), u"No connection.");
   }
   platform::ClearMessageBoxLog();
   f.handler.OnNotify(2, 0, 0);
   f.handler.OnNotify(7, 0, 0);
   EXPECT_TRUE(platform::MessageBoxLog().empty());
-  f.app.SetMainWindow(nullptr);
 }
 
 TEST(VersionHandler, WholeQueryAgainstAFrontServer) {
@@ -210,13 +217,7 @@ TEST(VersionHandler, WholeQueryAgainstAFrontServer) {
 }
 
 TEST(VersionHandler, BothAddressesDeadShowTheBoxOfText26After14000Ms) {
-  launchertest::Installation install;
-  AppFixture f;
-  launchertest::RecordingPort port;
-  const std::string texts = launchertest::Utf16File(launchertest::SampleTexts());
-  ASSERT_TRUE(f.app.Texts().LoadMemory(texts.data(), texts.size()));
-  CPatchLauncherDlg window(f.app, port);
-  f.app.SetMainWindow(&window);
+  WindowFixture f;
   platform::SocketStartup();
   std::uint16_t deadPort = 0;
   {
@@ -237,7 +238,7 @@ TEST(VersionHandler, BothAddressesDeadShowTheBoxOfText26After14000Ms) {
   std::uint32_t shownAt = 0;
   for (std::uint32_t t : ticks) {
     clock.Set(200000 + t);
-    window.OnTimer(CPatchLauncherDlg::kVersionTimer);
+    f.window.OnTimer(CPatchLauncherDlg::kVersionTimer);
     if (!platform::MessageBoxLog().empty()) {
       shownAt = t;
       break;
@@ -248,7 +249,6 @@ TEST(VersionHandler, BothAddressesDeadShowTheBoxOfText26After14000Ms) {
   EXPECT_EQ(platform::MessageBoxLog()[0].text, std::u16string(f.app.GetTextByNumber(26)));
   EXPECT_EQ(platform::MessageBoxLog()[0].text, u"No connection.");
   EXPECT_EQ(getter.GetState(), NPatchVersionGetter::kFailed);
-  f.app.SetMainWindow(nullptr);
 }
 
 TEST(VersionHandler, MalformedVersionAnswersFailTheQueryAgainstAFrontServer) {
@@ -259,10 +259,7 @@ TEST(VersionHandler, MalformedVersionAnswersFailTheQueryAgainstAFrontServer) {
   for (const auto& c : cases) {
     nettest::ScriptedServer server;
     ASSERT_TRUE(server.Start());
-    AppFixture f;
-    launchertest::RecordingPort port;
-    CPatchLauncherDlg window(f.app, port);
-    f.app.SetMainWindow(&window);
+    WindowFixture f;
     NPatchVersionGetter& getter = f.app.VersionGetter();
     ASSERT_TRUE(getter.Init(&f.handler));
     getter.Request("127.0.0.1", nullptr, server.Port(), 812, 0);
@@ -288,7 +285,6 @@ TEST(VersionHandler, MalformedVersionAnswersFailTheQueryAgainstAFrontServer) {
     EXPECT_TRUE(server.WaitClientClosed(3000)) << c.count;
     EXPECT_EQ(platform::MessageBoxLog().size(), 1u) << c.count;
     EXPECT_EQ(getter.PatchInfo().nListCount, 0) << c.count;
-    f.app.SetMainWindow(nullptr);
   }
 }
 
