@@ -120,6 +120,8 @@ TEST(LauncherStartup, TheDirectXQuestionOpensOnlyAWebAddress) {
     }
     ASSERT_EQ(platform::MessageBoxLog().size(), 1u);
     EXPECT_EQ(opened.size(), c.opened ? 1u : 0u);
-    if (c.opened && !opened.empty()) EXPECT_EQ(platform::Utf8ToUtf16(opened[0]), c.text31);
+    if (c.opened && !opened.empty()) {
+      EXPECT_EQ(platform::Utf8ToUtf16(opened[0]), c.text31);
+    }
   }
 }
