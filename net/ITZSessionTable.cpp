@@ -1,5 +1,7 @@
 #include "net/ITZSessionTable.h"
 
+#include "net/ITZObjectList.h"
+#include "net/ITZObjectPtr.h"
 #include "net/ITZSession.h"
 
 ITZSessionTable::~ITZSessionTable() { Clear(); }
@@ -45,4 +47,18 @@ void ITZSessionTable::CloseSession(ITZSession* session) {
 
 void ITZSessionTable::DeliverEvents() {
   if (sessions_) sessions_->DeliverEvents();
+}
+
+void ITZSessionTable::ForEachLinked(bool stopping, const std::function<void(ITZSession*)>& visit) const {
+  if (!pointers_ || pointers_->ActiveList() == nullptr) return;
+  // The pointer list does not change after the pool was made.
+  for (ITZObject* object = pointers_->ActiveList()->Head(); object != nullptr; object = object->next) {
+    ITZSession* session = static_cast<ITZObjectPtr*>(object)->Session();
+    if (session == nullptr) continue;
+    if (stopping) {
+      session->CloseLocked();
+    } else {
+      visit(session);
+    }
+  }
 }

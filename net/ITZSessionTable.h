@@ -2,6 +2,7 @@
 // The view of the session pool that the client and the network worker use:
 // connecting a session, closing it and delivering its events.
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "net/ITZObjectContainer.h"
@@ -29,6 +30,9 @@ class ITZSessionTable {
   void CloseSession(ITZSession* session);
   // Main thread, once per frame.
   void DeliverEvents();
+  // Every session linked into the table, in list order: the network engine's
+  // walk. When `stopping`, each is closed (not given back) and not visited.
+  void ForEachLinked(bool stopping, const std::function<void(ITZSession*)>& visit) const;
 
   std::int32_t Count() const { return count_; }
   ITZObjectContainer* Sessions() const { return sessions_.get(); }

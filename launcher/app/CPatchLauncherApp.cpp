@@ -211,7 +211,29 @@ bool CPatchLauncherApp::CheckDirectXVersion() {
   if (GetDirectXVersion(*hooks_.directX, nullptr, &packed) && packed >= kLowestDirectXVersion) return true;
   if (platform::ShowMessageBox(nullptr, GetTextByNumber(30), GetTextByNumber(4),
                                platform::mb::YesNo | platform::mb::IconInformation) == platform::mb::IdYes) {
-    platform::ShellOpen(platform::Utf16ToUtf8(GetTextByNumber(31)));
+    const char16_t* address = GetTextByNumber(31);
+    if (IsWebAddress(address)) {
+      const std::string text = platform::Utf16ToUtf8(address);
+      if (hooks_.shellOpen) {
+        hooks_.shellOpen(text);
+      } else {
+        platform::ShellOpen(text);
+      }
+    }
+  }
+  return false;
+}
+
+bool CPatchLauncherApp::IsWebAddress(std::u16string_view text) {
+  for (std::u16string_view scheme : {std::u16string_view(u"http://"), std::u16string_view(u"https://")}) {
+    if (text.size() <= scheme.size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < scheme.size() && same; ++i) {
+      char16_t c = text[i];
+      if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+      same = c == scheme[i];
+    }
+    if (same) return true;
   }
   return false;
 }
@@ -262,12 +284,11 @@ int CPatchLauncherApp::ExitInstance() {
 bool CPatchLauncherApp::ConnectFrontServer() {
   std::int32_t server = 0;
   if (!gameOptions_.GetOption("frontserver:", &server)) server = 0;
+  // A choice outside the rows read takes the first row.
+  if (server < 0 || server >= config_.serverCount || server >= LauncherConfig::kMaxServers) server = 0;
   config_.chosenServer = server;
-  // A choice outside the table asks no server: both addresses stay empty
-  // and the query fails as for an unreachable one.
-  const bool inTable = server >= 0 && server < LauncherConfig::kMaxServers;
-  const char* first = inTable ? config_.firstAddresses[server] : "";
-  const char* second = inTable ? config_.secondAddresses[server] : "";
+  const char* first = config_.firstAddresses[server];
+  const char* second = config_.secondAddresses[server];
   const std::int32_t port = config_.queryPort != 0 ? config_.queryPort : LauncherConfig::kQueryPort;
   versionGetter_.Request(first, second, static_cast<std::uint16_t>(port), state_.version,
                          lite_ ? state_.liteVersion : 0);
@@ -312,7 +333,8 @@ void CPatchLauncherApp::OnChangeNewPatchLauncher() {
 
 bool CPatchLauncherApp::RestartLauncher() {
   ReleaseSingleInstanceMutex();
-  std::u16string line = modulePath_ + u" " + arguments_;
+  // The path is quoted, so that a folder with blanks starts no other program.
+  std::u16string line = u"\"" + modulePath_ + u"\" " + arguments_;
   if (line.size() > 259) line.resize(259);
   return hooks_.createProcess && hooks_.createProcess(u"", line, LauncherFolder());
 }

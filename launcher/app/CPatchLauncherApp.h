@@ -56,7 +56,13 @@ class CPatchLauncherApp {
     std::shared_ptr<EnvironmentProbe> environment;
     // Runs the language selection dialog modally (no owner) until it ends.
     std::function<int(CPatchLauncherApp&, CSelectLanguageDlg*&)> runLanguageDialog;
+    // Opens a web address with the shell; without it the system's opener.
+    std::function<bool(std::string_view address)> shellOpen;
   };
+
+  // True for an "http://" or "https://" address (any case): the only texts
+  // the start-up hands to the shell, which would start a program named there.
+  static bool IsWebAddress(std::u16string_view text);
 
   CPatchLauncherApp();
   ~CPatchLauncherApp();

@@ -26,11 +26,12 @@ std::string TextField(const std::uint8_t* message, std::size_t offset, std::size
   return std::string(start, end ? static_cast<const char*>(end) - start : available);
 }
 
-// The versions of an answer into `out`; the count, or -1 when the message
-// does not hold what its count claims.
-std::int32_t ReadVersions(const std::uint8_t* message, std::int32_t* out, std::int32_t room) {
+// The versions of an answer of at least `least` bytes into `out`; the count,
+// or -1 when the message is shorter or does not hold what its count claims.
+std::int32_t ReadVersions(const std::uint8_t* message, std::size_t least, std::int32_t* out,
+                          std::int32_t room) {
   const std::size_t length = cltMsg::LengthOf(message);
-  if (length < 9) return -1;
+  if (length < 9 || length < least) return -1;
   const std::int32_t count = platform::le::ReadI32(message + 5);
   if (count < 0 || count > room || 9 + 4 * static_cast<std::size_t>(count) > length) return -1;
   for (std::int32_t i = 0; i < count; ++i) out[i] = platform::le::ReadI32(message + 9 + 4 * i);
@@ -73,10 +74,12 @@ std::int32_t PatchVersionGetterHandler_Impl::OnVersionAnswer(const std::uint8_t*
                 sizeof config.currentWebAddresses[kind]);
   }
   // The addresses are stored; the window shows no web panes.
-  const std::int32_t count = ReadVersions(message, info->anListVersion, kMaxVersions);
+  const std::int32_t count = ReadVersions(message, kVersionAnswerSize, info->anListVersion, kMaxVersions);
   if (count < 0) {
-    // A malformed answer starts nothing: no pending versions.
+    // A malformed answer starts nothing: no pending versions, and the query
+    // fails.
     info->nListCount = 0;
+    if (NPatchVersionGetter* getter = Getter()) getter->RefuseAnswer();
     return 0;
   }
   info->nListCount = count;
@@ -89,8 +92,11 @@ std::int32_t PatchVersionGetterHandler_Impl::OnVersionAnswer(const std::uint8_t*
 void PatchVersionGetterHandler_Impl::OnReserveAnswer(const std::uint8_t* message, NPatchInfo* info) {
   if (message == nullptr || info == nullptr) return;
   const std::int32_t count =
-      ReadVersions(message, info->anReserveListVersion, NPatchInfo::kMaxReserveVersions);
+      ReadVersions(message, kReserveAnswerSize, info->anReserveListVersion, NPatchInfo::kMaxReserveVersions);
   info->nReserveListCount = count < 0 ? 0 : count;
+  if (count < 0) {
+    if (NPatchVersionGetter* getter = Getter()) getter->RefuseAnswer();
+  }
 }
 
 void PatchVersionGetterHandler_Impl::OnMessage(const std::uint8_t* message) {

@@ -25,6 +25,9 @@ class PatchVersionGetterHandler_Impl : public NPatchVersionGetterHandler {
   static constexpr std::size_t kTextBytes = 128;
   static constexpr std::size_t kTestFlagOffset = 731;
   static constexpr std::int32_t kMaxVersions = 100;
+  // The least lengths of the two answers (up to their last field).
+  static constexpr std::size_t kVersionAnswerSize = 732;
+  static constexpr std::size_t kReserveAnswerSize = 665;
 
   explicit PatchVersionGetterHandler_Impl(CPatchLauncherApp& app);
 

@@ -18,8 +18,8 @@ char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32
 
 }  // namespace
 
-PatchState::PatchState() : table_(kMaxKeys, kKeyLength) {
-  std::memset(keys_, 0, sizeof(keys_));
+PatchState::PatchState() : table_(kKnownKeys + 2, kKeyLength) {
+  keys_.reserve(kKnownKeys + 2);
   // The launcher's own folder: the start-up makes it the current folder.
   FixedText::Copy(path, std::u16string_view(platform::Utf8ToUtf16(platform::CurrentDirectory())));
   FixedText::Copy(filename, u"Verimonde.exe");
@@ -37,23 +37,28 @@ PatchState::PatchState() : table_(kMaxKeys, kKeyLength) {
 }
 
 int PatchState::AddKey(std::string_view key, KeyType type, void* field, std::int32_t size) {
-  if (keyCount_ >= kMaxKeys || field == nullptr) return -1;
+  if (field == nullptr) return -1;
   if (type == kText ? size < 2 : size != static_cast<std::int32_t>(sizeof(std::int32_t))) return -1;
-  KeyEntry& entry = keys_[keyCount_];
+  KeyEntry entry{};
   FixedText::Copy(entry.key, key);
+  if (entry.key[0] == 0) return -1;
   entry.type = type;
   entry.field = field;
   entry.size = size;
-  if (!table_.Insert(entry.key, keyCount_)) {
-    std::memset(&entry, 0, sizeof(entry));
-    return -1;
+  if (table_.Size() >= table_.Capacity()) {
+    // A full table makes room: a table twice as large takes every key again.
+    KeyedTable larger(table_.Capacity() * 2, kKeyLength);
+    for (int i = 0; i < keyCount_; ++i) larger.Insert(keys_[static_cast<std::size_t>(i)].key, i);
+    table_ = std::move(larger);
   }
+  if (!table_.Insert(entry.key, keyCount_)) return -1;
+  keys_.push_back(entry);
   return keyCount_++;
 }
 
 const PatchState::KeyEntry* PatchState::FindKey(std::string_view key) const {
   const int index = table_.Find(key);
-  return index >= 0 && index < keyCount_ ? &keys_[index] : nullptr;
+  return index >= 0 && index < keyCount_ ? &keys_[static_cast<std::size_t>(index)] : nullptr;
 }
 
 bool PatchState::Load(std::u16string_view file) {
@@ -84,14 +89,13 @@ void PatchState::Parse(const std::uint8_t* data, std::size_t size) {
 
     const KeyEntry* entry = FindKey(key);
     if (entry == nullptr) {
-      // A key the launcher does not know: kept in a buffer of its own while
-      // the table has room, so that Save writes it back.
-      if (extraCount_ >= kMaxKeys) continue;
+      // A key the launcher does not know: kept in a buffer of its own, so
+      // that Save writes it back.
       auto buffer = std::make_unique<char16_t[]>(kExtraTextBytes / 2);
       const int index = AddKey(key, kText, buffer.get(), kExtraTextBytes);
-      if (index < 0) continue;  // no room left: the line's value cannot be kept
-      extraTexts_[extraCount_++] = std::move(buffer);
-      entry = &keys_[index];
+      if (index < 0) continue;  // an empty key
+      extraTexts_.push_back(std::move(buffer));
+      entry = &keys_[static_cast<std::size_t>(index)];
     }
     StoreValue(*entry, value);
   }
@@ -111,7 +115,7 @@ void PatchState::StoreValue(const KeyEntry& entry, std::string_view value) {
 std::string PatchState::Serialize() const {
   std::string out;
   for (int i = 0; i < keyCount_; ++i) {
-    const KeyEntry& entry = keys_[i];
+    const KeyEntry& entry = keys_[static_cast<std::size_t>(i)];
     out += entry.key;
     out += '=';
     if (entry.type == kInteger) {

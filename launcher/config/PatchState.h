@@ -6,11 +6,12 @@
 // The file is 8-bit text in the system code page, one "key=value" line per
 // entry, lines ending with CR LF. Keys are compared in lower case. Every key
 // the launcher knows is registered at construction with the field it fills;
-// keys found only in the file are kept (up to the table's room) and written
-// back behind the known ones.
+// keys found only in the file are all kept and written back behind the known
+// ones.
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "launcher/config/KeyedTable.h"
 
@@ -18,7 +19,7 @@ class PatchState {
  public:
   static constexpr int kPathLength = 260;
   static constexpr int kLangCodeLength = 10;
-  static constexpr int kMaxKeys = 10;
+  static constexpr int kKnownKeys = 8;
   static constexpr int kKeyLength = 64;        // 63 characters and a terminator
   static constexpr int kExtraTextBytes = 256;  // a key found only in the file
   static constexpr std::size_t kMaxLineBytes = 1023;
@@ -38,8 +39,8 @@ class PatchState {
   PatchState& operator=(const PatchState&) = delete;
 
   // Appends a key entry and enters its key (cut to 63 characters) into the
-  // key table. -1 when the entry does not fit (no entry or table node left,
-  // empty key, field too small); the entry is then not counted.
+  // key table, which grows as needed. -1 for an empty key or a field too
+  // small; the entry is then not counted.
   int AddKey(std::string_view key, KeyType type, void* field, std::int32_t size);
 
   // Reads the file. Remembers the path as the default target of Save; a
@@ -74,9 +75,8 @@ class PatchState {
  private:
   void StoreValue(const KeyEntry& entry, std::string_view value);
 
-  KeyEntry keys_[kMaxKeys];
+  std::vector<KeyEntry> keys_;
   int keyCount_ = 0;
-  std::unique_ptr<char16_t[]> extraTexts_[kMaxKeys];
-  int extraCount_ = 0;
+  std::vector<std::unique_ptr<char16_t[]>> extraTexts_;
   KeyedTable table_;
 };

@@ -9,7 +9,6 @@
 #include "net/ITZSendScrambler.h"
 #include "net/ITZSession.h"
 #include "net/cltMsg.h"
-#include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
@@ -96,7 +95,8 @@ void NPatchVersionGetter::Request(const char* first, const char* second, std::ui
   overrideNumber_ = overrideNumber;
   overrideFlag_ = overrideNumber != 0 ? 1 : 0;
   state_ = kConnecting;
-  startTime_ = platform::TimeGetTime();
+  startTime_ = ITZSession::Now();
+  answerAwaited_ = false;
   greetingReceived_ = false;
   requestSent_ = false;
   firstNotified_ = false;
@@ -107,6 +107,7 @@ void NPatchVersionGetter::Request(const char* first, const char* second, std::ui
 void NPatchVersionGetter::Close() {
   if (ITZSession* session = Session()) session->CloseLocked();
   state_ = kIdle;
+  answerAwaited_ = false;
   firstNotified_ = false;
   secondNotified_ = false;
   WriteLog("Close");
@@ -124,7 +125,7 @@ bool NPatchVersionGetter::SendMessage(const cltMsg* message, const char* what) {
   std::snprintf(line, sizeof line, "Send %s: %u bytes, message %u", what, static_cast<unsigned>(length),
                 static_cast<unsigned>(message->Number()));
   WriteLog(line);
-  lastActivity_ = platform::TimeGetTime();
+  lastActivity_ = ITZSession::Now();
   return pushed;
 }
 
@@ -134,6 +135,22 @@ void NPatchVersionGetter::SendRequest(ITZSession* session) {
   std::unique_ptr<cltMsg> message = handler_->MakeVersionRequest(number);
   SendMessage(message.get(), "version request");
   requestSent_ = true;
+  ArmAnswerTime();
+}
+
+void NPatchVersionGetter::ArmAnswerTime() {
+  answerAwaited_ = true;
+  lastActivity_ = ITZSession::Now();
+}
+
+void NPatchVersionGetter::Fail(std::int32_t notice, const char* event) {
+  if (ITZSession* session = Session()) session->CloseLocked();
+  state_ = kFailed;
+  answerAwaited_ = false;
+  firstNotified_ = false;
+  secondNotified_ = false;
+  WriteLog(event);
+  handler_->OnNotify(notice, 0, 0);
 }
 
 void NPatchVersionGetter::HandleMessages(ITZSession* session) {
@@ -150,16 +167,30 @@ void NPatchVersionGetter::HandleMessages(ITZSession* session) {
     }
     const std::uint16_t number = cltMsg::NumberOf(message);
     if (number == handler_->GetVersionAnswerNumber()) {
+      answerAwaited_ = false;
+      answerRefused_ = false;
       WriteLog("Version answer");
       std::int32_t next = handler_->OnVersionAnswer(message, &info_);
+      if (answerRefused_) {
+        ring->Pop();
+        Fail(NPatchVersionGetterHandler::kNotifyFailed, "Version answer refused");
+        return;  // the close emptied the receive queue
+      }
       if (next == 0) next = defaultNumber_;
       WriteLog("Reserve request");
       std::unique_ptr<cltMsg> request = handler_->MakeReserveRequest(next);
       SendMessage(request.get(), "reserve request");
+      ArmAnswerTime();
     } else if (number == handler_->GetReserveAnswerNumber()) {
+      answerAwaited_ = false;
+      answerRefused_ = false;
       WriteLog("Reserve answer");
       handler_->OnReserveAnswer(message, &info_);
       ring->Pop();
+      if (answerRefused_) {
+        Fail(NPatchVersionGetterHandler::kNotifyFailed, "Reserve answer refused");
+        return;
+      }
       Close();
       WriteLog("Patch info");
       handler_->OnPatchInfo(&info_);
@@ -182,7 +213,7 @@ void NPatchVersionGetter::Update() {
   ITZSession* session = Session();
   if (state_ == kConnecting) {
     if (session->GetState() == ITZSession::kIdle) {
-      const std::uint32_t elapsed = platform::TimeGetTime() - startTime_;
+      const std::uint32_t elapsed = ITZSession::Now() - startTime_;
       ITZSession* connected = nullptr;
       if (elapsed <= kConnectTimeMs) {
         connected = table_.Connect(0, first_, port_);
@@ -207,18 +238,13 @@ void NPatchVersionGetter::Update() {
           handler_->OnNotify(NPatchVersionGetterHandler::kNotifyConnecting, g_retryCount, 0);
         }
       } else {
-        session->CloseLocked();
-        state_ = kFailed;
-        WriteLog("Connection failed");
-        handler_->OnNotify(NPatchVersionGetterHandler::kNotifyFailed, 0, 0);
-        firstNotified_ = false;
-        secondNotified_ = false;
+        Fail(NPatchVersionGetterHandler::kNotifyFailed, "Connection failed");
         pollGuard_.store(0, std::memory_order_release);
         return;
       }
       if (connected != nullptr) {
         state_ = kConnected;
-        lastActivity_ = platform::TimeGetTime();
+        lastActivity_ = ITZSession::Now();
         WriteLog("Connected");
         handler_->OnNotify(NPatchVersionGetterHandler::kNotifyConnected, 0, 0);
       }
@@ -232,6 +258,12 @@ void NPatchVersionGetter::Update() {
     // Messages travel once the engine has taken the connection up.
     SendRequest(session);
     HandleMessages(session);
+    if (state_ == kConnected && answerAwaited_ && ITZSession::Now() - lastActivity_ > kAnswerTimeMs) {
+      Fail(NPatchVersionGetterHandler::kNotifyAnswerTimeout, "Answer time-out");
+    }
+  } else if (state_ == kConnected && session->GetState() == ITZSession::kIdle) {
+    // The connection ended before the reserve answer.
+    Fail(NPatchVersionGetterHandler::kNotifyFailed, "Connection lost");
   }
   pollGuard_.store(0, std::memory_order_release);
 }

@@ -4,15 +4,18 @@
 // the reserve answer, which fill a patch info record through the handler;
 // then the connection is closed and the record handed on to start the
 // patch. No thread of its own: the launcher window's timer calls Update,
-// and every handler call runs on that thread.
+// and every handler call runs on that thread. After each request the answer
+// is awaited for 7000 ms; a connection that ends or stays silent before the
+// reserve answer fails the query. Its times are read from the socket
+// library's millisecond clock (ITZSession::Now), which tests replace.
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "launcher/patch/ITZNetIOCP.h"
 #include "launcher/patch/NPatchInfo.h"
+#include "net/ITZNetIOCP.h"
 #include "net/ITZPerson.h"
 #include "net/ITZSessionPool.h"
 #include "net/ITZSessionTable.h"
@@ -58,6 +61,8 @@ class NPatchVersionGetter {
   NPatchInfo& PatchInfo() { return info_; }
   // The handler saw the greeting.
   void SetGreetingReceived() { greetingReceived_ = true; }
+  // The handler found the answer it is reading malformed: the query fails.
+  void RefuseAnswer() { answerRefused_ = true; }
   ITZSession* Session() const;
   // The launcher's connection-log option.
   void SetConnectionLog(bool enabled) { logEnabled_ = enabled; }
@@ -67,6 +72,9 @@ class NPatchVersionGetter {
   bool SendMessage(const cltMsg* message, const char* what);
   void SendRequest(ITZSession* session);
   void HandleMessages(ITZSession* session);
+  void ArmAnswerTime();
+  // Closes the connection, enters the failed state and tells the handler.
+  void Fail(std::int32_t notice, const char* event);
 
   char first_[kAddressCapacity] = {};
   char second_[kAddressCapacity] = {};
@@ -88,6 +96,8 @@ class NPatchVersionGetter {
   std::vector<std::uint8_t> sendBuffer_;
   std::uint32_t startTime_ = 0;
   std::uint32_t lastActivity_ = 0;
+  bool answerAwaited_ = false;
+  bool answerRefused_ = false;
   bool greetingAwaited_ = true;
   bool greetingReceived_ = false;
   bool requestSent_ = false;

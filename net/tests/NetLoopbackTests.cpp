@@ -1,5 +1,7 @@
-// The socket library against the scripted server on loopback: the worker's
-// overlapped receives and sends, the rings, the scrambler and the events.
+// The socket library against the scripted server on loopback, once with each
+// network engine (the client's worker with completion routines, the
+// launcher's completion port): overlapped receives and sends, the rings, the
+// scrambler and the events.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "net/ITZCompletionPort.h"
+#include "net/ITZNetIOCP.h"
 #include "net/ITZRecvRing.h"
 #include "net/ITZSendScrambler.h"
 #include "net/ITZSession.h"
@@ -32,7 +36,9 @@ constexpr std::uint32_t kWait = 10000;
 constexpr std::int32_t kGame = 0;
 constexpr std::int32_t kLogin = 1;
 
-class NetLoopback : public ::testing::Test {
+using Engine = TestNetClient::Engine;
+
+class NetLoopback : public ::testing::TestWithParam<Engine> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server_.Start());
@@ -62,10 +68,10 @@ class NetLoopback : public ::testing::Test {
   }
 
   ScriptedServer server_;
-  TestNetClient client_;
+  TestNetClient client_{2, TestNetClient::kRingSize, GetParam()};
 };
 
-TEST_F(NetLoopback, ConnectOpensTheSessionOnTheMainThreadAndTheWorkerEstablishesIt) {
+TEST_P(NetLoopback, ConnectOpensTheSessionOnTheMainThreadAndTheWorkerEstablishesIt) {
   ITZSession* session = client_.Connect(kLogin, "127.0.0.1", server_.Port(), kWait);
   ASSERT_EQ(session, client_.Session(kLogin));
   EXPECT_EQ(session->GetState() == ITZSession::kConnected || session->GetState() == ITZSession::kEstablished,
@@ -84,7 +90,7 @@ TEST_F(NetLoopback, ConnectOpensTheSessionOnTheMainThreadAndTheWorkerEstablishes
   EXPECT_EQ(client_.Person(kGame)->opened.load(), 0);
 }
 
-TEST_F(NetLoopback, TheGreetingSeedsTheScramblerAndTheServerDecodesEveryFrame) {
+TEST_P(NetLoopback, TheGreetingSeedsTheScramblerAndTheServerDecodesEveryFrame) {
   struct Case {
     std::int32_t index;
     bool game;
@@ -129,7 +135,7 @@ TEST_F(NetLoopback, TheGreetingSeedsTheScramblerAndTheServerDecodesEveryFrame) {
   }
 }
 
-TEST_F(NetLoopback, MessagesAreCutWholeWhateverTheSegmentsOfTheStream) {
+TEST_P(NetLoopback, MessagesAreCutWholeWhateverTheSegmentsOfTheStream) {
   ITZSession* session = ConnectEstablished(kGame);
   ASSERT_NE(session, nullptr);
   std::mt19937 random(99);
@@ -168,7 +174,7 @@ TEST_F(NetLoopback, MessagesAreCutWholeWhateverTheSegmentsOfTheStream) {
   EXPECT_EQ(session->GetState(), ITZSession::kEstablished);
 }
 
-TEST_F(NetLoopback, APieceAtATimeIsCountedWhenItsMessageCompletes) {
+TEST_P(NetLoopback, APieceAtATimeIsCountedWhenItsMessageCompletes) {
   ITZSession* session = ConnectEstablished(kGame);
   ASSERT_NE(session, nullptr);
   const Bytes frame = ServerFrameDecoder::MakeFrame(77, Bytes(20, 0x5A));
@@ -178,7 +184,7 @@ TEST_F(NetLoopback, APieceAtATimeIsCountedWhenItsMessageCompletes) {
   EXPECT_EQ(taken[0], frame);
 }
 
-TEST_F(NetLoopback, ABadLengthClosesTheSession) {
+TEST_P(NetLoopback, ABadLengthClosesTheSession) {
   struct Case {
     std::uint16_t length;
   };
@@ -206,7 +212,7 @@ struct Handlers {
   void Handle(const std::uint8_t* m) { handled.push_back(static_cast<std::uint16_t>(m[3] | (m[4] << 8))); }
 };
 
-TEST_F(NetLoopback, ReceivedNumbersOf1535AndAboveAreDropped) {
+TEST_P(NetLoopback, ReceivedNumbersOf1535AndAboveAreDropped) {
   ITZSession* session = ConnectEstablished(kGame);
   ASSERT_NE(session, nullptr);
   cltMsgDispatchTable<Handlers> table;
@@ -234,7 +240,7 @@ TEST_F(NetLoopback, ReceivedNumbersOf1535AndAboveAreDropped) {
   EXPECT_EQ(leftForTheSwitch, std::vector<std::uint16_t>({0}));
 }
 
-TEST_F(NetLoopback, APeerCloseReachesTheOwnerOnlyWithTheNextDelivery) {
+TEST_P(NetLoopback, APeerCloseReachesTheOwnerOnlyWithTheNextDelivery) {
   ITZSession* session = ConnectEstablished(kLogin);
   ASSERT_NE(session, nullptr);
   server_.CloseClient();
@@ -260,7 +266,7 @@ TEST_F(NetLoopback, APeerCloseReachesTheOwnerOnlyWithTheNextDelivery) {
   EXPECT_EQ(TakeMessages(kLogin, 1).size(), 1u);
 }
 
-TEST_F(NetLoopback, StoppingTheWorkerClosesEverySocket) {
+TEST_P(NetLoopback, StoppingTheWorkerClosesEverySocket) {
   ScriptedServer second;
   ASSERT_TRUE(second.Start());
   ITZSession* game = ConnectEstablished(kGame);
@@ -273,9 +279,96 @@ TEST_F(NetLoopback, StoppingTheWorkerClosesEverySocket) {
   EXPECT_EQ(login->Socket(), ITZWinsock::kInvalidSocket);
   EXPECT_TRUE(server_.WaitClientClosed(kWait));
   EXPECT_TRUE(second.WaitClientClosed(kWait));
+  // The owners are not told.
+  client_.Frame();
+  EXPECT_EQ(client_.Person(kGame)->closed.load(), 0);
+  EXPECT_EQ(client_.Person(kLogin)->closed.load(), 0);
 }
 
-TEST_F(NetLoopback, AServerThatIsNotThereIsNeverConnected) {
+TEST(NetCompletionPort, ASecondStartChangesNothing) {
+  ScriptedServer server;
+  ASSERT_TRUE(server.Start());
+  TestNetClient client(1, TestNetClient::kRingSize, Engine::kCompletionPort);
+  ASSERT_TRUE(client.Start());
+  ASSERT_TRUE(client.CompletionPort()->IsRunning());
+  EXPECT_TRUE(client.CompletionPort()->Start(&client.Table()));
+  ITZSession* session = client.Connect(kGame, "127.0.0.1", server.Port(), kWait);
+  ASSERT_NE(session, nullptr);
+  ASSERT_TRUE(server.Accept(kWait));
+  ASSERT_TRUE(client.RunUntil([&] { return session->GetState() == ITZSession::kEstablished; }, kWait));
+  // One receive is outstanding: a message sent once arrives once.
+  ASSERT_TRUE(server.SendMessage(12, {1, 2, 3}));
+  std::vector<Bytes> taken;
+  ASSERT_TRUE(client.RunUntil(
+      [&] {
+        for (Bytes& m : client.TakeMessages(kGame)) taken.push_back(std::move(m));
+        return !taken.empty();
+      },
+      kWait));
+  platform::SleepMs(60);
+  for (Bytes& m : client.TakeMessages(kGame)) taken.push_back(std::move(m));
+  ASSERT_EQ(taken.size(), 1u);
+  EXPECT_EQ(taken[0], Bytes({8, 0, 0, 12, 0, 1, 2, 3}));
+}
+
+TEST(NetCompletionPort, PacketsOfFailedOperationsEndTheConnectionAndTheEndPacketEndsTheThread) {
+  ITZSession session;
+  ASSERT_TRUE(session.InitRings(70000, 70000, 0));
+  ITZWinsock::IoRecord record{};
+  record.kind = ITZWinsock::kIoReceive;
+  record.session = &session;
+  ITZNetIOCP engine;
+  const auto key = reinterpret_cast<std::uintptr_t>(&session);
+  struct Case {
+    bool ok;
+    std::uint32_t error, bytes;
+    bool closes;
+  };
+  const Case cases[] = {
+      {false, ITZCompletionPort::kErrNetNameDeleted, 0, true},
+      {false, static_cast<std::uint32_t>(ITZWinsock::kErrConnReset), 0, true},
+      {true, 0, 0, true},  // the peer closed
+  };
+  for (const Case& c : cases) {
+    session.SetState(ITZSession::kEstablished);
+    ITZCompletionPort::Packet packet;
+    packet.ok = c.ok;
+    packet.error = c.error;
+    packet.bytes = c.bytes;
+    packet.key = key;
+    packet.record = &record;
+    EXPECT_TRUE(engine.HandlePacket(packet));
+    EXPECT_EQ(session.GetState(), c.closes ? ITZSession::kClosing : ITZSession::kEstablished) << c.error;
+  }
+  // A failed wait carries no record and changes nothing; an idle session
+  // stays idle.
+  session.SetState(ITZSession::kEstablished);
+  ITZCompletionPort::Packet failedWait;
+  failedWait.ok = false;
+  failedWait.error = 258;
+  EXPECT_TRUE(engine.HandlePacket(failedWait));
+  EXPECT_EQ(session.GetState(), ITZSession::kEstablished);
+  session.SetState(ITZSession::kIdle);
+  ITZCompletionPort::Packet aborted;
+  aborted.ok = false;
+  aborted.error = ITZWinsock::kErrOperationAborted;
+  aborted.key = key;
+  aborted.record = &record;
+  EXPECT_TRUE(engine.HandlePacket(aborted));
+  EXPECT_EQ(session.GetState(), ITZSession::kIdle);
+  // More bytes than the receive was offered is a stream error.
+  session.SetState(ITZSession::kEstablished);
+  ITZCompletionPort::Packet tooMany;
+  tooMany.ok = true;
+  tooMany.bytes = 5;
+  tooMany.key = key;
+  tooMany.record = &record;
+  EXPECT_TRUE(engine.HandlePacket(tooMany));
+  EXPECT_EQ(session.GetState(), ITZSession::kClosing);
+  EXPECT_FALSE(engine.HandlePacket(ITZCompletionPort::Packet{true, 0, 0, 0, nullptr}));
+}
+
+TEST_P(NetLoopback, AServerThatIsNotThereIsNeverConnected) {
   platform::TcpSocket probe;
   ASSERT_TRUE(probe.Listen("127.0.0.1", 0));
   const std::uint16_t port = probe.LocalPort();
@@ -288,7 +381,7 @@ TEST_F(NetLoopback, AServerThatIsNotThereIsNeverConnected) {
   EXPECT_EQ(client_.Person(kGame)->opened.load(), 0);
 }
 
-TEST_F(NetLoopback, ASlowMainThreadDoesNotLoseTheConnection) {
+TEST_P(NetLoopback, ASlowMainThreadDoesNotLoseTheConnection) {
   // The server sends more than the receive ring holds while the main thread
   // takes nothing; the receives wait for room instead of failing.
   ITZSession* session = ConnectEstablished(kGame);
@@ -312,6 +405,11 @@ TEST_F(NetLoopback, ASlowMainThreadDoesNotLoseTheConnection) {
   for (std::size_t i = 0; i < frames.size(); ++i) ASSERT_EQ(taken[i], frames[i]) << i;
   EXPECT_EQ(session->GetState(), ITZSession::kEstablished);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, NetLoopback, ::testing::Values(Engine::kWorker, Engine::kCompletionPort),
+                         [](const ::testing::TestParamInfo<Engine>& info) {
+                           return info.param == Engine::kWorker ? "Worker" : "CompletionPort";
+                         });
 
 }  // namespace
 
@@ -347,31 +445,34 @@ TEST(NetProcedureTable, AFailedPostClosesTheSessionThroughTheWorker) {
     bool failReceive, failSend;
   };
   for (const Case& c : {Case{true, false}, Case{false, true}}) {
-    auto procedure = std::make_unique<FailingProcedure>();
-    FailingProcedure* installed = procedure.get();
-    installed->failReceive = c.failReceive;
-    installed->failSend = c.failSend;
-    std::unique_ptr<ITZWinsock::Procedure> previous = ITZWinsock::SetProcedure(std::move(procedure));
-    {
-      ScriptedServer server;
-      ASSERT_TRUE(server.Start());
-      TestNetClient client;
-      ASSERT_TRUE(client.Start());
-      ITZSession* session = client.Connect(kGame, "127.0.0.1", server.Port(), kWait);
-      ASSERT_NE(session, nullptr);
-      ASSERT_TRUE(server.Accept(kWait));
-      if (c.failSend) {
-        ASSERT_TRUE(client.RunUntil([&] { return session->GetState() == ITZSession::kEstablished; }, kWait));
-        cltMsg message;
-        message.InitWithInt(338, 1);
-        ASSERT_TRUE(client.Send(kGame, message));
+    for (Engine engine : {Engine::kWorker, Engine::kCompletionPort}) {
+      auto procedure = std::make_unique<FailingProcedure>();
+      FailingProcedure* installed = procedure.get();
+      installed->failReceive = c.failReceive;
+      installed->failSend = c.failSend;
+      std::unique_ptr<ITZWinsock::Procedure> previous = ITZWinsock::SetProcedure(std::move(procedure));
+      {
+        ScriptedServer server;
+        ASSERT_TRUE(server.Start());
+        TestNetClient client(2, TestNetClient::kRingSize, engine);
+        ASSERT_TRUE(client.Start());
+        ITZSession* session = client.Connect(kGame, "127.0.0.1", server.Port(), kWait);
+        ASSERT_NE(session, nullptr);
+        ASSERT_TRUE(server.Accept(kWait));
+        if (c.failSend) {
+          ASSERT_TRUE(
+              client.RunUntil([&] { return session->GetState() == ITZSession::kEstablished; }, kWait));
+          cltMsg message;
+          message.InitWithInt(338, 1);
+          ASSERT_TRUE(client.Send(kGame, message));
+        }
+        EXPECT_TRUE(client.RunUntil([&] { return client.Person(kGame)->closed.load() == 1; }, kWait));
+        EXPECT_EQ(client.Person(kGame)->opened.load(), 1);
+        EXPECT_TRUE(server.WaitClientClosed(kWait));
+        EXPECT_GE(installed->receives.load(), 1);  // the engine went through the table
       }
-      EXPECT_TRUE(client.RunUntil([&] { return client.Person(kGame)->closed.load() == 1; }, kWait));
-      EXPECT_EQ(client.Person(kGame)->opened.load(), 1);
-      EXPECT_TRUE(server.WaitClientClosed(kWait));
-      EXPECT_GE(installed->receives.load(), 1);  // the worker went through the table
+      ITZWinsock::SetProcedure(std::move(previous));
     }
-    ITZWinsock::SetProcedure(std::move(previous));
   }
 }
 

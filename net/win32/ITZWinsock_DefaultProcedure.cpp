@@ -41,8 +41,10 @@ bool Prepare(ITZWinsock::Buffer* buffers, std::uint32_t count, ITZWinsock::IoRec
   }
   auto* overlapped = reinterpret_cast<WSAOVERLAPPED*>(record->system);
   // The event field is free when a completion routine is given: it carries
-  // the session the operation serves.
-  overlapped->hEvent = reinterpret_cast<HANDLE>(record->session);
+  // the session the operation serves. Without a routine the operation
+  // completes to the socket's completion port, and the field stays empty (a
+  // value there would be taken for an event to signal).
+  overlapped->hEvent = routine != nullptr ? reinterpret_cast<HANDLE>(record->session) : nullptr;
   record->routine = routine;
   return true;
 }

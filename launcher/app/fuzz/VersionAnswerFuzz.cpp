@@ -11,7 +11,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 5 || size > 65535) return 0;
   static CPatchLauncherApp* app = new CPatchLauncherApp();
-  static PatchVersionGetterHandler_Impl* handler = new PatchVersionGetterHandler_Impl(*app);
+  static PatchVersionGetterHandler_Impl* handler = [] {
+    auto* made = new PatchVersionGetterHandler_Impl(*app);
+    made->SetGetter(&app->VersionGetter());  // a refused answer is reported to it
+    return made;
+  }();
   std::vector<std::uint8_t> message(data, data + size);
   message[0] = static_cast<std::uint8_t>(size);
   message[1] = static_cast<std::uint8_t>(size >> 8);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "launcher/app/CPatchLauncherApp.h"
 #include "launcher/app/CPatchLauncherDlg.h"
@@ -78,6 +80,48 @@ TEST(LauncherStartup, DirectXBelowNineEndsTheStartUpWithTheQuestion) {
       EXPECT_EQ(boxes[0].text, question);
       EXPECT_EQ(boxes[0].caption, caption);
       EXPECT_EQ(boxes[0].style, platform::mb::YesNo | platform::mb::IconInformation);
+    }
+  }
+}
+
+TEST(LauncherStartup, TheDirectXQuestionOpensOnlyAWebAddress) {
+  const struct {
+    std::u16string text31;
+    bool opened;
+  } cases[] = {
+      {u"https://www.example.com/directx", true},
+      {u"HTTP://example.com/dx", true},
+      {u"C:\\Windows\\System32\\calc.exe", false},
+      {u"file:///C:/setup.exe", false},
+      {u"http://", false},
+  };
+  for (const auto& c : cases) {
+    launchertest::Installation install;
+    launchertest::Write(install / "LANG/ENG/TextMgr/TextMgr_Patch_ENG.ntx",
+                        launchertest::Utf16File(launchertest::SampleTexts() + u"31\t" + c.text31 + u"\r\n"));
+    platform::SetMessageBoxAnswer(platform::mb::IdYes);
+    std::vector<std::string> opened;
+    {
+      CPatchLauncherApp app;
+      app.SetProcessInfo(u"", install.ModulePath());
+      CPatchLauncherApp::Hooks hooks;
+      hooks.runMainWindow = [](CPatchLauncherApp&, CPatchLauncherDlg*&) { return 1; };
+      hooks.createProcess = [](const std::u16string&, const std::u16string&, const std::u16string&) {
+        return true;
+      };
+      hooks.shellOpen = [&](std::string_view address) {
+        opened.emplace_back(address);
+        return true;
+      };
+      hooks.directX = std::make_shared<ProviderOnly>(true, 8, 1, u'b');
+      app.SetHooks(hooks);
+      EXPECT_FALSE(app.InitInstance());
+      app.ExitInstance();
+    }
+    ASSERT_EQ(platform::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(opened.size(), c.opened ? 1u : 0u);
+    if (c.opened && !opened.empty()) {
+      EXPECT_EQ(platform::Utf8ToUtf16(opened[0]), c.text31);
     }
   }
 }

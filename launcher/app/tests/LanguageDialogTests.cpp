@@ -121,7 +121,9 @@ TEST(LanguageDialog, ListsPreselectsAndAsksToRestart) {
     EXPECT_EQ(boxes[0].style, platform::mb::YesNo);
     EXPECT_EQ(SavedLanguage(install), c.saved) << c.name;
     ASSERT_EQ(out.restarts.size(), c.restarted ? 1u : 0u) << c.name;
-    if (c.restarted) EXPECT_EQ(out.restarts[0], install.ModulePath() + u" -x");
+    if (c.restarted) {
+      EXPECT_EQ(out.restarts[0], u"\"" + install.ModulePath() + u"\" -x");
+    }
   }
   launchertest::Installation install;
   EXPECT_EQ(RunLanguageStart(install, kThree, u"NUL", -1, platform::mb::IdNo).names,

@@ -96,6 +96,23 @@ TEST(LauncherStartup, OrdinaryLayoutStartsTheQueryAndWritesTheStateAtTheEnd) {
   EXPECT_NE(launchertest::Read(install / "Config/PatchLauncher.conf"), "<missing>");
 }
 
+TEST(LauncherStartup, AFrontServerChoiceOutsideTheRowsTakesTheFirstRow) {
+  const struct {
+    const char* option;
+    std::int32_t chosen;
+  } cases[] = {{"frontserver: 1\r\n", 1}, {"frontserver: 2\r\n", 0}, {"frontserver: -3\r\n", 0}};
+  for (const auto& c : cases) {
+    Installation install;
+    launchertest::Write(install / "Config/SoundConfig.dat", c.option);
+    std::int32_t chosen = -1;
+    RunLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg&, RecordingPort&) {
+      chosen = app.Config().chosenServer;
+      EXPECT_EQ(app.VersionGetter().GetState(), NPatchVersionGetter::kConnecting) << c.option;
+    });
+    EXPECT_EQ(chosen, c.chosen) << c.option;
+  }
+}
+
 TEST(LauncherStartup, MissingFilesEndTheStartUpWithTheirBoxes) {
   const struct {
     const char* missing;
@@ -559,7 +576,7 @@ TEST(LauncherWindow, RestartTimerEndsTheWindowAndStartsANewLauncher) {
       u"-x y");
   ASSERT_EQ(started.processes.size(), 1u);
   EXPECT_EQ(started.processes[0].first, u"");
-  EXPECT_EQ(started.processes[0].second, install.ModulePath() + u" -x y");
+  EXPECT_EQ(started.processes[0].second, u"\"" + install.ModulePath() + u"\" -x y");
 }
 
 }  // namespace

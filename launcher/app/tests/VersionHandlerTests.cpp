@@ -10,8 +10,12 @@
 #include "launcher/app/CPatchLauncherDlg.h"
 #include "launcher/app/tests/LauncherAppTestSupport.h"
 #include "launcher/patch/NPatchVersionGetter.h"
+#include "net/ITZSession.h"
 #include "net/cltMsg.h"
+#include "net/tests/server/FakeSessionClock.h"
 #include "net/tests/server/ScriptedServer.h"
+#include "platform/MessageBox.h"
+#include "platform/Socket.h"
 #include "platform/Thread.h"
 
 namespace {
@@ -49,6 +53,20 @@ struct AppFixture {
     std::copy(path.begin(), path.end(), app.State().path);
     app.State().path[path.size()] = 0;
   }
+};
+
+// The application with its texts and a main window whose port records what
+// the window is asked to do.
+struct WindowFixture : AppFixture {
+  launchertest::Installation install;
+  launchertest::RecordingPort port;
+  CPatchLauncherDlg window{app, port};
+  WindowFixture() {
+    const std::string texts = launchertest::Utf16File(launchertest::SampleTexts());
+    EXPECT_TRUE(app.Texts().LoadMemory(texts.data(), texts.size()));
+    app.SetMainWindow(&window);
+  }
+  ~WindowFixture() { app.SetMainWindow(nullptr); }
 };
 
 TEST(VersionHandler, RequestsAreNineBytesWithTheirNumbers) {
@@ -101,7 +119,7 @@ TEST(VersionHandler, CountsBeyondTheMessageOrTheRecordAreRefused) {
   const struct {
     std::size_t length;
     std::int32_t count;
-  } cases[] = {{732, 101}, {732, -1}, {732, 0x7FFFFFFF}, {40, 9}, {8, 0}};
+  } cases[] = {{732, 101}, {732, -1}, {732, 0x7FFFFFFF}, {40, 9}, {8, 0}, {664, 0}};
   for (const auto& c : cases) {
     AppFixture f;
     f.info.nListCount = 5;
@@ -114,6 +132,15 @@ TEST(VersionHandler, CountsBeyondTheMessageOrTheRecordAreRefused) {
     EXPECT_EQ(f.info.nListCount, 0) << c.count;
     f.handler.OnReserveAnswer(m.data(), &f.info);
     EXPECT_EQ(f.info.nReserveListCount, 0) << c.count;
+  }
+  // 700 bytes hold a reserve answer, not a version answer.
+  {
+    AppFixture g;
+    auto shortAnswer = Answer(1003, 700, {11, 12}, 0);
+    EXPECT_EQ(g.handler.OnVersionAnswer(shortAnswer.data(), &g.info), 0);
+    EXPECT_EQ(g.info.nListCount, 0);
+    g.handler.OnReserveAnswer(shortAnswer.data(), &g.info);
+    EXPECT_EQ(g.info.nReserveListCount, 2);
   }
   // A hundred versions fit.
   AppFixture f;
@@ -134,29 +161,22 @@ TEST(VersionHandler, ConnectingShowsOneDotPerHalfSecond) {
 }
 
 TEST(VersionHandler, NotificationsReachTheWindow) {
-  launchertest::Installation install;
-  AppFixture f;
-  launchertest::RecordingPort port;
-  const std::string texts = launchertest::Utf16File(launchertest::SampleTexts());
-  ASSERT_TRUE(f.app.Texts().LoadMemory(texts.data(), texts.size()));
-  CPatchLauncherDlg window(f.app, port);
-  f.app.SetMainWindow(&window);
+  WindowFixture f;
   f.handler.OnNotify(0, 4, 0);
-  EXPECT_EQ(port.statusLines.back(), u"Connecting....");
-  EXPECT_EQ(port.tips.back(), u"Verimonde Launcher\nConnecting");
+  EXPECT_EQ(f.port.statusLines.back(), u"Connecting....");
+  EXPECT_EQ(f.port.tips.back(), u"Verimonde Launcher\nConnecting");
   for (int kind : {1, 3, 4}) {
     platform::ClearMessageBoxLog();
     f.handler.OnNotify(kind, 0, 0);
     ASSERT_EQ(platform::MessageBoxLog().size(), 1u) << kind;
     EXPECT_EQ(platform::MessageBoxLog()[0].text, u"No connection.");
     EXPECT_EQ(platform::MessageBoxLog()[0].caption, u"Error");
-    EXPECT_EQ(port.statusLines.back(), u"No connection.");
+    EXPECT_EQ(f.port.statusLines.back(), u"No connection.");
   }
   platform::ClearMessageBoxLog();
   f.handler.OnNotify(2, 0, 0);
   f.handler.OnNotify(7, 0, 0);
   EXPECT_TRUE(platform::MessageBoxLog().empty());
-  f.app.SetMainWindow(nullptr);
 }
 
 TEST(VersionHandler, WholeQueryAgainstAFrontServer) {
@@ -194,6 +214,78 @@ TEST(VersionHandler, WholeQueryAgainstAFrontServer) {
   EXPECT_EQ(getter.PatchInfo().anListVersion[1], 814);
   EXPECT_EQ(getter.PatchInfo().nReserveListCount, 1);
   EXPECT_EQ(std::u16string(getter.PatchInfo().szBaseURL), u"http://host/p/NPatch");
+}
+
+TEST(VersionHandler, BothAddressesDeadShowTheBoxOfText26After14000Ms) {
+  WindowFixture f;
+  platform::SocketStartup();
+  std::uint16_t deadPort = 0;
+  {
+    platform::TcpSocket probe;
+    ASSERT_TRUE(probe.Listen("127.0.0.1", 0));
+    deadPort = probe.LocalPort();
+  }
+  nettest::FakeSessionClock clock(200000);
+  NPatchVersionGetter& getter = f.app.VersionGetter();
+  ASSERT_TRUE(getter.Init(&f.handler));
+  getter.Request("127.0.0.1", "127.0.0.1", deadPort, 812, 0);
+  platform::ClearMessageBoxLog();
+  // The window's version timer polls; the clock moves 100 ms a tick, then
+  // past the last millisecond of the second address's time.
+  std::vector<std::uint32_t> ticks;
+  for (std::uint32_t t = 0; t <= 14000; t += 100) ticks.push_back(t);
+  ticks.push_back(14001);
+  std::uint32_t shownAt = 0;
+  for (std::uint32_t t : ticks) {
+    clock.Set(200000 + t);
+    f.window.OnTimer(CPatchLauncherDlg::kVersionTimer);
+    if (!platform::MessageBoxLog().empty()) {
+      shownAt = t;
+      break;
+    }
+  }
+  EXPECT_EQ(shownAt, 14001u);
+  ASSERT_EQ(platform::MessageBoxLog().size(), 1u);
+  EXPECT_EQ(platform::MessageBoxLog()[0].text, std::u16string(f.app.GetTextByNumber(26)));
+  EXPECT_EQ(platform::MessageBoxLog()[0].text, u"No connection.");
+  EXPECT_EQ(getter.GetState(), NPatchVersionGetter::kFailed);
+}
+
+TEST(VersionHandler, MalformedVersionAnswersFailTheQueryAgainstAFrontServer) {
+  const struct {
+    std::size_t length;
+    std::int32_t count;
+  } cases[] = {{732, 101}, {732, -1}, {700, 2}};
+  for (const auto& c : cases) {
+    nettest::ScriptedServer server;
+    ASSERT_TRUE(server.Start());
+    WindowFixture f;
+    NPatchVersionGetter& getter = f.app.VersionGetter();
+    ASSERT_TRUE(getter.Init(&f.handler));
+    getter.Request("127.0.0.1", nullptr, server.Port(), 812, 0);
+    getter.Update();
+    ASSERT_TRUE(server.Accept(3000));
+    ASSERT_TRUE(server.SendLoginSeeds(0x21, 0x43));
+    nettest::DecodedMessage request;
+    for (int i = 0; i < 500 && !server.ReceiveMessage(request, 10); ++i) getter.Update();
+    ASSERT_EQ(request.number, 4);
+    std::vector<std::uint8_t> payload(c.length - 5, 0);
+    for (int b = 0; b < 4; ++b)
+      payload[b] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(c.count) >> (8 * b));
+    platform::ClearMessageBoxLog();
+    ASSERT_TRUE(server.SendMessage(1003, payload));
+    for (int i = 0; i < 500 && getter.GetState() != NPatchVersionGetter::kFailed; ++i) {
+      getter.Update();
+      platform::SleepMs(10);
+    }
+    EXPECT_EQ(getter.GetState(), NPatchVersionGetter::kFailed) << c.count;
+    // No reserve request follows; the connection is closed and the failure shown.
+    nettest::DecodedMessage reserve;
+    EXPECT_FALSE(server.ReceiveMessage(reserve, 100)) << c.count;
+    EXPECT_TRUE(server.WaitClientClosed(3000)) << c.count;
+    EXPECT_EQ(platform::MessageBoxLog().size(), 1u) << c.count;
+    EXPECT_EQ(getter.PatchInfo().nListCount, 0) << c.count;
+  }
 }
 
 }  // namespace

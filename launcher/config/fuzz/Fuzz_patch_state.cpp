@@ -10,7 +10,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   PatchState state;
   state.Parse(data, size);
-  if (state.KeyCount() > PatchState::kMaxKeys) std::abort();
+  // Every key beyond the known ones comes from a line of its own.
+  std::size_t lines = 1;
+  for (std::size_t i = 0; i < size; ++i) lines += data[i] == '\n' ? 1 : 0;
+  if (static_cast<std::size_t>(state.KeyCount()) > PatchState::kKnownKeys + lines) std::abort();
   const std::string first = state.Serialize();
 
   PatchState again;

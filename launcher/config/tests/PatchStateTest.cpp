@@ -7,6 +7,7 @@
 #include "launcher/config/FixedText.h"
 #include "launcher/config/PatchState.h"
 #include "launcher/config/tests/ConfigTestFiles.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -123,17 +124,32 @@ TEST(PatchStateTest, OverlongLineKeepsItsStartAndDropsTheRest) {
   EXPECT_EQ(state.KeyCount(), 8);
 }
 
-TEST(PatchStateTest, OnlyTwoUnknownKeysFit) {
+TEST(PatchStateTest, EveryUnknownKeyIsKeptAndWrittenBack) {
   PatchState state;
-  Parse(state, "one=1\r\ntwo=2\r\nthree=3\r\nversion=5\r\ntwo=22\r\n");
-  ASSERT_EQ(state.KeyCount(), 10);
-  EXPECT_STREQ(state.Key(8).key, "one");
-  EXPECT_STREQ(state.Key(9).key, "two");
-  EXPECT_EQ(state.FindKey("three"), nullptr);
-  EXPECT_EQ(state.version, 5);  // lines after the refused one still count
+  Parse(state, "one=1\r\ntwo=2\r\nthree=3\r\nversion=5\r\ntwo=22\r\nfour=4\r\nfive=5\r\n");
+  ASSERT_EQ(state.KeyCount(), 13);
+  const char* const extra[] = {"one", "two", "three", "four", "five"};
+  for (int i = 0; i < 5; ++i) EXPECT_STREQ(state.Key(8 + i).key, extra[i]);
+  EXPECT_EQ(state.version, 5);
   EXPECT_EQ(Text(static_cast<const char16_t*>(state.Key(9).field), 128), u"22");
-  int dummy = 0;
-  EXPECT_EQ(state.AddKey("more", PatchState::kInteger, &dummy, sizeof(dummy)), -1);
+  const std::string written = state.Serialize();
+  EXPECT_NE(written.find("autostart=0\r\none=1\r\ntwo=22\r\nthree=3\r\nfour=4\r\nfive=5\r\n"),
+            std::string::npos);
+  int more = 0;
+  EXPECT_EQ(state.AddKey("more", PatchState::kInteger, &more, sizeof(more)), 13);
+  // Many keys: the table grows and still finds each one.
+  PatchState many;
+  std::string file;
+  for (int i = 0; i < 300; ++i) file += "key" + std::to_string(i) + "=" + std::to_string(i) + "\r\n";
+  Parse(many, file);
+  ASSERT_EQ(many.KeyCount(), 308);
+  for (int i = 0; i < 300; i += 37) {
+    const PatchState::KeyEntry* entry = many.FindKey("key" + std::to_string(i));
+    ASSERT_NE(entry, nullptr) << i;
+    EXPECT_EQ(Text(static_cast<const char16_t*>(entry->field), 128),
+              platform::Utf8ToUtf16(std::to_string(i)));
+  }
+  EXPECT_EQ(many.FindKey("version"), &many.Key(2));
 }
 
 TEST(PatchStateTest, AddKeyRefusesEmptyKeysAndBadFields) {

@@ -10,6 +10,7 @@
 #include "net/ITZSendScrambler.h"
 #include "net/ITZSession.h"
 #include "net/cltMsg.h"
+#include "net/tests/server/FakeSessionClock.h"
 #include "net/tests/server/ScriptedServer.h"
 #include "platform/Clock.h"
 #include "platform/Socket.h"
@@ -140,30 +141,114 @@ TEST(NPatchVersionGetter, QueriesVersionsAndReserveAndHandsOnTheRecord) {
   EXPECT_TRUE(server.WaitClientClosed(3000));
 }
 
-TEST(NPatchVersionGetter, BothAddressesDeadFailAfterTheirTwoConnectTimes) {
-  // A loopback port that nothing listens on.
+namespace {
+
+std::uint16_t DeadPort() {
   platform::SocketStartup();
-  std::uint16_t port = 0;
-  {
-    platform::TcpSocket probe;
-    ASSERT_TRUE(probe.Listen("127.0.0.1", 0));
-    port = probe.LocalPort();
+  platform::TcpSocket probe;
+  if (!probe.Listen("127.0.0.1", 0)) return 0;
+  return probe.LocalPort();  // nothing listens there once the probe is gone
+}
+
+// Connects the getter to the server, greets it and takes the version
+// request.
+bool ReachRequest(NPatchVersionGetter& getter, nettest::ScriptedServer& server, AnswerHandler& handler) {
+  getter.Update();
+  if (!server.Accept(3000)) return false;
+  if (!PollUntil(getter, [&] { return getter.GetState() == NPatchVersionGetter::kConnected; })) return false;
+  if (!server.SendLoginSeeds(0x21, 0x43)) return false;
+  nettest::DecodedMessage request;
+  for (int i = 0; i < 300; ++i) {
+    getter.Update();
+    if (server.ReceiveMessage(request, 10)) return request.number == 4;
   }
+  return false;
+}
+
+}  // namespace
+
+TEST(NPatchVersionGetter, BothAddressesDeadFailAfterTheirTwoConnectTimes) {
+  const std::uint16_t port = DeadPort();
+  ASSERT_NE(port, 0);
+  nettest::FakeSessionClock clock(100000);
   AnswerHandler handler;
   NPatchVersionGetter getter;
   ASSERT_TRUE(getter.Init(&handler));
-  const std::uint32_t start = platform::TimeGetTime();
   getter.Request("127.0.0.1", "127.0.0.1", port, 10, 0);
-  std::uint32_t failedAfter = 0;
-  for (int i = 0; i < 500 && failedAfter == 0; ++i) {
+  std::uint32_t elapsed = 0;
+  for (; elapsed <= 2 * NPatchVersionGetter::kConnectTimeMs; elapsed += 50) {
     getter.Update();
-    if (getter.GetState() == NPatchVersionGetter::kFailed) failedAfter = platform::TimeGetTime() - start;
-    platform::SleepMs(40);
+    ASSERT_NE(getter.GetState(), NPatchVersionGetter::kFailed) << elapsed;
+    ASSERT_NE(getter.GetState(), NPatchVersionGetter::kConnected) << elapsed;
+    clock.Advance(50);
   }
-  ASSERT_NE(failedAfter, 0u) << "the query never failed";
-  EXPECT_GE(failedAfter, 2 * NPatchVersionGetter::kConnectTimeMs);
-  EXPECT_LT(failedAfter, 2 * NPatchVersionGetter::kConnectTimeMs + 3000);
+  getter.Update();
+  EXPECT_EQ(getter.GetState(), NPatchVersionGetter::kFailed);
   ASSERT_FALSE(handler.notices.empty());
-  EXPECT_EQ(handler.notices.back().first, NPatchVersionGetterHandler::kNotifyFailed);
+  EXPECT_EQ(handler.notices.back(), std::make_pair(NPatchVersionGetterHandler::kNotifyFailed, 0));
+  // One connecting notice per half second up to then.
+  EXPECT_EQ(handler.notices.front(), std::make_pair(0, 0));
+  EXPECT_EQ(handler.notices[handler.notices.size() - 2],
+            std::make_pair(0, static_cast<std::int32_t>(2 * NPatchVersionGetter::kConnectTimeMs /
+                                                        NPatchVersionGetter::kNoticeStepMs)));
+  EXPECT_EQ(handler.deliveries, 0);
+}
+
+TEST(NPatchVersionGetter, ASilentServerFailsTheQueryAfterTheAnswerTime) {
+  nettest::ScriptedServer server;
+  ASSERT_TRUE(server.Start());
+  nettest::FakeSessionClock clock(100000);
+  AnswerHandler handler;
+  NPatchVersionGetter getter;
+  ASSERT_TRUE(getter.Init(&handler));
+  getter.Request("127.0.0.1", nullptr, server.Port(), 10, 0);
+  ASSERT_TRUE(ReachRequest(getter, server, handler));
+  // Silent after the version request, then after the reserve request.
+  for (bool reserve : {false, true}) {
+    if (reserve) {
+      getter.Request("127.0.0.1", nullptr, server.Port(), 10, 0);
+      ASSERT_TRUE(ReachRequest(getter, server, handler));
+      clock.Advance(5000);  // the version answer comes late, but in time
+      getter.Update();
+      ASSERT_TRUE(server.SendMessage(1003, Answer(727, {1, 11, 0})));
+      nettest::DecodedMessage request;
+      for (int i = 0; i < 300 && !server.ReceiveMessage(request, 10); ++i) getter.Update();
+      ASSERT_EQ(request.number, 9);
+    }
+    handler.notices.clear();
+    clock.Advance(NPatchVersionGetter::kAnswerTimeMs);
+    getter.Update();
+    EXPECT_EQ(getter.GetState(), NPatchVersionGetter::kConnected) << reserve;
+    clock.Advance(1);
+    getter.Update();
+    EXPECT_EQ(getter.GetState(), NPatchVersionGetter::kFailed) << reserve;
+    ASSERT_EQ(handler.notices.size(), 1u);
+    EXPECT_EQ(handler.notices[0], std::make_pair(NPatchVersionGetterHandler::kNotifyAnswerTimeout, 0));
+    EXPECT_TRUE(server.WaitClientClosed(3000));
+    EXPECT_EQ(handler.deliveries, 0);
+    server.CloseClient();
+    // The engine gives the session back before the next query.
+    ASSERT_TRUE(PollUntil(getter, [&] { return !getter.Session()->Busy(); }));
+    clock.Advance(1000);
+  }
+}
+
+TEST(NPatchVersionGetter, AServerClosingBeforeTheReserveAnswerFailsTheQuery) {
+  nettest::ScriptedServer server;
+  ASSERT_TRUE(server.Start());
+  AnswerHandler handler;
+  NPatchVersionGetter getter;
+  ASSERT_TRUE(getter.Init(&handler));
+  getter.Request("127.0.0.1", nullptr, server.Port(), 10, 0);
+  ASSERT_TRUE(ReachRequest(getter, server, handler));
+  ASSERT_TRUE(server.SendMessage(1003, Answer(727, {1, 11, 0})));
+  nettest::DecodedMessage reserve;
+  for (int i = 0; i < 300 && !server.ReceiveMessage(reserve, 10); ++i) getter.Update();
+  ASSERT_EQ(reserve.number, 9);
+  handler.notices.clear();
+  server.CloseClient();
+  ASSERT_TRUE(PollUntil(getter, [&] { return getter.GetState() == NPatchVersionGetter::kFailed; }));
+  ASSERT_EQ(handler.notices.size(), 1u);
+  EXPECT_EQ(handler.notices[0], std::make_pair(NPatchVersionGetterHandler::kNotifyFailed, 0));
   EXPECT_EQ(handler.deliveries, 0);
 }

@@ -24,8 +24,8 @@ void RecordingPerson::OnClosed() {
   closed.fetch_add(1);
 }
 
-TestNetClient::TestNetClient(std::int32_t sessionCount, std::int32_t ringSize)
-    : sessionCount_(sessionCount), ringSize_(ringSize), sendBuffer_(65000) {}
+TestNetClient::TestNetClient(std::int32_t sessionCount, std::int32_t ringSize, Engine engine)
+    : sessionCount_(sessionCount), ringSize_(ringSize), engine_(engine), sendBuffer_(65000) {}
 
 TestNetClient::~TestNetClient() { StopWorker(); }
 
@@ -35,11 +35,18 @@ bool TestNetClient::Start() {
   const bool made = pool_.Create(&table_, sessionCount_, ringSize_, ringSize_, 0,
                                  [](std::int32_t) { return std::make_unique<RecordingPerson>(); });
   if (!made) return false;
+  if (engine_ == Engine::kCompletionPort) {
+    port_ = std::make_unique<ITZNetIOCP>();
+    return port_->Start(&table_);
+  }
   worker_ = std::make_unique<ITZNetOverlapped>();
   return worker_->StartThread(&table_);
 }
 
-void TestNetClient::StopWorker() { worker_.reset(); }
+void TestNetClient::StopWorker() {
+  worker_.reset();
+  port_.reset();
+}
 
 void TestNetClient::Frame() { table_.DeliverEvents(); }
 

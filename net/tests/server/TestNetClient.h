@@ -1,6 +1,7 @@
 #pragma once
 // The client's side of the socket library as tests drive it: a session pool
-// with a worker, and a frame step that delivers the connection events and
+// with a network engine (the client's worker or the launcher's completion
+// port), and a frame step that delivers the connection events and
 // takes received messages on the calling (main) thread.
 #include <atomic>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "net/ITZNetIOCP.h"
 #include "net/ITZNetOverlapped.h"
 #include "net/ITZPerson.h"
 #include "net/ITZSessionPool.h"
@@ -32,14 +34,18 @@ class TestNetClient {
  public:
   static constexpr std::int32_t kRingSize = 240000;
 
-  explicit TestNetClient(std::int32_t sessionCount = 2, std::int32_t ringSize = kRingSize);
+  enum class Engine { kWorker, kCompletionPort };
+
+  explicit TestNetClient(std::int32_t sessionCount = 2, std::int32_t ringSize = kRingSize,
+                         Engine engine = Engine::kWorker);
   ~TestNetClient();
   TestNetClient(const TestNetClient&) = delete;
   TestNetClient& operator=(const TestNetClient&) = delete;
 
-  // Makes the pool and starts the worker.
+  // Makes the pool and starts the engine.
   bool Start();
   void StopWorker();
+  ITZNetIOCP* CompletionPort() const { return port_.get(); }
 
   // One frame of the main thread: deliver the opened and closed events.
   void Frame();
@@ -61,10 +67,12 @@ class TestNetClient {
  private:
   std::int32_t sessionCount_;
   std::int32_t ringSize_;
-  // Destroyed in reverse: the worker first, then the table, then the pool.
+  Engine engine_;
+  // Destroyed in reverse: the engine first, then the table, then the pool.
   ITZSessionPool pool_;
   ITZSessionTable table_;
   std::unique_ptr<ITZNetOverlapped> worker_;
+  std::unique_ptr<ITZNetIOCP> port_;
   std::vector<std::uint8_t> sendBuffer_;
 };
 
