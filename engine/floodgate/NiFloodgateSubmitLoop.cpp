@@ -47,13 +47,13 @@ void NiFloodgateSubmitLoop::Finish(NiFloodgateWorkflow* workflow) {
 }
 
 bool NiFloodgateSubmitLoop::CompleteFinished(bool takeSignals) {
-  NiFloodgateCompletion* node = m_pkManager->TakeCompleted();
+  NiFloodgateCompletion* node = m_pkManager->m_kCompleted.TakeAll();
   if (node == nullptr) return false;
   while (node != nullptr) {
     NiFloodgateCompletion* next = node->m_pkNext;
     NiFloodgateWorkflow* workflow = node->m_pkWorkflow;
     node->m_pkWorkflow = nullptr;
-    NiFloodgateManager::PushNode(m_pkManager->m_pkFreeNodes, node, node);
+    m_pkManager->m_kFreeNodes.Push(node);
     Finish(workflow);
     if (takeSignals) m_pkManager->m_kSemaphore.Take(0);
     node = next;

@@ -39,8 +39,10 @@ class NiFloodgateWorkerPool : public NiFloodgateAlignedObject {
   // Tells every worker to stop and wakes them.
   void StopWorkers();
 
-  // Queues a job, waiting (yielding) while the ring is full.
-  void PushJob(NiFloodgateJob* job);
+  // Queues a job as `shares` ring entries (at least one), waiting (yielding)
+  // while the ring is full. Each entry lets one more worker take part in
+  // running the job's blocks.
+  void PushJob(NiFloodgateJob* job, std::uint32_t shares = 1);
   // The ring is empty and no worker runs a job.
   bool IsIdle();
   std::uint32_t GetWaitingJobCount();
