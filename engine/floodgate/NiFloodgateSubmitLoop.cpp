@@ -22,7 +22,7 @@ std::uint32_t NiFloodgateSubmitLoop::ThreadProcedure(NiOSThread*) {
     // signal may come after its work was already seen and done, and one may
     // be lost when the semaphore is full, so the work itself decides.
     if (!manager.HasCompleted() && GetWaitingCount() == 0 && !manager.HasIncoming()) {
-      manager.m_kSemaphore.Take();
+      manager.m_kSemaphore.Take(platform::kInfinite, kSpinMicroseconds);
     }
     CompleteFinished(true);
     TakeNew();

@@ -24,6 +24,10 @@ class NiFloodgateWorkerPool : public NiFloodgateAlignedObject {
  public:
   static constexpr std::uint32_t kJobRingCapacity = 128;
   static constexpr std::uint32_t kWorkerPriority = 5;
+  // Microseconds an idle worker watches for a job before it sleeps: the
+  // next job of a frame's work usually comes that soon, and waking a
+  // sleeping thread costs about as long.
+  static constexpr std::uint32_t kSpinMicroseconds = 50;
 
   NiFloodgateWorkerPool(NiFloodgateManager* manager, NiInitOptions::WorkerAffinityHook affinityHook);
   // Stops the workers that are left and waits for their threads.
