@@ -38,7 +38,7 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
   // Multithreaded, a workflow whose streams hold fewer bytes than this
   // runs at once on the submitting thread: handing it to the threads would
   // cost more than running it.
-  static constexpr std::uint64_t kDefaultInlineWorkLimit = 64 * 1024;
+  static constexpr std::uint64_t kDefaultInlineWorkLimit = 128 * 1024;
 
   // The process's manager; null while the library is not started.
   static NiFloodgateManager* Get() { return ms_pkManager; }

@@ -24,9 +24,10 @@ bool NiFloodgateSemaphore::Signal() {
     if (count >= m_iMaximum) return false;
   } while (!m_iCount.compare_exchange_weak(count, count + 1, std::memory_order_seq_cst,
                                            std::memory_order_relaxed));
-  // A thread that stops watching counts itself asleep before it stops
-  // counting as watching, and looks at the count after both: either it
-  // sees this signal, or this sees it asleep.
+  // A watching thread stops counting as watching before each look at the
+  // count (and, when it gives up watching, counts itself asleep first):
+  // either a thread still counted sees this signal, or this sees that there
+  // are too few of them and wakes a sleeper.
   if (count + 1 > m_iSpinners.load(std::memory_order_seq_cst) &&
       m_iSleepers.load(std::memory_order_seq_cst) > 0) {
     m_kWake.Release(1);
@@ -45,19 +46,28 @@ bool NiFloodgateSemaphore::TryTake() {
   return false;
 }
 
-bool NiFloodgateSemaphore::Take(std::uint32_t timeoutMs, std::uint32_t spinMicroseconds) {
+bool NiFloodgateSemaphore::Take(std::uint32_t timeoutMs, std::uint32_t spinMicroseconds,
+                                std::int32_t maxSpinners) {
   if (TryTake()) return true;
   if (timeoutMs == 0) return false;
   const bool forever = timeoutMs == platform::kInfinite;
   const std::int64_t deadline = forever ? 0 : Deadline(timeoutMs * 1000u);
+  // Threads that watch keep their processors busy: a few are enough to
+  // take the next signals at once, the others sleep.
+  if (spinMicroseconds > 0 && m_iSpinners.fetch_add(1, std::memory_order_seq_cst) >= maxSpinners) {
+    m_iSpinners.fetch_sub(1, std::memory_order_seq_cst);
+    spinMicroseconds = 0;
+  }
   if (spinMicroseconds > 0) {
-    m_iSpinners.fetch_add(1, std::memory_order_seq_cst);
     const std::int64_t end = Deadline(spinMicroseconds);
     for (;;) {
       for (int i = 0; i < 64; ++i) {
-        if (m_iCount.load(std::memory_order_relaxed) > 0 && TryTake()) {
+        if (m_iCount.load(std::memory_order_relaxed) > 0) {
+          // No longer counted as watching before taking: a signal given
+          // while this thread still counts is one this thread's take sees.
           m_iSpinners.fetch_sub(1, std::memory_order_seq_cst);
-          return true;
+          if (TryTake()) return true;
+          m_iSpinners.fetch_add(1, std::memory_order_seq_cst);
         }
 #if defined(__x86_64__) || defined(__i386__)
         __builtin_ia32_pause();

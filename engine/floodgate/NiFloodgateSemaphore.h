@@ -25,8 +25,10 @@ class NiFloodgateSemaphore {
   bool Signal();
   // Takes one signal, waiting at most the time (platform::kInfinite: without
   // limit), the first `spinMicroseconds` of it watching the count before
-  // sleeping; false when none came.
-  bool Take(std::uint32_t timeoutMs = platform::kInfinite, std::uint32_t spinMicroseconds = 0);
+  // sleeping, unless `maxSpinners` threads watch already; false when none
+  // came.
+  bool Take(std::uint32_t timeoutMs = platform::kInfinite, std::uint32_t spinMicroseconds = 0,
+            std::int32_t maxSpinners = 1);
   // Waits until a signal is there without consuming it.
   void WaitWithoutTaking();
   // Takes every outstanding signal off.

@@ -165,7 +165,7 @@ void NiFloodgateWorkerPool::PushJob(NiFloodgateJob* job, std::uint32_t shares) {
 }
 
 NiFloodgateJob* NiFloodgateWorkerPool::TakeJob(NiFloodgateWorker& worker) {
-  m_kJobSemaphore.Take(platform::kInfinite, kSpinMicroseconds);
+  m_kJobSemaphore.Take(platform::kInfinite, kSpinMicroseconds, kMaxSpinners);
   NiFloodgateScopedLock lock(m_kLock);
   NiFloodgateJob* job = nullptr;
   if (!m_kJobRing.Pop(job)) return nullptr;

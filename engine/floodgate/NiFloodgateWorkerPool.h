@@ -28,6 +28,12 @@ class NiFloodgateWorkerPool : public NiFloodgateAlignedObject {
   // next job of a frame's work usually comes that soon, and waking a
   // sleeping thread costs about as long.
   static constexpr std::uint32_t kSpinMicroseconds = 50;
+  // Idle workers that watch at the same time; the others sleep at once.
+  static constexpr std::int32_t kMaxSpinners = 2;
+  // Stream bytes a worker's share of a job must cover at least: below that
+  // the cost of handing the share over (and of moving the data to another
+  // processor's cache) is more than the share saves.
+  static constexpr std::uint64_t kMinShareBytes = 128 * 1024;
 
   NiFloodgateWorkerPool(NiFloodgateManager* manager, NiInitOptions::WorkerAffinityHook affinityHook);
   // Stops the workers that are left and waits for their threads.

@@ -238,8 +238,12 @@ bool NiFloodgateWorkflow::QueueJobs(NiFloodgateWorkerPool& pool) {
       job->Assign(this, m_uiWorkflowId, task->m_usStage, task->IsSyncTask());
       job->StartShares();
       if (task->IsSyncTask()) syncQueued = true;
-      // A job of several blocks is offered to as many workers as can help.
-      pool.PushJob(job, std::min(job->GetBlockCount(), workers));
+      // A big job of several blocks is offered to as many workers as can
+      // help, each share covering at least kMinShareBytes.
+      const std::uint64_t jobBytes = task->GetWorkSize() / task->GetJobCount();
+      const std::uint64_t worth = std::max<std::uint64_t>(1, jobBytes / NiFloodgateWorkerPool::kMinShareBytes);
+      pool.PushJob(job, static_cast<std::uint32_t>(std::min<std::uint64_t>(
+                            worth, std::min(job->GetBlockCount(), workers))));
       m_kJobs.Add(job);
     }
   }

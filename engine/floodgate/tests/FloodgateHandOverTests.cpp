@@ -204,12 +204,13 @@ class SpreadKernel : public NiFloodgateKernel {
 
 TEST_F(FloodgateHandOverTest, TheBlocksOfOneJobAreSharedByTheWorkers) {
   UseWorkers(4);
-  const std::uint32_t n = 6400;
+  // 1 MiB in 64 blocks: worth a share for each worker.
+  const std::uint32_t n = 64 * 4096;
   std::vector<std::int32_t> out(n, 0);
   NiFloodgateStream output(out.data(), 4, n);
   SpreadKernel kernel;
   NiFloodgateWorkflowPtr workflow = m_pkManager->AcquireWorkflow();
-  NiFloodgateTaskPtr task = AddTask(workflow, &kernel, {}, {&output}, 100);
+  NiFloodgateTaskPtr task = AddTask(workflow, &kernel, {}, {&output}, 4096);
   for (int run = 1; run <= 3; ++run) {
     ASSERT_TRUE(m_pkManager->Submit(workflow, 1));
     ASSERT_TRUE(m_pkManager->Wait(workflow));
