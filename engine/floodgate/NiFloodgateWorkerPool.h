@@ -33,7 +33,7 @@ class NiFloodgateWorkerPool : public NiFloodgateAlignedObject {
   // Stream bytes a worker's share of a job must cover at least: below that
   // the cost of handing the share over (and of moving the data to another
   // processor's cache) is more than the share saves.
-  static constexpr std::uint64_t kMinShareBytes = 128 * 1024;
+  static constexpr std::uint64_t kMinShareBytes = 512 * 1024;
 
   NiFloodgateWorkerPool(NiFloodgateManager* manager, NiInitOptions::WorkerAffinityHook affinityHook);
   // Stops the workers that are left and waits for their threads.
