@@ -29,7 +29,7 @@ class NiFloodgateWorkerPool : public NiFloodgateAlignedObject {
   // sleeping thread costs about as long.
   static constexpr std::uint32_t kSpinMicroseconds = 50;
   // Idle workers that watch at the same time; the others sleep at once.
-  static constexpr std::int32_t kMaxSpinners = 2;
+  static constexpr std::int32_t kMaxSpinners = 4;
   // Stream bytes a worker's share of a job must cover at least: below that
   // the cost of handing the share over (and of moving the data to another
   // processor's cache) is more than the share saves.
