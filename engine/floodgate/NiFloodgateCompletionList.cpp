@@ -7,7 +7,8 @@ void NiFloodgateCompletionList::Push(NiFloodgateCompletion* first, NiFloodgateCo
   NiFloodgateCompletion* head = m_pkHead.load(std::memory_order_relaxed);
   do {
     last->m_pkNext = head;
-  } while (!m_pkHead.compare_exchange_weak(head, first, std::memory_order_release, std::memory_order_relaxed));
+  } while (
+      !m_pkHead.compare_exchange_weak(head, first, std::memory_order_release, std::memory_order_relaxed));
 }
 
 NiFloodgateCompletion* NiFloodgateCompletionList::Pop() {

@@ -96,7 +96,9 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
   // Workflows whose streams hold fewer than `bytes` (NiFloodgateWorkflow::
   // GetWorkSize) run on the submitting thread even when multithreaded; 0
   // sends every workflow to the threads.
-  void SetInlineWorkLimit(std::uint64_t bytes) { m_uiInlineWorkLimit.store(bytes, std::memory_order_relaxed); }
+  void SetInlineWorkLimit(std::uint64_t bytes) {
+    m_uiInlineWorkLimit.store(bytes, std::memory_order_relaxed);
+  }
   std::uint64_t GetInlineWorkLimit() const { return m_uiInlineWorkLimit.load(std::memory_order_relaxed); }
   NiFloodgateWorkerPool* GetWorkerPool() const { return m_pkWorkerPool; }
   NiOSThread* GetSubmitThread() const { return m_pkSubmitThread; }
@@ -118,7 +120,9 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
   // The defaults: one worker fewer than the processors (none with one);
   // the submit thread on processor mask 1; workers on every processor.
   static std::uint32_t DefaultWorkerCount(const NiInitOptions* options);
-  static std::uint32_t WorkerCountFor(std::uint32_t processors) { return processors > 1 ? processors - 1 : 0; }
+  static std::uint32_t WorkerCountFor(std::uint32_t processors) {
+    return processors > 1 ? processors - 1 : 0;
+  }
   static void DefaultSubmitAffinity(NiProcessorAffinity& affinity);
   static void DefaultWorkerAffinity(std::uint32_t index, std::uint32_t count, NiProcessorAffinity& affinity);
 

@@ -241,9 +241,10 @@ bool NiFloodgateWorkflow::QueueJobs(NiFloodgateWorkerPool& pool) {
       // A big job of several blocks is offered to as many workers as can
       // help, each share covering at least kMinShareBytes.
       const std::uint64_t jobBytes = task->GetWorkSize() / task->GetJobCount();
-      const std::uint64_t worth = std::max<std::uint64_t>(1, jobBytes / NiFloodgateWorkerPool::kMinShareBytes);
-      pool.PushJob(job, static_cast<std::uint32_t>(std::min<std::uint64_t>(
-                            worth, std::min(job->GetBlockCount(), workers))));
+      const std::uint64_t worth =
+          std::max<std::uint64_t>(1, jobBytes / NiFloodgateWorkerPool::kMinShareBytes);
+      pool.PushJob(job, static_cast<std::uint32_t>(
+                            std::min<std::uint64_t>(worth, std::min(job->GetBlockCount(), workers))));
       m_kJobs.Add(job);
     }
   }

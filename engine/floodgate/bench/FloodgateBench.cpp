@@ -95,8 +95,8 @@ struct Pipelines {
       float* base = data.back().data();
       const std::size_t first = streams.size();
       for (std::uint32_t s = 0; s <= length; ++s) {
-        streams.push_back(std::make_unique<NiFloodgateStream>(base + s * static_cast<std::size_t>(elements), 4,
-                                                              elements));
+        streams.push_back(
+            std::make_unique<NiFloodgateStream>(base + s * static_cast<std::size_t>(elements), 4, elements));
       }
       for (std::uint32_t s = 0; s < length; ++s) {
         NiFloodgateTaskPtr task = manager.AcquireTask(1, 1);
@@ -187,14 +187,21 @@ void BM_FloodgateSmallWorkflows(benchmark::State& state) {
   if (setting.Get() == nullptr) return;
   ScaleKernel kernel;
   std::vector<std::unique_ptr<Pipelines>> small;
-  for (int i = 0; i < 64; ++i) small.push_back(std::make_unique<Pipelines>(*setting.Get(), kernel, 256, -1, 1, 2));
+  for (int i = 0; i < 64; ++i)
+    small.push_back(std::make_unique<Pipelines>(*setting.Get(), kernel, 256, -1, 1, 2));
   for (auto _ : state) {
     for (auto& p : small) setting.Get()->Submit(p->workflow, 1);
     for (auto& p : small) setting.Get()->Wait(p->workflow);
   }
   state.SetItemsProcessed(state.iterations() * small.size());
 }
-BENCHMARK(BM_FloodgateSmallWorkflows)->Arg(0)->Arg(1)->Arg(3)->Arg(7)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FloodgateSmallWorkflows)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(7)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 // Arg 0: workers (0 inline). Arg 1: floats. One task (8 bytes an element)
 // in blocks of 1024, always through the threads: below the inline limit

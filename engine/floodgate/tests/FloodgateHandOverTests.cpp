@@ -243,8 +243,10 @@ TEST_F(FloodgateHandOverTest, SmallWorkRunsOnTheSubmittingThread) {
     bool inlined;
   };
   // One input and one output of 4 bytes: 8 bytes an element.
-  const std::uint32_t limitElements = static_cast<std::uint32_t>(NiFloodgateManager::kDefaultInlineWorkLimit / 8);
-  const Case cases[] = {{1, true}, {limitElements - 1, true}, {limitElements, false}, {limitElements * 4, false}};
+  const std::uint32_t limitElements =
+      static_cast<std::uint32_t>(NiFloodgateManager::kDefaultInlineWorkLimit / 8);
+  const Case cases[] = {
+      {1, true}, {limitElements - 1, true}, {limitElements, false}, {limitElements * 4, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.elements);
     std::vector<std::int32_t> in(c.elements), out(c.elements);
