@@ -47,10 +47,14 @@ TEST(FloodgateCompletionList, ConcurrentTakersNeverShareOrLoseANode) {
   // up as a second holder.
   std::atomic<int> holders[kNodes] = {};
   std::atomic<bool> shared{false}, foreign{false};
+  // Set when a node is lost to the test: the others stop instead of
+  // waiting for it.
+  std::atomic<bool> broken{false};
   std::atomic<std::uint32_t> taken{0};
   const auto hold = [&](NiFloodgateCompletion* node) {
     if (node->m_uiSpare >= kNodes || nodes[node->m_uiSpare] != node) {
       foreign = true;
+      broken = true;
       return false;
     }
     if (holders[node->m_uiSpare].fetch_add(1) != 0) shared = true;
@@ -59,44 +63,57 @@ TEST(FloodgateCompletionList, ConcurrentTakersNeverShareOrLoseANode) {
   const auto letGo = [&](NiFloodgateCompletion* node) { holders[node->m_uiSpare].fetch_sub(1); };
 
   constexpr int kTakers = 6;
-  constexpr int kRounds = 4000;
+  constexpr int kTakesEach = 2000;
+  std::atomic<int> finished{0};
   std::vector<std::thread> threads;
   // Workers: one node at a time, put back at once or after a pause, so
-  // that a node taken and returned meanwhile meets a stale reader.
+  // that a node taken and returned meanwhile meets a stale reader. Each
+  // goes on until it has had its share of nodes, however often it found
+  // the list empty.
   for (int t = 0; t < kTakers; ++t) {
     threads.emplace_back([&, t] {
-      for (int round = 0; round < kRounds; ++round) {
+      for (int took = 0; took < kTakesEach && !broken.load();) {
         NiFloodgateCompletion* node = list.Pop();
-        if (node == nullptr) continue;
+        if (node == nullptr) {
+          std::this_thread::yield();
+          continue;
+        }
         if (node->m_pkNext != nullptr) shared = true;  // a taken node is unlinked
-        if (!hold(node)) return;
+        if (!hold(node)) break;
         taken.fetch_add(1);
-        if ((round + t) % 3 == 0) std::this_thread::yield();
+        if ((++took + t) % 3 == 0) std::this_thread::yield();
         letGo(node);
         list.Push(node);
       }
+      finished.fetch_add(1);
     });
   }
-  // The submit thread's way: the whole chain at once, put back node by node.
+  // The submit thread's way, while the workers run: the whole chain at
+  // once, put back node by node.
   threads.emplace_back([&] {
-    for (int round = 0; round < kRounds; ++round) {
+    while (finished.load() < kTakers) {
       NiFloodgateCompletion* chain = list.TakeAll();
       std::vector<NiFloodgateCompletion*> held;
       for (NiFloodgateCompletion* node = chain; node != nullptr; node = node->m_pkNext) {
-        if (!hold(node) || held.size() > kNodes) return;
+        if (held.size() == kNodes) shared = true;  // a cycle: a node is there twice
+        if (held.size() == kNodes || !hold(node)) {
+          broken = true;
+          return;
+        }
         held.push_back(node);
       }
       for (NiFloodgateCompletion* node : held) {
         letGo(node);
         list.Push(node);
       }
+      std::this_thread::yield();
     }
   });
   for (auto& thread : threads) thread.join();
 
   EXPECT_FALSE(shared.load()) << "a node was held by two threads at once";
   EXPECT_FALSE(foreign.load()) << "the list handed out something it was never given";
-  EXPECT_GT(taken.load(), 0u);
+  EXPECT_EQ(taken.load(), static_cast<std::uint32_t>(kTakers * kTakesEach));
   // Every node is back, once.
   EXPECT_EQ(list.CountWhileIdle(), kNodes);
   std::set<NiFloodgateCompletion*> back;
