@@ -62,6 +62,31 @@ void NiFloodgateJob::Run() {
   m_ucDone.store(1, std::memory_order_release);
 }
 
+void NiFloodgateJob::StartShares() {
+  m_uiNextBlock.store(0, std::memory_order_relaxed);
+  m_uiBlocksLeft.store(m_kBlocks.GetSize(), std::memory_order_relaxed);
+  m_ucDone.store(0, std::memory_order_release);
+}
+
+bool NiFloodgateJob::RunShare() {
+  const std::uint32_t count = m_kBlocks.GetSize();
+  if (count == 0) {
+    // Nothing to run: the one share there is ends the job.
+    m_ucDone.store(1, std::memory_order_release);
+    return true;
+  }
+  for (;;) {
+    const std::uint32_t index = m_uiNextBlock.fetch_add(1, std::memory_order_relaxed);
+    if (index >= count) return false;
+    NiFloodgateBlock* block = m_kBlocks.GetAt(index);
+    if (block != nullptr && block->GetKernel() != nullptr) block->GetKernel()->Execute(*block);
+    if (m_uiBlocksLeft.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+      m_ucDone.store(1, std::memory_order_release);
+      return true;
+    }
+  }
+}
+
 void NiFloodgateJob::Assign(NiFloodgateWorkflow* workflow, std::uint32_t workflowId, std::uint16_t stage,
                             bool sync) {
   m_pkWorkflow = workflow;

@@ -33,6 +33,13 @@ class NiFloodgateJob : public NiMemObject {
   // Runs the kernel of every block, then marks the job done.
   void Run();
 
+  // Shared runs on the worker pool: several workers may each take a share
+  // of one queued job; every share claims blocks one at a time until none
+  // is left, so the blocks of a big job spread over the workers. The share
+  // that runs the job's last block marks it done and gets true.
+  void StartShares();
+  bool RunShare();
+
   std::uint32_t GetBlockCount() const { return m_kBlocks.GetSize(); }
   NiFloodgateBlock* GetBlock(std::uint32_t index) const { return m_kBlocks.GetAt(index); }
 
@@ -63,6 +70,9 @@ class NiFloodgateJob : public NiMemObject {
   std::uint16_t m_usStage = 0;
   bool m_bSync = false;
   std::atomic<std::uint8_t> m_ucDone{0};
+  // Shared runs: the next block to claim and the blocks not yet run.
+  std::atomic<std::uint32_t> m_uiNextBlock{0};
+  std::atomic<std::uint32_t> m_uiBlocksLeft{0};
 
   static NiTFloodgatePool<NiFloodgateJob>* ms_pkPool;
 };

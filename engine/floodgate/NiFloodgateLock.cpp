@@ -2,9 +2,20 @@
 
 #include "platform/Thread.h"
 
+namespace {
+
+// The calling thread's id, asked of the system once per thread: locks are
+// taken often, and asking costs a system call.
+std::uint32_t CallerId() {
+  thread_local const std::uint32_t id = platform::CurrentThreadId();
+  return id;
+}
+
+}  // namespace
+
 void NiFloodgateLock::Lock() {
   m_kSection.Enter();
-  m_uiOwner.store(platform::CurrentThreadId(), std::memory_order_release);
+  m_uiOwner.store(CallerId(), std::memory_order_release);
   ++m_uiLockCount;
 }
 
@@ -16,5 +27,5 @@ bool NiFloodgateLock::Unlock() {
 }
 
 bool NiFloodgateLock::IsHeldByCaller() const {
-  return m_uiOwner.load(std::memory_order_acquire) == platform::CurrentThreadId();
+  return m_uiOwner.load(std::memory_order_acquire) == CallerId();
 }

@@ -95,16 +95,31 @@ bool NiFloodgateManager::Submit(NiFloodgateWorkflow* workflow, std::uint32_t pri
     platform::DebugOutput("NiFloodgate: A workflow's priority must be 0 to 3; it is not run.\n");
     return false;
   }
-  NiFloodgateScopedLock lock(m_kLock);
   constexpr std::uint32_t kSubmittable = (1u << NiFloodgateWorkflow::IDLE) |
                                          (1u << NiFloodgateWorkflow::COMPLETED) |
                                          (1u << NiFloodgateWorkflow::ABORTED);
-  if (!workflow->ChangeState(kSubmittable, NiFloodgateWorkflow::QUEUED)) {
-    platform::DebugOutput("NiFloodgate: A workflow is queued or running already.\n");
-    return false;
+  {
+    NiFloodgateScopedLock lock(m_kLock);
+    if (!workflow->ChangeState(kSubmittable, NiFloodgateWorkflow::QUEUED)) {
+      platform::DebugOutput("NiFloodgate: A workflow is queued or running already.\n");
+      return false;
+    }
+    workflow->SetPriority(priority);
+    if (!IsMultithreaded()) {
+      RunInline(workflow);
+      return true;
+    }
   }
-  workflow->SetPriority(priority);
+  // Small work runs here at once: the way through the submit thread and a
+  // worker costs more than the work itself, and more so the more workers
+  // wait to be woken.
+  if (workflow->GetWorkSize() < GetInlineWorkLimit()) {
+    RunInline(workflow);
+    return true;
+  }
+  NiFloodgateScopedLock lock(m_kLock);
   if (!IsMultithreaded()) {
+    // The threads went meanwhile.
     RunInline(workflow);
     return true;
   }
@@ -151,7 +166,7 @@ std::uint32_t NiFloodgateManager::DefaultWorkerCount(const NiInitOptions*) {
   const NiProcessorInfo* info = NiProcessorInfo::Get();
   const std::uint32_t processors =
       info != nullptr ? info->GetLogicalProcessorCount() : platform::ProcessorCount();
-  return processors > 1 ? processors - 1 : 0;
+  return WorkerCountFor(processors);
 }
 
 void NiFloodgateManager::DefaultSubmitAffinity(NiProcessorAffinity& affinity) {
@@ -191,8 +206,8 @@ bool NiFloodgateManager::CreateThreads(std::uint32_t workers) {
   for (std::uint32_t i = 0; i < nodes; ++i) {
     void* memory = NiRawAlloc(sizeof(NiFloodgateCompletion));
     if (memory == nullptr) break;
-    auto* node = new (memory) NiFloodgateCompletion;
-    PushNode(m_pkFreeNodes, node, node);
+    m_kFreeNodes.Push(new (memory) NiFloodgateCompletion);
+    m_uiNodesMade.fetch_add(1, std::memory_order_acq_rel);
   }
   return true;
 }
@@ -351,49 +366,24 @@ bool NiFloodgateManager::SetMultithreaded(bool multithreaded) {
   return true;
 }
 
+NiFloodgateCompletion* NiFloodgateManager::MakeNode() {
+  if (NiFloodgateCompletion* node = m_kFreeNodes.Pop()) return node;
+  void* memory = NiRawAlloc(sizeof(NiFloodgateCompletion));
+  if (memory == nullptr) return nullptr;
+  m_uiNodesMade.fetch_add(1, std::memory_order_acq_rel);
+  return new (memory) NiFloodgateCompletion;
+}
+
 void NiFloodgateManager::PostCompletion(NiFloodgateWorkflow* workflow) {
-  NiFloodgateCompletion* node = PopFreeNode();
+  NiFloodgateCompletion* node = MakeNode();
   while (node == nullptr) {
-    void* memory = NiRawAlloc(sizeof(NiFloodgateCompletion));
-    if (memory != nullptr) {
-      node = new (memory) NiFloodgateCompletion;
-      break;
-    }
     // Nothing may be lost here: wait for a node to come back.
     platform::SleepMs(0);
-    node = PopFreeNode();
+    node = MakeNode();
   }
   node->m_pkWorkflow = workflow;
-  PushNode(m_pkCompleted, node, node);
+  m_kCompleted.Push(node);
   m_kSemaphore.Signal();
-}
-
-void NiFloodgateManager::PushNode(std::atomic<NiFloodgateCompletion*>& list, NiFloodgateCompletion* first,
-                                  NiFloodgateCompletion* last) {
-  NiFloodgateCompletion* head = list.load(std::memory_order_acquire);
-  do {
-    last->m_pkNext = head;
-  } while (!list.compare_exchange_weak(head, first, std::memory_order_acq_rel, std::memory_order_acquire));
-}
-
-NiFloodgateCompletion* NiFloodgateManager::PopFreeNode() {
-  // Several workers take nodes at once. Taking the whole list in one
-  // exchange and putting the rest back avoids the classic failure of a
-  // compare-and-exchange pop, where a node taken and returned meanwhile
-  // makes a stale successor look current.
-  NiFloodgateCompletion* head = m_pkFreeNodes.exchange(nullptr, std::memory_order_acq_rel);
-  if (head == nullptr) return nullptr;
-  if (NiFloodgateCompletion* rest = head->m_pkNext) {
-    NiFloodgateCompletion* last = rest;
-    while (last->m_pkNext != nullptr) last = last->m_pkNext;
-    PushNode(m_pkFreeNodes, rest, last);
-  }
-  head->m_pkNext = nullptr;
-  return head;
-}
-
-NiFloodgateCompletion* NiFloodgateManager::TakeCompleted() {
-  return m_pkCompleted.exchange(nullptr, std::memory_order_acq_rel);
 }
 
 bool NiFloodgateManager::HasIncoming() {
@@ -401,22 +391,8 @@ bool NiFloodgateManager::HasIncoming() {
   return !m_kIncoming.IsEmpty();
 }
 
-std::uint32_t NiFloodgateManager::GetFreeNodeCount() const {
-  std::uint32_t count = 0;
-  for (const NiFloodgateCompletion* node = m_pkFreeNodes.load(std::memory_order_acquire); node != nullptr;
-       node = node->m_pkNext) {
-    ++count;
-  }
-  return count;
-}
-
 void NiFloodgateManager::FreeNodes() {
-  for (std::atomic<NiFloodgateCompletion*>* list : {&m_pkFreeNodes, &m_pkCompleted}) {
-    NiFloodgateCompletion* node = list->exchange(nullptr, std::memory_order_acq_rel);
-    while (node != nullptr) {
-      NiFloodgateCompletion* next = node->m_pkNext;
-      NiRawFree(node);
-      node = next;
-    }
-  }
+  m_kFreeNodes.FreeAll();
+  m_kCompleted.FreeAll();
+  m_uiNodesMade.store(0, std::memory_order_release);
 }

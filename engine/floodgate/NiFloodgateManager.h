@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/floodgate/NiFloodgateAlignedObject.h"
+#include "engine/floodgate/NiFloodgateCompletionList.h"
 #include "engine/floodgate/NiFloodgateLock.h"
 #include "engine/floodgate/NiFloodgateSemaphore.h"
 #include "engine/floodgate/NiTFloodgateRing.h"
@@ -34,6 +35,10 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
   // Wait's timeout for no limit.
   static constexpr std::uint32_t kWaitForever = 0xFFFFFFFFu;
   static constexpr const char* kSubmitThreadName = "Floodgate: Submit Thread";
+  // Multithreaded, a workflow whose streams hold fewer bytes than this
+  // runs at once on the submitting thread: handing it to the threads would
+  // cost more than running it.
+  static constexpr std::uint64_t kDefaultInlineWorkLimit = 128 * 1024;
 
   // The process's manager; null while the library is not started.
   static NiFloodgateManager* Get() { return ms_pkManager; }
@@ -56,7 +61,9 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
 
   // Runs the workflow at `priority` (0..3, 3 first). A null workflow is
   // ignored (true). Refused (false) for a priority above 3 and for a
-  // workflow that is queued or running already.
+  // workflow that is queued or running already. Small work (see
+  // SetInlineWorkLimit) and all work while single-threaded run before
+  // Submit returns.
   bool Submit(NiFloodgateWorkflow* workflow, std::uint32_t priority);
   // True once the workflow is neither queued nor running; false when the
   // timeout (microseconds; kWaitForever: none) passes first. A timeout of 0
@@ -86,10 +93,21 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
   // single-threaded).
   std::uint32_t IsBusy() const;
   std::uint32_t GetQueueSize() const { return m_uiQueueSize; }
+  // Workflows whose streams hold fewer than `bytes` (NiFloodgateWorkflow::
+  // GetWorkSize) run on the submitting thread even when multithreaded; 0
+  // sends every workflow to the threads.
+  void SetInlineWorkLimit(std::uint64_t bytes) {
+    m_uiInlineWorkLimit.store(bytes, std::memory_order_relaxed);
+  }
+  std::uint64_t GetInlineWorkLimit() const { return m_uiInlineWorkLimit.load(std::memory_order_relaxed); }
   NiFloodgateWorkerPool* GetWorkerPool() const { return m_pkWorkerPool; }
   NiOSThread* GetSubmitThread() const { return m_pkSubmitThread; }
-  // Nodes on the free-node list (diagnostics; not exact while workers run).
-  std::uint32_t GetFreeNodeCount() const;
+  // Nodes on the free-node list (diagnostics; not exact while workers run)
+  // and the nodes made since the threads started (the first ones and those
+  // made when a worker found the list empty). With no work in flight the
+  // two are equal: no node is lost.
+  std::uint32_t GetFreeNodeCount() const { return m_kFreeNodes.CountWhileIdle(); }
+  std::uint32_t GetNodesMade() const { return m_uiNodesMade.load(std::memory_order_acquire); }
   std::int32_t GetOutstandingSignals() const { return m_kSemaphore.GetOutstanding(); }
 
   // The start options the worker-count hook is called with, and the hooks
@@ -102,6 +120,9 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
   // The defaults: one worker fewer than the processors (none with one);
   // the submit thread on processor mask 1; workers on every processor.
   static std::uint32_t DefaultWorkerCount(const NiInitOptions* options);
+  static std::uint32_t WorkerCountFor(std::uint32_t processors) {
+    return processors > 1 ? processors - 1 : 0;
+  }
   static void DefaultSubmitAffinity(NiProcessorAffinity& affinity);
   static void DefaultWorkerAffinity(std::uint32_t index, std::uint32_t count, NiProcessorAffinity& affinity);
 
@@ -121,21 +142,20 @@ class NiFloodgateManager : public NiFloodgateAlignedObject {
   bool StartSubmitThread();
   void RunInline(NiFloodgateWorkflow* workflow);
 
-  // Lock-free lists.
-  static void PushNode(std::atomic<NiFloodgateCompletion*>& list, NiFloodgateCompletion* first,
-                       NiFloodgateCompletion* last);
-  NiFloodgateCompletion* PopFreeNode();
-  NiFloodgateCompletion* TakeCompleted();
-  bool HasCompleted() const { return m_pkCompleted.load(std::memory_order_acquire) != nullptr; }
+  // A node for a completion: from the free-node list, else a new one.
+  NiFloodgateCompletion* MakeNode();
+  bool HasCompleted() const { return !m_kCompleted.IsEmpty(); }
   bool HasIncoming();
   void FreeNodes();
 
   NiFloodgateLock m_kLock;
-  std::atomic<NiFloodgateCompletion*> m_pkFreeNodes{nullptr};
-  std::atomic<NiFloodgateCompletion*> m_pkCompleted{nullptr};
+  NiFloodgateCompletionList m_kFreeNodes;
+  NiFloodgateCompletionList m_kCompleted;
+  std::atomic<std::uint32_t> m_uiNodesMade{0};
   std::atomic<State> m_eState{STOPPED};
   std::uint32_t m_uiQueueSize;
   std::atomic<bool> m_bMultithreaded{true};
+  std::atomic<std::uint64_t> m_uiInlineWorkLimit{kDefaultInlineWorkLimit};
   NiFloodgateWorkerPool* m_pkWorkerPool = nullptr;
   NiOSThread* m_pkSubmitThread = nullptr;
   NiFloodgateSubmitLoop* m_pkSubmitLoop = nullptr;

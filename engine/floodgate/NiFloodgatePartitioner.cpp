@@ -15,19 +15,16 @@ void NiFloodgatePartitioner::Initialize(NiFloodgateTask* task) {
   const std::int32_t blockSize = task->GetBlockSize();
   m_iBlockSize = blockSize > 0 ? blockSize : kWholeRange;
 
-  m_uiTotal = 0;
-  bool found = false;
-  for (std::uint32_t i = 0; i < task->GetInputCount(); ++i) {
-    const NiFloodgateStream* stream = task->GetInput(i);
-    if (stream != nullptr && !stream->IsUniform()) {
-      m_uiTotal = stream->GetElementCount();
-      found = true;
-      break;
-    }
+  m_uiTotal = CountElements(*task);
+}
+
+std::uint32_t NiFloodgatePartitioner::CountElements(const NiFloodgateTask& task) {
+  for (std::uint32_t i = 0; i < task.GetInputCount(); ++i) {
+    const NiFloodgateStream* stream = task.GetInput(i);
+    if (stream != nullptr && !stream->IsUniform()) return stream->GetElementCount();
   }
-  if (!found && task->GetOutputCount() > 0 && task->GetOutput(0) != nullptr) {
-    m_uiTotal = task->GetOutput(0)->GetElementCount();
-  }
+  if (task.GetOutputCount() > 0 && task.GetOutput(0) != nullptr) return task.GetOutput(0)->GetElementCount();
+  return 0;
 }
 
 void NiFloodgatePartitioner::Clear() {

@@ -16,6 +16,8 @@ class NiFloodgatePartitioner : public NiMemObject {
   static constexpr std::int32_t kWholeRange = 0x7FFFFFFF;
 
   void Initialize(NiFloodgateTask* task);
+  // The total a task's range is cut over.
+  static std::uint32_t CountElements(const NiFloodgateTask& task);
   void Clear();
 
   bool HasMore() const { return m_uiStart < m_uiTotal; }

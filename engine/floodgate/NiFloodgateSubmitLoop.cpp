@@ -22,7 +22,7 @@ std::uint32_t NiFloodgateSubmitLoop::ThreadProcedure(NiOSThread*) {
     // signal may come after its work was already seen and done, and one may
     // be lost when the semaphore is full, so the work itself decides.
     if (!manager.HasCompleted() && GetWaitingCount() == 0 && !manager.HasIncoming()) {
-      manager.m_kSemaphore.Take();
+      manager.m_kSemaphore.Take(platform::kInfinite, kSpinMicroseconds);
     }
     CompleteFinished(true);
     TakeNew();
@@ -47,13 +47,13 @@ void NiFloodgateSubmitLoop::Finish(NiFloodgateWorkflow* workflow) {
 }
 
 bool NiFloodgateSubmitLoop::CompleteFinished(bool takeSignals) {
-  NiFloodgateCompletion* node = m_pkManager->TakeCompleted();
+  NiFloodgateCompletion* node = m_pkManager->m_kCompleted.TakeAll();
   if (node == nullptr) return false;
   while (node != nullptr) {
     NiFloodgateCompletion* next = node->m_pkNext;
     NiFloodgateWorkflow* workflow = node->m_pkWorkflow;
     node->m_pkWorkflow = nullptr;
-    NiFloodgateManager::PushNode(m_pkManager->m_pkFreeNodes, node, node);
+    m_pkManager->m_kFreeNodes.Push(node);
     Finish(workflow);
     if (takeSignals) m_pkManager->m_kSemaphore.Take(0);
     node = next;

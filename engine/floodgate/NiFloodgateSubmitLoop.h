@@ -20,6 +20,8 @@ class NiFloodgateSubmitLoop : public NiMemObject, public NiThreadProcedure {
  public:
   static constexpr std::uint32_t kPriorityCount = 4;
   static constexpr std::uint32_t kNewWorkflowsPerPass = 8;
+  // Microseconds the thread watches for work before it sleeps.
+  static constexpr std::uint32_t kSpinMicroseconds = 50;
 
   explicit NiFloodgateSubmitLoop(NiFloodgateManager* manager);
   ~NiFloodgateSubmitLoop();

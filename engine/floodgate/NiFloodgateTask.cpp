@@ -257,6 +257,17 @@ void NiFloodgateTask::Bind() {
   } while (partitioner != nullptr && partitioner->HasMore());
 }
 
+std::uint64_t NiFloodgateTask::GetWorkSize() const {
+  std::uint64_t elementBytes = 0;
+  for (std::uint32_t i = 0; i < m_kInputs.GetSize(); ++i) {
+    if (const NiFloodgateStream* stream = m_kInputs.GetAt(i)) elementBytes += stream->GetElementSize();
+  }
+  for (std::uint32_t i = 0; i < m_kOutputs.GetSize(); ++i) {
+    if (const NiFloodgateStream* stream = m_kOutputs.GetAt(i)) elementBytes += stream->GetElementSize();
+  }
+  return elementBytes * NiFloodgatePartitioner::CountElements(*this);
+}
+
 void NiFloodgateTask::Complete() {
   if (IsEnabled()) {
     for (std::uint32_t i = 0; i < m_kInputs.GetSize(); ++i) m_kInputs.GetAt(i)->UnlockAfterRun();

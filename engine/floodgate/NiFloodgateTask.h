@@ -86,6 +86,10 @@ class NiFloodgateTask : public NiRefObject {
   std::uint32_t GetWorkflowId() const { return m_uiWorkflowId; }
   NiFloodgateWorkflow* GetWorkflow() const { return m_pkWorkflow; }
   std::uint32_t GetElementSizeSum() const { return m_uiElementSizeSum; }
+  // The elements the task's range is cut over (the first input that is not
+  // uniform, else the first output) times the element sizes of all its
+  // streams.
+  std::uint64_t GetWorkSize() const;
 
   // The binding: the partitioner (none for the sync task) and the jobs.
   NiFloodgatePartitioner* GetPartitioner() const { return m_pkPartitioner; }

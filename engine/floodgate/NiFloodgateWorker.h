@@ -25,21 +25,28 @@ class NiFloodgateWorker : public NiMemObject, public NiThreadProcedure {
 
   // The job being run: set by the pool under its lock when the job is
   // taken, cleared by the worker when it is done.
-  bool IsRunning() const { return m_bRunning.load(std::memory_order_acquire); }
-  std::uint32_t GetWorkflowId() const { return m_uiWorkflowId.load(std::memory_order_acquire); }
-  std::uint16_t GetStage() const { return m_usStage.load(std::memory_order_acquire); }
+  // The record is one word, so that a reader sees one consistent state and,
+  // through it, everything the worker did before that state was written.
+  struct Record {
+    bool m_bRunning;
+    std::uint32_t m_uiWorkflowId;
+    std::uint16_t m_usStage;
+  };
+  Record GetRecord() const;
+  bool IsRunning() const { return GetRecord().m_bRunning; }
+  std::uint32_t GetWorkflowId() const { return GetRecord().m_uiWorkflowId; }
+  std::uint16_t GetStage() const { return GetRecord().m_usStage; }
   void SetRunning(std::uint32_t workflowId, std::uint16_t stage);
   void ClearRunning();
 
-  // Jobs this worker has run.
+  // Job shares this worker has run.
   std::uint32_t GetJobsRun() const { return m_uiJobsRun.load(std::memory_order_relaxed); }
 
  private:
   NiFloodgateWorkerPool* m_pkPool;
   std::uint32_t m_uiIndex;
   std::atomic<bool> m_bStop{false};
-  std::atomic<bool> m_bRunning{false};
-  std::atomic<std::uint32_t> m_uiWorkflowId{0};
-  std::atomic<std::uint16_t> m_usStage{0};
+  // Bit 63 running, bits 32..47 the stage, bits 0..31 the workflow id.
+  std::atomic<std::uint64_t> m_uiRecord{0};
   std::atomic<std::uint32_t> m_uiJobsRun{0};
 };

@@ -150,19 +150,22 @@ void NiFloodgateWorkerPool::RemoveWorker() {
   delete worker;
 }
 
-void NiFloodgateWorkerPool::PushJob(NiFloodgateJob* job) {
-  for (;;) {
+void NiFloodgateWorkerPool::PushJob(NiFloodgateJob* job, std::uint32_t shares) {
+  if (shares == 0) shares = 1;
+  while (shares > 0) {
+    std::uint32_t pushed = 0;
     {
       NiFloodgateScopedLock lock(m_kLock);
-      if (m_kJobRing.GetCount() < kJobRingCapacity && m_kJobRing.Push(job)) break;
+      while (pushed < shares && m_kJobRing.GetCount() < kJobRingCapacity && m_kJobRing.Push(job)) ++pushed;
     }
-    platform::SleepMs(0);
+    for (std::uint32_t i = 0; i < pushed; ++i) m_kJobSemaphore.Signal();
+    shares -= pushed;
+    if (shares > 0) platform::SleepMs(0);
   }
-  m_kJobSemaphore.Signal();
 }
 
 NiFloodgateJob* NiFloodgateWorkerPool::TakeJob(NiFloodgateWorker& worker) {
-  m_kJobSemaphore.Take();
+  m_kJobSemaphore.Take(platform::kInfinite, kSpinMicroseconds, kMaxSpinners);
   NiFloodgateScopedLock lock(m_kLock);
   NiFloodgateJob* job = nullptr;
   if (!m_kJobRing.Pop(job)) return nullptr;
@@ -177,8 +180,9 @@ void NiFloodgateWorkerPool::WaitForLowerStages(const NiFloodgateWorker& worker) 
     bool blocked = false;
     for (std::uint32_t i = 0; i < m_kWorkers.GetSize() && !blocked; ++i) {
       const NiFloodgateWorker* other = m_kWorkers.GetAt(i);
-      blocked = other != nullptr && other != &worker && other->IsRunning() &&
-                other->GetWorkflowId() == workflowId && other->GetStage() < stage;
+      if (other == nullptr || other == &worker) continue;
+      const NiFloodgateWorker::Record record = other->GetRecord();
+      blocked = record.m_bRunning && record.m_uiWorkflowId == workflowId && record.m_usStage < stage;
     }
     if (!blocked) return;
     platform::SleepMs(0);

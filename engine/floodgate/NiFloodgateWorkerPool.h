@@ -24,6 +24,16 @@ class NiFloodgateWorkerPool : public NiFloodgateAlignedObject {
  public:
   static constexpr std::uint32_t kJobRingCapacity = 128;
   static constexpr std::uint32_t kWorkerPriority = 5;
+  // Microseconds an idle worker watches for a job before it sleeps: the
+  // next job of a frame's work usually comes that soon, and waking a
+  // sleeping thread costs about as long.
+  static constexpr std::uint32_t kSpinMicroseconds = 50;
+  // Idle workers that watch at the same time; the others sleep at once.
+  static constexpr std::int32_t kMaxSpinners = 4;
+  // Stream bytes a worker's share of a job must cover at least: below that
+  // the cost of handing the share over (and of moving the data to another
+  // processor's cache) is more than the share saves.
+  static constexpr std::uint64_t kMinShareBytes = 512 * 1024;
 
   NiFloodgateWorkerPool(NiFloodgateManager* manager, NiInitOptions::WorkerAffinityHook affinityHook);
   // Stops the workers that are left and waits for their threads.
@@ -39,8 +49,10 @@ class NiFloodgateWorkerPool : public NiFloodgateAlignedObject {
   // Tells every worker to stop and wakes them.
   void StopWorkers();
 
-  // Queues a job, waiting (yielding) while the ring is full.
-  void PushJob(NiFloodgateJob* job);
+  // Queues a job as `shares` ring entries (at least one), waiting (yielding)
+  // while the ring is full. Each entry lets one more worker take part in
+  // running the job's blocks.
+  void PushJob(NiFloodgateJob* job, std::uint32_t shares = 1);
   // The ring is empty and no worker runs a job.
   bool IsIdle();
   std::uint32_t GetWaitingJobCount();

@@ -58,6 +58,16 @@ bool NiFloodgateWorkflow::Add(NiFloodgateTask* task) {
   return true;
 }
 
+std::uint64_t NiFloodgateWorkflow::GetWorkSize() const {
+  std::uint64_t bytes = 0;
+  for (std::uint32_t i = 0; i < m_kTasks.GetSize(); ++i) {
+    const NiFloodgateTask* task = m_kTasks.GetAt(i);
+    if (task == nullptr || !task->IsEnabled() || task->IsSyncTask()) continue;
+    bytes += task->GetWorkSize();
+  }
+  return bytes;
+}
+
 bool NiFloodgateWorkflow::ChangeState(std::uint32_t allowedMask, State to) {
   State current = GetState();
   do {
@@ -219,15 +229,22 @@ void NiFloodgateWorkflow::RunInline() {
 
 bool NiFloodgateWorkflow::QueueJobs(NiFloodgateWorkerPool& pool) {
   bool syncQueued = false;
+  const std::uint32_t workers = pool.GetWorkerCount();
   for (std::uint32_t i = 0; i < m_kTasks.GetSize(); ++i) {
     NiFloodgateTask* task = m_kTasks.GetAt(i);
     if (!task->IsEnabled()) continue;
     for (std::uint32_t j = 0; j < task->GetJobCount(); ++j) {
       NiFloodgateJob* job = task->GetJob(j);
-      job->ClearDone();
       job->Assign(this, m_uiWorkflowId, task->m_usStage, task->IsSyncTask());
+      job->StartShares();
       if (task->IsSyncTask()) syncQueued = true;
-      pool.PushJob(job);
+      // A big job of several blocks is offered to as many workers as can
+      // help, each share covering at least kMinShareBytes.
+      const std::uint64_t jobBytes = task->GetWorkSize() / task->GetJobCount();
+      const std::uint64_t worth =
+          std::max<std::uint64_t>(1, jobBytes / NiFloodgateWorkerPool::kMinShareBytes);
+      pool.PushJob(job, static_cast<std::uint32_t>(
+                            std::min<std::uint64_t>(worth, std::min(job->GetBlockCount(), workers))));
       m_kJobs.Add(job);
     }
   }

@@ -50,6 +50,12 @@ class NiFloodgateWorkflow : public NiMemObject {
   std::uint32_t GetJobCount() const { return m_kJobs.GetSize(); }
   NiFloodgateJob* GetJob(std::uint32_t index) const { return m_kJobs.GetAt(index); }
 
+  // The bytes of stream data its enabled tasks cover: for each task, the
+  // elements its range is cut over times the element sizes of its streams.
+  // The manager runs small work inline by it. Only for a workflow that is
+  // not running.
+  std::uint64_t GetWorkSize() const;
+
   State GetState() const { return m_eState.load(std::memory_order_acquire); }
   std::uint32_t GetPriority() const { return m_uiPriority; }
   // The task id of its sync task, from the first preparation on.

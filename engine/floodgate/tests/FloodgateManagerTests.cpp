@@ -41,7 +41,10 @@ TEST(FloodgateLibrary, StartsWithTheEngineAsTheDefaultsAsk) {
   if ((platform::ProcessAffinityMask() & 1) != 0) {
     EXPECT_EQ(submit->GetAffinity().m_uiAffinityMask, 1u);
   }
-  EXPECT_EQ(manager->GetFreeNodeCount(), 32u);  // 512 / 16
+  // 512 / 16 nodes at the start, more only where a worker found none free;
+  // with nothing in flight all are back.
+  EXPECT_GE(manager->GetNodesMade(), 32u);
+  EXPECT_EQ(manager->GetFreeNodeCount(), manager->GetNodesMade());
   EXPECT_EQ(manager->IsBusy(), 0u);
 }
 
@@ -51,7 +54,11 @@ TEST(FloodgateLibrary, IsGoneBetweenShutdownAndTheNextStart) {
   EXPECT_EQ(NiFloodgateManager::Get(), nullptr);
   EXPECT_EQ(NiFloodgateTask::GetPool(), nullptr);
   ASSERT_TRUE(NiInit(nullptr));
-  EXPECT_NE(NiFloodgateManager::Get(), nullptr);
+  ASSERT_NE(NiFloodgateManager::Get(), nullptr);
+  if (NiFloodgateManager::Get()->IsMultithreaded()) {
+    EXPECT_EQ(NiFloodgateManager::Get()->GetFreeNodeCount(), 32u);  // 512 / 16
+    EXPECT_EQ(NiFloodgateManager::Get()->GetNodesMade(), 32u);
+  }
   EXPECT_NE(NiFloodgateTask::GetPool(), nullptr);
 }
 

@@ -118,12 +118,14 @@ class FloodgateTest : public ::testing::Test {
     m_pkManager = NiFloodgateManager::Get();
     ASSERT_NE(m_pkManager, nullptr);
     m_uiSavedWorkers = m_pkManager->GetWorkerCount();
+    m_uiSavedInlineLimit = m_pkManager->GetInlineWorkLimit();
   }
   void TearDown() override {
     if (m_pkManager->GetWorkerCount() != m_uiSavedWorkers) {
       m_pkManager->SetWorkerCount(m_uiSavedWorkers);
     }
     if (m_pkManager->GetState() != NiFloodgateManager::RUNNING) m_pkManager->Start();
+    m_pkManager->SetInlineWorkLimit(m_uiSavedInlineLimit);
   }
 
  public:
@@ -131,7 +133,9 @@ class FloodgateTest : public ::testing::Test {
     ASSERT_TRUE(m_pkManager->SetWorkerCount(0));
     ASSERT_FALSE(m_pkManager->IsMultithreaded());
   }
+  // Every workflow goes to the threads, however small.
   void UseWorkers(std::uint32_t count) {
+    m_pkManager->SetInlineWorkLimit(0);
     ASSERT_TRUE(m_pkManager->SetWorkerCount(count));
     ASSERT_TRUE(m_pkManager->IsMultithreaded());
     ASSERT_EQ(m_pkManager->GetWorkerCount(), count);
@@ -161,6 +165,7 @@ class FloodgateTest : public ::testing::Test {
 
   NiFloodgateManager* m_pkManager = nullptr;
   std::uint32_t m_uiSavedWorkers = 0;
+  std::uint64_t m_uiSavedInlineLimit = 0;
   // One element to read, for tasks whose kernel needs no data but must run
   // once (a task over no elements has no blocks).
   std::int32_t m_iOne = 1;
