@@ -231,14 +231,15 @@ constexpr int kAfterNext[3] = {2, 0, 1};
 
 // The axes across the relative motion v, on which the offset d0's
 // projection stays fixed: whether one keeps the boxes apart throughout.
-// c[i][j] = Ai · Bj; every product is taken in the boxes' own coordinates,
-// where Ai x v has the two components of v across Ai. An axis separates
-// only by more than the rounding of its products (a millionth of the
-// motion times the offset and the extents): a motion along a box axis
-// makes that axis vanish, and its two sides are then rounding alone.
+// c[i][j] = Ai · Bj, and ad, bd are d0 in the coordinates of A and B; every
+// product is taken in the boxes' own coordinates, where Ai x v has the two
+// components of v across Ai, and (Ai x v) · d0 is va[i1] ad[i2] -
+// va[i2] ad[i1] up to its sign. An axis separates only by more than the
+// rounding of its products (a millionth of the motion times the offset and
+// the extents): a motion along a box axis makes that axis vanish, and its
+// two sides are then rounding alone.
 bool MotionAxesSeparate(const NiOrientedBox& boxA, const NiOrientedBox& boxB, const float c[3][3],
-                        const NiPoint3& v, const NiPoint3& d0) {
-  const NiPoint3 w = v.Cross(d0);
+                        const NiPoint3& v, const NiPoint3& d0, const float ad[3], const float bd[3]) {
   const NiPoint3* A = boxA.m_akAxis;
   const NiPoint3* B = boxB.m_akAxis;
   const float* ea = boxA.m_afExtent;
@@ -255,11 +256,11 @@ bool MotionAxesSeparate(const NiOrientedBox& boxA, const NiOrientedBox& boxB, co
     // c[i2][k] va[i1] - c[i1][k] va[i2].
     float r = ea[i1] * std::fabs(va[i2]) + ea[i2] * std::fabs(va[i1]);
     for (int k = 0; k < 3; ++k) r += eb[k] * std::fabs(c[i2][k] * va[i1] - c[i1][k] * va[i2]);
-    if (r + rounding < std::fabs(A[i] * w)) return true;
+    if (r + rounding < std::fabs(va[i1] * ad[i2] - va[i2] * ad[i1])) return true;
     // Bi x v the same way, Ak seeing c[k][i2] vb[i1] - c[k][i1] vb[i2].
     r = eb[i1] * std::fabs(vb[i2]) + eb[i2] * std::fabs(vb[i1]);
     for (int k = 0; k < 3; ++k) r += ea[k] * std::fabs(c[k][i2] * vb[i1] - c[k][i1] * vb[i2]);
-    if (r + rounding < std::fabs(B[i] * w)) return true;
+    if (r + rounding < std::fabs(vb[i1] * bd[i2] - vb[i2] * bd[i1])) return true;
   }
   return false;
 }
@@ -313,7 +314,9 @@ bool NiBoxIntersect::TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
       c[i][j] = boxA.m_akAxis[i] * boxB.m_akAxis[j];
     }
   }
-  return !MotionAxesSeparate(boxA, boxB, c, v, d0);
+  const float ad[3] = {boxA.m_akAxis[0] * d0, boxA.m_akAxis[1] * d0, boxA.m_akAxis[2] * d0};
+  const float bd[3] = {boxB.m_akAxis[0] * d0, boxB.m_akAxis[1] * d0, boxB.m_akAxis[2] * d0};
+  return !MotionAxesSeparate(boxA, boxB, c, v, d0, ad, bd);
 }
 
 namespace {
@@ -431,9 +434,11 @@ bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
     const float r = ea[i] + eb[0] * e[i][0] + eb[1] * e[i][1] + eb[2] * e[i][2];
     if (!axis(1 + i, ad[i], ad1[i], r)) return false;
   }
+  float bd[3];
   for (int j = 0; j < 3; ++j) {
     const float r = eb[j] + ea[0] * e[0][j] + ea[1] * e[1][j] + ea[2] * e[2][j];
-    if (!axis(4 + j, B[j] * d, B[j] * d1, r)) return false;
+    bd[j] = B[j] * d;
+    if (!axis(4 + j, bd[j], B[j] * d1, r)) return false;
   }
   for (int i = 0; i < 3; ++i) {
     const int i1 = kNext[i];
@@ -451,7 +456,9 @@ bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
   // boxes apart over the whole interval. Boxes that no axis keeps apart at
   // time 0 overlap then, and boxes whose inner balls overlap deeply
   // somewhere on the way meet as well: neither needs that look.
-  if (k != 0 && !InnerBallsMeet(ea, eb, d, w, time) && MotionAxesSeparate(boxA, boxB, c, w, d)) return false;
+  if (k != 0 && !InnerBallsMeet(ea, eb, d, w, time) && MotionAxesSeparate(boxA, boxB, c, w, d, ad, bd)) {
+    return false;
+  }
 
   NiPoint3 normal;
   if (k == 0) {
