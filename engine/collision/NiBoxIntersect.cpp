@@ -225,33 +225,65 @@ void TriangleAxes(const NiOrientedBox& box, const NiPoint3& e0, const NiPoint3& 
 
 float Sign(float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0.0f); }
 
+// The next and the one after the next of three indices, cyclically.
+constexpr int kNext[3] = {1, 2, 0};
+constexpr int kAfterNext[3] = {2, 0, 1};
+
 // The axes across the relative motion v, on which the offset d0's
 // projection stays fixed: whether one keeps the boxes apart throughout.
-// c[i][j] = Ai · Bj; every product is taken in the boxes' own coordinates,
-// where Ai x v has the two components of v across Ai.
+// c[i][j] = Ai · Bj, and ad, bd are d0 in the coordinates of A and B; every
+// product is taken in the boxes' own coordinates, where Ai x v has the two
+// components of v across Ai, and (Ai x v) · d0 is va[i1] ad[i2] -
+// va[i2] ad[i1] up to its sign. An axis separates only by more than the
+// rounding of its products (a millionth of the motion times the offset and
+// the extents): a motion along a box axis makes that axis vanish, and its
+// two sides are then rounding alone.
 bool MotionAxesSeparate(const NiOrientedBox& boxA, const NiOrientedBox& boxB, const float c[3][3],
-                        const NiPoint3& v, const NiPoint3& d0) {
-  const NiPoint3 w = v.Cross(d0);
+                        const NiPoint3& v, const NiPoint3& d0, const float ad[3], const float bd[3]) {
   const NiPoint3* A = boxA.m_akAxis;
   const NiPoint3* B = boxB.m_akAxis;
   const float* ea = boxA.m_afExtent;
   const float* eb = boxB.m_afExtent;
+  const float rounding =
+      0.000001f * (std::fabs(v.x) + std::fabs(v.y) + std::fabs(v.z)) *
+      (std::fabs(d0.x) + std::fabs(d0.y) + std::fabs(d0.z) + ea[0] + ea[1] + ea[2] + eb[0] + eb[1] + eb[2]);
   const float va[3] = {A[0] * v, A[1] * v, A[2] * v};
   const float vb[3] = {B[0] * v, B[1] * v, B[2] * v};
   for (int i = 0; i < 3; ++i) {
-    const int i1 = (i + 1) % 3;
-    const int i2 = (i + 2) % 3;
+    const int i1 = kNext[i];
+    const int i2 = kAfterNext[i];
     // Ai x v: its own box sees (-v[i2], v[i1]) on axes i1 and i2; Bk sees
     // c[i2][k] va[i1] - c[i1][k] va[i2].
     float r = ea[i1] * std::fabs(va[i2]) + ea[i2] * std::fabs(va[i1]);
     for (int k = 0; k < 3; ++k) r += eb[k] * std::fabs(c[i2][k] * va[i1] - c[i1][k] * va[i2]);
-    if (r < std::fabs(A[i] * w)) return true;
+    if (r + rounding < std::fabs(va[i1] * ad[i2] - va[i2] * ad[i1])) return true;
     // Bi x v the same way, Ak seeing c[k][i2] vb[i1] - c[k][i1] vb[i2].
     r = eb[i1] * std::fabs(vb[i2]) + eb[i2] * std::fabs(vb[i1]);
     for (int k = 0; k < 3; ++k) r += ea[k] * std::fabs(c[k][i2] * vb[i1] - c[k][i1] * vb[i2]);
-    if (r < std::fabs(B[i] * w)) return true;
+    if (r + rounding < std::fabs(vb[i1] * bd[i2] - vb[i2] * bd[i1])) return true;
   }
   return false;
+}
+
+// Whether the balls inside the two boxes (radius the least half-extent,
+// at the centres) overlap by at least a hundredth of the boxes' size plus a
+// thousandth of the offset and motion at their closest approach over the
+// interval; d is the centre offset at time 0 and w the relative motion.
+// Boxes holding such balls overlap that deeply along every direction.
+bool InnerBallsMeet(const float ea[3], const float eb[3], const NiPoint3& d, const NiPoint3& w, float time) {
+  const float depth = 0.01f * (ea[0] + ea[1] + ea[2] + eb[0] + eb[1] + eb[2]) +
+                      0.001f * (std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) +
+                                time * (std::fabs(w.x) + std::fabs(w.y) + std::fabs(w.z)));
+  const float reach = std::min(ea[0], std::min(ea[1], ea[2])) + std::min(eb[0], std::min(eb[1], eb[2])) - depth;
+  if (!(reach > 0.0f)) return false;
+  const float reach2 = reach * reach;
+  const float dd = d.SqrLength();
+  const float dw = d * w;
+  const float ww = w.SqrLength();
+  // Closest at time 0, at the end, or in between.
+  if (dw >= 0.0f) return dd <= reach2;
+  if (-dw >= time * ww) return (d + w * time).SqrLength() <= reach2;
+  return dd * ww - dw * dw <= reach2 * ww;
 }
 
 }  // namespace
@@ -282,7 +314,9 @@ bool NiBoxIntersect::TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
       c[i][j] = boxA.m_akAxis[i] * boxB.m_akAxis[j];
     }
   }
-  return !MotionAxesSeparate(boxA, boxB, c, v, d0);
+  const float ad[3] = {boxA.m_akAxis[0] * d0, boxA.m_akAxis[1] * d0, boxA.m_akAxis[2] * d0};
+  const float bd[3] = {boxB.m_akAxis[0] * d0, boxB.m_akAxis[1] * d0, boxB.m_akAxis[2] * d0};
+  return !MotionAxesSeparate(boxA, boxB, c, v, d0, ad, bd);
 }
 
 namespace {
@@ -308,16 +342,29 @@ NiPoint3 ClampOntoBox(const NiPoint3& point, const NiOrientedBox& box, const NiP
   return result;
 }
 
+// Whether the point lies within 0.002 of the box placed at time t along
+// each of its axes: then it is at most 0.0035 from that box, and a sphere
+// of radius 0.01 resting there is reached over any interval holding t.
+bool NearBoxAt(const NiPoint3& point, const NiOrientedBox& box, const NiPoint3& velocity, float t) {
+  const NiPoint3 u = point - (box.m_kCenter + velocity * t);
+  for (int m = 0; m < 3; ++m) {
+    if (!(std::fabs(box.m_akAxis[m] * u) <= box.m_afExtent[m] + 0.002f)) return false;
+  }
+  return true;
+}
+
 // Pulls a contact point onto each box that a small sphere resting at the
 // point does not reach over the interval.
 NiPoint3 ClampContactToBoxes(const NiPoint3& point, float t, float time, NiBoxBV& a,
                              const NiPoint3& velocityA, NiBoxBV& b, const NiPoint3& velocityB) {
   NiSphereBV probe(0.01f, point);
   NiPoint3 result = point;
-  if (!NiBoxIntersect::TestBoxSphere(time, a, velocityA, probe, NiPoint3::ZERO)) {
+  if (!NearBoxAt(point, a.GetBox(), velocityA, t) &&
+      !NiBoxIntersect::TestBoxSphere(time, a, velocityA, probe, NiPoint3::ZERO)) {
     result = ClampOntoBox(result, a.GetBox(), velocityA, t);
   }
-  if (!NiBoxIntersect::TestBoxSphere(time, b, velocityB, probe, NiPoint3::ZERO)) {
+  if (!NearBoxAt(point, b.GetBox(), velocityB, t) &&
+      !NiBoxIntersect::TestBoxSphere(time, b, velocityB, probe, NiPoint3::ZERO)) {
     result = ClampOntoBox(result, b.GetBox(), velocityB, t);
   }
   return result;
@@ -387,16 +434,18 @@ bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
     const float r = ea[i] + eb[0] * e[i][0] + eb[1] * e[i][1] + eb[2] * e[i][2];
     if (!axis(1 + i, ad[i], ad1[i], r)) return false;
   }
+  float bd[3];
   for (int j = 0; j < 3; ++j) {
     const float r = eb[j] + ea[0] * e[0][j] + ea[1] * e[1][j] + ea[2] * e[2][j];
-    if (!axis(4 + j, B[j] * d, B[j] * d1, r)) return false;
+    bd[j] = B[j] * d;
+    if (!axis(4 + j, bd[j], B[j] * d1, r)) return false;
   }
   for (int i = 0; i < 3; ++i) {
-    const int i1 = (i + 1) % 3;
-    const int i2 = (i + 2) % 3;
+    const int i1 = kNext[i];
+    const int i2 = kAfterNext[i];
     for (int j = 0; j < 3; ++j) {
-      const int j1 = (j + 1) % 3;
-      const int j2 = (j + 2) % 3;
+      const int j1 = kNext[j];
+      const int j2 = kAfterNext[j];
       const float p0 = c[i1][j] * ad[i2] - c[i2][j] * ad[i1];
       const float p1 = c[i1][j] * ad1[i2] - c[i2][j] * ad1[i1];
       const float r = ea[i1] * e[i2][j] + ea[i2] * e[i1][j] + eb[j1] * e[i][j2] + eb[j2] * e[i][j1];
@@ -404,8 +453,12 @@ bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
     }
   }
   // Paths that only pass each other: an axis across the motion keeps the
-  // boxes apart over the whole interval.
-  if (MotionAxesSeparate(boxA, boxB, c, w, d)) return false;
+  // boxes apart over the whole interval. Boxes that no axis keeps apart at
+  // time 0 overlap then, and boxes whose inner balls overlap deeply
+  // somewhere on the way meet as well: neither needs that look.
+  if (k != 0 && !InnerBallsMeet(ea, eb, d, w, time) && MotionAxesSeparate(boxA, boxB, c, w, d, ad, bd)) {
+    return false;
+  }
 
   NiPoint3 normal;
   if (k == 0) {

@@ -21,7 +21,8 @@ class NiBoxIntersect {
                              NiPoint3& point, bool wantNormals, NiPoint3& normalBox, NiPoint3& normalCapsule);
   // Separating axes over the interval: the three axes of each box, their
   // nine cross products and the six axes across the relative motion; false
-  // only when one axis keeps the boxes apart throughout.
+  // only when one axis keeps the boxes apart throughout (an axis across the
+  // motion only by more than the rounding of its products).
   static bool TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3& velocityA, NiBoundingVolume& b,
                          const NiPoint3& velocityB);
   // The first contact of two moving boxes: over the fifteen axes of the

@@ -97,6 +97,15 @@ float SqrDistPointSegment(const NiPoint3& point, const NiLineSegment& segment, f
 float SqrDistSegmentSegment(const NiLineSegment& seg0, const NiLineSegment& seg1, float& r0, float& r1) {
   const NiPoint3& d0 = seg0.m_kDirection;
   const NiPoint3& d1 = seg1.m_kDirection;
+  // A segment of no length is a point against the whole other segment.
+  if (d0 == NiPoint3::ZERO) {
+    r0 = 0.0f;
+    return SqrDistPointSegment(seg0.m_kOrigin, seg1, r1);
+  }
+  if (d1 == NiPoint3::ZERO) {
+    r1 = 0.0f;
+    return SqrDistPointSegment(seg1.m_kOrigin, seg0, r0);
+  }
   const NiPoint3 k = seg0.m_kOrigin - seg1.m_kOrigin;
   const float a00 = d0.SqrLength();
   const float a01 = -(d0 * d1);

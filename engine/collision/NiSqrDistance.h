@@ -9,7 +9,8 @@
 
 // r: the segment parameter of the closest point.
 float SqrDistPointSegment(const NiPoint3& point, const NiLineSegment& segment, float& r);
-// r0, r1: the parameters of the closest points on each segment.
+// r0, r1: the parameters of the closest points on each segment. A segment of
+// no length is measured as a point (its parameter 0) against the other one.
 float SqrDistSegmentSegment(const NiLineSegment& segment0, const NiLineSegment& segment1, float& r0,
                             float& r1);
 // s, t: the triangle parameters of the closest point. A degenerate triangle

@@ -291,6 +291,60 @@ TEST(BoxPairs, RandomBoxFindsAgreeWithTheTest) {
   EXPECT_GT(moving, 100);
 }
 
+TEST(BoxPairs, BoxesMovingAlongTheirOwnAxes) {
+  // A turned box moving along one of its own axes: the axis across that
+  // motion vanishes and must not keep the boxes apart by rounding.
+  std::mt19937 random(31);
+  std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
+  auto vector = [&] { return NiPoint3(coordinate(random), coordinate(random), coordinate(random)); };
+  NiBoxBV a(NiPoint3(1.0f, 0.75f, 0.5f), NiPoint3::ZERO, NiPoint3::UNIT_X, NiPoint3::UNIT_Y, NiPoint3::UNIT_Z);
+  for (int i = 0; i < 300; ++i) {
+    NiPoint3 axis = vector();
+    axis.Unitize();
+    if (axis.SqrLength() < 0.5f) axis = NiPoint3::UNIT_Z;
+    NiMatrix3 rotation;
+    rotation.MakeRotation(3.0f * coordinate(random), axis);
+    const NiPoint3 along = rotation.GetCol(i % 3);
+    struct Case {
+      NiPoint3 start;
+      NiPoint3 velocity;
+      bool touch;
+      bool atStart;
+    };
+    const NiPoint3 aside = a.GetCenter() + along.UnitCross(NiPoint3(1, 2, 3)) * 4.0f;
+    const Case cases[] = {
+        // Overlapping at time 0 and moving on along the axis, either way.
+        {NiPoint3(0.2f, -0.1f, 0.1f), along * 2.0f, true, true},
+        {NiPoint3(0.2f, -0.1f, 0.1f), along * -0.5f, true, true},
+        // Coming from afar along the axis straight through the still box.
+        {along * -4.0f, along * 8.0f, true, false},
+        // Passing by far off to the side.
+        {aside - along * 4.0f, along * 8.0f, false, false},
+    };
+    for (const Case& c : cases) {
+      NiBoxBV moving(NiPoint3(0.5f, 0.25f, 0.75f), c.start, rotation.GetCol(0), rotation.GetCol(1),
+                     rotation.GetCol(2));
+      EXPECT_EQ(NiBoundingVolume::TestIntersect(1.0f, a, NiPoint3::ZERO, moving, c.velocity), c.touch) << i;
+      EXPECT_EQ(NiBoundingVolume::TestIntersect(1.0f, moving, c.velocity, a, NiPoint3::ZERO), c.touch) << i;
+      float time = -1.0f;
+      NiPoint3 point;
+      NiPoint3 normalA;
+      NiPoint3 normalB;
+      const bool hit =
+          NiBoundingVolume::FindIntersect(1.0f, a, NiPoint3::ZERO, moving, c.velocity, time, point, true, normalA,
+                                          normalB);
+      ASSERT_EQ(hit, c.touch) << i;
+      if (!hit) continue;
+      if (c.atStart) {
+        EXPECT_EQ(time, 0.0f) << i;
+      } else {
+        EXPECT_GT(time, 0.0f) << i;
+        EXPECT_LT(time, 0.5f) << i;
+      }
+    }
+  }
+}
+
 TEST(BoxPairs, BoxesAgainstTriangles) {
   NiBoxBV box;
   // Resting on the top face: time 0, halfway between centroid and centre.

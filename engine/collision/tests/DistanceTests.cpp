@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <memory>
 #include <random>
 
@@ -51,12 +53,13 @@ TEST(SqrDistance, ParallelSegments) {
             0.0f);
   EXPECT_EQ(r0, 1.0f);
   EXPECT_EQ(r1, 0.5f);
-  // A zero-length first segment: the origins.
-  EXPECT_EQ(SqrDistSegmentSegment(NiLineSegment(NiPoint3(0, 2, 0), NiPoint3::ZERO),
+  // A zero-length first segment above the middle of the second: measured
+  // to that middle, not to the second segment's origin.
+  EXPECT_EQ(SqrDistSegmentSegment(NiLineSegment(NiPoint3(0.5f, 2, 0), NiPoint3::ZERO),
                                   NiLineSegment(NiPoint3::ZERO, NiPoint3::UNIT_X), r0, r1),
             4.0f);
-  EXPECT_EQ(r0, 1.0f);
-  EXPECT_EQ(r1, 0.0f);
+  EXPECT_EQ(r0, 0.0f);
+  EXPECT_EQ(r1, 0.5f);
   // Crossing segments one unit apart, and skew ones beyond their ends.
   EXPECT_NEAR(SqrDistSegmentSegment(NiLineSegment(NiPoint3(-1, 0, 0), NiPoint3(2, 0, 0)),
                                     NiLineSegment(NiPoint3(0, -1, 1), NiPoint3(0, 2, 0)), r0, r1),
@@ -72,6 +75,44 @@ TEST(SqrDistance, ParallelSegments) {
   EXPECT_EQ(SqrDistPointSegment(NiPoint3(3, 1, 0), NiLineSegment(NiPoint3::ZERO, NiPoint3(2, 0, 0)), r),
             2.0f);
   EXPECT_EQ(r, 1.0f);
+}
+
+TEST(SqrDistance, ZeroLengthSegmentsArePoints) {
+  const NiLineSegment along(NiPoint3(-1, 0, 0), NiPoint3(4, 0, 0));
+  struct Case {
+    NiLineSegment first;
+    NiLineSegment second;
+    float distance;
+    float r0;
+    float r1;
+  };
+  const Case cases[] = {
+      // A point first: above the middle, beyond either end, on the segment.
+      {NiLineSegment(NiPoint3(1, 3, 0), NiPoint3::ZERO), along, 9.0f, 0.0f, 0.5f},
+      {NiLineSegment(NiPoint3(-3, 0, 1), NiPoint3::ZERO), along, 5.0f, 0.0f, 0.0f},
+      {NiLineSegment(NiPoint3(5, 2, 0), NiPoint3::ZERO), along, 8.0f, 0.0f, 1.0f},
+      {NiLineSegment(NiPoint3(2, 0, 0), NiPoint3::ZERO), along, 0.0f, 0.0f, 0.75f},
+      // A point second, the same places.
+      {along, NiLineSegment(NiPoint3(1, 3, 0), NiPoint3::ZERO), 9.0f, 0.5f, 0.0f},
+      {along, NiLineSegment(NiPoint3(-3, 0, 1), NiPoint3::ZERO), 5.0f, 0.0f, 0.0f},
+      {along, NiLineSegment(NiPoint3(5, 2, 0), NiPoint3::ZERO), 8.0f, 1.0f, 0.0f},
+      // Two points, apart and coincident.
+      {NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO), NiLineSegment(NiPoint3(1, 0, 0), NiPoint3::ZERO), 8.0f,
+       0.0f, 0.0f},
+      {NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO), NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO), 0.0f,
+       0.0f, 0.0f},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    float r0 = -1.0f;
+    float r1 = -1.0f;
+    EXPECT_FLOAT_EQ(SqrDistSegmentSegment(c.first, c.second, r0, r1), c.distance) << i;
+    EXPECT_FLOAT_EQ(r0, c.r0) << i;
+    EXPECT_FLOAT_EQ(r1, c.r1) << i;
+    // The parameters name the closest points.
+    const NiPoint3 between = c.first.PointAt(r0) - c.second.PointAt(r1);
+    EXPECT_NEAR(between.SqrLength(), c.distance, 1e-5f) << i;
+  }
 }
 
 TEST(SqrDistance, PointTriangleRegionsAndDegenerateTriangles) {

@@ -59,14 +59,11 @@ NiLineSegment Moved(const NiLineSegment& segment, const NiPoint3& velocity, floa
   return NiLineSegment(segment.m_kOrigin + velocity * t, segment.m_kDirection);
 }
 
-// The distance between two segments. The segment distance measures a
-// zero-length first segment from the other one's origin only, so such a
-// segment goes second.
+// The distance between two segments.
 float SegmentGap(const NiLineSegment& a, const NiLineSegment& b) {
   float r0 = 0.0f;
   float r1 = 0.0f;
-  return std::sqrt(a.m_kDirection == NiPoint3::ZERO ? SqrDistSegmentSegment(b, a, r0, r1)
-                                                    : SqrDistSegmentSegment(a, b, r0, r1));
+  return std::sqrt(SqrDistSegmentSegment(a, b, r0, r1));
 }
 
 }  // namespace
@@ -173,6 +170,53 @@ TEST(CapsulePairs, CapsulesSpheresAndTriangles) {
   EXPECT_TRUE(NiBoundingVolume::TestTriIntersect(1.0f, a, NiPoint3(0, 0, -3), p0, p1, p2, NiPoint3::ZERO));
   NiCapsuleBV resting(1.0f, 3.0f, NiPoint3(0, 0, -2), NiPoint3::UNIT_X);
   EXPECT_TRUE(NiBoundingVolume::TestTriIntersect(1.0f, resting, NiPoint3::ZERO, p0, p1, p2, NiPoint3::ZERO));
+}
+
+TEST(CapsulePairs, CapsulesOfNoLengthAgainstTheWholeOtherAxis) {
+  // Radius 0.5 and extent 0.5 make a capsule of no length; radius 1 and
+  // extent 3 one whose axis runs from -2 to 2 on x.
+  struct Case {
+    const char* name;
+    float radiusA;
+    float extentA;
+    NiPoint3 centreA;
+    float radiusB;
+    float extentB;
+    NiPoint3 centreB;
+    bool touch;
+  };
+  const Case cases[] = {
+      {"no length A over the middle of B", 0.5f, 0.5f, NiPoint3(0, 1.4f, 0), 1.0f, 3.0f, NiPoint3::ZERO, true},
+      {"no length A beside B, out of reach", 0.5f, 0.5f, NiPoint3(0.5f, 0, 1.6f), 1.0f, 3.0f, NiPoint3::ZERO,
+       false},
+      {"no length A past B's far end", 0.5f, 0.5f, NiPoint3(3.4f, 0, 0), 1.0f, 3.0f, NiPoint3::ZERO, true},
+      {"no length B over the middle of A", 1.0f, 3.0f, NiPoint3::ZERO, 0.5f, 0.5f, NiPoint3(0, -1.4f, 0), true},
+      {"no length B out of reach", 1.0f, 3.0f, NiPoint3::ZERO, 0.5f, 0.5f, NiPoint3(-1, -1.6f, 0), false},
+      {"both of no length, touching", 0.5f, 0.5f, NiPoint3(1, 1, 0), 1.0f, 1.0f, NiPoint3(1, -0.4f, 0), true},
+      {"both of no length, apart", 0.5f, 0.5f, NiPoint3(1, 1, 0), 1.0f, 1.0f, NiPoint3(1, -0.6f, 0), false},
+  };
+  for (const Case& c : cases) {
+    NiCapsuleBV a(c.radiusA, c.extentA, c.centreA, NiPoint3::UNIT_X);
+    NiCapsuleBV b(c.radiusB, c.extentB, c.centreB, NiPoint3::UNIT_X);
+    EXPECT_EQ(NiBoundingVolume::TestIntersect(1.0f, a, NiPoint3::ZERO, b, NiPoint3::ZERO), c.touch) << c.name;
+    EXPECT_EQ(NiBoundingVolume::TestIntersect(1.0f, b, NiPoint3::ZERO, a, NiPoint3::ZERO), c.touch) << c.name;
+    const Contact resting = Find(a, NiPoint3::ZERO, b, NiPoint3::ZERO);
+    EXPECT_EQ(resting.hit, c.touch) << c.name;
+    if (resting.hit) {
+      EXPECT_EQ(resting.time, 0.0f) << c.name;
+      // The point lies between the closest points of the two axes.
+      EXPECT_NEAR(PointToSegment(resting.point, a.GetSegment()) + PointToSegment(resting.point, b.GetSegment()),
+                  SegmentGap(a.GetSegment(), b.GetSegment()), 1e-4f)
+          << c.name;
+    }
+    // Moving along B's axis keeps the same distance: the find starts the
+    // same way.
+    const Contact sliding = Find(a, NiPoint3(0.5f, 0, 0), b, NiPoint3::ZERO);
+    EXPECT_EQ(sliding.hit, c.touch) << c.name;
+    if (sliding.hit) {
+      EXPECT_EQ(sliding.time, 0.0f) << c.name;
+    }
+  }
 }
 
 TEST(CapsulePairs, FirstContactAgreesWithADenseWalk) {
