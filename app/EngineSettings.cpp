@@ -7,7 +7,7 @@ EngineSettings EngineSettings::Read(const std::string& folder) {
   const std::string path = folder + "\\" + kFileName;
   if (path.size() >= 260) return settings;
   const auto read = [&path](const char* section, const char* key, std::int32_t defaultValue) {
-    return platform::GetPrivateProfileInt(section, key, defaultValue, path);
+    return platform::ReadPrivateProfileInt(section, key, defaultValue, path);
   };
   settings.floodgateMultithreaded = read("KM", "FloodgateMT", 1) != 0;
   settings.drawDoodadABV = read("APP", "DrawDoodadABV", 0) != 0;

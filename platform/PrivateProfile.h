@@ -11,8 +11,8 @@ namespace platform {
 // The value of `key` in `section` of the file at `path`; `defaultValue`
 // when the file, the section or the key is missing or the value is empty.
 // Section and key names match without regard to ASCII case.
-std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t defaultValue,
-                                  std::string_view path);
+std::int32_t ReadPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t defaultValue,
+                                   std::string_view path);
 
 // The same over the file's text. Lines end with LF (a CR before it is
 // dropped); blanks around names and values are ignored; lines starting

@@ -8,8 +8,8 @@
 
 namespace platform {
 
-std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t defaultValue,
-                                  std::string_view path) {
+std::int32_t ReadPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t defaultValue,
+                                   std::string_view path) {
   std::vector<std::uint8_t> bytes;
   if (!ReadWholeFile(path, bytes)) return defaultValue;
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -16,7 +16,7 @@ namespace {
 TEST(PrivateProfile, ReadsTheFileAndFallsBackToTheDefault) {
   TempFolder folder;
   const std::string path = folder / "Setting.ini";
-  EXPECT_EQ(GetPrivateProfileInt("KM", "FloodgateMT", 1, path), 1);  // no file
+  EXPECT_EQ(ReadPrivateProfileInt("KM", "FloodgateMT", 1, path), 1);  // no file
 
   const std::string text =
       "[KM]\r\nFloodgateMT=0\r\n"
@@ -24,13 +24,13 @@ TEST(PrivateProfile, ReadsTheFileAndFallsBackToTheDefault) {
       "CharABVRadius = 150\r\n"
       "[Other]\r\nWireframeDecal=7\r\n";
   ASSERT_TRUE(WriteWholeFile(path, text.data(), text.size()));
-  EXPECT_EQ(GetPrivateProfileInt("KM", "FloodgateMT", 1, path), 0);
-  EXPECT_EQ(GetPrivateProfileInt("APP", "CharABVRadius", 0, path), 150);
-  EXPECT_EQ(GetPrivateProfileInt("app", "drawdoodadabv", 0, path), 1);
+  EXPECT_EQ(ReadPrivateProfileInt("KM", "FloodgateMT", 1, path), 0);
+  EXPECT_EQ(ReadPrivateProfileInt("APP", "CharABVRadius", 0, path), 150);
+  EXPECT_EQ(ReadPrivateProfileInt("app", "drawdoodadabv", 0, path), 1);
   // A key of another section, a missing key and a missing section.
-  EXPECT_EQ(GetPrivateProfileInt("APP", "WireframeDecal", 3, path), 3);
-  EXPECT_EQ(GetPrivateProfileInt("APP", "DrawCharacterABV1", 4, path), 4);
-  EXPECT_EQ(GetPrivateProfileInt("None", "FloodgateMT", 5, path), 5);
+  EXPECT_EQ(ReadPrivateProfileInt("APP", "WireframeDecal", 3, path), 3);
+  EXPECT_EQ(ReadPrivateProfileInt("APP", "DrawCharacterABV1", 4, path), 4);
+  EXPECT_EQ(ReadPrivateProfileInt("None", "FloodgateMT", 5, path), 5);
 }
 
 TEST(PrivateProfile, TextRules) {

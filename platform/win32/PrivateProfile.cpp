@@ -6,8 +6,8 @@
 
 namespace platform {
 
-std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t defaultValue,
-                                  std::string_view path) {
+std::int32_t ReadPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t defaultValue,
+                                   std::string_view path) {
   const std::string sectionText(section);
   const std::string keyText(key);
   const std::string pathText(path);
