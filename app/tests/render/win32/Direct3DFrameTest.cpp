@@ -39,8 +39,9 @@ HWND MakeWindow() {
   RegisterClassW(&wc);
   RECT rc{0, 0, kWidth, kHeight};
   AdjustWindowRect(&rc, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND window = CreateWindowW(L"VerimondeFrameTest", L"Verimonde frame", WS_OVERLAPPEDWINDOW, 0, 0,
-                              rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr, wc.hInstance, nullptr);
+  HWND window =
+      CreateWindowW(L"VerimondeFrameTest", L"Verimonde frame", WS_OVERLAPPEDWINDOW, 0, 0, rc.right - rc.left,
+                    rc.bottom - rc.top, nullptr, nullptr, wc.hInstance, nullptr);
   if (window != nullptr) ShowWindow(window, SW_SHOW);
   return window;
 }
@@ -57,7 +58,8 @@ std::uint32_t PixelAt(const std::vector<std::uint8_t>& bmp, int x, int y) {
   const std::uint32_t bytes = bits / 8;
   const std::uint32_t stride = (static_cast<std::uint32_t>(width) * bytes + 3) & ~3u;
   const int row = height > 0 ? height - 1 - y : y;
-  const std::size_t at = offset + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(x) * bytes;
+  const std::size_t at =
+      offset + static_cast<std::size_t>(row) * stride + static_cast<std::size_t>(x) * bytes;
   if (at + 3 > bmp.size()) return 0xFFFFFFFFu;
   return static_cast<std::uint32_t>(bmp[at] | bmp[at + 1] << 8 | bmp[at + 2] << 16);
 }
