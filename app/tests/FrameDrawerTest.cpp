@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/ClientFrameSteps.h"
 #include "app/tests/FakeRendererSystem.h"
+#include "client/ProcessGlobals.h"
+#include "client/cltClient.h"
 #include "engine/main/init/NiInit.h"
 #include "engine/main/render/NiRecordingRenderer.h"
 #include "engine/main/render/NiRenderObject.h"
@@ -256,6 +259,40 @@ TEST_F(FrameDrawerTest, ARequestedScreenshotIsSavedAfterTheFrameOnce) {
   };
   EXPECT_LT(at("DrawVisualTrackers"), at("SaveScreenshot:0"));
   EXPECT_LT(at("SaveScreenshot:0"), at("ShowScreenshotNotice"));
+}
+
+// A client whose screen size is set without its initialisation.
+class SizedClient : public cltClient {
+ public:
+  SizedClient(std::int32_t width, std::int32_t height) : cltClient(u"FrameTest", nullptr, nullptr, 2, 2) {
+    m_iClientWidth = width;
+    m_iClientHeight = height;
+  }
+};
+
+TEST_F(FrameDrawerTest, TheLoopsStepsGiveTheWorldsTheScreenAndDrawThroughTheDrawer) {
+  FrameDrawer drawer(renderers_, &links_, &FakeClock);
+  ClientFrameSteps steps(drawer);
+  EXPECT_TRUE(steps.HasCurrentWorld());
+  SizedClient client(800, 600);
+  steps.SetUpWorlds(client);
+  // Worlds 1, 0 and 2 in turn: world 2 stays current.
+  ASSERT_NE(NWorldManager::GetCurrent(), nullptr);
+  EXPECT_EQ(NWorldManager::GetCurrent()->GetIndex(), 2);
+  for (std::int32_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(NWorldManager::GetWorld(i)->GetCameraController()->GetScreenRect(),
+              NiRect<std::int32_t>(0, 800, 0, 600))
+        << i;
+  }
+  // Without the client object nothing is drawn.
+  steps.DrawFrame();
+  EXPECT_FALSE(drawer.LastFrameBegun());
+  pclClient = &client;
+  steps.DrawFrame();
+  pclClient = nullptr;
+  EXPECT_TRUE(drawer.LastFrameDisplayed());
+  NWorldManager::ShutdownWorldSystem();
+  EXPECT_FALSE(steps.HasCurrentWorld());
 }
 
 }  // namespace
