@@ -187,7 +187,6 @@ float ProjectedRadius(const NiOrientedBox& box, const NiPoint3& axis) {
 // The box against the triangle along one axis: its radius, the triangle's
 // projections relative to the box centre at time 0 and the speed.
 struct TriangleAxis {
-  NiPoint3 m_kAxis;
   float m_fRadius;
   float m_afP[3];
   float m_fMin;
@@ -196,10 +195,14 @@ struct TriangleAxis {
 
   TriangleAxis(const NiPoint3& axis, const NiOrientedBox& box, const NiPoint3& offset, const NiPoint3& e0,
                const NiPoint3& e1, const NiPoint3& w)
-      : m_kAxis(axis), m_fRadius(ProjectedRadius(box, axis)), m_fSpeed(axis * w) {
-    m_afP[0] = axis * offset;
-    m_afP[1] = m_afP[0] + axis * e0;
-    m_afP[2] = m_afP[0] + axis * e1;
+      : TriangleAxis(ProjectedRadius(box, axis), axis * offset, axis * e0, axis * e1, axis * w) {}
+  // From the box's radius, the projections of the offset and the two
+  // edges and the speed.
+  TriangleAxis(float radius, float offset, float e0, float e1, float speed)
+      : m_fRadius(radius), m_fSpeed(speed) {
+    m_afP[0] = offset;
+    m_afP[1] = offset + e0;
+    m_afP[2] = offset + e1;
     m_fMin = std::min(m_afP[0], std::min(m_afP[1], m_afP[2]));
     m_fMax = std::max(m_afP[0], std::max(m_afP[1], m_afP[2]));
   }
@@ -224,15 +227,29 @@ float Sign(float value) { return value > 0.0f ? 1.0f : (value < 0.0f ? -1.0f : 0
 
 // The axes across the relative motion v, on which the offset d0's
 // projection stays fixed: whether one keeps the boxes apart throughout.
-bool MotionAxesSeparate(const NiOrientedBox& boxA, const NiOrientedBox& boxB, const NiPoint3& v,
-                        const NiPoint3& d0) {
+// c[i][j] = Ai · Bj; every product is taken in the boxes' own coordinates,
+// where Ai x v has the two components of v across Ai.
+bool MotionAxesSeparate(const NiOrientedBox& boxA, const NiOrientedBox& boxB, const float c[3][3],
+                        const NiPoint3& v, const NiPoint3& d0) {
   const NiPoint3 w = v.Cross(d0);
-  for (const NiOrientedBox* box : {&boxA, &boxB}) {
-    for (int i = 0; i < 3; ++i) {
-      const NiPoint3 axis = box->m_akAxis[i].Cross(v);
-      const float r = ProjectedRadius(boxA, axis) + ProjectedRadius(boxB, axis);
-      if (r < std::fabs(box->m_akAxis[i] * w)) return true;
-    }
+  const NiPoint3* A = boxA.m_akAxis;
+  const NiPoint3* B = boxB.m_akAxis;
+  const float* ea = boxA.m_afExtent;
+  const float* eb = boxB.m_afExtent;
+  const float va[3] = {A[0] * v, A[1] * v, A[2] * v};
+  const float vb[3] = {B[0] * v, B[1] * v, B[2] * v};
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    // Ai x v: its own box sees (-v[i2], v[i1]) on axes i1 and i2; Bk sees
+    // c[i2][k] va[i1] - c[i1][k] va[i2].
+    float r = ea[i1] * std::fabs(va[i2]) + ea[i2] * std::fabs(va[i1]);
+    for (int k = 0; k < 3; ++k) r += eb[k] * std::fabs(c[i2][k] * va[i1] - c[i1][k] * va[i2]);
+    if (r < std::fabs(A[i] * w)) return true;
+    // Bi x v the same way, Ak seeing c[k][i2] vb[i1] - c[k][i1] vb[i2].
+    r = eb[i1] * std::fabs(vb[i2]) + eb[i2] * std::fabs(vb[i1]);
+    for (int k = 0; k < 3; ++k) r += ea[k] * std::fabs(c[k][i2] * vb[i1] - c[k][i1] * vb[i2]);
+    if (r < std::fabs(B[i] * w)) return true;
   }
   return false;
 }
@@ -258,12 +275,14 @@ bool NiBoxIntersect::TestBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
   for (int j = 0; j < 3; ++j) {
     if (separates(boxB.m_akAxis[j])) return false;
   }
+  float c[3][3];
   for (int i = 0; i < 3; ++i) {
     for (int j = 0; j < 3; ++j) {
       if (separates(boxA.m_akAxis[i].Cross(boxB.m_akAxis[j]))) return false;
+      c[i][j] = boxA.m_akAxis[i] * boxB.m_akAxis[j];
     }
   }
-  return !MotionAxesSeparate(boxA, boxB, v, d0);
+  return !MotionAxesSeparate(boxA, boxB, c, v, d0);
 }
 
 namespace {
@@ -337,25 +356,30 @@ bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
   float side = 0.0f;
   // One axis: false when it separates over the whole interval; otherwise a
   // gap open at time 0 gives the time it closes.
+  // The closing time is time * gap / closing, both positive; it divides
+  // only when it is recorded.
   auto axis = [&](int number, float p0, float p1, float r) {
+    float gap;
+    float closing;
+    float axisSide;
     if (p0 > r) {
       if (p1 > r) return false;
-      const float tc = time * (r - p0) / (p1 - p0);
-      if (tc > t + kEpsilon) {
-        t = tc;
-        k = number;
-        side = 1.0f;
-        contactTime = t;
-      }
+      gap = p0 - r;
+      closing = p0 - p1;
+      axisSide = 1.0f;
     } else if (p0 < -r) {
       if (p1 < -r) return false;
-      const float tc = -time * (p0 + r) / (p1 - p0);
-      if (tc > t + kEpsilon) {
-        t = tc;
-        k = number;
-        side = -1.0f;
-        contactTime = t;
-      }
+      gap = -(p0 + r);
+      closing = p1 - p0;
+      axisSide = -1.0f;
+    } else {
+      return true;
+    }
+    if (time * gap > (t + kEpsilon) * closing) {
+      t = time * gap / closing;
+      k = number;
+      side = axisSide;
+      contactTime = t;
     }
     return true;
   };
@@ -381,7 +405,7 @@ bool NiBoxIntersect::FindBoxBox(float time, NiBoundingVolume& a, const NiPoint3&
   }
   // Paths that only pass each other: an axis across the motion keeps the
   // boxes apart over the whole interval.
-  if (MotionAxesSeparate(boxA, boxB, w, d)) return false;
+  if (MotionAxesSeparate(boxA, boxB, c, w, d)) return false;
 
   NiPoint3 normal;
   if (k == 0) {
@@ -465,29 +489,47 @@ bool NiBoxIntersect::FindBoxTri(float time, NiBoundingVolume& box, const NiPoint
   const NiPoint3 e1 = p2 - p0;
   const NiPoint3 offset = p0 - b.m_kCenter;
   const NiPoint3 w = triangleVelocity - velocity;
-  NiPoint3 axes[13];
-  TriangleAxes(b, e0, e1, axes);
+  const NiPoint3 normal = e0.Cross(e1);
+  // The offset, the edges and the motion in box coordinates, where a cross
+  // axis Ai x Ek has two components of Ek (negated for a left-handed box).
+  const NiPoint3* A = b.m_akAxis;
+  const float* extent = b.m_afExtent;
+  const float handed = A[0] * A[1].Cross(A[2]) < 0.0f ? -1.0f : 1.0f;
+  float lo[3];
+  float le[3][3];
+  float lw[3];
+  for (int i = 0; i < 3; ++i) {
+    lo[i] = A[i] * offset;
+    le[0][i] = A[i] * e0;
+    le[1][i] = A[i] * e1;
+    lw[i] = A[i] * w;
+  }
+  for (int i = 0; i < 3; ++i) le[2][i] = le[1][i] - le[0][i];
   float best = 0.0f;
   int recorded = -1;
   float side = 0.0f;
   int feature = 0;  // a vertex, or for a cross axis 3 + the edge's index
-  for (int index = 0; index < 13; ++index) {
-    const TriangleAxis axis(axes[index], b, offset, e0, e1, w);
-    float t;
+  // One axis: false when it separates over the whole interval; otherwise
+  // a gap open at time 0 gives the time it closes, gap / closing speed.
+  auto consider = [&](int index, const TriangleAxis& axis) {
+    float gap;
+    float closing;
     float axisSide;
     if (axis.m_fMin > axis.m_fRadius) {
       if (axis.Separates(time)) return false;
-      t = (axis.m_fRadius - axis.m_fMin) / axis.m_fSpeed;
+      gap = axis.m_fMin - axis.m_fRadius;
+      closing = -axis.m_fSpeed;
       axisSide = 1.0f;
     } else if (axis.m_fMax < -axis.m_fRadius) {
       if (axis.Separates(time)) return false;
-      t = -(axis.m_fMax + axis.m_fRadius) / axis.m_fSpeed;
+      gap = -(axis.m_fMax + axis.m_fRadius);
+      closing = axis.m_fSpeed;
       axisSide = -1.0f;
     } else {
-      continue;
+      return true;
     }
-    if (!(t > best)) continue;
-    best = t;
+    if (!(gap > best * closing)) return true;
+    best = gap / closing;
     recorded = index;
     side = axisSide;
     const float le0 = axis.m_afP[1] - axis.m_afP[0];
@@ -508,6 +550,27 @@ bool NiBoxIntersect::FindBoxTri(float time, NiBoundingVolume& box, const NiPoint
       const float thirdDistance = axisSide > 0.0f ? axis.m_afP[third] : -axis.m_afP[third];
       feature = edgeDistance <= thirdDistance ? 3 + edge : third;
     }
+    return true;
+  };
+  if (!consider(0, TriangleAxis(ProjectedRadius(b, normal), normal * offset, 0.0f, 0.0f, normal * w))) {
+    return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!consider(1 + i, TriangleAxis(extent[i], lo[i], le[0][i], le[1][i], lw[i]))) return false;
+  }
+  // (Ai x Ek) · X = X[i2] Ek[i1] - X[i1] Ek[i2] in box coordinates.
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    for (int k = 0; k < 3; ++k) {
+      const float c1 = handed * le[k][i1];
+      const float c2 = -handed * le[k][i2];
+      const float p = lo[i2] * c1 + lo[i1] * c2;
+      const TriangleAxis axis(extent[i1] * std::fabs(c2) + extent[i2] * std::fabs(c1), p,
+                              le[0][i2] * c1 + le[0][i1] * c2, le[1][i2] * c1 + le[1][i1] * c2,
+                              lw[i2] * c1 + lw[i1] * c2);
+      if (!consider(4 + i * 3 + k, axis)) return false;
+    }
   }
   contactTime = best;
   const float t = best;
@@ -517,14 +580,14 @@ bool NiBoxIntersect::FindBoxTri(float time, NiBoundingVolume& box, const NiPoint
   } else if (recorded == 0) {
     point = centre;
     for (int i = 0; i < 3; ++i)
-      point += b.m_akAxis[i] * (side * Sign(axes[0] * b.m_akAxis[i]) * b.m_afExtent[i]);
+      point += b.m_akAxis[i] * (side * Sign(normal * b.m_akAxis[i]) * b.m_afExtent[i]);
   } else if (recorded < 4) {
     point = corners[feature] + triangleVelocity * t;
   } else {
     const int i = (recorded - 4) / 3;
     const int edge = (recorded - 4) % 3;
-    const NiPoint3& axis = axes[recorded];
     const NiPoint3 edges[3] = {e0, e1, e1 - e0};
+    const NiPoint3 axis = b.m_akAxis[i].Cross(edges[edge]);
     NiPoint3 edgeOffset;
     for (int j = 0; j < 3; ++j) {
       if (j != i) edgeOffset += b.m_akAxis[j] * (side * Sign(axis * b.m_akAxis[j]) * b.m_afExtent[j]);
@@ -536,10 +599,10 @@ bool NiBoxIntersect::FindBoxTri(float time, NiBoundingVolume& box, const NiPoint
     point = centre + b.m_akAxis[i] * m + edgeOffset;
   }
   if (wantNormals) {
-    NiPoint3 normal = axes[0];
-    normal.Unitize();
-    normalTriangle = normal;
-    normalBox = -normal;
+    NiPoint3 unit = normal;
+    unit.Unitize();
+    normalTriangle = unit;
+    normalBox = -unit;
   }
   return true;
 }

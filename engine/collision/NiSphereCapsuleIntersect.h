@@ -4,9 +4,12 @@
 // and a find. Every shape moves at a constant velocity over [0, time]; the
 // tests reduce each pair to a squared distance between a point, a segment
 // (a swept centre or a capsule's axis) and a triangle or parallelogram (a
-// swept segment); the finds without a closed form search the first
-// contact time (step 0.001, tolerance 0.0001, at most 32 iterations) and
-// write their time output even when they find no contact.
+// swept segment). Sphere against triangle and capsule against capsule
+// find their first contact in closed form (the swept sphere or end
+// against faces, cylinders around edges and spheres around corners); the
+// other finds search the first contact time (step 0.001, tolerance
+// 0.0001, at most 32 iterations). A find that gets as far as looking for
+// the time writes its time output even when it finds no contact.
 #include "engine/collision/NiBoundingVolume.h"
 
 class NiSphereCapsuleIntersect {

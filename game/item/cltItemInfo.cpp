@@ -55,6 +55,8 @@ class NumberCollector {
     return static_cast<int>(value);
   }
   void Reset() { *this = NumberCollector(); }
+  // Nothing read yet (or only blanks): the state after Reset.
+  bool IsFresh() const { return phase_ == kLeading; }
 
  private:
   enum Phase : std::uint8_t { kLeading, kDigits, kDone };
@@ -76,10 +78,34 @@ class NullCollector {
   void Mismatch() { matched_ = -1; }
   bool IsNull() const { return matched_ == 4; }
   void Reset() { matched_ = 0; }
+  bool IsFresh() const { return matched_ == 0; }
 
  private:
   int matched_ = 0;
 };
+
+// Up to nine decimal digits at p: their value, with p moved past them;
+// false when there are none or more than nine.
+bool ReadPlainNumber(const char16_t*& p, int* value) {
+  int result = 0;
+  int digits = 0;
+  for (; *p >= u'0' && *p <= u'9'; ++p) {
+    if (++digits > 9) return false;
+    result = result * 10 + (*p - u'0');
+  }
+  *value = result;
+  return digits > 0;
+}
+
+// A term of the plain form "<unique>(<count>)" at p (digits only, at most
+// nine on each side): the two numbers and the unit after the ")"; null for
+// any other form.
+const char16_t* ReadPlainTerm(const char16_t* p, int* unique, int* count) {
+  if (!ReadPlainNumber(p, unique) || *p != u'(') return nullptr;
+  ++p;
+  if (!ReadPlainNumber(p, count) || *p != u')') return nullptr;
+  return p + 1;
+}
 
 void CopyCut(char16_t* out, std::size_t capacity, const char16_t* text) {
   std::size_t i = 0;
@@ -138,11 +164,6 @@ void cltItemInfo::SetMaterialsText(const char16_t* text) {
   materialsText_ = ownedMaterialsText_.get();
 }
 
-void cltItemInfo::UseMaterialsText(const char16_t* text) {
-  ownedMaterialsText_.reset();
-  materialsText_ = text;
-}
-
 void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
   const char16_t* text = materialsText_;
   if (text == nullptr) return;
@@ -157,10 +178,34 @@ void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
   bool collectingUnique = true;
   int unique = 0;
   bool uniqueIsNull = false;
+  const auto addTerm = [&](int count) {
+    if (manager.GetItemIndex(unique, 0) == 0 || count < 1 || count > 9999) return;
+    for (cltItemMaterial& slot : materials) {
+      if (slot.unique == 0) {
+        slot.unique = unique;
+        slot.count = count;
+        return;
+      }
+    }
+  };
   for (; *text != 0; ++text) {
     const char16_t c = *text;
     if (c >= u'0' && c <= u'9') {
       if (collectingUnique) {
+        // A plain term read with both collectors empty is taken whole; it
+        // leaves the state its units would leave one by one.
+        int termUnique = 0;
+        int count = 0;
+        const char16_t* after = nullptr;
+        if (uniqueNumber.IsFresh() && uniqueName.IsFresh() && countNumber.IsFresh() &&
+            (after = ReadPlainTerm(text, &termUnique, &count)) != nullptr) {
+          unique = termUnique;
+          uniqueIsNull = false;
+          collectingUnique = false;
+          addTerm(count);
+          text = after - 1;
+          continue;
+        }
         uniqueNumber.AddDigit(c);
         uniqueName.Mismatch();
       } else {
@@ -181,14 +226,7 @@ void cltItemInfo::ParseMaterialText(const cltItemManager& manager) {
       if (uniqueIsNull) return;
       const int count = countNumber.Value();
       countNumber.Reset();
-      if (manager.GetItemIndex(unique, 0) == 0 || count < 1 || count > 9999) continue;
-      for (cltItemMaterial& slot : materials) {
-        if (slot.unique == 0) {
-          slot.unique = unique;
-          slot.count = count;
-          break;
-        }
-      }
+      addTerm(count);
     } else if (collectingUnique) {
       uniqueNumber.Add(c);
       uniqueName.Add(c);

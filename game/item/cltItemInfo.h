@@ -89,7 +89,10 @@ class cltItemInfo {
   void SetMaterialsText(const char16_t* text);
   // Uses a text that its owner keeps for the record's whole life (already
   // cut to kMaterialTextMax units); nothing is copied.
-  void UseMaterialsText(const char16_t* text);
+  void UseMaterialsText(const char16_t* text) {
+    ownedMaterialsText_.reset();
+    materialsText_ = text;
+  }
 
   // Fills `materials` from the materials text; terms whose unique is not
   // registered or whose count lies outside 1..9999 are dropped.

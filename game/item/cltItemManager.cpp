@@ -141,15 +141,19 @@ int cltItemManager::AddItemInfo(int iconSet, int iconIndex, const char16_t* name
 
 const char16_t* cltItemManager::KeepMaterialsText(const char16_t* text) {
   if (text == nullptr) return nullptr;
-  std::size_t length = 0;
-  while (text[length] != 0 && length < static_cast<std::size_t>(cltItemInfo::kMaterialTextMax)) ++length;
-  if (textRoom_ - textUsed_ < length + 1) {
-    textRoom_ = std::max(kTextBlock, length + 1);
+  // The text is copied as it is measured, into a block with room for the
+  // longest text kept; a block is left for a new one only when it lacks
+  // that room.
+  constexpr std::size_t kLongest = static_cast<std::size_t>(cltItemInfo::kMaterialTextMax) + 1;
+  static_assert(kTextBlock >= kLongest);
+  if (textRoom_ - textUsed_ < kLongest) {
+    textRoom_ = kTextBlock;
     textBlocks_.push_back(std::make_unique_for_overwrite<char16_t[]>(textRoom_));
     textUsed_ = 0;
   }
-  char16_t* copy = textBlocks_.back().get() + textUsed_;
-  std::memcpy(copy, text, length * sizeof(char16_t));
+  char16_t* const copy = textBlocks_.back().get() + textUsed_;
+  std::size_t length = 0;
+  for (; length < kLongest - 1 && text[length] != 0; ++length) copy[length] = text[length];
   copy[length] = 0;
   textUsed_ += length + 1;
   return copy;
@@ -391,9 +395,8 @@ bool cltItemManager::ListCraftable(const std::uint8_t* skillLevels, int itemCoun
 }
 
 void cltItemManager::ParseMaterialLists() {
-  for (int i = 0; i < kRecordSlots; ++i) {
-    if (infos_[i]) infos_[i]->ParseMaterialText(*this);
-  }
+  // Records fill 1..count without gaps.
+  for (int i = 1; i <= itemCount_; ++i) infos_[i]->ParseMaterialText(*this);
 }
 
 // ---- Prices ----

@@ -1,5 +1,8 @@
 #include "game/item/cltItemTableLoader.h"
 
+#include <cstring>
+#include <type_traits>
+
 #include "game/attack/AttackTypeTables.h"
 #include "game/item/ItemCodeTables.h"
 #include "game/item/cltItemManager.h"
@@ -68,11 +71,16 @@ int cltItemTableLoader::Load(cltItemManager& manager, const std::string& path, i
   return loader.Open(path) ? loader.Run() : 0;
 }
 
+cltItemTableLoader::Step cltItemTableLoader::StepOf(std::size_t column, std::uint64_t classMask) const {
+  const Cell& cell = cells_[column];
+  return Step{&layout_.columns[column], &cell.number, cell.text.data(), cell.narrow.data(), classMask};
+}
+
 bool cltItemTableLoader::RowInRange() const {
-  for (const std::size_t i : checkedColumns_) {
-    const std::int32_t value = cells_[i].number;
+  for (const Step& step : checkSteps_) {
+    const std::int32_t value = *step.number;
     if (value >= 0 && value <= kMax16) continue;
-    const cltItemColumn::Kind kind = layout_.columns[i].kind;
+    const cltItemColumn::Kind kind = step.column->kind;
     if (kind == cltItemColumn::kDurability && !reader_.CheckCell(u"durability", value, 0, kMax16)) {
       return false;
     }
@@ -104,24 +112,33 @@ int cltItemTableLoader::Run() {
     }
   }
   reader_.Bind(columns, layout_.armourGap);
+  checkSteps_.clear();
+  for (const std::size_t i : checkedColumns_) checkSteps_.push_back(StepOf(i));
+  classSteps_.clear();
+  for (const auto& [i, mask] : classColumns_) classSteps_.push_back(StepOf(i, mask));
+  recordSteps_.clear();
+  for (const std::size_t i : recordColumns_) recordSteps_.push_back(StepOf(i));
+  applySteps_.clear();
+  for (const std::size_t i : applyColumns_) applySteps_.push_back(StepOf(i));
 
   // What a row starts from, made once: whatever the table does not give
   // stays 0; both group bytes are 1.
-  cltItemTableReader::RowRecord blankRecord;
-  blankRecord.type = type_;
-  blankRecord.categoryCode = layout_.categoryCode;
-  blankRecord.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
-  blankRecord.requirement =
+  blankRecord_.type = type_;
+  blankRecord_.categoryCode = layout_.categoryCode;
+  blankRecord_.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
+  blankRecord_.requirement =
       cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
 
   int added = 0;
+  cltItemTableReader::RowRecord record;
+  static_assert(std::is_trivially_copyable_v<cltItemTableReader::RowRecord>);
   while (reader_.NextRow()) {
     if (!RowInRange()) continue;
-    cltItemTableReader::RowRecord record = blankRecord;
+    std::memcpy(&record, &blankRecord_, sizeof(record));
     bool hero = false;
-    for (const std::size_t i : recordColumns_) {
-      const cltItemColumn& column = layout_.columns[i];
-      const std::int32_t number = cells_[i].number;
+    for (const Step& step : recordSteps_) {
+      const cltItemColumn& column = *step.column;
+      const std::int32_t number = *step.number;
       switch (column.kind) {
         case cltItemColumn::kCraftWork:
           record.craft.craftWork = static_cast<std::uint32_t>(number);
@@ -148,7 +165,7 @@ int cltItemTableLoader::Run() {
           record.periodHours = number;
           break;
         case cltItemColumn::kMaterials:
-          record.materials = TextOf(i);
+          record.materials = step.text;
           break;
         case cltItemColumn::kRequirement:
           record.requirement.*column.requirementField = number;
@@ -160,17 +177,17 @@ int cltItemTableLoader::Run() {
           record.requirement.useHeroStats = cltItemTableReader::Truth(number);
           break;
         case cltItemColumn::kTrueRequirement:
-          if (cltItemTableReader::IsTrue(TextOf(i))) record.requirement.requirementFlags |= column.bits;
+          if (cltItemTableReader::IsTrue(step.text)) record.requirement.requirementFlags |= column.bits;
           break;
         case cltItemColumn::kHero:
-          hero = cltItemTableReader::IsTrue(TextOf(i));
+          hero = cltItemTableReader::IsTrue(step.text);
           if (hero) record.requirement.requirementFlags |= kHeroRequirement;
           break;
         case cltItemColumn::kJobTypeName:
-          record.requirement.jobTypeRule = jobKinds_(TextOf(i));
+          record.requirement.jobTypeRule = jobKinds_(step.text);
           break;
         case cltItemColumn::kRequirementSkill:
-          record.requirement.reqSkill = reader_.SkillUnique(TextOf(i));
+          record.requirement.reqSkill = reader_.SkillUnique(step.text);
           break;
         default:
           break;
@@ -188,8 +205,8 @@ int cltItemTableLoader::Run() {
       info->AddUsableMask(heroMask_);
     } else {
       info->AddUsableMask(fixedMask_);
-      for (const auto& [i, mask] : classColumns_) {
-        if (cltItemTableReader::IsTrue(TextOf(i))) info->AddUsableMask(mask);
+      for (const Step& step : classSteps_) {
+        if (cltItemTableReader::IsTrue(step.text)) info->AddUsableMask(step.classMask);
       }
     }
     ApplyColumns(*info);
@@ -202,10 +219,10 @@ int cltItemTableLoader::Run() {
 void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
   const char16_t* magicSkill = nullptr;
   std::int32_t magic[3] = {};
-  for (const std::size_t i : applyColumns_) {
-    const cltItemColumn& column = layout_.columns[i];
-    const std::int32_t number = cells_[i].number;
-    const char16_t* text = TextOf(i);
+  for (const Step& step : applySteps_) {
+    const cltItemColumn& column = *step.column;
+    const std::int32_t number = *step.number;
+    const char16_t* text = step.text;
     switch (column.kind) {
       case cltItemColumn::kField:
         info.*column.field = number;
@@ -255,7 +272,7 @@ void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
         info.effectIndex = reader_.EffectIndex(text);
         break;
       case cltItemColumn::kMapCode:
-        info.SetMapCode(cells_[i].narrow.data());
+        info.SetMapCode(step.narrow);
         break;
       case cltItemColumn::kMagicSkill:
         magicSkill = text;

@@ -36,7 +36,16 @@ class cltItemTableLoader {
     std::vector<char16_t> text;
     std::vector<char> narrow;
   };
-  const char16_t* TextOf(std::size_t column) const { return cells_[column].text.data(); }
+  // One column of the plan with its cell's buffers, resolved once the
+  // cells are bound.
+  struct Step {
+    const cltItemColumn* column = nullptr;
+    const std::int32_t* number = nullptr;
+    const char16_t* text = nullptr;
+    const char* narrow = nullptr;
+    std::uint64_t classMask = 0;  // class columns
+  };
+  Step StepOf(std::size_t column, std::uint64_t classMask = 0) const;
   bool RowInRange() const;
   void ApplyColumns(cltItemInfo& info);
   // The kinds that fill the row record before registration.
@@ -47,6 +56,8 @@ class cltItemTableLoader {
   const cltItemTableLayout& layout_;
   cltItemTableReader reader_;
   std::vector<Cell> cells_;
+  // What every row's record starts from.
+  cltItemTableReader::RowRecord blankRecord_;
   std::uint64_t heroMask_ = 0;
   std::uint64_t fixedMask_ = 0;
   // The columns whose value is range-checked, and the class columns with
@@ -57,6 +68,11 @@ class cltItemTableLoader {
   // record, and the columns applied to the registered record, in file order.
   std::vector<std::size_t> recordColumns_;
   std::vector<std::size_t> applyColumns_;
+  // The same plan as steps, made when the cells are bound.
+  std::vector<Step> checkSteps_;
+  std::vector<Step> classSteps_;
+  std::vector<Step> recordSteps_;
+  std::vector<Step> applySteps_;
   // The name lookups of the rows.
   NameLookupCache<int> useCodes_;
   NameLookupCache<int> useSubCodes_;

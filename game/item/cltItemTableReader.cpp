@@ -24,7 +24,7 @@ bool cltItemTableReader::OpenMemory(const void* data, std::size_t size) {
 void cltItemTableReader::Bind(const std::vector<NDataColumn>& ownColumns, bool armourGap) {
   columns_.clear();
   columns_.push_back({NDataColumn::kInt32, &row_.unique, 4});
-  columns_.push_back({NDataColumn::kWString, row_.note, sizeof(row_.note)});
+  columns_.push_back({NDataColumn::kWString, nullptr, 0});
   columns_.push_back({NDataColumn::kInt32, &row_.nameKey, 4});
   columns_.push_back({NDataColumn::kWString, row_.modelCode, sizeof(row_.modelCode)});
   if (armourGap) columns_.push_back({NDataColumn::kWString, armourGap_, sizeof(armourGap_)});
@@ -36,19 +36,22 @@ void cltItemTableReader::Bind(const std::vector<NDataColumn>& ownColumns, bool a
     columns_.push_back(column);
   }
   columns_.push_back({NDataColumn::kEnd, nullptr, 0});
-  // Each text buffer is emptied before a row by its first unit: the reader
-  // writes every cell it reads with a terminator.
-  texts_.clear();
-  for (const NDataColumn& column : columns_) {
-    if (column.size <= 0) continue;
-    if (column.type == NDataColumn::kWString && column.size >= 2) {
-      texts_.emplace_back(column.buffer, sizeof(char16_t));
-    } else if (column.type == NDataColumn::kString || column.type == NDataColumn::kWString) {
-      texts_.emplace_back(column.buffer, 1);
-    }
-  }
   table_.BindColumns(columns_.data());
   table_.SkipToData(1);
+  // A row the reader takes writes every bound column (the cells it holds,
+  // and an empty value for the ones it lacks), text with its terminator.
+  // The text buffers it never writes (past the bound columns, or too small
+  // for a wide terminator) are emptied by their first unit before a row.
+  texts_.clear();
+  const std::size_t bound = static_cast<std::size_t>(table_.BoundColumnCount());
+  for (std::size_t i = 0; i + 1 < columns_.size(); ++i) {
+    const NDataColumn& column = columns_[i];
+    if (column.size <= 0) continue;
+    const bool wide = column.type == NDataColumn::kWString;
+    if (!wide && column.type != NDataColumn::kString) continue;
+    if (i < bound && (!wide || column.size >= 2)) continue;
+    texts_.emplace_back(column.buffer, wide && column.size >= 2 ? sizeof(char16_t) : 1);
+  }
 }
 
 bool cltItemTableReader::NextRow() {
@@ -90,8 +93,6 @@ bool cltItemTableReader::CheckCell(const char16_t* column, int value, int low, i
                            row_.unique, column, value, low, high);
   return false;
 }
-
-bool cltItemTableReader::IsTrue(const char16_t* cell) { return cell != nullptr && WideEquals(cell, u"TRUE"); }
 
 int cltItemTableReader::DaysToHours(int days) {
   const std::int64_t hours = static_cast<std::int64_t>(days) * 24;

@@ -20,9 +20,9 @@ class cltItemTableReader {
  public:
   // The seven columns every table of the weapon, armour, costume, food,
   // heal and book family begins with.
+  // The note column (the second) is passed over.
   struct CommonRow {
     std::int32_t unique = 0;
-    char16_t note[60] = {};
     std::int32_t nameKey = 0;
     char16_t modelCode[32] = {};
     std::int32_t iconSet = 0;
@@ -68,7 +68,11 @@ class cltItemTableReader {
   bool CheckCell(const char16_t* column, int value, int low, int high) const;
 
   // Shared conversions.
-  static bool IsTrue(const char16_t* cell);
+  // Exactly "TRUE".
+  static bool IsTrue(const char16_t* cell) {
+    return cell != nullptr && cell[0] == u'T' && cell[1] == u'R' && cell[2] == u'U' && cell[3] == u'E' &&
+           cell[4] == 0;
+  }
   static std::uint8_t Truth(int cell) { return cell > 0 ? 1 : 0; }
   static int DaysToHours(int days);
   int EffectIndex(const char16_t* name) const;

@@ -13,8 +13,7 @@ void CDUIStatic::SetText(const char16_t* text) {
   if (text == nullptr) return;
   // At most 259 characters are kept; only those and the terminator are
   // written (the text may lie inside the control's own).
-  std::size_t length = 0;
-  while (length < 259 && text[length] != 0) ++length;
+  const std::size_t length = DUITextLength(text, 259);
   const std::u16string_view kept(text, length);
   if (kept == std::u16string_view(m_strText)) return;
   std::memmove(m_strText, text, length * sizeof(char16_t));

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -63,7 +64,7 @@ std::int32_t ParseInt(const Char* text, const Char* end) {
 }
 
 std::int32_t ParseInt(const char16_t* text) {
-  return ParseInt(text, text + (text != nullptr ? platform::WLength(text) : 0));
+  return ParseInt(text, text + DUITextLength(text, std::numeric_limits<std::size_t>::max()));
 }
 
 // Positions and sizes are held to what a screen can hold, so that a
@@ -299,14 +300,38 @@ bool SevenBit(const std::uint8_t* text, std::size_t length) {
   return any < 0x80;
 }
 
+// The low `n` bytes of a word set, for n of 0 to 8.
+constexpr std::array<std::uint64_t, 9> kLowBytes = [] {
+  std::array<std::uint64_t, 9> masks{};
+  for (int n = 0; n < 8; ++n) masks[n] = (std::uint64_t{1} << (8 * n)) - 1;
+  masks[8] = ~std::uint64_t{0};
+  return masks;
+}();
+
 // Copies a field's bytes (none when the field reads as empty) into a record
 // text of `capacity` characters with its terminator, each byte converted by
-// itself from the ANSI code page.
+// itself from the ANSI code page. The seven bytes after the field are
+// readable.
 void CopyField(char16_t* destination, int capacity, const std::uint8_t* text, std::size_t length,
                const AnsiCodePage& ansi, bool sevenBitLine) {
   const std::size_t kept = length < static_cast<std::size_t>(capacity - 1) ? length : capacity - 1;
   if (ansi.keepsSevenBit && (sevenBitLine || SevenBit(text, kept))) {
-    for (std::size_t i = 0; i < kept; ++i) destination[i] = text[i];
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Eight bytes at a time, widened to eight characters; of the last
+    // eight only those of the field are kept, the others written as zero,
+    // as far as the text has room.
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= static_cast<std::size_t>(capacity) && i < kept; i += 8) {
+      __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(text + i));
+      if (kept - i < 8) {
+        const __m128i keep = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kLowBytes[kept - i]));
+        bytes = _mm_and_si128(bytes, keep);
+      }
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), _mm_unpacklo_epi8(bytes, zero));
+    }
+#endif
+    for (; i < kept; ++i) destination[i] = text[i];
   } else {
     for (std::size_t i = 0; i < kept; ++i) destination[i] = ansi.table[text[i]];
   }
@@ -344,7 +369,6 @@ constexpr SeparatorTable kSeparators = [] {
   t[';'] = true;
   return t;
 }();
-const SeparatorTable& Separators() { return kSeparators; }
 
 constexpr std::size_t kKindKeywordCount = std::size(kKindKeywords);
 constexpr std::array<std::size_t, kKindKeywordCount> kKindKeywordLengths = [] {
@@ -354,9 +378,7 @@ constexpr std::array<std::size_t, kKindKeywordCount> kKindKeywordLengths = [] {
   return lengths;
 }();
 
-// The kind of a record from the bytes of its field 0, as GetKind reads the
-// field's text: the text ends at the first character that converts to a
-// terminator.
+// The keywords' bytes.
 constexpr std::size_t kLongestKeyword = 23;  // "radiobutton>radiobutton"
 constexpr std::array<std::array<char, kLongestKeyword>, kKindKeywordCount> kKindKeywordBytes = [] {
   std::array<std::array<char, kLongestKeyword>, kKindKeywordCount> bytes{};
@@ -367,16 +389,61 @@ constexpr std::array<std::array<char, kLongestKeyword>, kKindKeywordCount> kKind
 }();
 static_assert(std::ranges::max(kKindKeywordLengths) == kLongestKeyword);
 
-int KindOfField(const std::uint8_t* text, std::size_t length, const AnsiCodePage& ansi, bool sevenBitLine) {
+// Each keyword as three words of eight bytes: its first eight, its next
+// eight and its last eight. Every keyword is 13 to 23 bytes long, so that
+// these words cover it whole.
+struct KeywordWords {
+  std::size_t length;
+  std::uint64_t head;
+  std::uint64_t middle;
+  std::uint64_t tail;
+};
+constexpr std::size_t kShortestKeyword = 13;  // "dialog>dialog"
+static_assert(std::ranges::min(kKindKeywordLengths) == kShortestKeyword);
+static_assert(kShortestKeyword >= 8 && kLongestKeyword <= 24, "three words cover every keyword");
+constexpr std::uint64_t WordOf(const std::array<char, kLongestKeyword>& bytes, std::size_t from) {
+  std::uint64_t word = 0;
+  for (std::size_t j = 0; j < 8; ++j)
+    word |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(bytes[from + j])) << (8 * j);
+  return word;
+}
+constexpr std::array<KeywordWords, kKindKeywordCount> kKeywordWords = [] {
+  std::array<KeywordWords, kKindKeywordCount> words{};
+  for (std::size_t i = 0; i < kKindKeywordCount; ++i) {
+    const std::size_t n = kKindKeywordLengths[i];
+    words[i] = {n, WordOf(kKindKeywordBytes[i], 0), n > 16 ? WordOf(kKindKeywordBytes[i], 8) : 0,
+                WordOf(kKindKeywordBytes[i], n - 8)};
+  }
+  return words;
+}();
+
+std::uint64_t LoadWord(const std::uint8_t* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof(word));
+  return word;
+}
+
+// The kind of a record from the bytes of its field 0, as GetKind reads the
+// field's text: the text ends at the first character that converts to a
+// terminator. `zeroInLine`: the line holds a byte 0.
+int KindOfField(const std::uint8_t* text, std::size_t length, const AnsiCodePage& ansi, bool sevenBitLine,
+                bool zeroInLine) {
   if (ansi.keepsSevenBit && (sevenBitLine || SevenBit(text, length))) {
     // Only byte 0 converts to a terminator; the keywords are 7-bit.
-    const void* terminator = std::memchr(text, 0, length);
-    const std::size_t n =
-        terminator != nullptr ? static_cast<const std::uint8_t*>(terminator) - text : length;
-    if (n == 0) return kDdfUnknown;
-    for (std::size_t i = 0; i < kKindKeywordCount; ++i)
-      if (kKindKeywordLengths[i] == n && std::memcmp(text, kKindKeywordBytes[i].data(), n) == 0)
+    std::size_t n = length;
+    if (zeroInLine) {
+      const void* terminator = std::memchr(text, 0, length);
+      if (terminator != nullptr)
+        n = static_cast<std::size_t>(static_cast<const std::uint8_t*>(terminator) - text);
+    }
+    if (n < kShortestKeyword || n > kLongestKeyword) return kDdfUnknown;
+    const std::uint64_t head = LoadWord(text);
+    const std::uint64_t tail = LoadWord(text + n - 8);
+    for (std::size_t i = 0; i < kKindKeywordCount; ++i) {
+      const KeywordWords& k = kKeywordWords[i];
+      if (k.length == n && k.head == head && k.tail == tail && (n <= 16 || k.middle == LoadWord(text + 8)))
         return static_cast<int>(i);
+    }
     return kDdfUnknown;
   }
   std::size_t n = 0;
@@ -586,39 +653,127 @@ bool CDUIDdfLoader::Load(const char16_t* path) {
   return LoadBytes(bytes.get(), size);
 }
 
+namespace {
+// What the scan of one line found: where it ends (the CR or LF, or the end
+// of the bytes when none follows), how many separators it holds and where
+// (for lines of at most kMaxLineLength characters), and whether every byte
+// is below 0x80 and whether a byte 0 is among them.
+struct LineScan {
+  std::size_t end = 0;
+  std::size_t count = 0;
+  bool sevenBit = true;
+  bool zero = false;
+};
+
+// Room for the separator positions of a line: one per character of a line
+// of the longest length rounded up to sixteen, and eight entries beyond for
+// positions written eight at a time.
+constexpr std::size_t kSeparatorRoom = CDUIDdfLoader::kMaxLineLength + 1 + 16 + 8;
+
+// Scans the line from `start` for its end and its separators, whose
+// positions (from the line's start) go to `separators`. Past the longest
+// line length only the end is searched for.
+LineScan ScanLine(const std::uint8_t* data, std::size_t size, std::size_t start, std::uint16_t* separators) {
+  constexpr std::size_t kLongest = CDUIDdfLoader::kMaxLineLength;
+  LineScan scan;
+  std::size_t count = 0;
+  unsigned high = 0;
+  unsigned zero = 0;
+  std::size_t i = start;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the separator bits of each half select eight
+  // positions from a table, all eight written, as many kept as bits were set.
+  const __m128i comma = _mm_set1_epi8(',');
+  const __m128i semicolon = _mm_set1_epi8(';');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i nothing = _mm_setzero_si128();
+  for (; i + 16 <= size; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    const unsigned ends = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+    // The bytes of the line in this block.
+    const unsigned inLine = ends != 0 ? (1u << std::countr_zero(ends)) - 1 : 0xFFFFu;
+    const std::size_t offset = i - start;
+    if (offset <= kLongest) {
+      const unsigned mask = inLine & static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+                                         _mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, semicolon))));
+      high |= inLine & static_cast<unsigned>(_mm_movemask_epi8(bytes));
+      zero |= inLine & static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, nothing)));
+      for (unsigned half = 0; half < 2; ++half) {
+        const unsigned bits = (mask >> (8 * half)) & 0xFFu;
+        const __m128i offsets = _mm_unpacklo_epi8(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBitPositions[bits])), nothing);
+        const __m128i base = _mm_set1_epi16(static_cast<short>(offset + 8 * half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(separators + count), _mm_add_epi16(offsets, base));
+        count += kBitCounts[bits];
+      }
+    }
+    if (ends != 0) {
+      scan.end = i + static_cast<std::size_t>(std::countr_zero(ends));
+      scan.count = count;
+      scan.sevenBit = high == 0;
+      scan.zero = zero != 0;
+      return scan;
+    }
+  }
+#endif
+  for (; i < size; ++i) {
+    const std::uint8_t byte = data[i];
+    if (byte == '\r' || byte == '\n') break;
+    if (i - start > kLongest) continue;
+    separators[count] = static_cast<std::uint16_t>(i - start);
+    count += kSeparators[byte];
+    high |= byte & 0x80u;
+    zero |= byte == 0;
+  }
+  scan.end = i;
+  scan.count = count;
+  scan.sevenBit = high == 0;
+  scan.zero = zero != 0;
+  return scan;
+}
+
+// Whether every byte of `word` under `keep` is a digit. A byte above 0xF9
+// may carry into the next one and make it look like no digit; the caller
+// then reads the field the long way.
+template <class Word>
+bool AllDigits(Word word, Word keep) {
+  constexpr Word kHighNibbles = static_cast<Word>(0xF0F0F0F0F0F0F0F0ull);
+  constexpr Word kThrees = static_cast<Word>(0x3030303030303030ull);
+  constexpr Word kSixes = static_cast<Word>(0x0606060606060606ull);
+  return ((((word & kHighNibbles) ^ kThrees) | (((word + kSixes) & kHighNibbles) ^ kThrees)) & keep) == 0;
+}
+}  // namespace
+
 bool CDUIDdfLoader::LoadBytes(const std::uint8_t* data, std::size_t size) {
   if (data == nullptr) return size == 0;
   const int droppedBefore = m_nDroppedLines + m_nLongLines;
-  // The next CR and the next LF at or after `start`, each searched again
-  // only once the scan has passed it.
-  const auto* const first = data;
-  const auto find = [first, size](std::size_t from, std::uint8_t byte) {
-    const void* hit = std::memchr(first + from, byte, size - from);
-    return hit != nullptr ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(hit) - first) : size;
-  };
-  std::size_t nextCr = find(0, '\r');
-  std::size_t nextLf = find(0, '\n');
+  // Entry 0 stands one before the line, so that field f spans
+  // ends[f] + 1 .. ends[f + 1].
+  std::uint16_t ends[kSeparatorRoom + 1];
+  ends[0] = 0xFFFF;
   std::size_t start = 0;
-  for (;;) {
-    if (nextCr < start) nextCr = find(start, '\r');
-    if (nextLf < start) nextLf = find(start, '\n');
-    const std::size_t end = nextCr < nextLf ? nextCr : nextLf;
+  while (start < size) {
+    const LineScan scan = ScanLine(data, size, start, ends + 1);
     // Characters after the last CR or LF are not read.
-    if (end >= size) break;
-    const std::size_t length = end - start;
+    if (scan.end >= size) break;
+    const std::size_t length = scan.end - start;
     if (length > static_cast<std::size_t>(kMaxLineLength)) {
       // Outside the format: the line is dropped whole rather than read as a
       // cut-off record.
       ++m_nLongLines;
     } else if (length > 0) {
-      ParseLine(data + start, length, end + 8 <= size);
+      ParseLine(data + start, length, scan.end + 8 <= size, ends, scan.count, scan.sevenBit, scan.zero);
     }
-    start = end + 1;
+    start = scan.end + 1;
   }
   return m_nDroppedLines + m_nLongLines == droppedBefore;
 }
 
-void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool followedByEightBytes) {
+void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool followedByEightBytes,
+                              const std::uint16_t* ends, std::size_t count, bool sevenBitLine,
+                              bool zeroInLine) {
   if (m_nRecordCount >= kMaxRecords) {
     ++m_nDroppedLines;
     return;
@@ -626,7 +781,6 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool
   // Records are written once, in table order, into slots that start zeroed.
   CDUIDdfRecord& record = m_Records[m_nRecordCount];
   const AnsiCodePage& ansi = Ansi();
-  const SeparatorTable& separator = Separators();
   // The line with eight readable bytes after it (copied when the buffer
   // ends sooner).
   std::uint8_t padded[kMaxLineLength + 8];
@@ -635,106 +789,57 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool
     std::memset(padded + length, 0, 8);
     line = padded;
   }
-  // Where the separators stand, and which bytes are digits (one bit per
-  // byte, in order), found without a branch per character. Entry 0 stands
-  // one before the line, so that field f spans ends[f] + 1 .. ends[f + 1];
-  // eight entries of room beyond the line for positions written eight at a
-  // time; the digit bits are read four bytes at a time.
-  std::uint16_t ends[kMaxLineLength + 9];
-  ends[0] = 0xFFFF;
-  std::uint16_t* const separators = ends + 1;
-  constexpr std::size_t kDigitWords = (kMaxLineLength + 15) / 16 + 3;
-  std::uint16_t digits[kDigitWords];
-  std::size_t count = 0;
-  std::size_t i = 0;
-  // Whether every byte of the line is below 0x80.
-  unsigned highBits = 0;
-#if defined(__SSE2__)
-  // Sixteen bytes at a time: the separator bits of each half select eight
-  // positions from a table, all eight written, as many kept as bits were set.
-  const __m128i comma = _mm_set1_epi8(',');
-  const __m128i semicolon = _mm_set1_epi8(';');
-  const __m128i belowZero = _mm_set1_epi8('0' - 1);
-  const __m128i aboveNine = _mm_set1_epi8('9' + 1);
-  const __m128i zero = _mm_setzero_si128();
-  for (; i + 16 <= length; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
-    const unsigned mask = static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, semicolon))));
-    highBits |= static_cast<unsigned>(_mm_movemask_epi8(bytes));
-    // Bytes of 0x80 and above compare as negative: not digits.
-    digits[i / 16] = static_cast<std::uint16_t>(
-        _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(bytes, belowZero), _mm_cmplt_epi8(bytes, aboveNine))));
-    for (unsigned half = 0; half < 2; ++half) {
-      const unsigned bits = (mask >> (8 * half)) & 0xFFu;
-      const __m128i offsets =
-          _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBitPositions[bits])), zero);
-      const __m128i base = _mm_set1_epi16(static_cast<short>(i + 8 * half));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(separators + count), _mm_add_epi16(offsets, base));
-      count += kBitCounts[bits];
-    }
-  }
-#endif
-  {
-    std::uint16_t tail = 0;
-    for (std::size_t j = i; j < length; ++j) {
-      separators[count] = static_cast<std::uint16_t>(j);
-      count += separator[line[j]];
-      tail |= static_cast<std::uint16_t>((line[j] >= '0' && line[j] <= '9') << (j - i));
-      highBits |= line[j] & 0x80u;
-    }
-    digits[i / 16] = tail;
-    digits[i / 16 + 1] = 0;
-    digits[i / 16 + 2] = 0;
-  }
   if (count > static_cast<std::size_t>(kOpFields)) count = kOpFields;
   if (count == 0) {
     // No field: the record keeps its zeroes.
   } else {
     // A field's bytes: 1..127 characters keep their text; others read as
     // empty.
-    const auto fieldStart = [&ends](std::size_t field) -> std::size_t {
+    const auto fieldStart = [ends](std::size_t field) -> std::size_t {
       return static_cast<std::uint16_t>(ends[field] + 1u);
     };
-    const auto fieldLength = [&ends](std::size_t field, std::size_t start) -> std::size_t {
+    const auto fieldLength = [ends](std::size_t field, std::size_t start) -> std::size_t {
       const std::size_t n = ends[field + 1] - start;
       return n > static_cast<std::size_t>(kMaxFieldLength) ? 0 : n;
     };
-    // A field's number as ParseInt reads it. A field of one to eight
-    // digits and nothing else, the common case, is read from a word of
-    // eight bytes without a branch per digit.
-    const auto number = [&](std::size_t field) -> std::int32_t {
+    // A field's number as ParseInt reads it (a field read as empty gives
+    // 0), held to the screen range for a coordinate. A field of one to
+    // eight digits and nothing else, the common case, is read from one word
+    // without a branch per digit: the digits moved to the top bytes, then
+    // pairs, fours and eights of them combined. Four digits need no holding.
+    const auto number = [&](std::size_t field, bool coordinate) -> std::int32_t {
       const std::size_t start = fieldStart(field);
-      const std::size_t n = fieldLength(field, start);
-      if (n - 1 < 8) {
-        std::uint32_t bits;
-        std::memcpy(&bits, reinterpret_cast<const std::uint8_t*>(digits) + start / 8, sizeof(bits));
-        const std::uint32_t want = (1u << n) - 1;
-        if (((bits >> (start % 8)) & want) == want) {
-          // The digits moved to the top bytes, then pairs, fours and
-          // eights of them combined.
-          if (n <= 4) {
-            std::uint32_t word;
-            std::memcpy(&word, line + start, sizeof(word));
-            std::uint32_t v = (word & 0x0F0F0F0Fu) << (8 * (4 - n));
-            v = (v * 10 + (v >> 8)) & 0x00FF00FFu;
-            v = (v * 100 + (v >> 16)) & 0x0000FFFFu;
-            return static_cast<std::int32_t>(v);
-          }
-          std::uint64_t word;
-          std::memcpy(&word, line + start, sizeof(word));
+      const std::size_t n = ends[field + 1] - start;
+      if (n - 1 < 4) {
+        std::uint32_t word;
+        std::memcpy(&word, line + start, sizeof(word));
+        const auto keep = static_cast<std::uint32_t>(kLowBytes[n]);
+        if (AllDigits<std::uint32_t>(word & keep, keep)) {
+          std::uint32_t v = (word & 0x0F0F0F0Fu) << (8 * (4 - n));
+          v = (v * 10 + (v >> 8)) & 0x00FF00FFu;
+          v = (v * 100 + (v >> 16)) & 0x0000FFFFu;
+          static_assert(9999 <= kMaxCoordinate);
+          return static_cast<std::int32_t>(v);
+        }
+      } else if (n - 1 < 8) {
+        std::uint64_t word;
+        std::memcpy(&word, line + start, sizeof(word));
+        const std::uint64_t keep = kLowBytes[n];
+        if (AllDigits<std::uint64_t>(word & keep, keep)) {
           std::uint64_t v = (word & 0x0F0F0F0F0F0F0F0Full) << (8 * (8 - n));
           v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
           v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
           v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
-          return static_cast<std::int32_t>(v);
+          const auto value = static_cast<std::int32_t>(v);
+          return coordinate ? ToCoordinate(value) : value;
         }
       }
-      return n == 0 ? 0 : ParseInt(line + start, line + start + n);
+      if (n == 0 || n > static_cast<std::size_t>(kMaxFieldLength)) return 0;
+      const std::int32_t value = ParseInt(line + start, line + start + n);
+      return coordinate ? ToCoordinate(value) : value;
     };
 
-    const bool sevenBitLine = highBits == 0;
-    record.m_nKind = KindOfField(line, fieldLength(0, 0), ansi, sevenBitLine);
+    record.m_nKind = KindOfField(line, fieldLength(0, 0), ansi, sevenBitLine, zeroInLine);
     const KindPlan& plan = ThePlans()[record.m_nKind + 1];
     unsigned char* const base = reinterpret_cast<unsigned char*>(&record);
     const auto put4 = [base](std::uint16_t offset, std::int32_t value) {
@@ -755,12 +860,14 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool
         write(place);
       }
     };
-    group(Store::kNumber, [&](const FieldPlace& p) { put4(p.offset, number(p.field)); });
-    group(Store::kCoordinate, [&](const FieldPlace& p) { put4(p.offset, ToCoordinate(number(p.field))); });
-    group(Store::kLowByte, [&](const FieldPlace& p) { put1(p.offset, number(p.field) & 0xFF); });
-    group(Store::kFlag, [&](const FieldPlace& p) { put1(p.offset, number(p.field) != 0 ? 1 : 0); });
-    group(Store::kFlagInverted, [&](const FieldPlace& p) { put1(p.offset, number(p.field) == 0 ? 1 : 0); });
-    group(Store::kAlpha, [&](const FieldPlace& p) { put4(p.offset, AlphaFromPercent(number(p.field))); });
+    group(Store::kNumber, [&](const FieldPlace& p) { put4(p.offset, number(p.field, false)); });
+    group(Store::kCoordinate, [&](const FieldPlace& p) { put4(p.offset, number(p.field, true)); });
+    group(Store::kLowByte, [&](const FieldPlace& p) { put1(p.offset, number(p.field, false) & 0xFF); });
+    group(Store::kFlag, [&](const FieldPlace& p) { put1(p.offset, number(p.field, false) != 0 ? 1 : 0); });
+    group(Store::kFlagInverted,
+          [&](const FieldPlace& p) { put1(p.offset, number(p.field, false) == 0 ? 1 : 0); });
+    group(Store::kAlpha,
+          [&](const FieldPlace& p) { put4(p.offset, AlphaFromPercent(number(p.field, false))); });
     group(Store::kText, [&](const FieldPlace& p) {
       const std::size_t start = fieldStart(p.field);
       CopyField(reinterpret_cast<char16_t*>(base + p.offset), p.capacity, line + start,
@@ -812,7 +919,8 @@ void CDUIDdfLoader::ApplyTextureRectDefault(CDUIDdfRecord& record) {
 void CDUIDdfLoader::ResolveTexturePath(const char16_t* name, const char16_t* languageCode,
                                        char16_t (&path)[kTexturePathLength]) {
   path[0] = 0;
-  const std::size_t length = platform::WLength(name);
+  // Lengths beyond the buffer count as the buffer's.
+  const std::size_t length = DUITextLength(name, kTexturePathLength);
   if (length <= 8) return;
   const std::size_t kept = length < kTexturePathLength - 1 ? length : kTexturePathLength - 1;
   std::memcpy(path, name, kept * sizeof(char16_t));

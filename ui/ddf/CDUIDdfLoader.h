@@ -79,7 +79,10 @@ class CDUIDdfLoader {
 
  private:
   // `followedByEightBytes`: the eight bytes after the line are readable.
-  void ParseLine(const std::uint8_t* line, std::size_t length, bool followedByEightBytes);
+  // Field f of the line spans ends[f] + 1 .. ends[f + 1] (ends[0] stands one
+  // before the line); `count` fields.
+  void ParseLine(const std::uint8_t* line, std::size_t length, bool followedByEightBytes,
+                 const std::uint16_t* ends, std::size_t count, bool sevenBitLine, bool zeroInLine);
   static void ApplyTextureRectDefault(CDUIDdfRecord& record);
 
   CDUIDdfRecord m_Records[kMaxRecords];

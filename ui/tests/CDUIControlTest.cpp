@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -160,6 +161,36 @@ TEST(CDUIControl, ElementsUpToAnIndexAreMadeAndKeepTheirOwnValues) {
     EXPECT_EQ(element->m_nTextureIndex, set ? 7 : 0) << i;
     EXPECT_EQ(element->m_nFontIndex, set ? i : 0) << i;
   }
+}
+
+TEST(DUITextLength, EveryStartLengthAndLimit) {
+  // Texts at every position of a 16-byte block, ending before, at and after
+  // the limit, and a text that fills its buffer up to a page's end.
+  alignas(16) char16_t buffer[64];
+  for (std::size_t start = 0; start < 16; ++start) {
+    for (std::size_t length = 0; length + start < 63; ++length) {
+      for (char16_t& c : buffer) c = u'x';
+      buffer[start + length] = 0;
+      const char16_t* text = buffer + start;
+      for (std::size_t limit : {std::size_t{0}, std::size_t{1}, length, length + 1, std::size_t{7},
+                                std::size_t{8}, std::size_t{9}, std::size_t{1000}}) {
+        const std::size_t expected = length < limit ? length : limit;
+        EXPECT_EQ(DUITextLength(text, limit), expected) << start << " " << length << " " << limit;
+      }
+    }
+  }
+  EXPECT_EQ(DUITextLength(nullptr, 5), 0u);
+
+  // Copies keep at most capacity - 1 characters and write nothing beyond
+  // the terminator.
+  char16_t copy[8];
+  for (char16_t& c : copy) c = u'#';
+  DUICopyText(copy, 5, u"abcdefgh");
+  EXPECT_EQ(std::u16string(copy), u"abcd");
+  EXPECT_EQ(copy[5], u'#');
+  DUICopyText(copy, 8, u"");
+  EXPECT_EQ(copy[0], 0);
+  EXPECT_EQ(copy[1], u'b');
 }
 
 TEST(DUIBlockPool, BlocksOfEverySizeAreUsableAndDistinctWhileHeld) {

@@ -302,6 +302,16 @@ TEST_F(DdfLoaderTest, NumberFieldsReadAsTheRunTimeReadsThem) {
       {"5:", 5},
       {"9999999999", 2147483647},
       {"-9999999999", -2147483647 - 1},
+      {"1234", 1234},
+      {"0009", 9},
+      {"9\xFA", 9},
+      {"\xFA"
+       "9",
+       0},
+      {"1\xFF"
+       "2",
+       1},
+      {"1234567\xFA", 1234567},
   };
   for (const Case& c : cases) {
     CDUIDdfLoader loader;
@@ -310,6 +320,70 @@ TEST_F(DdfLoaderTest, NumberFieldsReadAsTheRunTimeReadsThem) {
     ASSERT_TRUE(LoadText(loader, line));
     ASSERT_EQ(loader.GetRecordCount(), 1);
     EXPECT_EQ(loader.GetRecord(0)->m_nField7, c.value) << c.text;
+  }
+}
+
+TEST_F(DdfLoaderTest, KindKeywordsMatchWhole) {
+  struct Case {
+    std::string keyword;
+    int kind;
+  };
+  const Case cases[] = {
+      {"dialog>dialog", kDdfDialog},
+      {"button>button", kDdfButton},
+      {"combobox>combobox", kDdfComboBox},
+      {"editbox>editbox", kDdfEditBox},
+      {"statictext>statictext", kDdfStaticText},
+      {"colorstatic>colorstatic", kDdfColorStatic},
+      {"slider>slider", kDdfSlider},
+      {"imagestatic>imagestatic", kDdfImageStatic},
+      {"listbox>listbox", kDdfListBox},
+      {"listview>listview", kDdfListView},
+      {"checkbox>checkbox", kDdfCheckBox},
+      {"radiobutton>radiobutton", kDdfRadioButton},
+      {"outline>outline", kDdfOutline},
+      {"imeedit>imeedit", kDdfIMEEdit},
+      {"button>butto", kDdfUnknown},
+      {"button>buttonn", kDdfUnknown},
+      {"xbutton>button", kDdfUnknown},
+      {"button>buttoN", kDdfUnknown},
+      {"colorstatic>colorstatiC", kDdfUnknown},
+      {"imagestatic>Imagestatic", kDdfUnknown},
+      {"radiobutton>radiobutton>", kDdfUnknown},
+      {"dialog", kDdfUnknown},
+      {"button>butto\xE9", kDdfUnknown},
+      // The keyword ends at a byte 0, as its text does.
+      {std::string("dialog>dialog\0junk", 18), kDdfDialog},
+      {std::string("\0button>button", 14), kDdfUnknown},
+  };
+  for (const Case& c : cases) {
+    // Once in a line of 7-bit text, once in a line with a byte above 0x7F.
+    for (const char* name : {"n", "n\xE9"}) {
+      CDUIDdfLoader loader;
+      ASSERT_TRUE(LoadText(loader, c.keyword + "," + name + ",1,2,\n"));
+      ASSERT_EQ(loader.GetRecordCount(), 1);
+      EXPECT_EQ(loader.GetRecord(0)->m_nKind, c.kind) << c.keyword << " " << name;
+      EXPECT_EQ(loader.GetRecord(0)->m_x, 1);
+    }
+    EXPECT_EQ(CDUIDdfLoader::GetKind(platform::Utf8ToUtf16(c.keyword.c_str()).c_str()), c.kind) << c.keyword;
+  }
+}
+
+TEST_F(DdfLoaderTest, TextFieldsOfEveryLengthAreCopiedAndEnded) {
+  // Names around every multiple of eight up to beyond the 32-character
+  // room: the first 31 characters are kept and the rest of the room stays
+  // zero.
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string name;
+    for (std::size_t i = 0; i < length; ++i) name += static_cast<char>('a' + i % 26);
+    CDUIDdfLoader loader;
+    ASSERT_TRUE(LoadText(loader, "button>button," + name + ",5,\n"));
+    const CDUIDdfRecord* r = loader.GetRecord(0);
+    ASSERT_NE(r, nullptr);
+    const std::size_t kept = length < 31 ? length : 31;
+    EXPECT_EQ(platform::Utf16ToUtf8(r->m_szName), name.substr(0, kept)) << length;
+    for (std::size_t i = kept; i < 32; ++i) EXPECT_EQ(r->m_szName[i], 0) << length << " " << i;
+    EXPECT_EQ(r->m_x, 5);
   }
 }
 

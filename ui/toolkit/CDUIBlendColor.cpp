@@ -1,13 +1,21 @@
 #include "ui/toolkit/CDUIBlendColor.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
+// Each byte value divided by 255, as single precision divides it.
+constexpr std::array<float, 256> kUnitOfByte = [] {
+  std::array<float, 256> units{};
+  for (int b = 0; b < 256; ++b) units[b] = static_cast<float>(b) / 255.0f;
+  return units;
+}();
+
 void Unpack(std::uint32_t argb, float out[4]) {
-  out[0] = static_cast<float>((argb >> 16) & 0xFF) / 255.0f;
-  out[1] = static_cast<float>((argb >> 8) & 0xFF) / 255.0f;
-  out[2] = static_cast<float>(argb & 0xFF) / 255.0f;
-  out[3] = static_cast<float>((argb >> 24) & 0xFF) / 255.0f;
+  out[0] = kUnitOfByte[(argb >> 16) & 0xFF];
+  out[1] = kUnitOfByte[(argb >> 8) & 0xFF];
+  out[2] = kUnitOfByte[argb & 0xFF];
+  out[3] = kUnitOfByte[(argb >> 24) & 0xFF];
 }
 
 std::uint32_t ToByte(float v) {

@@ -1,7 +1,13 @@
 #include "ui/toolkit/CDUIControl.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/CDUIFontNode.h"
@@ -10,13 +16,58 @@
 #include "ui/toolkit/IDUIDialogLook.h"
 #include "ui/toolkit/IDUIResourceManager.h"
 
+namespace {
+// Texts are searched for their terminator eight characters at a time from
+// 16-byte aligned blocks, which never reach into a page that the text does
+// not touch. Under the address sanitizer, which would take the bytes of a
+// block beyond the text for a fault, one character at a time.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kBlockSearch = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kBlockSearch = false;
+#else
+constexpr bool kBlockSearch = true;
+#endif
+#else
+constexpr bool kBlockSearch = true;
+#endif
+}  // namespace
+
+std::size_t DUITextLength(const char16_t* text, std::size_t limit) {
+  if (text == nullptr) return 0;
+#if defined(__SSE2__)
+  const auto address = reinterpret_cast<std::uintptr_t>(text);
+  if (kBlockSearch && (address & 1) == 0) {
+    const std::uintptr_t first = address & ~std::uintptr_t{15};
+    const __m128i zero = _mm_setzero_si128();
+    // Bytes of the first block before the text do not count.
+    unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(
+                        _mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(first)), zero))) &
+                    (0xFFFFu << (address - first));
+    std::uintptr_t block = first;
+    for (;;) {
+      if (mask != 0) {
+        const std::size_t length = (block + std::countr_zero(mask) - address) / sizeof(char16_t);
+        return length < limit ? length : limit;
+      }
+      block += 16;
+      if ((block - address) / sizeof(char16_t) >= limit) return limit;
+      mask = static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_cmpeq_epi16(_mm_load_si128(reinterpret_cast<const __m128i*>(block)), zero)));
+    }
+  }
+#endif
+  std::size_t length = 0;
+  while (length < limit && text[length] != 0) ++length;
+  return length;
+}
+
 void DUICopyText(char16_t* destination, int capacity, const char16_t* source) {
   if (destination == nullptr || capacity <= 0) return;
-  int length = 0;
-  if (source != nullptr)
-    while (length < capacity - 1 && source[length] != 0) ++length;
+  const std::size_t length = DUITextLength(source, static_cast<std::size_t>(capacity - 1));
   // The source may overlap the destination.
-  if (length > 0) std::memmove(destination, source, static_cast<std::size_t>(length) * sizeof(char16_t));
+  if (length > 0) std::memmove(destination, source, length * sizeof(char16_t));
   destination[length] = 0;
 }
 

@@ -161,3 +161,5 @@ class CDUIControl {
 
 // Copies at most capacity-1 characters of a terminated text and terminates.
 void DUICopyText(char16_t* destination, int capacity, const char16_t* source);
+// The length of a terminated text, or `limit` when it is longer.
+std::size_t DUITextLength(const char16_t* text, std::size_t limit);

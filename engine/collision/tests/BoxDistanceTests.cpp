@@ -223,6 +223,34 @@ TEST(BoxPairs, FirstContactOfTwoBoxes) {
   EXPECT_TRUE(NiBoundingVolume::TestIntersect(1.0f, large, NiPoint3::ZERO, bullet, NiPoint3(20, 0, 0)));
 }
 
+TEST(BoxPairs, NearlyParallelEdgesMeetAtTheMiddleOfAsEdge) {
+  // B is A's twin turned by 5e-4 about the diagonal (0, 1, 1), so its x
+  // edges run almost along A's (1 - (A0 · B0)^2 is below 1e-6), and comes
+  // down that diagonal onto A's edge at y = z = 1. The turn lifts B's
+  // corners out of the face planes, so the edges' own axis closes last.
+  // The lines of the two edges pass closest at x = 0.4, B's centre.
+  const float h = 1.0f / std::sqrt(2.0f);
+  NiMatrix3 turn;
+  turn.MakeRotation(5e-4f, NiPoint3(0, h, h));
+  NiBoxBV a;
+  NiBoxBV b(NiPoint3(1, 1, 1), NiPoint3(0.4f, 3, 3), turn.GetCol(0), turn.GetCol(1), turn.GetCol(2));
+  const float c = NiPoint3::UNIT_X * b.GetBox().m_akAxis[0];
+  ASSERT_LE(1.0f - c * c, 1e-6f);
+  float time = -1.0f;
+  NiPoint3 point;
+  NiPoint3 normalA;
+  NiPoint3 normalB;
+  ASSERT_TRUE(NiBoundingVolume::FindIntersect(1.0f, a, NiPoint3::ZERO, b, NiPoint3(0, -2, -2), time, point,
+                                              true, normalA, normalB));
+  EXPECT_NEAR(time, 0.5f, 1e-3f);
+  // The middle of A's edge, not a point far along it.
+  EXPECT_NEAR(point.x, 0.0f, 1e-6f);
+  EXPECT_NEAR(point.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(point.z, 1.0f, 1e-3f);
+  EXPECT_NEAR((normalA - NiPoint3(0, h, h)).Length(), 0.0f, 1e-3f);
+  EXPECT_EQ(normalB, -normalA);
+}
+
 TEST(BoxPairs, RandomBoxFindsAgreeWithTheTest) {
   std::mt19937 random(29);
   std::uniform_real_distribution<float> coordinate(-3.0f, 3.0f);

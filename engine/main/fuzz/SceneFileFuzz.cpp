@@ -13,6 +13,8 @@
 #include "engine/main/scene/NiAlphaAccumulator.h"
 #include "engine/main/scene/NiCamera.h"
 #include "engine/main/scene/NiCullingProcess.h"
+#include "engine/main/scene/NiDefaultAVObjectPalette.h"
+#include "engine/main/scene/NiDynamicEffect.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/NiTimeController.h"
 #include "engine/main/scene/NiUpdateProcess.h"
@@ -73,8 +75,44 @@ void WalkGeometry(NiAVObject* object, std::uint32_t depth) {
   geometry->GetActiveMaterial();
 }
 
+// Every object a palette names is looked up by name, and a missing name
+// searched below its root, as animation code would.
+void LookUpPaletteEntries(NiDefaultAVObjectPalette* palette) {
+  std::uint32_t count = 0;
+  const char* names[8] = {};
+  palette->ForEach([&](const char* name, NiAVObject*) {
+    if (count < 8) names[count++] = name;
+  });
+  volatile float sum = 0.0f;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (NiAVObject* found = palette->GetAVObject(names[i])) sum = sum + found->GetWorldTranslate().x;
+  }
+  if (NiAVObject* found = palette->GetAVObject("not in the palette")) sum = sum + found->GetWorldTranslate().y;
+}
+
+// The nodes an effect excludes are looked at, as the shadow code does.
+void LookAtExcludedNodes(NiDynamicEffect* effect) {
+  volatile std::uint32_t sum = 0;
+  const NiDynamicEffect::NodeList& nodes = effect->GetUnaffectedNodeList();
+  for (auto position = nodes.GetHeadPos(); position != nullptr;
+       position = NiDynamicEffect::NodeList::GetNextPos(position)) {
+    sum = sum + NiDynamicEffect::NodeList::Get(position)->GetArrayCount();
+  }
+}
+
+// Effects below `object`, to the depth drawing goes.
+void WalkEffects(NiAVObject* object, std::uint32_t depth) {
+  if (object == nullptr || depth > 64) return;
+  if (auto* effect = NiDynamicCast<NiDynamicEffect>(object)) LookAtExcludedNodes(effect);
+  if (auto* node = NiDynamicCast<NiNode>(object)) {
+    for (std::uint32_t i = 0; i < node->GetArrayCount(); ++i) WalkEffects(node->GetAt(i), depth + 1);
+  }
+}
+
 void Exercise(NiObject* object) {
   if (object == nullptr) return;
+  if (auto* palette = NiDynamicCast<NiDefaultAVObjectPalette>(object)) LookUpPaletteEntries(palette);
+  if (auto* scene = NiDynamicCast<NiAVObject>(object)) WalkEffects(scene, 0);
   {
     NiDebugStringList strings;
     object->AddDebugStrings(&strings);

@@ -304,6 +304,20 @@ void NiAVObject::ResolveLinks(NiObjectStream& stream) {
   if (m_spCollisionObject != nullptr) m_spCollisionObject->Convert(stream.GetFileVersion(), nullptr);
 }
 
+bool NiAVObject::IsBelowTopLevelObject(const NiObjectStream& stream) const {
+  // A parent chain is never longer than the file has objects; a longer one
+  // runs in a circle and reaches no top-level object.
+  const NiAVObject* topmost = this;
+  for (std::uint32_t steps = 0; topmost->m_pkParent != nullptr; ++steps) {
+    if (steps > stream.GetObjectCount()) return false;
+    topmost = topmost->m_pkParent;
+  }
+  for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) {
+    if (stream.GetTopLevelObjectAt(i) == topmost) return true;
+  }
+  return false;
+}
+
 void NiAVObject::AfterLinks(NiObjectStream& stream) {
   NiObjectNET::AfterLinks(stream);
   if (m_spCollisionObject != nullptr && m_spCollisionObject->GetSceneObject() != this) {

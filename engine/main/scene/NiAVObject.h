@@ -114,6 +114,10 @@ class NiAVObject : public NiObjectNET {
   void SetNotSorted(bool notSorted) { SetBit(notSorted, NOT_SORTED_MASK); }
 
   NiNode* GetParent() const { return m_pkParent; }
+  // Whether this object or one of its ancestors is a top-level object of
+  // the stream: of the objects a load made, only those stay alive once the
+  // stream lets go of them.
+  bool IsBelowTopLevelObject(const NiObjectStream& stream) const;
   // Detaches the object from its current parent, then records the new one.
   void SetParent(NiNode* parent);
 

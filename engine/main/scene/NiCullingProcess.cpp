@@ -58,22 +58,25 @@ bool NiCullingProcess::SetFrustum(const NiViewFrustum& frustum) {
 
 void NiCullingProcess::ProcessObject(NiAVObject* object) {
   if (object == nullptr) return;
-  if (m_uiActivePlanes == 0) {
+  const std::uint32_t saved = m_uiActivePlanes;
+  if (saved == 0) {
     object->Cull(*this);
     return;
   }
-  const std::uint32_t saved = m_uiActivePlanes;
   const NiSphereBound& bound = object->GetWorldBound();
+  const NiPoint3 center = bound.m_kCenter;
+  const float radius = bound.m_fRadius;
+  std::uint32_t active = saved;
   for (std::uint32_t i = 0; i < MAX_PLANES; ++i) {
     const std::uint32_t bit = 1u << i;
-    if ((m_uiActivePlanes & bit) == 0) continue;
-    const float distance = m_akPlanes[i].Distance(bound.m_kCenter);
-    if (distance <= -bound.m_fRadius) {
-      m_uiActivePlanes = saved;
-      return;
-    }
-    if (distance >= bound.m_fRadius) m_uiActivePlanes &= ~bit;
+    if ((saved & bit) == 0) continue;
+    const float distance = m_akPlanes[i].Distance(center);
+    // Wholly behind the plane: culled.
+    if (distance <= -radius) return;
+    // Wholly in front: the children need not test this plane.
+    if (distance >= radius) active &= ~bit;
   }
+  m_uiActivePlanes = active;
   object->Cull(*this);
   m_uiActivePlanes = saved;
 }

@@ -1,5 +1,7 @@
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
 
+#include <vector>
+
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiDebugStringList.h"
 #include "engine/system/NiFixedString.h"
@@ -120,6 +122,16 @@ void NiDefaultAVObjectPalette::ResolveLinks(NiObjectStream& stream) {
     if (m_ppcLoadNames[i] != nullptr && object != nullptr) SetAVObject(m_ppcLoadNames[i], object);
   }
   ReleaseLoadNames();
+}
+
+void NiDefaultAVObjectPalette::AfterLinks(NiObjectStream& stream) {
+  NiAVObjectPalette::AfterLinks(stream);
+  if (m_pkScene != nullptr && !m_pkScene->IsBelowTopLevelObject(stream)) m_pkScene = nullptr;
+  std::vector<const char*> lost;
+  m_kHash.ForEach([&](const char* name, NiAVObject* object) {
+    if (!object->IsBelowTopLevelObject(stream)) lost.push_back(name);
+  });
+  for (const char* name : lost) SetAVObject(name, nullptr);
 }
 
 void NiDefaultAVObjectPalette::SaveBinary(NiObjectStream& stream) {

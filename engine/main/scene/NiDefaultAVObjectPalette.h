@@ -38,6 +38,9 @@ class NiDefaultAVObjectPalette : public NiAVObjectPalette {
   NiObject* CreateCopy(NiCloneContext& context) override;
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;
+  // Drops the root and the entries that the loaded file does not keep
+  // alive (objects neither top-level nor below a top-level object).
+  void AfterLinks(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;
   // The same number of entries and every name of this palette in the
   // other (the objects are not compared).

@@ -139,6 +139,16 @@ void NiDynamicEffect::ResolveLinks(NiObjectStream& stream) {
   }
 }
 
+void NiDynamicEffect::AfterLinks(NiObjectStream& stream) {
+  NiAVObject::AfterLinks(stream);
+  auto position = m_kUnaffectedNodeList.GetHeadPos();
+  while (position != nullptr) {
+    const auto next = NodeList::GetNextPos(position);
+    if (!NodeList::Get(position)->IsBelowTopLevelObject(stream)) m_kUnaffectedNodeList.RemovePos(position);
+    position = next;
+  }
+}
+
 bool NiDynamicEffect::RegisterForSave(NiObjectStream& stream) {
   if (!NiAVObject::RegisterForSave(stream)) return false;
   if (m_spShadowGenerator != nullptr) m_spShadowGenerator->RegisterForSave(stream);

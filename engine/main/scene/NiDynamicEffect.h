@@ -63,6 +63,9 @@ class NiDynamicEffect : public NiAVObject {
 
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;
+  // Drops the excluded nodes that the loaded file does not keep alive
+  // (nodes neither top-level nor below a top-level object).
+  void AfterLinks(NiObjectStream& stream) override;
   bool RegisterForSave(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;
   bool IsEqualTo(const NiObject* other) const override;

@@ -127,6 +127,13 @@ void NiSkinInstance::ResolveLinks(NiObjectStream& stream) {
 
 void NiSkinInstance::AfterLinks(NiObjectStream& stream) {
   NiObject::AfterLinks(stream);
+  // The root parent and the bones are not held: those the loaded file does
+  // not keep alive (neither top-level nor below a top-level object) are
+  // dropped.
+  if (m_pkRootParent != nullptr && !m_pkRootParent->IsBelowTopLevelObject(stream)) m_pkRootParent = nullptr;
+  for (std::uint32_t i = 0; i < m_uiBoneCount; ++i) {
+    if (m_ppkBones[i] != nullptr && !m_ppkBones[i]->IsBelowTopLevelObject(stream)) m_ppkBones[i] = nullptr;
+  }
   if (m_spSkinData == nullptr) return;
   if (stream.GetFileVersion() <= kVersion10_1_0_100) {
     if (NiSkinPartition* partition = m_spSkinData->GetSkinPartition()) {

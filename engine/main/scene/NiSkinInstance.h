@@ -49,7 +49,8 @@ class NiSkinInstance : public NiObject {
   bool RegisterForSave(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;
   bool IsEqualTo(const NiObject* other) const override;
-  // Old files keep the partition in the skinning data: it moves here.
+  // Old files keep the partition in the skinning data: it moves here. Bones
+  // and a root parent the loaded file does not keep alive are dropped.
   void AfterLinks(NiObjectStream& stream) override;
 
   static NiObject* CreateObject(const char** arguments, std::uint32_t argumentCount);

@@ -9,12 +9,9 @@ NiVisibleArray::NiVisibleArray(std::uint32_t allocatedSize, std::uint32_t growBy
 
 NiVisibleArray::~NiVisibleArray() { NiRawFree(m_ppkArray); }
 
-void NiVisibleArray::Add(NiAVObject* object) {
-  if (m_uiCurrentSize == m_uiAllocatedSize) {
-    SetAllocatedSize(m_uiAllocatedSize + m_uiGrowBy);
-    if (m_uiCurrentSize == m_uiAllocatedSize) return;
-  }
-  m_ppkArray[m_uiCurrentSize++] = object;
+void NiVisibleArray::AddGrowing(NiAVObject* object) {
+  SetAllocatedSize(m_uiAllocatedSize + m_uiGrowBy);
+  if (m_uiCurrentSize < m_uiAllocatedSize) m_ppkArray[m_uiCurrentSize++] = object;
 }
 
 void NiVisibleArray::SetAllocatedSize(std::uint32_t size) {

@@ -19,7 +19,13 @@ class NiVisibleArray : public NiMemObject {
   NiAVObject* GetAt(std::uint32_t index) const {
     return index < m_uiCurrentSize ? m_ppkArray[index] : nullptr;
   }
-  void Add(NiAVObject* object);
+  // Appends the object, growing the block by the growth step when full.
+  void Add(NiAVObject* object) {
+    if (m_uiCurrentSize < m_uiAllocatedSize)
+      m_ppkArray[m_uiCurrentSize++] = object;
+    else
+      AddGrowing(object);
+  }
   void RemoveAll() { m_uiCurrentSize = 0; }
   void SetCount(std::uint32_t count) {
     if (count <= m_uiCurrentSize) m_uiCurrentSize = count;
@@ -28,6 +34,8 @@ class NiVisibleArray : public NiMemObject {
   void SetAllocatedSize(std::uint32_t size);
 
  private:
+  void AddGrowing(NiAVObject* object);
+
   NiAVObject** m_ppkArray = nullptr;
   std::uint32_t m_uiCurrentSize = 0;
   std::uint32_t m_uiAllocatedSize = 0;

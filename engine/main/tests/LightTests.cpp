@@ -243,6 +243,69 @@ TEST_F(Lights, ExcludedNodesAreNotTold) {
   EXPECT_FALSE(light->IsUnaffectedNode(b));
 }
 
+// A file whose light excludes the nodes A, B and C in that order; their
+// link ids (3, 1, 2) are out of name order, so the order kept is the
+// file's and not the ids'. The root holding the nodes and the light is the
+// top-level object, or else the light alone is.
+Bytes ExcludingLightFile(bool rootTopLevel) {
+  RawNifWriter writer(NiObjectStream::kCurrentVersion);
+  const std::uint16_t nodeClass = writer.AddClass("NiNode");
+  const std::uint16_t lightClass = writer.AddClass("NiPointLight");
+  Bytes root;
+  writer.ObjectNET(root, "root");
+  writer.AVObject(root, 0);
+  writer.Node(root, {1, 2, 3, 4});
+  const std::int32_t rootLink = writer.AddObject(nodeClass, root);
+  if (rootTopLevel) writer.AddTopLevel(rootLink);
+  for (const char* name : {"B", "C", "A"}) {
+    Bytes node;
+    writer.ObjectNET(node, name);
+    writer.AVObject(node, 0);
+    writer.Node(node, {});
+    writer.AddObject(nodeClass, node);
+  }
+  Bytes light;
+  writer.ObjectNET(light, "light");
+  writer.AVObject(light, 0);
+  writer.U8(light, 1);
+  writer.U32(light, 3);
+  for (std::int32_t id : {3, 1, 2}) writer.I32(light, id);
+  for (int i = 0; i < 10; ++i) writer.F32(light, 1.0f);  // dimmer, colours
+  for (int i = 0; i < 3; ++i) writer.F32(light, 0.0f);   // attenuation
+  const std::int32_t lightLink = writer.AddObject(lightClass, light);
+  if (!rootTopLevel) writer.AddTopLevel(lightLink);
+  return writer.Build();
+}
+
+TEST_F(Lights, ExcludedNodesKeepTheirFileOrderThroughLoadAndSave) {
+  auto excludedOf = [](const std::vector<NiObjectPtr>& loaded) -> NiPointLight* {
+    if (loaded.size() != 1) return nullptr;
+    auto* scene = NiDynamicCast<NiNode>(loaded[0].Get());
+    return scene != nullptr ? NiDynamicCast<NiPointLight>(scene->GetAt(3)) : nullptr;
+  };
+  std::vector<NiObjectPtr> loaded = SceneBuilder::Load(ExcludingLightFile(true));
+  NiPointLight* first = excludedOf(loaded);
+  ASSERT_NE(first, nullptr);
+  // Each resolved node goes to the head: the list runs backwards.
+  EXPECT_EQ(Names(first->GetUnaffectedNodeList()), (std::vector<std::string>{"C", "B", "A"}));
+  // Saved from the tail, the file holds A, B, C again, and so loads the same.
+  std::vector<NiObjectPtr> again = SceneBuilder::Load(SceneBuilder::Save({loaded[0]}));
+  NiPointLight* second = excludedOf(again);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Names(second->GetUnaffectedNodeList()), (std::vector<std::string>{"C", "B", "A"}));
+}
+
+// Only the light is a top-level object: its excluded nodes are gone once
+// the file is loaded, and the light no longer lists them.
+TEST_F(Lights, ExcludedNodesTheFileDoesNotKeepAreDropped) {
+  std::vector<NiObjectPtr> loaded = SceneBuilder::Load(ExcludingLightFile(false));
+  ASSERT_EQ(loaded.size(), 1u);
+  auto* light = NiDynamicCast<NiPointLight>(loaded[0].Get());
+  ASSERT_NE(light, nullptr);
+  EXPECT_EQ(light->GetParent(), nullptr);
+  EXPECT_TRUE(light->GetUnaffectedNodeList().IsEmpty());
+}
+
 // --- World data and the spot cone --------------------------------------------------------------
 
 TEST_F(Lights, WorldDirectionsFollowTheWorldRotation) {

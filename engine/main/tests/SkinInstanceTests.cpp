@@ -3,6 +3,8 @@
 // form in the current and the older layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -137,24 +139,24 @@ TEST_F(SkinInstances, InstancesRoundTripWithTheirSkeleton) {
   EXPECT_EQ(instance->GetSkinData()->GetBoneCount(), 3u);
 
   // Saved alone, the instance brings its data, partition, root and bones
-  // into the file. The instance does not hold its root and bones: they are
-  // looked at while the load still holds them.
-  static std::vector<std::string> seen;
-  seen.clear();
-  auto look = [](NiObjectStream&, const NiObjectStream::TopLevelArray& top) {
-    auto* single = top.GetSize() == 1 ? NiDynamicCast<NiSkinInstance>(top.GetAt(0)) : nullptr;
-    if (single == nullptr || single->GetRootParent() == nullptr) return;
-    seen.emplace_back(single->GetRootParent()->GetName().GetText());
-    for (std::uint32_t i = 0; i < single->GetBoneCount(); ++i) {
-      seen.emplace_back(single->GetBone(i) != nullptr ? single->GetBone(i)->GetName().GetText() : "-");
-    }
-  };
-  NiObjectStream::RegisterPostLoadCallback(look);
-  std::vector<NiObjectPtr> alone = SceneBuilder::Load(SceneBuilder::Save({s.instance}));
-  NiObjectStream::UnregisterPostLoadCallback(look);
+  // into the file. The instance does not hold its root and bones, and
+  // nothing else of that file does: loaded, it refers to none of them
+  // rather than to objects the load let go.
+  const Bytes file = SceneBuilder::Save({s.instance});
+  for (const char* name : {"root", "bone0", "bone1", "bone2"}) {
+    EXPECT_NE(std::search(file.begin(), file.end(), name, name + std::strlen(name)), file.end()) << name;
+  }
+  std::vector<NiObjectPtr> alone = SceneBuilder::Load(file);
   ASSERT_EQ(alone.size(), 1u);
-  EXPECT_EQ(seen, (std::vector<std::string>{"root", "bone0", "bone1", "bone2"}));
+  auto* single = NiDynamicCast<NiSkinInstance>(alone[0].Get());
+  ASSERT_NE(single, nullptr);
+  EXPECT_EQ(single->GetRootParent(), nullptr);
+  ASSERT_EQ(single->GetBoneCount(), 3u);
+  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_EQ(single->GetBone(i), nullptr);
   EXPECT_TRUE(alone[0]->IsEqualTo(s.instance));
+  NiSphereBound untouched(NiPoint3(1, 2, 3), 4.0f);
+  single->UpdateModelBound(untouched);
+  EXPECT_EQ(untouched, NiSphereBound(NiPoint3(1, 2, 3), 4.0f));
 }
 
 TEST_F(SkinInstances, ComparisonLooksAtDataAndPartitionOnly) {

@@ -120,6 +120,16 @@ TEST_F(SwitchAndBillboard, DetachingKeepsTheActiveIndexValid) {
   node->SetIndex(7);  // not checked when set
   EXPECT_EQ(node->GetIndex(), 7);
   EXPECT_EQ(node->GetActiveChild(), nullptr);
+
+  // The active child 0 detached by its index.
+  NiSwitchNodePtr first = new NiSwitchNode;
+  first->AttachChild(zero);
+  first->AttachChild(one);
+  first->SetIndex(0);
+  EXPECT_EQ(first->GetActiveChild(), zero);
+  first->DetachChildAt(0);
+  EXPECT_EQ(first->GetIndex(), -1);
+  EXPECT_EQ(first->GetActiveChild(), nullptr);
 }
 
 TEST_F(SwitchAndBillboard, LoadedSwitchNodesShowTheirIndexOnly) {
@@ -281,9 +291,10 @@ TEST_F(SwitchAndBillboard, PaletteComparisonLooksAtNamesOnly) {
   EXPECT_FALSE(two->IsEqualTo(one));
 }
 
-// A palette record with the given entries (name, link id) and root link.
+// A palette record with the given entries (name, link id) and root link,
+// then two nodes, top-level objects of the file unless asked otherwise.
 Bytes PaletteFile(std::int32_t root, const std::vector<std::pair<std::string, std::int32_t>>& entries,
-                  std::uint32_t announced) {
+                  std::uint32_t announced, bool nodesTopLevel = true) {
   RawNifWriter writer(NiObjectStream::kCurrentVersion);
   const std::uint16_t paletteClass = writer.AddClass("NiDefaultAVObjectPalette");
   const std::uint16_t nodeClass = writer.AddClass("NiNode");
@@ -300,7 +311,8 @@ Bytes PaletteFile(std::int32_t root, const std::vector<std::pair<std::string, st
     writer.ObjectNET(node, name);
     writer.AVObject(node, 0);
     writer.Node(node, {});
-    writer.AddTopLevel(writer.AddObject(nodeClass, node));
+    const std::int32_t link = writer.AddObject(nodeClass, node);
+    if (nodesTopLevel) writer.AddTopLevel(link);
   }
   return writer.Build();
 }
@@ -314,6 +326,20 @@ TEST_F(SwitchAndBillboard, PaletteEntriesWithoutNameOrObjectAreSkipped) {
   EXPECT_EQ(palette->GetCount(), 1u);
   EXPECT_EQ(palette->GetAVObject("kept"), loaded[2].Get());
   EXPECT_EQ(palette->GetScene(), loaded[1].Get());
+}
+
+// Nodes that are no top-level object, nor below one, are gone once the file
+// is loaded: the palette keeps neither them nor a root among them.
+TEST_F(SwitchAndBillboard, PalettesDropObjectsTheFileDoesNotKeep) {
+  std::vector<NiObjectPtr> loaded =
+      SceneBuilder::Load(PaletteFile(1, {{"first", 1}, {"second", 2}}, 2, false));
+  ASSERT_EQ(loaded.size(), 1u);
+  auto* palette = NiDynamicCast<NiDefaultAVObjectPalette>(loaded[0].Get());
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->GetScene(), nullptr);
+  EXPECT_EQ(palette->GetCount(), 0u);
+  EXPECT_EQ(palette->GetAVObject("second"), nullptr);
+  EXPECT_EQ(palette->GetAVObject("third"), nullptr);
 }
 
 TEST_F(SwitchAndBillboard, DamagedPaletteRecordsAreRefused) {

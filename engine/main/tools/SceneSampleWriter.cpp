@@ -7,8 +7,10 @@
 //       NChar3D/Sample/Checker.tga.
 //   SceneSampleWriter --seeds <folder>
 //       small scene files of the geometry classes (triangle lists, strips,
-//       dynamic data, lines, particles, skinned meshes), the seeds of the
-//       scene-file fuzz target.
+//       dynamic data, lines, particles, skinned meshes) and of the scene
+//       classes (lights with excluded nodes, a texture effect, switch and
+//       billboard nodes, an object palette), the seeds of the scene-file
+//       fuzz target.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -21,6 +23,14 @@
 #include "engine/main/geometry/NiTriShapeDynamicData.h"
 #include "engine/main/init/NiInit.h"
 #include "engine/main/init/NiMainSDM.h"
+#include "engine/main/render/NiTextureEffect.h"
+#include "engine/main/scene/NiAmbientLight.h"
+#include "engine/main/scene/NiBillboardNode.h"
+#include "engine/main/scene/NiDefaultAVObjectPalette.h"
+#include "engine/main/scene/NiDirectionalLight.h"
+#include "engine/main/scene/NiPointLight.h"
+#include "engine/main/scene/NiSpotLight.h"
+#include "engine/main/scene/NiSwitchNode.h"
 #include "engine/main/tools/ImageFileBuilder.h"
 #include "engine/main/tools/SceneBuilder.h"
 
@@ -102,6 +112,51 @@ int WriteSeeds(const std::filesystem::path& root) {
   particles->SetModelData(particlesData);
   other->AttachChild(particles);
   ok &= Write(root / "dynamic_and_particles.nif", SceneBuilder::Save({other}));
+
+  // The four lights and a texture effect lighting one node and excluding
+  // another, a switch node showing its second child, and a billboard.
+  NiNodePtr lit = SceneBuilder::MakeNode("Lit");
+  NiNodePtr lightsRoot = SceneBuilder::MakeNode("Lights");
+  NiNodePtr dark = SceneBuilder::MakeNode("Dark", NiPoint3(5, 0, 0));
+  lightsRoot->AttachChild(lit);
+  lightsRoot->AttachChild(dark);
+  NiPointer<NiPointLight> point = new NiPointLight;
+  point->SetQuadraticAttenuation(0.25f);
+  NiPointer<NiSpotLight> spot = new NiSpotLight;
+  spot->SetSpotAngle(40.0f);
+  spot->SetInnerSpotAngle(20.0f);
+  spot->SetSwitch(false);
+  NiPointer<NiTextureEffect> projector = new NiTextureEffect;
+  projector->SetTextureType(NiTextureEffect::PROJECTED_SHADOW);
+  projector->SetTextureCoordGen(NiTextureEffect::WORLD_PERSPECTIVE);
+  projector->SetClippingPlaneEnable(true);
+  projector->SetModelClippingPlane(NiPlane(NiPoint3(0, 0, 1), 2.0f));
+  projector->SetMaxAnisotropy(8);
+  NiDynamicEffect* effects[] = {new NiAmbientLight, new NiDirectionalLight, point, spot, projector};
+  for (NiDynamicEffect* effect : effects) {
+    lightsRoot->AttachChild(effect);
+    lit->AttachEffect(effect);
+    effect->AttachUnaffectedNode(dark);
+  }
+  NiSwitchNodePtr choice = new NiSwitchNode;
+  choice->SetName("Choice");
+  for (const char* name : {"First", "Second", "Third"}) choice->AttachChild(SceneBuilder::MakeNode(name));
+  choice->SetIndex(1);
+  lit->AttachChild(choice);
+  NiPointer<NiBillboardNode> card = new NiBillboardNode;
+  card->SetName("Card");
+  card->SetMode(NiBillboardNode::RIGID_FACE_CENTER);
+  card->AttachChild(SceneBuilder::MakeGridShape("CardFace", 1, 1));
+  lit->AttachChild(card);
+  ok &= Write(root / "lights_switch_billboard.nif", SceneBuilder::Save({lightsRoot}));
+
+  // An object palette naming objects of its scene, saved beside it.
+  NiPointer<NiDefaultAVObjectPalette> palette = new NiDefaultAVObjectPalette;
+  palette->SetScene(lightsRoot);
+  palette->SetAVObject("Lit", lit);
+  palette->SetAVObject("Choice", choice);
+  palette->SetAVObject("Card", card);
+  ok &= Write(root / "object_palette.nif", SceneBuilder::Save({lightsRoot, palette}));
   return ok ? 0 : 1;
 }
 

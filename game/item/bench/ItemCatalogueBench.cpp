@@ -1,7 +1,7 @@
 // The item catalogue: a full-size item table (5499 rows, the catalogue's
 // capacity) registered through the common loading procedure with the
 // material pass, next to a bare table-reader load of the same file with
-// the same column binding; the resident memory of a loaded catalogue; and
+// every cell converted; the resident memory of a loaded catalogue; and
 // lookups by unique.
 #include <benchmark/benchmark.h>
 
@@ -51,30 +51,52 @@ const std::string& TablePath() {
   return path;
 }
 
-std::unique_ptr<cltItemManager> LoadCatalogue() {
+// An empty catalogue (made with its own tables, which the data root of the
+// run does not hold).
+std::unique_ptr<cltItemManager> EmptyCatalogue() {
   ItemDataServices services;
   services.errorLog = "/dev/null";
-  auto manager = std::make_unique<cltItemManager>(services);
-  manager->RegisterItemTypes();
-  cltItemTableLoader::Load(*manager, TablePath(), itemtest::kFixtureType, itemtest::kFixtureLayout);
-  manager->ParseMaterialLists();
+  return std::make_unique<cltItemManager>(services);
+}
+
+// The item types, the table's rows and the material pass.
+void RegisterRows(cltItemManager& manager) {
+  manager.RegisterItemTypes();
+  cltItemTableLoader::Load(manager, TablePath(), itemtest::kFixtureType, itemtest::kFixtureLayout);
+  manager.ParseMaterialLists();
+}
+
+std::unique_ptr<cltItemManager> LoadCatalogue() {
+  auto manager = EmptyCatalogue();
+  RegisterRows(*manager);
   return manager;
 }
 
-// Registering the rows: the loading procedure, the records and the
-// material pass.
-void BM_RegisterRowsThroughTheLoader(benchmark::State& state) {
+// Registering the rows into an empty catalogue; the making of that
+// catalogue (its index tables and the look-up of its own tables) counts
+// only when `countMaking` is set. Releasing the full one never counts.
+void RegisterRowsTimed(benchmark::State& state, bool countMaking) {
   for (auto _ : state) {
-    auto manager = LoadCatalogue();
+    if (!countMaking) state.PauseTiming();
+    auto manager = EmptyCatalogue();
+    if (!countMaking) state.ResumeTiming();
+    RegisterRows(*manager);
     benchmark::DoNotOptimize(manager->GetItemCount());
     if (manager->GetItemCount() != 5499) state.SkipWithError("not every row was registered");
-    state.PauseTiming();  // the catalogue's release is not part of the load
+    state.PauseTiming();
     manager.reset();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 5499);
 }
+
+// The loading procedure, the records and the material pass.
+void BM_RegisterRowsThroughTheLoader(benchmark::State& state) { RegisterRowsTimed(state, false); }
 BENCHMARK(BM_RegisterRowsThroughTheLoader)->Unit(benchmark::kMillisecond);
+
+// The same with the making of the empty catalogue counted in.
+void BM_MakeAndLoadCatalogue(benchmark::State& state) { RegisterRowsTimed(state, true); }
+BENCHMARK(BM_MakeAndLoadCatalogue)->Unit(benchmark::kMillisecond);
 
 // The baseline: the same file read by the table reader alone, every row
 // converted into the same 17 cells.
@@ -116,6 +138,12 @@ long ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// Bytes the allocator has handed out, the blocks it maps apart included.
+std::size_t HeapBytesInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
 // The memory a loaded full catalogue keeps, measured once at start in the
 // fresh process: heap bytes in use and resident growth while it is built
 // (the table file is made first, so neither counts it).
@@ -126,11 +154,11 @@ struct CatalogueMemory {
 
 CatalogueMemory MeasureCatalogue() {
   TablePath();
-  const std::size_t heapBefore = mallinfo2().uordblks;
+  const std::size_t heapBefore = HeapBytesInUse();
   const long residentBefore = ResidentKiB();
   auto manager = LoadCatalogue();
   CatalogueMemory memory;
-  memory.heapKiB = static_cast<double>(mallinfo2().uordblks - heapBefore) / 1024.0;
+  memory.heapKiB = static_cast<double>(HeapBytesInUse() - heapBefore) / 1024.0;
   memory.residentKiB = static_cast<double>(ResidentKiB() - residentBefore);
   return memory;
 }

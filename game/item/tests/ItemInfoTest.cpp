@@ -49,6 +49,15 @@ TEST_F(ItemInfoTest, MaterialTexts) {
       {u"abc(3)+101(xyz)", {}},
       {u"100(99999999999999999999)", {}},
       {u"", {}},
+      // What a term leaves behind carries over to the next one.
+      {u"100(3)7+101(2)", {{100, 3}, {101, 72}}},  // the count goes on after ")"
+      {u"10+1(2)", {{101, 2}}},                    // "+" does not clear the unique
+      {u"100(3)+101(2)3)", {{100, 3}, {101, 2}, {101, 3}}},
+      {u"100(3)+)", {{100, 3}}},
+      {u"000000100(3)", {{100, 3}}},
+      {u"0000000100(3)", {{100, 3}}},
+      {u"1000000000(1)", {}},
+      {u"-100(3)", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(Parse(c.text), c.expected) << itemtest::U8(c.text);
   recipe->SetMaterialsText(nullptr);
