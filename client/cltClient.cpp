@@ -167,6 +167,16 @@ class ClientPanelHost : public IPanelDialogHost {
 
 }  // namespace
 
+namespace {
+
+// The renderer start of the process (main thread only).
+cltClient::RendererStart& RendererStartHook() {
+  static cltClient::RendererStart start;
+  return start;
+}
+
+}  // namespace
+
 cltClient::cltClient(const char16_t* className, platform::WindowHandle window, void* instance,
                      std::int32_t runMode, std::int32_t serviceCode)
     : cltCommonLogic(className, window, instance, runMode, serviceCode),
@@ -231,6 +241,12 @@ bool cltClient::Init() {
   m_iClientWidth = width;
   m_iClientHeight = height;
 
+  // The renderer and the worlds; a failed start has told the player why.
+  if (RendererStart& start = RendererStartHook(); start && !start(m_hWnd)) {
+    g_dwQuitRequestTime = 1;
+    return false;
+  }
+
   // The screen textures, with the logo pictures; the game state starts at
   // the logo.
   SetGameState(kGameStateLogo);
@@ -291,6 +307,8 @@ bool cltClient::Init() {
 }
 
 bool cltClient::AllocateMember(const char* /*label*/) { return true; }
+
+void cltClient::SetRendererStart(RendererStart start) { RendererStartHook() = std::move(start); }
 
 void cltClient::SetLoginFrontEnd(cltLoginFrontEnd* frontEnd) {
   m_pLoginFrontEnd = frontEnd != nullptr ? frontEnd : m_pOwnFrontEnd.get();

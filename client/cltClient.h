@@ -25,6 +25,7 @@
 #include "net/ITZSessionTable.h"
 #include "net/cltMsgDispatchTable.h"
 #include "platform/Clock.h"
+#include "platform/Window.h"
 
 // Where the Windows headers came first, two of the client's operations
 // would read as their macros.
@@ -137,6 +138,11 @@ class cltClient : public cltCommonLogic {
   // the login procedure, the dialog manager and the screen textures are
   // used without a test afterwards, so a start without one of them fails.
   virtual bool Init();
+  // The renderer start that Init runs once the screen size is known, with
+  // the main window; a false answer fails Init. The process start-up
+  // installs it; without one Init starts no renderer.
+  using RendererStart = std::function<bool(platform::WindowHandle window)>;
+  static void SetRendererStart(RendererStart start);
   // The dialog ids created on demand and hidden instead of deleted.
   void SetBaseDialogFlags();
 

@@ -13,6 +13,9 @@ else()
   message(FATAL_ERROR "TrueType font ${FONT} is missing (run scripts/setup)")
 endif()
 file(MAKE_DIRECTORY ${DEST}/Config)
+# The folders the renderer start hands the shader helper: shader
+# descriptions in Shaders/Data, compiled programs in Shaders/Data/DX9.
+file(MAKE_DIRECTORY ${DEST}/Shaders/Data/DX9)
 
 # The readable text sources in data/text (text tables, key=value tables)
 # become the UTF-16 files of the runtime tree.

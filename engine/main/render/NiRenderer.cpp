@@ -73,8 +73,7 @@ NiRenderer::~NiRenderer() {
 // --- Frame protocol ---------------------------------------------------------------
 
 bool NiRenderer::BeginFrame() {
-  if (m_eFrameState != FRAMESTATE_OUTSIDE_FRAME && m_eFrameState != FRAMESTATE_WAITING_FOR_DISPLAY)
-    return false;
+  if (m_eFrameState != FRAMESTATE_OUTSIDE_FRAME) return false;
   if (!BeginFrameConcrete()) return false;
   m_eFrameState = FRAMESTATE_INSIDE_FRAME;
   return true;
@@ -94,6 +93,7 @@ bool NiRenderer::DisplayFrame() {
   if (m_eFrameState != FRAMESTATE_WAITING_FOR_DISPLAY) return false;
   const bool shown = DisplayFrameConcrete();
   m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
+  if (shown) ++m_uiFrameID;
   return shown;
 }
 

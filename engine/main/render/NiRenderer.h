@@ -8,7 +8,7 @@
 // operations. An operation the concrete renderer does not provide refuses:
 // it answers false, zero or null.
 //
-// Frame protocol: BeginFrame (state 0 or 3 -> 1), then any number of
+// Frame protocol: BeginFrame (state 0 -> 1), then any number of
 // render-target passes (BeginUsingRenderTargetGroup ... EndUsingRender-
 // TargetGroup, which hold the render lock), EndFrame (1 -> 3) and
 // DisplayFrame (3 -> 0).
@@ -77,14 +77,17 @@ class NiRenderer : public NiObject {
   static void ClearCurrentRenderer() { ms_pkRenderer = nullptr; }
 
   // --- Frame protocol -----------------------------------------------------------
-  // From state 0 (or 3, a frame never shown) into state 1 when the
-  // concrete renderer agrees; false otherwise.
+  // From state 0 into state 1 when the concrete renderer agrees; false
+  // otherwise (a frame not yet shown must be displayed first).
   bool BeginFrame();
   // Only in state 1: the concrete end-of-frame work; success gives state 3
   // and true, failure state 0 and false.
   bool EndFrame();
-  // Only in state 3: shows the frame and returns to state 0.
+  // Only in state 3: shows the frame and returns to state 0 whatever the
+  // concrete renderer answers; a frame shown counts in GetFrameID.
   bool DisplayFrame();
+  // The number of frames shown so far.
+  std::uint32_t GetFrameID() const { return m_uiFrameID; }
   // Starts a render-target pass: inside a frame (states 1, 2, 4), with no
   // pass active and a group (null: the default group); takes the render
   // lock. False, nothing changed, otherwise.
@@ -100,6 +103,10 @@ class NiRenderer : public NiObject {
   void SetCameraData(const NiCamera* camera);
 
   FrameState GetFrameState() const { return m_eFrameState; }
+  // Which concrete renderer this is: 2 the Direct3D 9 renderer, 0 one
+  // without an id of its own.
+  static constexpr std::uint32_t RENDERER_DX9 = 2;
+  virtual std::uint32_t GetRendererID() const { return 0; }
   bool IsRenderTargetGroupActive() const { return m_bRenderTargetGroupActive; }
   // The screen-space camera for a viewport (the concrete renderer's).
   virtual void SetScreenSpaceCameraDataConcrete(const NiRect<float>& viewport) {}
@@ -221,6 +228,7 @@ class NiRenderer : public NiObject {
 
   FrameState m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
   bool m_bRenderTargetGroupActive = false;
+  std::uint32_t m_uiFrameID = 0;
 
  private:
   NiPointer<NiRenderTargetGroup> m_spDefaultRenderTargetGroup;

@@ -88,7 +88,14 @@ TEST(RenderFrame, OperationsOutOfTurnAreRefusedAndChangeNothing) {
   EXPECT_FALSE(renderer->EndFrame());
   EXPECT_FALSE(renderer->BeginUsingRenderTargetGroup(nullptr, 0));
   EXPECT_EQ(renderer->GetFrameState(), NiRenderer::FRAMESTATE_WAITING_FOR_DISPLAY);
-  // A frame never shown may be followed by the next one.
+  // A frame not yet shown is displayed before the next one begins; only a
+  // shown frame counts.
+  EXPECT_FALSE(renderer->BeginFrame());
+  EXPECT_EQ(renderer->GetFrameID(), 0u);
+  EXPECT_TRUE(renderer->DisplayFrame());
+  EXPECT_EQ(renderer->GetFrameID(), 1u);
+  EXPECT_FALSE(renderer->DisplayFrame());  // outside state 3
+  EXPECT_EQ(renderer->GetFrameID(), 1u);
   EXPECT_TRUE(renderer->BeginFrame());
 }
 

@@ -80,6 +80,11 @@ class NiTexture : public NiObjectNET {
   static NiTexture* FindInList(Visitor visit, void* context);
   static std::uint32_t GetListCount();
 
+  // Whether textures whose mipmap preference is MIP_DEFAULT get mipmaps
+  // when the renderer creates their data; off until the program says.
+  static void SetMipmapByDefault(bool mipmap) { ms_bMipmapByDefault = mipmap; }
+  static bool GetMipmapByDefault() { return ms_bMipmapByDefault; }
+
  protected:
   FormatPrefs m_kFormatPrefs;
   RendererData* m_pkRendererData = nullptr;
@@ -87,6 +92,8 @@ class NiTexture : public NiObjectNET {
  private:
   NiTexture* m_pkPrev = nullptr;
   NiTexture* m_pkNext = nullptr;
+
+  static inline bool ms_bMipmapByDefault = false;
 };
 
 using NiTexturePtr = NiPointer<NiTexture>;
