@@ -479,10 +479,10 @@ constexpr std::array<FieldTarget, 64> BuildFieldTargets() {
   };
   using R = CDUIDdfRecord;
   constexpr std::size_t kRect = offsetof(R, m_rcTexture);
-  text(FieldOp::kName, offsetof(R, m_szName), 32);
-  text(FieldOp::kTexture, offsetof(R, m_szTexture), 256);
-  text(FieldOp::kSecondName, offsetof(R, m_szSecondName), 32);
-  text(FieldOp::kTextId, offsetof(R, m_szTextId), 33);
+  text(FieldOp::kName, offsetof(R, m_szName), std::size(R{}.m_szName));
+  text(FieldOp::kTexture, offsetof(R, m_szTexture), std::size(R{}.m_szTexture));
+  text(FieldOp::kSecondName, offsetof(R, m_szSecondName), std::size(R{}.m_szSecondName));
+  text(FieldOp::kTextId, offsetof(R, m_szTextId), std::size(R{}.m_szTextId));
   number(FieldOp::kX, Store::kCoordinate, offsetof(R, m_x), 4);
   number(FieldOp::kY, Store::kCoordinate, offsetof(R, m_y), 4);
   number(FieldOp::kWidth, Store::kCoordinate, offsetof(R, m_width), 4);
@@ -531,6 +531,9 @@ constexpr std::array<FieldTarget, 64> BuildFieldTargets() {
   return t;
 }
 constexpr std::array<FieldTarget, 64> kFieldTargets = BuildFieldTargets();
+static_assert(std::size(CDUIDdfRecord{}.m_szTexture) > CDUIDdfLoader::kMaxFieldLength &&
+                  std::size(CDUIDdfRecord{}.m_szName) < CDUIDdfLoader::kMaxFieldLength,
+              "a texture field is kept whole; names are cut to their record text");
 static_assert(static_cast<std::size_t>(FieldOp::kRadioGroup) < kFieldTargets.size());
 // Numbers of a store all have one width: four bytes, or one for low bytes
 // and flags.
@@ -632,18 +635,19 @@ bool CDUIDdfLoader::Load(const char16_t* path) {
   if (path == nullptr) return false;
   platform::File file;
   if (!file.Open(platform::Utf16ToUtf8(path), platform::OpenMode::Read)) return false;
-  // One byte more than the reported size, so that a file of that size is
-  // read whole by one request: a read that stops short has met the end.
+  // A file of a known size is read as it stood when it was opened: that
+  // many bytes, by requests that stop at its end without asking past it.
+  // Without a size the reading goes on until the end is met.
   const std::int64_t expected = file.Size();
-  std::size_t capacity = expected > 0 ? static_cast<std::size_t>(expected) + 1 : 16384;
+  const bool sized = expected > 0;
+  std::size_t capacity = sized ? static_cast<std::size_t>(expected) : 16384;
   std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[capacity]);
   std::size_t size = 0;
   for (;;) {
     const std::int64_t got = file.Read(bytes.get() + size, capacity - size);
     if (got <= 0) break;
     size += static_cast<std::size_t>(got);
-    if (size < capacity) break;
-    // The file has grown since its size was read.
+    if (size < capacity || sized) break;
     std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[capacity * 2]);
     std::memcpy(larger.get(), bytes.get(), size);
     bytes = std::move(larger);
