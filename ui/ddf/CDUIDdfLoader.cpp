@@ -256,19 +256,45 @@ const FieldOps& TheFieldOps() {
 
 char16_t ToLower(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
 
+// Four characters in one word with the ASCII capitals lowered: in each
+// 16-bit lane, a character of 'A'..'Z' gets 0x20 added. The sums that test
+// the range work on the low 15 bits of each lane, so that none carries into
+// the next lane; a lane with its top bit set holds no capital.
+std::uint64_t LowerFourCharacters(std::uint64_t word) {
+  constexpr std::uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFull;
+  constexpr std::uint64_t kTop = 0x8000800080008000ull;
+  constexpr std::uint64_t kFromA = 0x0001000100010001ull * (0x8000u - u'A');
+  constexpr std::uint64_t kBeyondZ = 0x0001000100010001ull * (0x8000u - u'Z' - 1u);
+  const std::uint64_t low = word & kLow15;
+  const std::uint64_t capitals = (low + kFromA) & ~(low + kBeyondZ) & ~word & kTop;
+  return word + (capitals >> 10);
+}
+
 // A hash of the name with ASCII letters lowered: names equal ignoring case
-// hash the same. Each character costs a rotation and an exclusive or; the
-// sum is mixed once at the end so that every character reaches the low
-// bits that choose a slot.
+// hash the same. The name is taken four characters at a time (the last
+// word padded with zeroes), each word costing a rotation and an exclusive
+// or; the sum is mixed once at the end so that every character reaches the
+// low bits that choose a slot.
 std::uint32_t NameHash(const char16_t* name) {
-  std::uint32_t hash = 2166136261u;
-  for (; *name != 0; ++name) hash = std::rotl(hash, 5) ^ ToLower(*name);
-  hash ^= hash >> 16;
-  hash *= 0x7FEB352Du;
-  hash ^= hash >> 15;
-  hash *= 0x846CA68Bu;
-  hash ^= hash >> 16;
-  return hash;
+  const std::size_t length = DUITextLength(name, std::numeric_limits<std::size_t>::max());
+  std::uint64_t hash = 0x9E3779B97F4A7C15ull ^ length;
+  std::size_t i = 0;
+  for (; i + 4 <= length; i += 4) {
+    std::uint64_t word;
+    std::memcpy(&word, name + i, sizeof(word));
+    hash = std::rotl(hash, 17) ^ LowerFourCharacters(word);
+  }
+  if (i < length) {
+    std::uint64_t word = 0;
+    for (std::size_t k = 0; i + k < length; ++k) word |= static_cast<std::uint64_t>(name[i + k]) << (16 * k);
+    hash = std::rotl(hash, 17) ^ LowerFourCharacters(word);
+  }
+  hash ^= hash >> 33;
+  hash *= 0xFF51AFD7ED558CCDull;
+  hash ^= hash >> 33;
+  hash *= 0xC4CEB9FE1A85EC53ull;
+  hash ^= hash >> 33;
+  return static_cast<std::uint32_t>(hash);
 }
 
 // Each byte of the file becomes one UTF-16 character of the ANSI code page.
@@ -479,10 +505,10 @@ constexpr std::array<FieldTarget, 64> BuildFieldTargets() {
   };
   using R = CDUIDdfRecord;
   constexpr std::size_t kRect = offsetof(R, m_rcTexture);
-  text(FieldOp::kName, offsetof(R, m_szName), 32);
-  text(FieldOp::kTexture, offsetof(R, m_szTexture), 256);
-  text(FieldOp::kSecondName, offsetof(R, m_szSecondName), 32);
-  text(FieldOp::kTextId, offsetof(R, m_szTextId), 33);
+  text(FieldOp::kName, offsetof(R, m_szName), std::size(R{}.m_szName));
+  text(FieldOp::kTexture, offsetof(R, m_szTexture), std::size(R{}.m_szTexture));
+  text(FieldOp::kSecondName, offsetof(R, m_szSecondName), std::size(R{}.m_szSecondName));
+  text(FieldOp::kTextId, offsetof(R, m_szTextId), std::size(R{}.m_szTextId));
   number(FieldOp::kX, Store::kCoordinate, offsetof(R, m_x), 4);
   number(FieldOp::kY, Store::kCoordinate, offsetof(R, m_y), 4);
   number(FieldOp::kWidth, Store::kCoordinate, offsetof(R, m_width), 4);
@@ -531,6 +557,9 @@ constexpr std::array<FieldTarget, 64> BuildFieldTargets() {
   return t;
 }
 constexpr std::array<FieldTarget, 64> kFieldTargets = BuildFieldTargets();
+static_assert(std::size(CDUIDdfRecord{}.m_szTexture) > CDUIDdfLoader::kMaxFieldLength &&
+                  std::size(CDUIDdfRecord{}.m_szName) < CDUIDdfLoader::kMaxFieldLength,
+              "a texture field is kept whole; names are cut to their record text");
 static_assert(static_cast<std::size_t>(FieldOp::kRadioGroup) < kFieldTargets.size());
 // Numbers of a store all have one width: four bytes, or one for low bytes
 // and flags.
@@ -620,7 +649,19 @@ int CDUIDdfLoader::GetKind(const char16_t* keyword) {
   return kDdfUnknown;
 }
 
+namespace {
+// The alpha of each percent of 0..100, the values a description writes.
+constexpr int kTabledPercents = 101;
+constexpr std::array<std::uint8_t, kTabledPercents> kAlphaOfPercent = [] {
+  std::array<std::uint8_t, kTabledPercents> alphas{};
+  for (int p = 0; p < kTabledPercents; ++p)
+    alphas[p] = static_cast<std::uint8_t>(static_cast<double>(p) * 2.549999952316284);
+  return alphas;
+}();
+}  // namespace
+
 std::int32_t CDUIDdfLoader::AlphaFromPercent(std::int32_t percent) {
+  if (static_cast<std::uint32_t>(percent) < kTabledPercents) return kAlphaOfPercent[percent];
   // The record keeps the integer part of percent x 2.55 (single precision).
   double scaled = static_cast<double>(percent) * 2.549999952316284;
   if (scaled <= 0.0) return 0;
@@ -632,18 +673,19 @@ bool CDUIDdfLoader::Load(const char16_t* path) {
   if (path == nullptr) return false;
   platform::File file;
   if (!file.Open(platform::Utf16ToUtf8(path), platform::OpenMode::Read)) return false;
-  // One byte more than the reported size, so that a file of that size is
-  // read whole by one request: a read that stops short has met the end.
+  // A file of a known size is read as it stood when it was opened: that
+  // many bytes, by requests that stop at its end without asking past it.
+  // Without a size the reading goes on until the end is met.
   const std::int64_t expected = file.Size();
-  std::size_t capacity = expected > 0 ? static_cast<std::size_t>(expected) + 1 : 16384;
+  const bool sized = expected > 0;
+  std::size_t capacity = sized ? static_cast<std::size_t>(expected) : 16384;
   std::unique_ptr<std::uint8_t[]> bytes(new std::uint8_t[capacity]);
   std::size_t size = 0;
   for (;;) {
     const std::int64_t got = file.Read(bytes.get() + size, capacity - size);
     if (got <= 0) break;
     size += static_cast<std::size_t>(got);
-    if (size < capacity) break;
-    // The file has grown since its size was read.
+    if (size < capacity || sized) break;
     std::unique_ptr<std::uint8_t[]> larger(new std::uint8_t[capacity * 2]);
     std::memcpy(larger.get(), bytes.get(), size);
     bytes = std::move(larger);

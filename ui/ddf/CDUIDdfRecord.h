@@ -32,7 +32,7 @@ struct CDUIDdfRecord {
   std::int32_t m_height = 0;
   std::int32_t m_nField7 = 0;
   std::int32_t m_nField8 = 0;
-  char16_t m_szTexture[256] = {};
+  char16_t m_szTexture[128] = {};  // a field keeps at most 127 characters
   std::int32_t m_nField11 = 0;
   std::uint8_t m_byDrawMode = 0;
   std::int32_t m_nSliceCount = 0;
@@ -50,7 +50,7 @@ struct CDUIDdfRecord {
   std::uint8_t m_byDraggable = 0;       // dialog, field 17
   std::uint8_t m_byCaptionButtons = 0;  // dialog, field 18
   std::int32_t m_nField15 = 0;
-  char16_t m_szTextId[64] = {};    // text-table id, as written (at most 32 characters)
+  char16_t m_szTextId[33] = {};    // text-table id, as written (at most 32 characters)
   std::uint8_t m_byFlagA = 0;      // button 17, edit 17, colour static 26 (inverted)
   std::uint8_t m_byFlagB = 0;      // edit 18
   std::int32_t m_nDropHeight = 0;  // combo box 16

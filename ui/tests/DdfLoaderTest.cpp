@@ -249,7 +249,8 @@ TEST_F(DdfLoaderTest, NumbersAlphaAndRectangles) {
     int percent;
     int alpha;
   };
-  for (const Case& c : {Case{100, 254}, Case{50, 127}, Case{1, 2}, Case{0, 0}, Case{-5, 0}, Case{400, 255}})
+  for (const Case& c : {Case{100, 254}, Case{50, 127}, Case{1, 2}, Case{0, 0}, Case{-5, 0}, Case{400, 255},
+                        Case{20, 50}, Case{99, 252}, Case{101, 255}})
     EXPECT_EQ(CDUIDdfLoader::AlphaFromPercent(c.percent), c.alpha) << c.percent;
 
   CDUIDdfLoader loader;
@@ -398,6 +399,52 @@ TEST_F(DdfLoaderTest, NamesAreFoundIgnoringCaseFirstRecordFirst) {
   // Looked up by a record's own name text, the first of that name answers.
   const int expected[] = {0, 0, 2, 0, 2};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(loader.FindRecord(loader.GetRecord(i)->m_szName), expected[i]) << i;
+}
+
+// Only ASCII capitals fold: the characters next to 'A'..'Z' and 'a'..'z',
+// and letters beyond 7 bits, must match exactly. Names of every length up
+// to a record's longest cross the four-character steps of the look-up.
+TEST_F(DdfLoaderTest, NamesFoldOnlyAsciiCapitalsAtEveryLength) {
+  const std::string pattern = "Q@[`{Zaz0_";
+  CDUIDdfLoader loader;
+  std::string text;
+  for (std::size_t n = 1; n <= 31; ++n) {
+    std::string name;
+    for (std::size_t i = 0; i < n; ++i) name += pattern[(i + n) % pattern.size()];
+    text += "button>button," + name + ",\n";
+  }
+  ASSERT_TRUE(LoadText(loader, text));
+  ASSERT_EQ(loader.GetRecordCount(), 31);
+  for (int r = 0; r < 31; ++r) {
+    const std::u16string name = loader.GetRecord(r)->m_szName;
+    std::u16string flipped = name;
+    for (char16_t& c : flipped) {
+      if (c >= u'A' && c <= u'Z')
+        c = static_cast<char16_t>(c + 32);
+      else if (c >= u'a' && c <= u'z')
+        c = static_cast<char16_t>(c - 32);
+    }
+    EXPECT_EQ(loader.FindRecord(flipped.c_str()), r) << r;
+    // '@' and '`', '[' and '{' differ by the case bit without being letters.
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      std::u16string other = name;
+      if (other[i] == u'@' || other[i] == u'[' || other[i] == u'`' || other[i] == u'{') {
+        other[i] = static_cast<char16_t>(other[i] ^ 0x20);
+        EXPECT_EQ(loader.FindRecord(other.c_str()), -1) << r << " " << i;
+      }
+    }
+  }
+  // Characters beyond 7 bits keep their case.
+  CDUIDdfLoader wide;
+  const std::string upper = "button>button,N\xC4me,\n";
+  ASSERT_TRUE(LoadText(wide, upper));
+  std::u16string name = wide.GetRecord(0)->m_szName;
+  ASSERT_EQ(name.size(), 4u);
+  EXPECT_EQ(wide.FindRecord(name.c_str()), 0);
+  name[0] = u'n';
+  EXPECT_EQ(wide.FindRecord(name.c_str()), 0);
+  name[1] = static_cast<char16_t>(name[1] + 32);
+  EXPECT_EQ(wide.FindRecord(name.c_str()), -1);
 }
 
 TEST_F(DdfLoaderTest, ButtonWithTextureGetsItsFirstQuarter) {
