@@ -166,15 +166,14 @@ TEST(LauncherStartup, RunningClientOrLauncherOrFullDownloadEndsTheStartUp) {
     ASSERT_NE(held, nullptr);
     const bool ownMutex = std::string_view(c.mutex) == CPatchLauncherApp::kLauncherMutex;
     bool looked = false;
-    EXPECT_FALSE(RunLauncher(install, nullptr, u"", [&](CPatchLauncherApp&) {
-                   looked = true;
-                   // Stopped before it: the launcher's own mutex was never made.
-                   if (!ownMutex) {
-                     EXPECT_EQ(platform::NamedMutex::Open(CPatchLauncherApp::kLauncherMutex), nullptr)
-                         << c.mutex;
-                   }
-                 }).windowRan)
-        << c.mutex;
+    const AfterStartUp lookForOwnMutex = [&](CPatchLauncherApp&) {
+      looked = true;
+      // Stopped before it: the launcher's own mutex was never made.
+      if (!ownMutex) {
+        EXPECT_EQ(platform::NamedMutex::Open(CPatchLauncherApp::kLauncherMutex), nullptr) << c.mutex;
+      }
+    };
+    EXPECT_FALSE(RunLauncher(install, nullptr, u"", lookForOwnMutex).windowRan) << c.mutex;
     EXPECT_TRUE(looked);
     const auto boxes = platform::MessageBoxLog();
     ASSERT_EQ(boxes.size(), 1u) << c.mutex;
