@@ -8,8 +8,11 @@
 #include "launcher/app/CPatchLauncherDlg.h"
 #include "launcher/app/PatchCoreHandler_Impl.h"
 #include "launcher/app/tests/LauncherAppTestSupport.h"
+#include "launcher/config/ServiceTable.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchProgressInfo.h"
+#include "net/tests/server/ScriptedServer.h"
+#include "platform/Registry.h"
 #include "platform/Sync.h"
 
 namespace {
@@ -17,14 +20,17 @@ namespace {
 using launchertest::Installation;
 using launchertest::RecordingPort;
 using WindowBody = std::function<void(CPatchLauncherApp&, CPatchLauncherDlg&, RecordingPort&)>;
+using AfterStartUp = std::function<void(CPatchLauncherApp&)>;
 
 struct Started {
   bool windowRan = false;
   std::vector<std::pair<std::u16string, std::u16string>> processes;
 };
 
-// Runs the start-up; the window body runs while the main window is up.
-Started RunLauncher(const Installation& install, const WindowBody& body, std::u16string arguments = u"") {
+// Runs the start-up; the window body runs while the main window is up, the
+// last step after the start-up has ended and before the shutdown.
+Started RunLauncher(const Installation& install, const WindowBody& body, std::u16string arguments = u"",
+                    const AfterStartUp& afterStartUp = nullptr) {
   Started started;
   CPatchLauncherApp app;
   app.SetProcessInfo(arguments, install.ModulePath());
@@ -46,6 +52,7 @@ Started RunLauncher(const Installation& install, const WindowBody& body, std::u1
   };
   app.SetHooks(hooks);
   EXPECT_FALSE(app.InitInstance());
+  if (afterStartUp) afterStartUp(app);
   app.ExitInstance();
   return started;
 }
@@ -157,13 +164,117 @@ TEST(LauncherStartup, RunningClientOrLauncherOrFullDownloadEndsTheStartUp) {
     Installation install;
     auto held = platform::NamedMutex::Create(c.mutex, true);
     ASSERT_NE(held, nullptr);
-    EXPECT_FALSE(RunLauncher(install, nullptr).windowRan) << c.mutex;
+    const bool ownMutex = std::string_view(c.mutex) == CPatchLauncherApp::kLauncherMutex;
+    bool looked = false;
+    const AfterStartUp lookForOwnMutex = [&](CPatchLauncherApp&) {
+      looked = true;
+      // Stopped before it: the launcher's own mutex was never made.
+      if (!ownMutex) {
+        EXPECT_EQ(platform::NamedMutex::Open(CPatchLauncherApp::kLauncherMutex), nullptr) << c.mutex;
+      }
+    };
+    EXPECT_FALSE(RunLauncher(install, nullptr, u"", lookForOwnMutex).windowRan) << c.mutex;
+    EXPECT_TRUE(looked);
     const auto boxes = platform::MessageBoxLog();
     ASSERT_EQ(boxes.size(), 1u) << c.mutex;
     EXPECT_EQ(boxes[0].text, c.text);
     EXPECT_EQ(boxes[0].caption, u"Notice");
     EXPECT_EQ(boxes[0].style, platform::mb::IconInformation);
     held->Release();
+  }
+}
+
+// LITECHECK of the test edition for one case: natively in a registry store
+// file of the installation, on Windows in the real key, which gets back what
+// it held before.
+class TestEditionLiteCheck {
+ public:
+  TestEditionLiteCheck(const Installation& install, std::uint32_t value) {
+    platform::SetRegistryFile(install / "registry.txt");
+    if (auto key = platform::RegistryKey::Open(row_->root, row_->subkey, false)) {
+      hadKey_ = true;
+      hadValue_ = key->GetDword(kName, old_);
+    }
+    auto key = platform::RegistryKey::Open(row_->root, row_->subkey, true);
+    EXPECT_NE(key, nullptr);
+    if (key) {
+      EXPECT_TRUE(key->SetDword(kName, value));
+    }
+  }
+  ~TestEditionLiteCheck() {
+    if (!hadKey_) {
+      platform::DeleteRegistryKey(row_->root, row_->subkey);
+    } else if (auto key = platform::RegistryKey::Open(row_->root, row_->subkey, true)) {
+      if (hadValue_) {
+        key->SetDword(kName, old_);
+      } else {
+        key->DeleteValue(kName);
+      }
+    }
+    platform::SetRegistryFile("");
+  }
+  TestEditionLiteCheck(const TestEditionLiteCheck&) = delete;
+  TestEditionLiteCheck& operator=(const TestEditionLiteCheck&) = delete;
+
+ private:
+  static constexpr const char16_t* kName = u"LITECHECK";
+  const ServiceTable::Row* row_ = ServiceTable::FindService(u"TEST");
+  bool hadKey_ = false;
+  bool hadValue_ = false;
+  std::uint32_t old_ = 0;
+};
+
+TEST(LauncherStartup, VersionRequestCarriesTheInstalledOrTheLiteVersion) {
+  const struct {
+    std::uint32_t liteCheck;
+    const char* liteVersion;
+    std::int32_t sent;
+  } cases[] = {
+      {0, "500", 812},  // not lite: the installed version
+      {1, "500", 500},  // lite: the lite version
+      {2, "500", 812},  // only 1 marks a lite installation
+      {1, "0", 812},    // lite without a lite version: the installed version
+  };
+  for (const auto& c : cases) {
+    const std::string name = std::to_string(c.liteCheck) + "/" + c.liteVersion;
+    Installation install;
+    ASSERT_NE(ServiceTable::FindService(u"TEST"), nullptr);
+    TestEditionLiteCheck liteCheck(install, c.liteCheck);
+    launchertest::Write(install / "PatchInfo/Patch.dat",
+                        std::string("filename=Verimonde.exe\r\npath=.\r\nversion=812\r\nlangcode=TEST\r\n") +
+                            "liteversion=" + c.liteVersion + "\r\n");
+    launchertest::Write(install / "LANG/TEST/TextMgr/TextMgr_Patch_TEST.ntx",
+                        launchertest::Utf16File(launchertest::SampleTexts()));
+    nettest::ScriptedServer server;
+    ASSERT_TRUE(server.Start());
+    nettest::DecodedMessage request;
+    bool received = false;
+    RunLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dlg, RecordingPort&) {
+      EXPECT_EQ(app.LiteFlag(), c.liteCheck == 1) << name;
+      // The window asked the fixed query port before any poll; the same query
+      // goes to the scripted front server's port instead.
+      app.VersionGetter().Close();
+      app.Config().queryPort = server.Port();
+      ASSERT_TRUE(app.ConnectFrontServer());
+      dlg.OnTimer(CPatchLauncherDlg::kVersionTimer);
+      ASSERT_TRUE(server.Accept(3000)) << name;
+      ASSERT_TRUE(server.SendLoginSeeds(0x21, 0x43));
+      for (int i = 0; i < 500 && !received; ++i) {
+        dlg.OnTimer(CPatchLauncherDlg::kVersionTimer);
+        received = server.ReceiveMessage(request, 10);
+      }
+    });
+    ASSERT_TRUE(received) << name;
+    // {u16 9, check byte, u16 4, i32 version}
+    ASSERT_EQ(request.plain.size(), 9u) << name;
+    EXPECT_EQ(request.plain[0] | (request.plain[1] << 8), 9) << name;
+    EXPECT_TRUE(request.checkByteOk) << name;
+    EXPECT_EQ(request.number, 4) << name;
+    ASSERT_EQ(request.payload.size(), 4u);
+    const std::int32_t version = static_cast<std::int32_t>(
+        request.payload[0] | (request.payload[1] << 8) | (request.payload[2] << 16) |
+        (static_cast<std::uint32_t>(request.payload[3]) << 24));
+    EXPECT_EQ(version, c.sent) << name;
   }
 }
 
