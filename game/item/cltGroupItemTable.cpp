@@ -12,17 +12,18 @@ std::int32_t ReadInt32(const std::uint8_t* p) {
       (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24));
 }
 
-void ReadRecord(const std::uint8_t* p, cltGroupItemInfo& group) {
-  for (int i = 0; i < cltGroupItemInfo::kNameUnits; ++i)
-    group.name[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-  group.name[cltGroupItemInfo::kNameUnits] = 0;
-  for (int b = 0; b < cltGroupItemInfo::kBands; ++b) {
-    const std::uint8_t* band = p + 100 + cltGroupItemTable::kBandBytes * b;
-    cltGroupItemBand& out = group.bands[b];
-    out.lowestLevel = ReadInt32(band);
-    for (int e = 0; e < cltGroupItemBand::kEntries; ++e) {
+void ReadRecord(const std::uint8_t* p, cltItemGroup& group) {
+  char16_t name[cltGroupItemTable::kNameUnits + 1] = {};
+  for (std::size_t i = 0; i < cltGroupItemTable::kNameUnits; ++i)
+    name[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+  group.SetName(name);
+  for (int b = 0; b < cltItemGroup::kBracketCount; ++b) {
+    const std::uint8_t* band = p + 2 * cltGroupItemTable::kNameUnits + cltGroupItemTable::kBandBytes * b;
+    cltItemGroupBracket& out = *group.GetBracket(b);
+    out.minLevel = ReadInt32(band);
+    for (int e = 0; e < cltItemGroupBracket::kItemCount; ++e) {
       const std::uint8_t* entry = band + 4 + 16 * e;
-      out.entries[e] = {ReadInt32(entry), ReadInt32(entry + 4), ReadInt32(entry + 8), ReadInt32(entry + 12)};
+      out.items[e] = {ReadInt32(entry), ReadInt32(entry + 4), ReadInt32(entry + 8), ReadInt32(entry + 12)};
     }
   }
 }
@@ -44,7 +45,7 @@ int cltGroupItemTable::ReadMemory(const void* data, std::size_t size) {
   return filled;
 }
 
-const cltGroupItemInfo* cltGroupItemTable::GetGroup(int index) const {
-  if (index < 0 || index >= kGroups || groups_[index].name[0] == 0) return nullptr;
+const cltItemGroup* cltGroupItemTable::GetGroup(int index) const {
+  if (index < 0 || index >= kGroups || groups_[index].GetName()[0] == 0) return nullptr;
   return &groups_[index];
 }

@@ -5,35 +5,19 @@
 // bytes: the lowest monster level (0 or less = unused band) and 10 entries
 // of four 32-bit values (item unique, 0 or less = unused; drop rate in
 // hundredths of a per cent; highest count; lowest count). The developer
-// tools write the file; its values are kept as they stand.
+// tools write the file; its values are kept as they stand, band by band in
+// file order. A name is kept up to the group's name room (49 units).
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-struct cltGroupItemEntry {
-  std::int32_t unique = 0;
-  std::int32_t dropRate = 0;
-  std::int32_t maxCount = 0;
-  std::int32_t minCount = 0;
-};
-
-struct cltGroupItemBand {
-  static constexpr int kEntries = 10;
-  std::int32_t lowestLevel = 0;
-  cltGroupItemEntry entries[kEntries];
-};
-
-struct cltGroupItemInfo {
-  static constexpr int kNameUnits = 50;
-  static constexpr int kBands = 15;
-  char16_t name[kNameUnits + 1] = {};  // always terminated
-  cltGroupItemBand bands[kBands];
-};
+#include "game/kind/cltItemGroup.h"
 
 class cltGroupItemTable {
  public:
   static constexpr int kGroups = 45;
   static constexpr std::size_t kRecordBytes = 2560;
+  static constexpr std::size_t kNameUnits = 50;
   static constexpr std::size_t kBandBytes = 164;
   static constexpr std::size_t kFileBytes = kGroups * kRecordBytes;
   static constexpr const char16_t* kFileName = u"Item/GroupItemInfo.dat";
@@ -46,8 +30,8 @@ class cltGroupItemTable {
 
   // The group with the index when it is 0..44 and its name is not empty;
   // null otherwise.
-  const cltGroupItemInfo* GetGroup(int index) const;
+  const cltItemGroup* GetGroup(int index) const;
 
  private:
-  cltGroupItemInfo groups_[kGroups];
+  cltItemGroup groups_[kGroups];
 };

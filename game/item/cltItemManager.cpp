@@ -68,7 +68,7 @@ void cltItemManager::Load() {
   stoneTable_->Load(stonePath.c_str());
 }
 
-const cltGroupItemInfo* cltItemManager::GetGroupItemInfo(int index) const {
+const cltItemGroup* cltItemManager::GetGroupItemInfo(int index) const {
   return groupItems_ ? groupItems_->GetGroup(index) : nullptr;
 }
 

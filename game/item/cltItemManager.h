@@ -38,7 +38,7 @@ struct cltItemTableEntry {
   const cltItemTableLayout* layout;
   void (cltItemManager::*loader)(const std::string& path, int type);
 };
-struct cltGroupItemInfo;
+class cltItemGroup;
 struct cltItemPriceEntry;
 class ItemPersonView;
 
@@ -228,7 +228,7 @@ class cltItemManager {
 
   ASInfoSet* GetStoneTable() const { return stoneTable_.get(); }
   // The drop group with the index (0..44) when it is named; null otherwise.
-  const cltGroupItemInfo* GetGroupItemInfo(int index) const;
+  const cltItemGroup* GetGroupItemInfo(int index) const;
   cltGroupItemTable* GetGroupItemTable() const { return groupItems_.get(); }
   // The story books, read at construction.
   cltStoryBookTable* GetStoryBookTable() const { return storyBooks_.get(); }

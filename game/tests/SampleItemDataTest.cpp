@@ -39,16 +39,16 @@ TEST(SampleItemData, CatalogueAndCoinInterestLoad) {
   EXPECT_EQ(std::u16string(letter->GetTitle()), u"A Letter from the Keeper");
   EXPECT_EQ(letter->GetPageCount(), 2);
   EXPECT_EQ(manager.GetColorGradeTable()->GetColor(3), 0x0028C8FFu);  // RARE: gold
-  const cltGroupItemInfo* group = manager.GetGroupItemInfo(1);
+  const cltItemGroup* group = manager.GetGroupItemInfo(1);
   ASSERT_NE(group, nullptr);
-  EXPECT_EQ(std::u16string(group->name), u"Old Armoury");
-  EXPECT_EQ(group->bands[0].lowestLevel, 20);
-  EXPECT_EQ(group->bands[0].entries[2].unique, 2401);
+  EXPECT_EQ(std::u16string(group->GetName()), u"Old Armoury");
+  EXPECT_EQ(group->GetBracket(0)->minLevel, 20);
+  EXPECT_EQ(group->GetBracket(0)->items[2].unique, 2401);
   // Every item a group names is in the catalogue.
   for (int index = 0; index < cltGroupItemTable::kGroups; ++index) {
-    const cltGroupItemInfo* g = manager.GetGroupItemInfo(index);
-    for (int b = 0; g != nullptr && b < cltGroupItemInfo::kBands; ++b) {
-      for (const cltGroupItemEntry& e : g->bands[b].entries) {
+    const cltItemGroup* g = manager.GetGroupItemInfo(index);
+    for (int b = 0; g != nullptr && b < cltItemGroup::kBracketCount; ++b) {
+      for (const cltDropQuad& e : g->GetBracket(b)->items) {
         if (e.unique > 0) {
           EXPECT_NE(manager.GetItemInfo(e.unique), nullptr) << index << " " << e.unique;
         }

@@ -68,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int filled = groups.ReadMemory(body, bodySize);
     if (filled < 0 || filled > cltGroupItemTable::kGroups) __builtin_trap();
     for (int index = -1; index <= cltGroupItemTable::kGroups; ++index) {
-      const cltGroupItemInfo* group = groups.GetGroup(index);
-      if (group != nullptr && (index >= filled || group->name[cltGroupItemInfo::kNameUnits] != 0))
+      const cltItemGroup* group = groups.GetGroup(index);
+      if (group != nullptr && (index >= filled || std::char_traits<char16_t>::length(group->GetName()) >=
+                                                      cltItemGroup::kNameSize))
         __builtin_trap();
     }
   } else if (data[0] == 250) {

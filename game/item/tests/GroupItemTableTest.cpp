@@ -26,13 +26,13 @@ void PutName(std::vector<std::uint8_t>& bytes, int group, const std::u16string& 
   }
 }
 
-void PutEntry(std::vector<std::uint8_t>& bytes, int group, int band, int entry, const cltGroupItemEntry& e) {
+void PutEntry(std::vector<std::uint8_t>& bytes, int group, int band, int entry, const cltDropQuad& e) {
   const std::size_t at = group * cltGroupItemTable::kRecordBytes + 100 +
                          band * cltGroupItemTable::kBandBytes + 4 + 16 * static_cast<std::size_t>(entry);
   PutInt32(bytes, at, e.unique);
-  PutInt32(bytes, at + 4, e.dropRate);
-  PutInt32(bytes, at + 8, e.maxCount);
-  PutInt32(bytes, at + 12, e.minCount);
+  PutInt32(bytes, at + 4, e.chance);
+  PutInt32(bytes, at + 8, e.maximum);
+  PutInt32(bytes, at + 12, e.minimum);
 }
 
 void PutLevel(std::vector<std::uint8_t>& bytes, int group, int band, std::int32_t level) {
@@ -80,29 +80,29 @@ TEST_F(GroupItemTableTest, TheLoaderListReadsTheGroupFile) {
   EXPECT_EQ(manager.GetGroupItemInfo(0), nullptr);  // filled by the table loading
   manager.LoadItemTables();
 
-  const cltGroupItemInfo* goblins = manager.GetGroupItemInfo(0);
+  const cltItemGroup* goblins = manager.GetGroupItemInfo(0);
   ASSERT_NE(goblins, nullptr);
-  EXPECT_EQ(std::u16string(goblins->name), u"Goblins");
-  EXPECT_EQ(goblins->bands[0].lowestLevel, 5);
-  const cltGroupItemEntry& first = goblins->bands[0].entries[0];
+  EXPECT_EQ(std::u16string(goblins->GetName()), u"Goblins");
+  EXPECT_EQ(goblins->GetBracket(0)->minLevel, 5);
+  const cltDropQuad& first = goblins->GetBracket(0)->items[0];
   EXPECT_EQ(first.unique, 101);
-  EXPECT_EQ(first.dropRate, 2500);
-  EXPECT_EQ(first.maxCount, 3);
-  EXPECT_EQ(first.minCount, 1);
-  EXPECT_EQ(goblins->bands[0].entries[1].unique, 102);
-  EXPECT_EQ(goblins->bands[0].entries[2].unique, 0);
-  EXPECT_EQ(goblins->bands[1].lowestLevel, 0);
-  EXPECT_EQ(goblins->bands[14].lowestLevel, 90);
-  EXPECT_EQ(goblins->bands[14].entries[9].unique, -4);
-  EXPECT_EQ(goblins->bands[14].entries[9].minCount, -2);
+  EXPECT_EQ(first.chance, 2500);
+  EXPECT_EQ(first.maximum, 3);
+  EXPECT_EQ(first.minimum, 1);
+  EXPECT_EQ(goblins->GetBracket(0)->items[1].unique, 102);
+  EXPECT_EQ(goblins->GetBracket(0)->items[2].unique, 0);
+  EXPECT_EQ(goblins->GetBracket(1)->minLevel, 0);
+  EXPECT_EQ(goblins->GetBracket(14)->minLevel, 90);
+  EXPECT_EQ(goblins->GetBracket(14)->items[9].unique, -4);
+  EXPECT_EQ(goblins->GetBracket(14)->items[9].minimum, -2);
 
-  const cltGroupItemInfo* dragons = manager.GetGroupItemInfo(44);
+  const cltItemGroup* dragons = manager.GetGroupItemInfo(44);
   ASSERT_NE(dragons, nullptr);
-  EXPECT_EQ(std::u16string(dragons->name), u"Dragons");
-  EXPECT_EQ(dragons->bands[3].lowestLevel, 60);
-  EXPECT_EQ(dragons->bands[3].entries[9].unique, 2147483647);
-  EXPECT_EQ(dragons->bands[3].entries[9].dropRate, -1);
-  EXPECT_EQ(dragons->bands[3].entries[9].minCount, 50);
+  EXPECT_EQ(std::u16string(dragons->GetName()), u"Dragons");
+  EXPECT_EQ(dragons->GetBracket(3)->minLevel, 60);
+  EXPECT_EQ(dragons->GetBracket(3)->items[9].unique, 2147483647);
+  EXPECT_EQ(dragons->GetBracket(3)->items[9].chance, -1);
+  EXPECT_EQ(dragons->GetBracket(3)->items[9].minimum, 50);
 
   // An unnamed group is never handed out, whatever its bands hold.
   EXPECT_EQ(manager.GetGroupItemInfo(2), nullptr);
@@ -131,7 +131,7 @@ TEST(GroupItemTable, AShortFileFillsOnlyItsWholeRecords) {
   // Three records and a piece of the fourth: the fourth stays unnamed.
   EXPECT_EQ(table.ReadMemory(bytes.data(), 3 * cltGroupItemTable::kRecordBytes + 200), 3);
   ASSERT_NE(table.GetGroup(1), nullptr);
-  EXPECT_EQ(std::u16string(table.GetGroup(1)->name), u"Wolves");
+  EXPECT_EQ(std::u16string(table.GetGroup(1)->GetName()), u"Wolves");
   EXPECT_EQ(table.GetGroup(3), nullptr);
   EXPECT_EQ(table.ReadMemory(bytes.data(), 100), 0);
   // A longer file fills the 45 records and leaves the rest.
@@ -140,15 +140,15 @@ TEST(GroupItemTable, AShortFileFillsOnlyItsWholeRecords) {
   ASSERT_NE(table.GetGroup(44), nullptr);
 }
 
-TEST(GroupItemTable, ANameOfFiftyUnitsIsKeptWhole) {
+TEST(GroupItemTable, ALongNameIsCutToTheGroupsNameRoom) {
   std::vector<std::uint8_t> bytes(cltGroupItemTable::kRecordBytes, 0);
-  const std::u16string name(cltGroupItemInfo::kNameUnits, u'N');
-  PutName(bytes, 0, name);
+  PutName(bytes, 0, std::u16string(cltGroupItemTable::kNameUnits, u'N'));
   PutLevel(bytes, 0, 0, 0x4E004E);  // the band right after the name is not part of it
   cltGroupItemTable table;
   ASSERT_EQ(table.ReadMemory(bytes.data(), bytes.size()), 1);
   ASSERT_NE(table.GetGroup(0), nullptr);
-  EXPECT_EQ(std::u16string(table.GetGroup(0)->name), name);
+  EXPECT_EQ(std::u16string(table.GetGroup(0)->GetName()), std::u16string(cltItemGroup::kNameSize - 1, u'N'));
+  EXPECT_EQ(table.GetGroup(0)->GetBracket(0)->minLevel, 0x4E004E);
 }
 
 }  // namespace
