@@ -29,3 +29,12 @@ execute_process(
 if(NOT VM_TEXT_RESULT EQUAL 0)
   message(FATAL_ERROR "Writing the text tables failed")
 endif()
+
+# The drop groups: a readable source becomes the binary group item file.
+execute_process(
+  COMMAND ${VM_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/tools/BuildGroupItemData.py
+          ${CMAKE_CURRENT_LIST_DIR}/text/Item/GroupItemInfo.groups.txt ${DEST}/Item/GroupItemInfo.dat
+  RESULT_VARIABLE VM_GROUP_RESULT)
+if(NOT VM_GROUP_RESULT EQUAL 0)
+  message(FATAL_ERROR "Writing the group item file failed")
+endif()

@@ -8,14 +8,18 @@
 #include "game/item/ItemCodeTables.h"
 #include "game/item/ItemPersonView.h"
 #include "game/item/ItemTableLayouts.h"
+#include "game/item/cltColorGradeTable.h"
+#include "game/item/cltGroupItemTable.h"
 #include "game/item/cltItemPriceTable.h"
 #include "game/item/cltItemTableLoader.h"
 #include "game/item/cltSpecialStrengthenTable.h"
+#include "game/item/cltStoryBookTable.h"
 #include "game/item/cltWeaponChangeTable.h"
 #include "game/skill/cltSkillManager.h"
 #include "game/time/cltGameDate.h"
 #include "platform/Text.h"
 #include "support/FormatParamText.h"
+#include "support/ShowMessage.h"
 #include "support/TextTables.h"
 
 namespace {
@@ -41,11 +45,16 @@ void Append(char16_t* out, std::size_t capacity, const char16_t* text) {
 
 cltItemManager::cltItemManager(ItemDataServices services)
     : services_(std::move(services)),
+      groupItems_(std::make_unique<cltGroupItemTable>()),
+      storyBooks_(std::make_unique<cltStoryBookTable>()),
       specialStrengthen_(std::make_unique<cltSpecialStrengthenTable>()),
       weaponChange_(std::make_unique<cltWeaponChangeTable>()),
-      stoneTable_(std::make_unique<ASInfoSet>()) {
+      stoneTable_(std::make_unique<ASInfoSet>()),
+      colorGrades_(std::make_unique<cltColorGradeTable>()) {
+  storyBooks_->LoadStoryBooks(services_.root);
   weaponChange_->Load(DataPath(cltWeaponChangeTable::kNeedStoneFile),
                       DataPath(cltWeaponChangeTable::kRateFile));
+  colorGrades_->Load(DataPath(cltColorGradeTable::kFileName));
 }
 
 cltItemManager::~cltItemManager() = default;
@@ -57,6 +66,17 @@ void cltItemManager::Load() {
   priceTable_ = std::make_unique<cltItemPriceTable>(*this);
   const std::u16string stonePath = platform::Utf8ToUtf16(DataPath(ASInfoSet::kFileName));
   stoneTable_->Load(stonePath.c_str());
+}
+
+const cltItemGroup* cltItemManager::GetGroupItemInfo(int index) const {
+  return groupItems_ ? groupItems_->GetGroup(index) : nullptr;
+}
+
+void cltItemManager::LoadGroupItemInfo(const std::string& path, int) {
+  if (!groupItems_->Load(path)) {
+    const std::u16string name = platform::Utf8ToUtf16(path);
+    ShowMessage(u"aodlgs", u"Adasl:%s", name.c_str());
+  }
 }
 
 std::string cltItemManager::DataPath(const char16_t* relative, const char16_t* language) const {
@@ -1027,8 +1047,9 @@ const TypeRow kItemTypes[cltItemManager::kItemTypeCount] = {
 };
 
 // The loader list in reading order. Each per-type table brings its column
-// layout; until then its entry has none and is passed over. The pack table's second file, the group item
-// file, the house tables and the per-language nation table keep their places here.
+// layout and the group item file its own loader; an entry with neither is
+// passed over. The pack table's second file, the house tables and the
+// per-language nation table keep their places here.
 const cltItemTableEntry kItemTables[] = {
     {u"Item\\Data\\ItemTypeSword.ndt", 1, &kSwordTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeSpear.ndt", 2, &kSpearTableLayout, nullptr},
@@ -1092,7 +1113,7 @@ const cltItemTableEntry kItemTables[] = {
     {u"Item\\Data\\ItemTypeSaw.ndt", 26, nullptr, nullptr},
     {u"Item\\Data\\ItemTypeEarRing.ndt", 65, &kEarRingTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeBracelet.ndt", 66, &kBraceletTableLayout, nullptr},
-    {u"Item/GroupItemInfo.dat", 0, nullptr, nullptr},
+    {u"Item/GroupItemInfo.dat", 0, nullptr, &cltItemManager::LoadGroupItemInfo},
     {u"Item\\Data\\HouseItem", 60, nullptr, nullptr},  // the 24 house tables, types 60..64
     {u"LANG/%s/Item/ItemNationInfo_%s.ndt", 0, nullptr, nullptr},
 };

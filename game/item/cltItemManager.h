@@ -18,8 +18,11 @@
 #include "game/item/cltItemTypeInfo.h"
 #include "support/RecordBlock.h"
 
+class cltColorGradeTable;
+class cltGroupItemTable;
 class cltItemManager;
 class cltItemPriceTable;
+class cltStoryBookTable;
 class cltSpecialStrengthenTable;
 class cltWeaponChangeTable;
 
@@ -35,6 +38,7 @@ struct cltItemTableEntry {
   const cltItemTableLayout* layout;
   void (cltItemManager::*loader)(const std::string& path, int type);
 };
+class cltItemGroup;
 struct cltItemPriceEntry;
 class ItemPersonView;
 
@@ -223,6 +227,13 @@ class cltItemManager {
   const cltItemPriceEntry* GetPriceEntry(int unique) const;
 
   ASInfoSet* GetStoneTable() const { return stoneTable_.get(); }
+  // The drop group with the index (0..44) when it is named; null otherwise.
+  const cltItemGroup* GetGroupItemInfo(int index) const;
+  cltGroupItemTable* GetGroupItemTable() const { return groupItems_.get(); }
+  // The story books, read at construction.
+  cltStoryBookTable* GetStoryBookTable() const { return storyBooks_.get(); }
+  // The colours of the item grades, read at construction.
+  const cltColorGradeTable* GetColorGradeTable() const { return colorGrades_.get(); }
   // The two tables keyed by trade group.
   cltSpecialStrengthenTable* GetSpecialStrengthenTable() const { return specialStrengthen_.get(); }
   cltWeaponChangeTable* GetWeaponChangeTable() const { return weaponChange_.get(); }
@@ -254,6 +265,9 @@ class cltItemManager {
   void LoadEarRingInfo(const std::string& path, int type);
   void LoadBraceletInfo(const std::string& path, int type);
   void LoadFoodInfo(const std::string& path, int type);
+  // Reads the drop groups; a file that cannot be opened shows a message
+  // and leaves every group unnamed.
+  void LoadGroupItemInfo(const std::string& path, int type);
   // The data path below the root; "%s" in a "LANG/%s/" path takes the
   // language code.
   std::string DataPath(const char16_t* relative, const char16_t* language = nullptr) const;
@@ -291,8 +305,11 @@ class cltItemManager {
   std::unique_ptr<cltItemPriceTable> priceTable_;
   cltItemIndexTable index_;
   int itemCount_ = 0;
+  std::unique_ptr<cltGroupItemTable> groupItems_;
+  std::unique_ptr<cltStoryBookTable> storyBooks_;
   std::unique_ptr<cltSpecialStrengthenTable> specialStrengthen_;
   std::unique_ptr<cltWeaponChangeTable> weaponChange_;
   std::unique_ptr<ASInfoSet> stoneTable_;
   cltItemLink links_[kLinkSlots];
+  std::unique_ptr<cltColorGradeTable> colorGrades_;
 };

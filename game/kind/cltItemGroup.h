@@ -41,6 +41,9 @@ class cltItemGroup {
   cltItemGroupBracket* GetBracket(int position) {
     return position >= 0 && position < kBracketCount ? &brackets_[position] : nullptr;
   }
+  const cltItemGroupBracket* GetBracket(int position) const {
+    return position >= 0 && position < kBracketCount ? &brackets_[position] : nullptr;
+  }
 
  private:
   char16_t name_[kNameSize] = {};

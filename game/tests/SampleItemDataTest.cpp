@@ -1,12 +1,16 @@
-// The sample installation's item data: the item types and the stone table
-// load, and the coin-interest table has the bands of the sample world.
+// The sample installation's item data: the item types, the stone table,
+// the drop groups, the grade colours and the story books load, and the
+// coin-interest table has the bands of the sample world.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/attack/AttackTypeTables.h"
+#include "game/item/cltColorGradeTable.h"
+#include "game/item/cltGroupItemTable.h"
 #include "game/item/cltItemManager.h"
 #include "game/item/cltItemPriceTable.h"
+#include "game/item/cltStoryBookTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
 #include "support/NTextManagerA.h"
@@ -24,9 +28,33 @@ TEST(SampleItemData, CatalogueAndCoinInterestLoad) {
       LoadTextTable(kTextMgr, platform::Utf8ToUtf16(services.root + "/") + TextTablePath(kTextMgr, u"ENG")));
   ASSERT_TRUE(LoadTextTable(kTextItem,
                             platform::Utf8ToUtf16(services.root + "/") + TextTablePath(kTextItem, u"ENG")));
+  ASSERT_TRUE(LoadTextTable(
+      kTextStoryBook, platform::Utf8ToUtf16(services.root + "/") + TextTablePath(kTextStoryBook, u"ENG")));
   platform::ClearMessageBoxLog();
   cltItemManager manager(services);
   manager.Load();
+  const cltStoryBook* letter = manager.GetStoryBookTable()->GetStoryBook(1);
+  ASSERT_NE(letter, nullptr);
+  EXPECT_EQ(letter->GetKind(), cltStoryBook::kLetter);
+  EXPECT_EQ(std::u16string(letter->GetTitle()), u"A Letter from the Keeper");
+  EXPECT_EQ(letter->GetPageCount(), 2);
+  EXPECT_EQ(manager.GetColorGradeTable()->GetColor(3), 0x0028C8FFu);  // RARE: gold
+  const cltItemGroup* group = manager.GetGroupItemInfo(1);
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(std::u16string(group->GetName()), u"Old Armoury");
+  EXPECT_EQ(group->GetBracket(0)->minLevel, 20);
+  EXPECT_EQ(group->GetBracket(0)->items[2].unique, 2401);
+  // Every item a group names is in the catalogue.
+  for (int index = 0; index < cltGroupItemTable::kGroups; ++index) {
+    const cltItemGroup* g = manager.GetGroupItemInfo(index);
+    for (int b = 0; g != nullptr && b < cltItemGroup::kBracketCount; ++b) {
+      for (const cltDropQuad& e : g->GetBracket(b)->items) {
+        if (e.unique > 0) {
+          EXPECT_NE(manager.GetItemInfo(e.unique), nullptr) << index << " " << e.unique;
+        }
+      }
+    }
+  }
   ASSERT_NE(manager.GetTypeInfoByIndex(1), nullptr);
   EXPECT_EQ(std::u16string(manager.GetTypeInfoByIndex(1)->typeName), u"Sword");
   EXPECT_EQ(std::u16string(manager.GetTypeInfoByIndex(66)->typeName), u"Bracelet");

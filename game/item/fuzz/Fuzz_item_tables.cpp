@@ -1,14 +1,19 @@
 // Fuzz target: the item tables. The first byte chooses what reads the rest:
 // 255 the coin-interest table, 254 the weapon-change stone table, 253 the
-// weapon-change rate table; any other value the common loading procedure
+// weapon-change rate table, 252 a story-book file, 251 the group item file,
+// 250 the colour-grade table; any other value the common loading procedure
 // with the column layout of the common test shape (0) or of one of the
 // tables of the loader list, followed by the material pass. A fresh catalogue with the item types
 // is made for each input.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "game/item/cltColorGradeTable.h"
+#include "game/item/cltGroupItemTable.h"
 #include "game/item/cltItemPriceTable.h"
+#include "game/item/cltStoryBookTable.h"
 #include "game/item/cltWeaponChangeTable.h"
 #include "game/item/tests/ItemTableFixture.h"
 #include "platform/MessageBox.h"
@@ -44,7 +49,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   manager.RegisterItemTypes();
   const std::uint8_t* body = data + 1;
   const std::size_t bodySize = size - 1;
-  if (data[0] == 254 || data[0] == 253) {
+  if (data[0] == 252) {
+    cltStoryBookTable books;
+    NDataTable file;
+    if (file.OpenMemory(body, bodySize)) books.LoadBook(file);
+    for (int number = 0; number < cltStoryBookTable::kSlots; ++number) {
+      const cltStoryBook* book = books.GetStoryBook(number);
+      if (book == nullptr) continue;
+      if (number == 0 || book->GetPageCount() < 0 || book->GetPageCount() > cltStoryBook::kMaxPages)
+        __builtin_trap();
+      for (int page = 0; page < book->GetPageCount(); ++page) {
+        if (std::char_traits<char16_t>::length(book->GetPage(page)) >= cltStoryBook::kTextUnits)
+          __builtin_trap();
+      }
+    }
+  } else if (data[0] == 251) {
+    cltGroupItemTable groups;
+    const int filled = groups.ReadMemory(body, bodySize);
+    if (filled < 0 || filled > cltGroupItemTable::kGroups) __builtin_trap();
+    for (int index = -1; index <= cltGroupItemTable::kGroups; ++index) {
+      const cltItemGroup* group = groups.GetGroup(index);
+      if (group != nullptr && (index >= filled || std::char_traits<char16_t>::length(group->GetName()) >=
+                                                      cltItemGroup::kNameSize))
+        __builtin_trap();
+    }
+  } else if (data[0] == 250) {
+    cltColorGradeTable colors;
+    NDataTable file;
+    if (file.OpenMemory(body, bodySize)) colors.ReadTable(file);
+    for (int grade = -1; grade <= cltColorGradeTable::kGrades; ++grade) {
+      if ((colors.GetColor(grade) & 0xFF000000u) != 0) __builtin_trap();
+    }
+  } else if (data[0] == 254 || data[0] == 253) {
     cltWeaponChangeTable table;
     NDataTable file;
     if (file.OpenMemory(body, bodySize)) {

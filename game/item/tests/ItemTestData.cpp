@@ -55,6 +55,14 @@ void LoadTexts() {
   load(kTextItemHelper,
        {u"488\t%d days", u"489\t%d hours", u"490\tUnlimited", u"109\tLevel %d+;", u"1\tHero level %d-;",
         u"2\tLevel %d-;", u"212\tStats below %d;", u"210\tService;", u"1279\tNeeds #itemname# x#itemnum#;"});
+  std::vector<std::u16string> story = {
+      u"B7.TITLE\tSeven Letters",   u"B7.EXPLAIN.1\tFirst page",     u"B7.EXPLAIN.2\tSecond page",
+      u"B7B.TITLE\tSeven Again",    u"B7B.EXPLAIN.1\tOnly page",     u"QUIET.TITLE\tA Silent Book",
+      u"LONG.TITLE\tThe Long Book", u"GAP.EXPLAIN.1\tUntitled page", u"GAP.EXPLAIN.3\tAfter the gap"};
+  for (int page = 1; page <= 20; ++page)
+    story.push_back(u"LONG.EXPLAIN." + platform::Utf8ToUtf16(std::to_string(page)) + u"\tPage " +
+                    platform::Utf8ToUtf16(std::to_string(page)));
+  load(kTextStoryBook, story);
   std::filesystem::remove_all(root);
 }
 

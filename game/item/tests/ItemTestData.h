@@ -16,8 +16,8 @@
 
 namespace itemtest {
 
-// Loads the TextMgr, Interface, Item and ItemHelper tables of the tests
-// (once per program).
+// Loads the TextMgr, Interface, Item, ItemHelper and story-book tables of
+// the tests (once per program).
 void LoadTexts();
 
 std::string TempFolder(const std::string& name);

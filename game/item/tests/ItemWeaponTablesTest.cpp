@@ -7,6 +7,7 @@
 #include <map>
 
 #include "game/attack/AttackTypeTables.h"
+#include "game/item/cltGroupItemTable.h"
 #include "game/item/tests/ItemTestData.h"
 #include "game/skill/cltSkillManager.h"
 #include "platform/MessageBox.h"
@@ -466,6 +467,9 @@ TEST_F(ItemWeaponTables, LoadItemTablesReadsTheWeaponFilesFromTheDataRoot) {
   // cells as empty; the bow row of unique 10 refills the sword's record.
   write("ItemTypeSword.ndt", {Row(Sword().columns, GoodCells(Sword(), 10))});
   write("ItemTypeBow.ndt", {u"11", Row(Bow().columns, GoodCells(Bow(), 10))});
+  // The group item file is there (without groups): a missing one is reported.
+  itemtest::WriteFile(folder_ + "/Item/GroupItemInfo.dat",
+                      std::vector<std::uint8_t>(cltGroupItemTable::kFileBytes, 0));
   manager->LoadItemTables();
   EXPECT_EQ(manager->GetItemCount(), 2);
   const cltItemInfo* refilled = manager->GetItemInfo(10);
