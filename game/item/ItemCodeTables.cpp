@@ -1,8 +1,11 @@
 #include "game/item/ItemCodeTables.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
+
+#include "game/skill/MakeSkillTable.h"
 
 namespace {
 
@@ -229,4 +232,85 @@ int ServiceKindOfUseCode(int useCode) {
     if (entry.useCode == useCode) return entry.serviceKind;
   }
   return 43;
+}
+
+namespace {
+
+// Exact comparison over at most `limit` units.
+bool EqualsUpTo(const char16_t* a, const char16_t* b, std::size_t limit) {
+  for (std::size_t i = 0; i < limit; ++i) {
+    if (a[i] != b[i]) return false;
+    if (a[i] == 0) return true;
+  }
+  return true;
+}
+
+// The position (from 1) of the name in the list; 0 when it is not there.
+template <std::size_t N>
+int Position(const char16_t* const (&names)[N], const char16_t* name, std::size_t limit) {
+  if (name == nullptr) return 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (EqualsUpTo(names[i], name, limit)) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CraftSkillFromName(const char16_t* name) {
+  if (IsNone(name)) return 0;
+  for (const MakeSkillRow& row : kMakeSkillTable) {
+    if (EqualsUpTo32(row.code, name)) return row.kind;
+  }
+  return 0;
+}
+
+int HealEffectFromName(const char16_t* name) {
+  static constexpr const char16_t* kNames[] = {u"HEALEFT_NOFIRSTATTACK", u"HEALEFT_UNFREEZE", u"HEALEFT_PREMIUM"};
+  return Position(kNames, name, 64);
+}
+
+int EventAreaGroupFromName(const char16_t* name) {
+  static constexpr std::u16string_view kPrefix = u"EVENTAREA_GROUP";
+  if (name == nullptr) return -1;
+  std::size_t length = 0;
+  while (length < 128 && name[length] != 0) ++length;
+  const std::u16string_view text(name, length);
+  if (text.size() <= kPrefix.size() || text.substr(0, kPrefix.size()) != kPrefix) return -1;
+  const std::u16string_view digits = text.substr(kPrefix.size());
+  // "1" to "50", written without leading zeros.
+  if (digits.size() > 2 || digits[0] == u'0') return -1;
+  int number = 0;
+  for (const char16_t c : digits) {
+    if (c < u'0' || c > u'9') return -1;
+    number = number * 10 + (c - u'0');
+  }
+  return number >= 1 && number <= 50 ? number - 1 : -1;
+}
+
+int KeyGroupKindFromName(const char16_t* name) {
+  static constexpr const char16_t* kNames[] = {u"SOLO", u"PARTY", u"GUILD", u"NATION", u"PERSON", u"RAIDGROUP"};
+  return Position(kNames, name, 128);
+}
+
+int KeyDungeonFromName(const char16_t* name) {
+  static constexpr const char16_t* kNames[] = {u"JINTOMB", u"MARKSBURG", u"BABEL",  u"CARIBBEAN", u"ALCATRAZ",
+                                               u"ANGKOR",  u"HUANG",     u"FORGOTTEN", u"TEST"};
+  return Position(kNames, name, 128);
+}
+
+int LeadingNumber(const char16_t* text) {
+  if (text == nullptr) return 0;
+  std::size_t at = 0;
+  while (text[at] == u' ' || text[at] == u'\t') ++at;
+  bool negative = false;
+  if (text[at] == u'-' || text[at] == u'+') negative = text[at++] == u'-';
+  std::int64_t value = 0;
+  for (; text[at] >= u'0' && text[at] <= u'9'; ++at) {
+    value = value * 10 + (text[at] - u'0');
+    if (value > INT32_MAX) value = static_cast<std::int64_t>(INT32_MAX) + 1;
+  }
+  if (negative) value = -value;
+  if (value > INT32_MAX) return INT32_MAX;
+  return static_cast<int>(value);
 }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "game/magic/cltStatusFlags.h"
+
 class cltGameDate;
 class cltSkillManager;
 
@@ -23,6 +25,11 @@ struct ItemDataServices {
   // Effect number of a code name (without regard to case); -1 for "NULL"
   // or an unknown name.
   std::function<int(const char16_t*)> findEffectKind;
+  // The status set of status names joined by "+" (unknown names add
+  // nothing).
+  std::function<cltStatusFlags(const char16_t*)> parseStatusNames;
+  // The map number of a map code name; 0 when unknown.
+  std::function<int(const char*)> findMapByCode;
   // The display text of a job type 1..4; null for other values.
   std::function<const char16_t*(int)> getJobTypeText;
 };

@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr std::int32_t kMaxUnique = 29999;
+
 std::int32_t ReadInt32(const std::uint8_t* p) {
   return static_cast<std::int32_t>(
       static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
@@ -23,7 +25,11 @@ void ReadRecord(const std::uint8_t* p, cltItemGroup& group) {
     out.minLevel = ReadInt32(band);
     for (int e = 0; e < cltItemGroupBracket::kItemCount; ++e) {
       const std::uint8_t* entry = band + 4 + 16 * e;
-      out.items[e] = {ReadInt32(entry), ReadInt32(entry + 4), ReadInt32(entry + 8), ReadInt32(entry + 12)};
+      const cltDropQuad quad{ReadInt32(entry), ReadInt32(entry + 4), ReadInt32(entry + 8), ReadInt32(entry + 12)};
+      // An entry the drop lists could not use (no catalogue unique, or a
+      // count below 1) is kept as an unused one.
+      const bool usable = quad.unique >= 1 && quad.unique <= kMaxUnique && quad.maximum >= 1 && quad.minimum >= 1;
+      out.items[e] = usable ? quad : cltDropQuad{};
     }
   }
 }

@@ -5,8 +5,10 @@
 // bytes: the lowest monster level (0 or less = unused band) and 10 entries
 // of four 32-bit values (item unique, 0 or less = unused; drop rate in
 // hundredths of a per cent; highest count; lowest count). The developer
-// tools write the file; its values are kept as they stand, band by band in
-// file order. A name is kept up to the group's name room (49 units).
+// tools write the file; its values are kept band by band in file order,
+// except that an entry whose unique lies outside 1..29999 or whose counts
+// are below 1 is kept as an unused (all zero) entry. A name is always
+// terminated: it is kept up to the group's name room (49 units).
 #include <cstddef>
 #include <cstdint>
 #include <string>

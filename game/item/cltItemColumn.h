@@ -34,6 +34,12 @@ struct cltItemColumn {
     kMagicGain,
     kEquipValue,  // equipValue1..15, the number in `bits`
     kSetInt,      // handed to `setInt`
+    kQuestValue,  // questValue1..7, the number in `bits`
+    kPeriodHoursAdded,  // hours added to the period of the days column before it
+    kCraftSkill,        // the craft block's skill as a number
+    kLinkBit,           // a link entry of the table's type: its bit (below 0: none) ...
+    kLinkValue,         // ... and its value; the entry's index becomes `linkSlot`
+    kClassSwitch,       // non-zero sets `bits` of the flag word and turns the class names off
     // Text cells (`textSize` bytes).
     kUnusedText,
     kTrueRequirement,   // "TRUE" sets `bits` of the requirement flags
@@ -52,6 +58,12 @@ struct cltItemColumn {
     kSkillMagicKind,    // skill code name -> its magic kind, into a 32-bit field
     kAttackTypeName,    // attack type name -> the record's attack type (kept when unknown)
     kSetText,           // handed to `setText`
+    kCraftSkillName,    // craft-skill code name -> the craft block's skill
+    kClassName,         // a class code name ("NULL" or empty: none; unknown: every class)
+    kReportedSkill,     // skill code name -> its number into a field; "NULL" gives 0 silently,
+                        // any other unknown text 0 and a message
+    kStatusNames,       // status names joined by "+" -> the status set
+    kMapName,           // 8-bit text: the map of that code name -> `mapIndex`
   };
 
   Kind kind = kUnused;
@@ -116,6 +128,13 @@ constexpr cltItemColumn EquipValue(int number) {
 }
 constexpr cltItemColumn SetInt(void (*set)(cltItemInfo&, std::int32_t)) {
   return {.kind = cltItemColumn::kSetInt, .setInt = set};
+}
+constexpr cltItemColumn QuestValue(int number) {
+  return {.kind = cltItemColumn::kQuestValue, .bits = static_cast<std::uint32_t>(number)};
+}
+constexpr cltItemColumn ClassSwitch(std::uint32_t bits) { return {.kind = cltItemColumn::kClassSwitch, .bits = bits}; }
+constexpr cltItemColumn ReportedSkill(std::int32_t cltItemInfo::*field, int bytes) {
+  return {.kind = cltItemColumn::kReportedSkill, .textSize = bytes, .field = field};
 }
 constexpr cltItemColumn SetText(void (*set)(cltItemInfo&, const char16_t*), int bytes) {
   return {.kind = cltItemColumn::kSetText, .textSize = bytes, .setText = set};

@@ -1046,10 +1046,10 @@ const TypeRow kItemTypes[cltItemManager::kItemTypeCount] = {
     {65, u"EARRING", 0x00129101, 1, 6376},    {66, u"BRACELET", 0x00129101, 1, 6377},
 };
 
-// The loader list in reading order. Each per-type table brings its column
-// layout and the group item file its own loader; an entry with neither is
-// passed over. The pack table's second file, the house tables and the
-// per-language nation table keep their places here.
+// The loader list in reading order, 87 steps. Each per-type table brings
+// its column layout; the tables read by a loader of their own (the pack
+// table with its cash file, wood and cloth, the group item file, the
+// nation table) name it, and the 24 house tables their constants.
 const cltItemTableEntry kItemTables[] = {
     {u"Item\\Data\\ItemTypeSword.ndt", 1, &kSwordTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeSpear.ndt", 2, &kSpearTableLayout, nullptr},
@@ -1059,63 +1059,85 @@ const cltItemTableEntry kItemTables[] = {
     {u"Item\\Data\\ItemTypeGun.ndt", 5, &kGunTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeArmor.ndt", 10, &kArmorTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeHelmet.ndt", 9, &kHelmetTableLayout, nullptr},
-    {u"Item\\Data\\ItemTypeNeck.ndt", 23, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeNeck.ndt", 23, &kNeckTableLayout, nullptr},
     {u"Item\\Data\\ItemTypePants.ndt", 12, &kPantsTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeBoots.ndt", 13, &kBootsTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeGlove.ndt", 11, &kGloveTableLayout, nullptr},
-    {u"Item\\Data\\ItemTypeHeal.ndt", 28, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeHeal.ndt", 28, &kHealTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeFood.ndt", 27, &kFoodTableLayout, nullptr},
-    {u"Item\\Data\\ItemTypeCap.ndt", 20, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeDecoration.ndt", 21, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeDress.ndt", 22, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeMineral.ndt", 29, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeTree.ndt", 30, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeCloth.ndt", 31, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeCap.ndt", 20, &kCapTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeDecoration.ndt", 21, &kDecorationTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeDress.ndt", 22, &kDressTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeMineral.ndt", 29, &kMineralTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeTree.ndt", 30, &kTreeTableLayout, &cltItemManager::LoadTreeInfo},
+    {u"Item\\Data\\ItemTypeCloth.ndt", 31, &kClothTableLayout, &cltItemManager::LoadTreeInfo},
     {u"Item\\Data\\ItemTypeRing.ndt", 24, &kRingTableLayout, nullptr},
-    {u"Item\\Data\\ItemTypeTitle.ndt", 53, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeEtc.ndt", 54, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeKey.ndt", 44, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeJem.ndt", 37, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeCrystal.ndt", 36, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeStamp.ndt", 41, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeTitle.ndt", 53, &kTitleTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeEtc.ndt", 54, &kEtcTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeKey.ndt", 44, &kKeyTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeJem.ndt", 37, &kJemTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeCrystal.ndt", 36, &kCrystalTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeStamp.ndt", 41, &kStampTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeMech.ndt", 8, &kMechTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeCannon.ndt", 7, &kCannonTableLayout, nullptr},
-    {u"Item\\Data\\ItemTypeBook.ndt", 32, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeScroll.ndt", 33, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeActiveScroll.ndt", 34, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeTreasureMap.ndt", 35, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeArrow.ndt", 16, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeBullet.ndt", 17, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeBall.ndt", 18, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeSummon.ndt", 19, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypePack.ndt", 42, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypePackCash.ndt", 42, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeBook.ndt", 32, &kBookTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeScroll.ndt", 33, &kScrollTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeActiveScroll.ndt", 34, &kActiveScrollTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeTreasureMap.ndt", 35, &kTreasureMapTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeArrow.ndt", 16, &kArrowTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeBullet.ndt", 17, &kBulletTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeBall.ndt", 18, &kBallTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeSummon.ndt", 19, &kSummonTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypePack.ndt", 42, &kPackTableLayout, &cltItemManager::LoadPackInfo},
     {u"Item\\Data\\ItemTypeShield.ndt", 14, &kShieldTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeOrb.ndt", 15, &kOrbTableLayout, nullptr},
-    {u"Item\\Data\\ItemTypeStone.ndt", 38, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeGuardStone.ndt", 39, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeKit.ndt", 43, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeQuest.ndt", 55, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeElement.ndt", 40, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeEmotion.ndt", 45, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeBuilding.ndt", 46, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeSoul.ndt", 47, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeCharm.ndt", 48, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeRide.ndt", 49, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeMetal.ndt", 50, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeFish.ndt", 51, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeTool.ndt", 52, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeArt.ndt", 56, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeSpecial.ndt", 57, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeExtra.ndt", 58, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeEnergy.ndt", 59, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeGuitar.ndt", 25, nullptr, nullptr},
-    {u"Item\\Data\\ItemTypeSaw.ndt", 26, nullptr, nullptr},
+    {u"Item\\Data\\ItemTypeStone.ndt", 38, &kStoneTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeGuardStone.ndt", 39, &kGuardStoneTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeKit.ndt", 43, &kKitTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeQuest.ndt", 55, &kQuestTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeElement.ndt", 40, &kElementTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeEmotion.ndt", 45, &kEmotionTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeBuilding.ndt", 46, &kBuildingTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeSoul.ndt", 47, &kSoulTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeCharm.ndt", 48, &kCharmTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeRide.ndt", 49, &kRideTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeMetal.ndt", 50, &kMetalTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeFish.ndt", 51, &kFishTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeTool.ndt", 52, &kToolTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeArt.ndt", 56, &kArtTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeSpecial.ndt", 57, &kSpecialTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeExtra.ndt", 58, &kExtraTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeEnergy.ndt", 59, &kEnergyTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeGuitar.ndt", 25, &kGuitarTableLayout, nullptr},
+    {u"Item\\Data\\ItemTypeSaw.ndt", 26, &kSawTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeEarRing.ndt", 65, &kEarRingTableLayout, nullptr},
     {u"Item\\Data\\ItemTypeBracelet.ndt", 66, &kBraceletTableLayout, nullptr},
     {u"Item/GroupItemInfo.dat", 0, nullptr, &cltItemManager::LoadGroupItemInfo},
-    {u"Item\\Data\\HouseItem", 60, nullptr, nullptr},  // the 24 house tables, types 60..64
-    {u"LANG/%s/Item/ItemNationInfo_%s.ndt", 0, nullptr, nullptr},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Bed.ndt", 60, nullptr, nullptr, 100, 1, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Chair.ndt", 60, nullptr, nullptr, 100, 2, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Storage.ndt", 60, nullptr, nullptr, 100, 3, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Lathe.ndt", 60, nullptr, nullptr, 100, 4, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Desk.ndt", 60, nullptr, nullptr, 100, 5, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Bookcase.ndt", 60, nullptr, nullptr, 100, 6, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Sofa.ndt", 60, nullptr, nullptr, 100, 7, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Table.ndt", 60, nullptr, nullptr, 100, 8, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_SupperTable.ndt", 60, nullptr, nullptr, 100, 9, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Coathanger.ndt", 61, nullptr, nullptr, 101, 10, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Book.ndt", 61, nullptr, nullptr, 101, 11, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Curtain.ndt", 61, nullptr, nullptr, 101, 12, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Doll.ndt", 61, nullptr, nullptr, 101, 13, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Flowerpot.ndt", 61, nullptr, nullptr, 101, 14, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Frame.ndt", 61, nullptr, nullptr, 101, 15, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Lamp.ndt", 61, nullptr, nullptr, 101, 16, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Stand.ndt", 61, nullptr, nullptr, 101, 17, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Vase.ndt", 61, nullptr, nullptr, 101, 18, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Rug.ndt", 61, nullptr, nullptr, 101, 19, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Art.ndt", 61, nullptr, nullptr, 101, 20, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Wallpaper.ndt", 62, nullptr, nullptr, 102, 21, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Tile.ndt", 62, nullptr, nullptr, 102, 22, false},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Etc.ndt", 63, nullptr, nullptr, 103, 23, true},
+    {u"Item\\Data\\HouseItem\\ItemTypeHouse_Tool.ndt", 64, nullptr, nullptr, 104, 24, false},
+    {cltItemManager::kNationFile, 0, nullptr, &cltItemManager::ReadItemNationInfo},
 };
 
 }  // namespace
@@ -1132,10 +1154,12 @@ void cltItemManager::RegisterItemTypes() {
 void cltItemManager::LoadItemTables(std::uint8_t) {
   for (const cltItemTableEntry& entry : kItemTables) {
     const std::string path = DataPath(entry.file, services_.language.c_str());
-    if (entry.layout != nullptr) {
-      cltItemTableLoader::Load(*this, path, entry.type, *entry.layout);
+    if (entry.subKind > 0) {
+      LoadHouseItemInfo(path, entry.craftSkill, entry.type, entry.subKind, entry.setsFlag1);
     } else if (entry.loader != nullptr) {
       (this->*entry.loader)(path, entry.type);
+    } else if (entry.layout != nullptr) {
+      cltItemTableLoader::Load(*this, path, entry.type, *entry.layout);
     }
   }
 }

@@ -32,11 +32,16 @@ struct cltItemTableLayout;
 // item type it fills and what reads it: the column layout of a per-type
 // table for the common loading procedure, or a loader of its own for a
 // file of another shape. An entry with neither is passed over.
+// A house table also brings its craft skill, its sub-kind (1..24) and
+// whether its rows get flag 0x1; the loader of the entry then takes them.
 struct cltItemTableEntry {
   const char16_t* file;
   int type;
   const cltItemTableLayout* layout;
   void (cltItemManager::*loader)(const std::string& path, int type);
+  int craftSkill = 0;
+  int subKind = 0;
+  bool setsFlag1 = false;
 };
 class cltItemGroup;
 struct cltItemPriceEntry;
@@ -265,6 +270,55 @@ class cltItemManager {
   void LoadEarRingInfo(const std::string& path, int type);
   void LoadBraceletInfo(const std::string& path, int type);
   void LoadFoodInfo(const std::string& path, int type);
+  void LoadNeckInfo(const std::string& path, int type);
+  void LoadHealInfo(const std::string& path, int type);
+  void LoadCapInfo(const std::string& path, int type);
+  void LoadDecorationInfo(const std::string& path, int type);
+  void LoadDressInfo(const std::string& path, int type);
+  void LoadMineralInfo(const std::string& path, int type);
+  void LoadTreeInfo(const std::string& path, int type);
+  void LoadTitleInfo(const std::string& path, int type);
+  void LoadEtcInfo(const std::string& path, int type);
+  void LoadKeyInfo(const std::string& path, int type);
+  void LoadJemInfo(const std::string& path, int type);
+  void LoadCrystalInfo(const std::string& path, int type);
+  void LoadStampInfo(const std::string& path, int type);
+  void LoadBookInfo(const std::string& path, int type);
+  void LoadScrollInfo(const std::string& path, int type);
+  void LoadActiveScrollInfo(const std::string& path, int type);
+  void LoadTreasureMapInfo(const std::string& path, int type);
+  void LoadArrowInfo(const std::string& path, int type);
+  void LoadBulletInfo(const std::string& path, int type);
+  void LoadBallInfo(const std::string& path, int type);
+  void LoadSummonInfo(const std::string& path, int type);
+  void LoadPackInfo(const std::string& path, int type);
+  void LoadStoneInfo(const std::string& path, int type);
+  void LoadGuardStoneInfo(const std::string& path, int type);
+  void LoadKitInfo(const std::string& path, int type);
+  void LoadQuestInfo(const std::string& path, int type);
+  void LoadElementInfo(const std::string& path, int type);
+  void LoadEmotionInfo(const std::string& path, int type);
+  void LoadBuildingInfo(const std::string& path, int type);
+  void LoadSoulInfo(const std::string& path, int type);
+  void LoadCharmInfo(const std::string& path, int type);
+  void LoadRideInfo(const std::string& path, int type);
+  void LoadMetalInfo(const std::string& path, int type);
+  void LoadFishInfo(const std::string& path, int type);
+  void LoadToolInfo(const std::string& path, int type);
+  void LoadArtInfo(const std::string& path, int type);
+  void LoadSpecialInfo(const std::string& path, int type);
+  void LoadExtraInfo(const std::string& path, int type);
+  void LoadEnergyInfo(const std::string& path, int type);
+  void LoadGuitarInfo(const std::string& path, int type);
+  void LoadSawInfo(const std::string& path, int type);
+  // One house table: its rows name their kind by unique and variant
+  // (0..19; a row outside is logged and skipped) and get the sub-kind.
+  void LoadHouseItemInfo(const std::string& path, int craftSkill, int type, int subKind, bool setsFlag1);
+  // The item nation table of the client's language: switches flag bits and
+  // the craft work of kinds already registered.
+  static constexpr const char16_t* kNationFile = u"LANG/%s/Item/ItemNationInfo_%s.ndt";
+  void LoadItemNationInfo();
+  void ReadItemNationInfo(const std::string& path, int type);
   // Reads the drop groups; a file that cannot be opened shows a message
   // and leaves every group unnamed.
   void LoadGroupItemInfo(const std::string& path, int type);

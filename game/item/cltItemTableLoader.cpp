@@ -9,6 +9,10 @@
 
 namespace {
 
+bool IsNullName(const char16_t* text) {
+  return text[0] == u'N' && text[1] == u'U' && text[2] == u'L' && text[3] == u'L' && text[4] == 0;
+}
+
 constexpr int kMax16 = 32767;  // durability and the craft level are 16-bit fields
 constexpr std::uint32_t kHeroRequirement = 0x2;
 
@@ -59,6 +63,9 @@ bool cltItemTableLoader::IsRecordKind(cltItemColumn::Kind kind) {
     case cltItemColumn::kHero:
     case cltItemColumn::kJobTypeName:
     case cltItemColumn::kRequirementSkill:
+    case cltItemColumn::kPeriodHoursAdded:
+    case cltItemColumn::kCraftSkill:
+    case cltItemColumn::kCraftSkillName:
       return true;
     default:
       return false;
@@ -98,7 +105,7 @@ int cltItemTableLoader::Run() {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     const cltItemColumn& column = layout_.columns[i];
     Cell& cell = cells_[i];
-    if (column.kind == cltItemColumn::kMapCode) {
+    if (column.kind == cltItemColumn::kMapCode || column.kind == cltItemColumn::kMapName) {
       cell.narrow.assign(static_cast<std::size_t>(column.textSize > 1 ? column.textSize : 2), 0);
       cell.text.assign(1, 0);
       columns.push_back(
@@ -111,7 +118,9 @@ int cltItemTableLoader::Run() {
       columns.push_back({NDataColumn::kInt32, &cell.number, 4});
     }
   }
-  reader_.Bind(columns, layout_.armourGap);
+  reader_.Bind(columns, cltItemTableReader::Shape{.armourGap = layout_.armourGap,
+                                                 .noModelCode = layout_.noModelCode,
+                                                 .leadColumns = static_cast<std::size_t>(layout_.leadColumns)});
   checkSteps_.clear();
   for (const std::size_t i : checkedColumns_) checkSteps_.push_back(StepOf(i));
   classSteps_.clear();
@@ -126,8 +135,9 @@ int cltItemTableLoader::Run() {
   blankRecord_.type = type_;
   blankRecord_.categoryCode = layout_.categoryCode;
   blankRecord_.craft.craftSkill = static_cast<std::int16_t>(layout_.craftSkill);
-  blankRecord_.requirement =
-      cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, 0, layout_.constantRequirementFlags, 0, 0);
+  blankRecord_.craftUnit = layout_.craftUnit;
+  blankRecord_.requirement = cltItemRequirement::Make(0, 0, 0, 0, 1, 1, 0, layout_.heroStats ? 1 : 0,
+                                                      layout_.constantRequirementFlags, 0, 0);
 
   int added = 0;
   cltItemTableReader::RowRecord record;
@@ -135,6 +145,9 @@ int cltItemTableLoader::Run() {
   while (reader_.NextRow()) {
     if (!RowInRange()) continue;
     std::memcpy(&record, &blankRecord_, sizeof(record));
+    if (layout_.specialUnique != 0 && reader_.Row().unique == layout_.specialUnique) {
+      record.categoryCode = layout_.specialCategory;
+    }
     bool hero = false;
     for (const Step& step : recordSteps_) {
       const cltItemColumn& column = *step.column;
@@ -163,6 +176,15 @@ int cltItemTableLoader::Run() {
           break;
         case cltItemColumn::kPeriodHours:
           record.periodHours = number;
+          break;
+        case cltItemColumn::kPeriodHoursAdded:
+          record.periodHours = cltItemTableReader::AddHours(record.periodHours, number);
+          break;
+        case cltItemColumn::kCraftSkill:
+          record.craft.craftSkill = static_cast<std::int16_t>(number);
+          break;
+        case cltItemColumn::kCraftSkillName:
+          record.craft.craftSkill = static_cast<std::int16_t>(CraftSkillFromName(step.text));
           break;
         case cltItemColumn::kMaterials:
           record.materials = step.text;
@@ -219,6 +241,9 @@ int cltItemTableLoader::Run() {
 void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
   const char16_t* magicSkill = nullptr;
   std::int32_t magic[3] = {};
+  bool hasLink = false;
+  std::int32_t link[2] = {};
+  bool classNames = true;
   for (const Step& step : applySteps_) {
     const cltItemColumn& column = *step.column;
     const std::int32_t number = *step.number;
@@ -291,9 +316,38 @@ void cltItemTableLoader::ApplyColumns(cltItemInfo& info) {
       case cltItemColumn::kSetText:
         column.setText(info, text);
         break;
+      case cltItemColumn::kQuestValue:
+        if (column.bits >= 1 && column.bits <= 7) info.questValue[column.bits - 1] = number;
+        break;
+      case cltItemColumn::kLinkBit:
+        hasLink = true;
+        link[0] = number;
+        break;
+      case cltItemColumn::kLinkValue:
+        link[1] = number;
+        break;
+      case cltItemColumn::kClassSwitch:
+        if (number != 0) {
+          info.SetFlag(column.bits);
+          classNames = false;
+        }
+        break;
+      case cltItemColumn::kClassName:
+        if (classNames && text[0] != 0 && !IsNullName(text)) info.AddUsableMask(FindClassMask(text));
+        break;
+      case cltItemColumn::kReportedSkill:
+        info.*column.field = reader_.ReportedSkillUnique(text);
+        break;
+      case cltItemColumn::kStatusNames:
+        info.statusFlags = reader_.StatusNames(text);
+        break;
+      case cltItemColumn::kMapName:
+        info.mapIndex = reader_.MapIndexByCode(step.narrow);
+        break;
       default:
         break;
     }
   }
   if (magicSkill != nullptr) reader_.SetGrantedMagic(info, magicSkill, magic[0], magic[1], magic[2]);
+  if (hasLink) info.linkSlot = manager_.AddLink(type_, info.defaultItem.unique, link[0], link[1]);
 }

@@ -6,6 +6,7 @@
 #include "game/item/cltItemManager.h"
 #include "game/skill/cltSkillManager.h"
 #include "platform/Text.h"
+#include "support/ShowMessage.h"
 #include "support/TextTables.h"
 #include "support/cltLogWriter.h"
 
@@ -22,18 +23,28 @@ bool cltItemTableReader::OpenMemory(const void* data, std::size_t size) {
 }
 
 void cltItemTableReader::Bind(const std::vector<NDataColumn>& ownColumns, bool armourGap) {
+  Bind(ownColumns, Shape{.armourGap = armourGap});
+}
+
+void cltItemTableReader::Bind(const std::vector<NDataColumn>& ownColumns, const Shape& shape) {
   columns_.clear();
+  row_.modelCode[0] = 0;
   columns_.push_back({NDataColumn::kInt32, &row_.unique, 4});
   columns_.push_back({NDataColumn::kWString, nullptr, 0});
   columns_.push_back({NDataColumn::kInt32, &row_.nameKey, 4});
-  columns_.push_back({NDataColumn::kWString, row_.modelCode, sizeof(row_.modelCode)});
-  if (armourGap) columns_.push_back({NDataColumn::kWString, armourGap_, sizeof(armourGap_)});
+  if (!shape.noModelCode) columns_.push_back({NDataColumn::kWString, row_.modelCode, sizeof(row_.modelCode)});
+  if (shape.armourGap) columns_.push_back({NDataColumn::kWString, armourGap_, sizeof(armourGap_)});
   columns_.push_back({NDataColumn::kInt32, &row_.iconSet, 4});
   columns_.push_back({NDataColumn::kInt32, &row_.iconIndex, 4});
+  std::size_t own = 0;
+  for (; own < ownColumns.size() && own < shape.leadColumns; ++own) {
+    if (ownColumns[own].type == NDataColumn::kEnd) break;
+    columns_.push_back(ownColumns[own]);
+  }
   columns_.push_back({NDataColumn::kWString, row_.grade, sizeof(row_.grade)});
-  for (const NDataColumn& column : ownColumns) {
-    if (column.type == NDataColumn::kEnd) break;
-    columns_.push_back(column);
+  for (; own < ownColumns.size(); ++own) {
+    if (ownColumns[own].type == NDataColumn::kEnd) break;
+    columns_.push_back(ownColumns[own]);
   }
   columns_.push_back({NDataColumn::kEnd, nullptr, 0});
   table_.BindColumns(columns_.data());
@@ -99,6 +110,30 @@ int cltItemTableReader::DaysToHours(int days) {
   if (hours > INT32_MAX) return INT32_MAX;
   if (hours < INT32_MIN) return INT32_MIN;
   return static_cast<int>(hours);
+}
+
+int cltItemTableReader::AddHours(int hours, int more) {
+  const std::int64_t sum = static_cast<std::int64_t>(hours) + more;
+  if (sum > INT32_MAX) return INT32_MAX;
+  if (sum < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(sum);
+}
+
+int cltItemTableReader::ReportedSkillUnique(const char16_t* code) const {
+  if (code == nullptr || (code[0] == u'N' && code[1] == u'U' && code[2] == u'L' && code[3] == u'L' && code[4] == 0)) return 0;
+  const int unique = SkillUnique(code);
+  if (unique == 0) ShowMessage(u"Fd3df", u"FDf3:%s", code);
+  return unique;
+}
+
+cltStatusFlags cltItemTableReader::StatusNames(const char16_t* text) const {
+  const auto& find = manager_.GetServices().parseStatusNames;
+  return find && text != nullptr ? find(text) : cltStatusFlags{};
+}
+
+int cltItemTableReader::MapIndexByCode(const char* code) const {
+  const auto& find = manager_.GetServices().findMapByCode;
+  return find && code != nullptr ? find(code) : 0;
 }
 
 int cltItemTableReader::EffectIndex(const char16_t* name) const {

@@ -53,6 +53,14 @@ class cltItemTableReader {
   // the model code of the armour tables when armourGap is set), then the
   // table's own, and moves to the first data row.
   void Bind(const std::vector<NDataColumn>& ownColumns, bool armourGap = false);
+  // Where a table's common columns differ: no model code, and own columns
+  // (the first `leadColumns`) between the icon index and the grade.
+  struct Shape {
+    bool armourGap = false;
+    bool noModelCode = false;
+    std::size_t leadColumns = 0;
+  };
+  void Bind(const std::vector<NDataColumn>& ownColumns, const Shape& shape);
   // Step 4: clears the text buffers and reads the next row; false at the
   // end of the data.
   bool NextRow();
@@ -75,6 +83,16 @@ class cltItemTableReader {
   }
   static std::uint8_t Truth(int cell) { return cell > 0 ? 1 : 0; }
   static int DaysToHours(int days);
+  // Hours added to a period, kept within 32 bits.
+  static int AddHours(int hours, int more);
+  // A skill code name that must be known: "NULL" gives 0; any other name
+  // that no skill has gives 0 after the message "FDf3:%s" titled "Fd3df".
+  int ReportedSkillUnique(const char16_t* code) const;
+  // The status set of status names joined by "+"; empty without the
+  // client's status table.
+  cltStatusFlags StatusNames(const char16_t* text) const;
+  // The map of a map code name; 0 when unknown.
+  int MapIndexByCode(const char* code) const;
   int EffectIndex(const char16_t* name) const;
   int SkillUnique(const char16_t* code) const;
   int SkillMagicKind(const char16_t* code) const;
