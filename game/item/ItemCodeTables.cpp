@@ -266,7 +266,8 @@ int CraftSkillFromName(const char16_t* name) {
 }
 
 int HealEffectFromName(const char16_t* name) {
-  static constexpr const char16_t* kNames[] = {u"HEALEFT_NOFIRSTATTACK", u"HEALEFT_UNFREEZE", u"HEALEFT_PREMIUM"};
+  static constexpr const char16_t* kNames[] = {u"HEALEFT_NOFIRSTATTACK", u"HEALEFT_UNFREEZE",
+                                               u"HEALEFT_PREMIUM"};
   return Position(kNames, name, 64);
 }
 
@@ -289,13 +290,15 @@ int EventAreaGroupFromName(const char16_t* name) {
 }
 
 int KeyGroupKindFromName(const char16_t* name) {
-  static constexpr const char16_t* kNames[] = {u"SOLO", u"PARTY", u"GUILD", u"NATION", u"PERSON", u"RAIDGROUP"};
+  static constexpr const char16_t* kNames[] = {u"SOLO",   u"PARTY",  u"GUILD",
+                                               u"NATION", u"PERSON", u"RAIDGROUP"};
   return Position(kNames, name, 128);
 }
 
 int KeyDungeonFromName(const char16_t* name) {
-  static constexpr const char16_t* kNames[] = {u"JINTOMB", u"MARKSBURG", u"BABEL",  u"CARIBBEAN", u"ALCATRAZ",
-                                               u"ANGKOR",  u"HUANG",     u"FORGOTTEN", u"TEST"};
+  static constexpr const char16_t* kNames[] = {u"JINTOMB",   u"MARKSBURG", u"BABEL",
+                                               u"CARIBBEAN", u"ALCATRAZ",  u"ANGKOR",
+                                               u"HUANG",     u"FORGOTTEN", u"TEST"};
   return Position(kNames, name, 128);
 }
 

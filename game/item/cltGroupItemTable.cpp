@@ -25,10 +25,12 @@ void ReadRecord(const std::uint8_t* p, cltItemGroup& group) {
     out.minLevel = ReadInt32(band);
     for (int e = 0; e < cltItemGroupBracket::kItemCount; ++e) {
       const std::uint8_t* entry = band + 4 + 16 * e;
-      const cltDropQuad quad{ReadInt32(entry), ReadInt32(entry + 4), ReadInt32(entry + 8), ReadInt32(entry + 12)};
+      const cltDropQuad quad{ReadInt32(entry), ReadInt32(entry + 4), ReadInt32(entry + 8),
+                             ReadInt32(entry + 12)};
       // An entry the drop lists could not use (no catalogue unique, or a
       // count below 1) is kept as an unused one.
-      const bool usable = quad.unique >= 1 && quad.unique <= kMaxUnique && quad.maximum >= 1 && quad.minimum >= 1;
+      const bool usable =
+          quad.unique >= 1 && quad.unique <= kMaxUnique && quad.maximum >= 1 && quad.minimum >= 1;
       out.items[e] = usable ? quad : cltDropQuad{};
     }
   }

@@ -32,9 +32,9 @@ struct cltItemColumn {
     kMagicLevelKey,  // the granted-magic columns after the magic skill name
     kMagicBaseLevel,
     kMagicGain,
-    kEquipValue,  // equipValue1..15, the number in `bits`
-    kSetInt,      // handed to `setInt`
-    kQuestValue,  // questValue1..7, the number in `bits`
+    kEquipValue,        // equipValue1..15, the number in `bits`
+    kSetInt,            // handed to `setInt`
+    kQuestValue,        // questValue1..7, the number in `bits`
     kPeriodHoursAdded,  // hours added to the period of the days column before it
     kCraftSkill,        // the craft block's skill as a number
     kLinkBit,           // a link entry of the table's type: its bit (below 0: none) ...
@@ -132,7 +132,9 @@ constexpr cltItemColumn SetInt(void (*set)(cltItemInfo&, std::int32_t)) {
 constexpr cltItemColumn QuestValue(int number) {
   return {.kind = cltItemColumn::kQuestValue, .bits = static_cast<std::uint32_t>(number)};
 }
-constexpr cltItemColumn ClassSwitch(std::uint32_t bits) { return {.kind = cltItemColumn::kClassSwitch, .bits = bits}; }
+constexpr cltItemColumn ClassSwitch(std::uint32_t bits) {
+  return {.kind = cltItemColumn::kClassSwitch, .bits = bits};
+}
 constexpr cltItemColumn ReportedSkill(std::int32_t cltItemInfo::*field, int bytes) {
   return {.kind = cltItemColumn::kReportedSkill, .textSize = bytes, .field = field};
 }

@@ -18,6 +18,7 @@
 #include "game/item/cltItemTypeInfo.h"
 #include "support/RecordBlock.h"
 
+class NDataTable;
 class cltColorGradeTable;
 class cltGroupItemTable;
 class cltItemManager;
@@ -319,6 +320,10 @@ class cltItemManager {
   static constexpr const char16_t* kNationFile = u"LANG/%s/Item/ItemNationInfo_%s.ndt";
   void LoadItemNationInfo();
   void ReadItemNationInfo(const std::string& path, int type);
+  // The same two on an opened table (`source` names it in the error log).
+  void ReadHouseItemTable(NDataTable& table, const std::u16string& source, int craftSkill, int type,
+                          int subKind, bool setsFlag1);
+  void ApplyItemNationTable(NDataTable& table);
   // Reads the drop groups; a file that cannot be opened shows a message
   // and leaves every group unnamed.
   void LoadGroupItemInfo(const std::string& path, int type);

@@ -31,18 +31,25 @@ void cltItemManager::LoadHouseItemInfo(const std::string& path, int craftSkill, 
                                        bool setsFlag1) {
   NDataTable table;
   if (!table.Open(std::string_view(path))) return;
-  std::int32_t unique = 0, variant = 0, houseValue2 = 0, nameKey = 0, tradeGroup = 0, iconSet = 0, iconIndex = 0;
+  ReadHouseItemTable(table, platform::Utf8ToUtf16(path), craftSkill, type, subKind, setsFlag1);
+}
+
+void cltItemManager::ReadHouseItemTable(NDataTable& table, const std::u16string& source, int craftSkill,
+                                        int type, int subKind, bool setsFlag1) {
+  std::int32_t unique = 0, variant = 0, houseValue2 = 0, nameKey = 0, tradeGroup = 0, iconSet = 0,
+               iconIndex = 0;
   std::int32_t flagColumns[4] = {};
-  std::int32_t craftWork = 0, houseValue1 = 0, craftLevel = 0, craftValue2 = 0, periodDays = 0, durability = 0;
+  std::int32_t craftWork = 0, houseValue1 = 0, craftLevel = 0, craftValue2 = 0, periodDays = 0,
+               durability = 0;
   std::int32_t helpKey = 0, laterValues[11] = {}, truths[4] = {}, houseValue14 = 0;
   char16_t note[60] = {}, model[32] = {}, materials[128] = {};
   char mapCode[32] = {};
   std::vector<NDataColumn> columns = {
-      {NDataColumn::kInt32, &unique, 4},       {NDataColumn::kWString, note, sizeof(note)},
-      {NDataColumn::kInt32, &variant, 4},      {NDataColumn::kInt32, &houseValue2, 4},
-      {NDataColumn::kInt32, &nameKey, 4},      {NDataColumn::kWString, model, sizeof(model)},
-      {NDataColumn::kInt32, &tradeGroup, 4},   {NDataColumn::kInt32, &iconSet, 4},
-      {NDataColumn::kInt32, &iconIndex, 4},    {NDataColumn::kString, mapCode, sizeof(mapCode)}};
+      {NDataColumn::kInt32, &unique, 4},     {NDataColumn::kWString, note, sizeof(note)},
+      {NDataColumn::kInt32, &variant, 4},    {NDataColumn::kInt32, &houseValue2, 4},
+      {NDataColumn::kInt32, &nameKey, 4},    {NDataColumn::kWString, model, sizeof(model)},
+      {NDataColumn::kInt32, &tradeGroup, 4}, {NDataColumn::kInt32, &iconSet, 4},
+      {NDataColumn::kInt32, &iconIndex, 4},  {NDataColumn::kString, mapCode, sizeof(mapCode)}};
   for (std::int32_t& cell : flagColumns) columns.push_back({NDataColumn::kInt32, &cell, 4});
   for (std::int32_t* cell : {&craftWork, &houseValue1, &craftLevel, &craftValue2, &periodDays, &durability})
     columns.push_back({NDataColumn::kInt32, cell, 4});
@@ -55,10 +62,10 @@ void cltItemManager::LoadHouseItemInfo(const std::string& path, int craftSkill, 
   table.BindColumns(columns.data());
   table.SkipToData(1);
 
-  const std::u16string source = platform::Utf8ToUtf16(path);
   const auto refuse = [&](const char16_t* what, int value, int low, int high) {
-    ProgramLogWriter().Print(services_.errorLog.c_str(), u"%s: item %d: %s %d is outside %d..%d; the row is skipped.",
-                             source.c_str(), unique, what, value, low, high);
+    ProgramLogWriter().Print(services_.errorLog.c_str(),
+                             u"%s: item %d: %s %d is outside %d..%d; the row is skipped.", source.c_str(),
+                             unique, what, value, low, high);
   };
   while (!table.IsEnd() && table.ReadRow()) {
     // A row that cannot be indexed or kept in its fields is not registered.
@@ -90,9 +97,9 @@ void cltItemManager::LoadHouseItemInfo(const std::string& path, int craftSkill, 
     const std::int64_t hours = static_cast<std::int64_t>(periodDays) * 24;
     const int periodHours =
         hours > INT32_MAX ? INT32_MAX : (hours < INT32_MIN ? INT32_MIN : static_cast<int>(hours));
-    const int index = AddItemInfo(iconSet, iconIndex, GetItemText(nameKey), type, craft, requirement, model,
-                                  materials, kHouseCraftUnit, kHouseCategory, defaultItem, 0, periodHours, 1,
-                                  subKind);
+    const int index =
+        AddItemInfo(iconSet, iconIndex, GetItemText(nameKey), type, craft, requirement, model, materials,
+                    kHouseCraftUnit, kHouseCategory, defaultItem, 0, periodHours, 1, subKind);
     cltItemInfo* info = index >= 0 ? GetItemInfoByIndex(index) : nullptr;
     if (info == nullptr) continue;
     info->SetMapCode(mapCode);
@@ -122,14 +129,18 @@ void cltItemManager::LoadItemNationInfo() {
 
 void cltItemManager::ReadItemNationInfo(const std::string& path, int) {
   NDataTable table;
-  if (!table.Open(std::string_view(path))) return;
+  if (table.Open(std::string_view(path))) ApplyItemNationTable(table);
+}
+
+void cltItemManager::ApplyItemNationTable(NDataTable& table) {
   std::int32_t unique = 0;
   std::int32_t cells[5] = {};
   char16_t note[60] = {};
-  const NDataColumn columns[] = {{NDataColumn::kInt32, &unique, 4},   {NDataColumn::kWString, note, sizeof(note)},
-                                 {NDataColumn::kInt32, &cells[0], 4}, {NDataColumn::kInt32, &cells[1], 4},
-                                 {NDataColumn::kInt32, &cells[2], 4}, {NDataColumn::kInt32, &cells[3], 4},
-                                 {NDataColumn::kInt32, &cells[4], 4}, {NDataColumn::kEnd, nullptr, 0}};
+  const NDataColumn columns[] = {
+      {NDataColumn::kInt32, &unique, 4},   {NDataColumn::kWString, note, sizeof(note)},
+      {NDataColumn::kInt32, &cells[0], 4}, {NDataColumn::kInt32, &cells[1], 4},
+      {NDataColumn::kInt32, &cells[2], 4}, {NDataColumn::kInt32, &cells[3], 4},
+      {NDataColumn::kInt32, &cells[4], 4}, {NDataColumn::kEnd, nullptr, 0}};
   table.BindColumns(columns);
   table.SkipToData(1);
   constexpr std::uint32_t kBits[4] = {0x2, 0x4000, 0x4, 0x10};

@@ -31,85 +31,43 @@ constexpr cltItemColumn kMineralColumns[] = {Flag(kCraftable),
 
 // Wood and cloth share their columns; column 12 is the craft level of cloth
 // only.
-constexpr cltItemColumn kTreeColumns[] = {Flag(kCraftable),
-                                          FlagSetClear(0x4),
-                                          Flag(0x10),
-                                          Flag(0x8),
-                                          Unused(),
-                                          Of(K::kCraftWork),
-                                          Of(K::kCraftUnit),
-                                          Text(K::kMaterials, 256),
-                                          UnusedText(256),
-                                          Field(&I::helpTextKey)};
-constexpr cltItemColumn kClothColumns[] = {Flag(kCraftable),
-                                           FlagSetClear(0x4),
-                                           Flag(0x10),
-                                           Flag(0x8),
-                                           Of(K::kCraftLevel),
-                                           Of(K::kCraftWork),
-                                           Of(K::kCraftUnit),
-                                           Text(K::kMaterials, 256),
-                                           UnusedText(256),
-                                           Field(&I::helpTextKey)};
+constexpr cltItemColumn kTreeColumns[] = {
+    Flag(kCraftable), FlagSetClear(0x4),     Flag(0x10),        Flag(0x8),
+    Unused(),         Of(K::kCraftWork),     Of(K::kCraftUnit), Text(K::kMaterials, 256),
+    UnusedText(256),  Field(&I::helpTextKey)};
+constexpr cltItemColumn kClothColumns[] = {
+    Flag(kCraftable),   FlagSetClear(0x4),     Flag(0x10),        Flag(0x8),
+    Of(K::kCraftLevel), Of(K::kCraftWork),     Of(K::kCraftUnit), Text(K::kMaterials, 256),
+    UnusedText(256),    Field(&I::helpTextKey)};
 
-constexpr cltItemColumn kCrystalColumns[] = {Flag(kCraftable),
-                                             Text(K::kUseName, 64),
-                                             Text(K::kUseSubName, 64),
-                                             FlagSetClear(0x1),
-                                             FlagSetClear(0x4),
-                                             FlagSetClear(0x10),
-                                             Of(K::kCraftWork),
-                                             Of(K::kCraftLevel),
-                                             Of(K::kCraftUnit),
-                                             Text(K::kMaterials, 256),
-                                             Field(&I::helpTextKey)};
+constexpr cltItemColumn kCrystalColumns[] = {
+    Flag(kCraftable),  Text(K::kUseName, 64),    Text(K::kUseSubName, 64), FlagSetClear(0x1),
+    FlagSetClear(0x4), FlagSetClear(0x10),       Of(K::kCraftWork),        Of(K::kCraftLevel),
+    Of(K::kCraftUnit), Text(K::kMaterials, 256), Field(&I::helpTextKey)};
 
-constexpr cltItemColumn kJemColumns[] = {Flag(kCraftable),
-                                         Text(K::kEffectName, 256),
-                                         Field(&I::summonKind),
-                                         FlagSetClear(0x4),
-                                         FlagSetClear(0x10),
-                                         Requirement(&R::minLevel),
-                                         Of(K::kCraftWork),
-                                         Of(K::kCraftUnit),
-                                         Text(K::kMaterials, 256),
-                                         Field(&I::helpTextKey)};
+constexpr cltItemColumn kJemColumns[] = {
+    Flag(kCraftable),         Text(K::kEffectName, 256), Field(&I::summonKind), FlagSetClear(0x4),
+    FlagSetClear(0x10),       Requirement(&R::minLevel), Of(K::kCraftWork),     Of(K::kCraftUnit),
+    Text(K::kMaterials, 256), Field(&I::helpTextKey)};
 
-constexpr cltItemColumn kStoneColumns[] = {Flag(kCraftable),
-                                           Text(K::kUseName, 64),
-                                           Of(K::kCraftLevel),
-                                           Flag(0x1),
-                                           FlagSetClear(0x4),
-                                           Flag(0x400),
-                                           Of(K::kCraftWork),
-                                           Of(K::kCraftUnit),
-                                           Text(K::kMaterials, 256),
-                                           Field(&I::helpTextKey)};
+constexpr cltItemColumn kStoneColumns[] = {
+    Flag(kCraftable),         Text(K::kUseName, 64), Of(K::kCraftLevel), Flag(0x1),
+    FlagSetClear(0x4),        Flag(0x400),           Of(K::kCraftWork),  Of(K::kCraftUnit),
+    Text(K::kMaterials, 256), Field(&I::helpTextKey)};
 
-constexpr cltItemColumn kGuardStoneColumns[] = {Flag(kCraftable),
-                                                Text(K::kUseName, 64),
-                                                Of(K::kCraftLevel),
-                                                Flag(0x1),
-                                                Text(K::kMagicSkill, 120),
-                                                Of(K::kMagicLevelKey),
-                                                Of(K::kMagicBaseLevel),
-                                                Of(K::kMagicGain),
-                                                FlagSetClear(0x4),
-                                                Flag(0x400),
-                                                Requirement(&R::minLevel),
-                                                Field(&I::equipStat3),
-                                                Of(K::kCraftWork),
-                                                Of(K::kCraftUnit),
-                                                Text(K::kMaterials, 256),
-                                                Field(&I::helpTextKey)};
+constexpr cltItemColumn kGuardStoneColumns[] = {
+    Flag(kCraftable),          Text(K::kUseName, 64), Of(K::kCraftLevel),        Flag(0x1),
+    Text(K::kMagicSkill, 120), Of(K::kMagicLevelKey), Of(K::kMagicBaseLevel),    Of(K::kMagicGain),
+    FlagSetClear(0x4),         Flag(0x400),           Requirement(&R::minLevel), Field(&I::equipStat3),
+    Of(K::kCraftWork),         Of(K::kCraftUnit),     Text(K::kMaterials, 256),  Field(&I::helpTextKey)};
 
 constexpr cltItemColumn kElementColumns[] = {Flag(kCraftable), FlagSetClear(0x4), FlagSetClear(0x10),
                                              Field(&I::elementValue), Field(&I::helpTextKey)};
 
 // No model-code column: the own columns start at column 7.
-constexpr cltItemColumn kBuildingColumns[] = {Flag(kCraftable),  FlagSetClear(0x4),      Of(K::kCraftWork),
-                                              Of(K::kCraftLevel), Of(K::kCraftUnit),      Text(K::kMaterials, 256),
-                                              Field(&I::helpTextKey)};
+constexpr cltItemColumn kBuildingColumns[] = {
+    Flag(kCraftable),  FlagSetClear(0x4),        Of(K::kCraftWork),     Of(K::kCraftLevel),
+    Of(K::kCraftUnit), Text(K::kMaterials, 256), Field(&I::helpTextKey)};
 
 // Metal, fish and tools share their columns.
 constexpr cltItemColumn kMetalColumns[] = {Flag(kCraftable),
@@ -130,7 +88,8 @@ constexpr cltItemColumn kMetalColumns[] = {Flag(kCraftable),
 const cltItemTableLayout kMineralTableLayout{.categoryCode = 29, .columns = kMineralColumns};
 const cltItemTableLayout kTreeTableLayout{.categoryCode = 30, .columns = kTreeColumns};
 const cltItemTableLayout kClothTableLayout{.categoryCode = 3, .craftSkill = 32, .columns = kClothColumns};
-const cltItemTableLayout kCrystalTableLayout{.categoryCode = 23, .craftSkill = 23, .columns = kCrystalColumns};
+const cltItemTableLayout kCrystalTableLayout{
+    .categoryCode = 23, .craftSkill = 23, .columns = kCrystalColumns};
 const cltItemTableLayout kJemTableLayout{.categoryCode = 31,
                                          .specialUnique = 12524,
                                          .specialCategory = 36,
@@ -140,8 +99,11 @@ const cltItemTableLayout kStoneTableLayout{.categoryCode = 29, .craftSkill = 26,
 const cltItemTableLayout kGuardStoneTableLayout{
     .categoryCode = 29, .craftSkill = 26, .columns = kGuardStoneColumns};
 const cltItemTableLayout kElementTableLayout{.categoryCode = 31, .columns = kElementColumns};
-const cltItemTableLayout kBuildingTableLayout{
-    .categoryCode = 28, .craftSkill = 22, .noModelCode = true, .constantFlags = 0x10, .columns = kBuildingColumns};
+const cltItemTableLayout kBuildingTableLayout{.categoryCode = 28,
+                                              .craftSkill = 22,
+                                              .noModelCode = true,
+                                              .constantFlags = 0x10,
+                                              .columns = kBuildingColumns};
 const cltItemTableLayout kMetalTableLayout{.categoryCode = 14, .craftSkill = 28, .columns = kMetalColumns};
 const cltItemTableLayout kFishTableLayout{
     .categoryCode = 14, .craftSkill = 29, .constantFlags = 0x800, .columns = kMetalColumns};

@@ -25,31 +25,14 @@ void SetDuration(I& info, std::int32_t seconds) {
 }
 void SetEventAreaGroup(I& info, const char16_t* name) { info.eventAreaGroup = EventAreaGroupFromName(name); }
 
-constexpr cltItemColumn kScrollColumns[] = {Flag(kCraftable),
-                                            Text(K::kUseName, 64),
-                                            Text(K::kUseSubName, 64),
-                                            Text(K::kEffectName, 256),
-                                            Requirement(&R::minLevel),
-                                            Requirement(&R::maxLevel),
-                                            TrueRequirement(0x1),
-                                            Flag(0x1),
-                                            Truth(&I::scrollFlag1),
-                                            Truth(&I::scrollFlag2),
-                                            Truth(&I::scrollFlag4),
-                                            TrueRequirement(0x2),
-                                            FlagSetClear(0x4),
-                                            Field(&I::useValue1),
-                                            Field(&I::useValue2),
-                                            Field(&I::scrollValue),
-                                            Truth(&I::foodFlag2),
-                                            Of(K::kPeriodDays),
-                                            Of(K::kPeriodHoursAdded),
-                                            Truth(&I::hasPeriod),
-                                            Of(K::kCraftWork),
-                                            Of(K::kCraftLevel),
-                                            Of(K::kCraftUnit),
-                                            Text(K::kMaterials, 2048),
-                                            Field(&I::helpTextKey)};
+constexpr cltItemColumn kScrollColumns[] = {
+    Flag(kCraftable),          Text(K::kUseName, 64),     Text(K::kUseSubName, 64), Text(K::kEffectName, 256),
+    Requirement(&R::minLevel), Requirement(&R::maxLevel), TrueRequirement(0x1),     Flag(0x1),
+    Truth(&I::scrollFlag1),    Truth(&I::scrollFlag2),    Truth(&I::scrollFlag4),   TrueRequirement(0x2),
+    FlagSetClear(0x4),         Field(&I::useValue1),      Field(&I::useValue2),     Field(&I::scrollValue),
+    Truth(&I::foodFlag2),      Of(K::kPeriodDays),        Of(K::kPeriodHoursAdded), Truth(&I::hasPeriod),
+    Of(K::kCraftWork),         Of(K::kCraftLevel),        Of(K::kCraftUnit),        Text(K::kMaterials, 2048),
+    Field(&I::helpTextKey)};
 
 constexpr cltItemColumn kActiveScrollColumns[] = {Flag(kCraftable),
                                                   Text(K::kUseName, 64),
@@ -145,20 +128,13 @@ constexpr cltItemColumn kQuestColumns[] = {QuestValue(1),
                                            Text(K::kMaterials, 4096),
                                            Field(&I::helpTextKey)};
 
-constexpr cltItemColumn kExtraColumns[] = {Text(K::kUseName, 64),
-                                           Text(K::kUseSubName, 64),
-                                           Text(K::kEffectName, 256),
-                                           Flag(0x1),
-                                           Truth(&I::scrollFlag1),
-                                           Truth(&I::scrollFlag4),
-                                           Requirement(&R::maxLevel),
-                                           FlagSetClear(0x4),
-                                           Field(&I::useValue1),
-                                           Unused(),
-                                           Field(&I::scrollValue),
-                                           Truth(&I::foodFlag2),
-                                           Of(K::kPeriodDays),
-                                           Truth(&I::hasPeriod),
+constexpr cltItemColumn kExtraColumns[] = {Text(K::kUseName, 64),     Text(K::kUseSubName, 64),
+                                           Text(K::kEffectName, 256), Flag(0x1),
+                                           Truth(&I::scrollFlag1),    Truth(&I::scrollFlag4),
+                                           Requirement(&R::maxLevel), FlagSetClear(0x4),
+                                           Field(&I::useValue1),      Unused(),
+                                           Field(&I::scrollValue),    Truth(&I::foodFlag2),
+                                           Of(K::kPeriodDays),        Truth(&I::hasPeriod),
                                            Field(&I::helpTextKey)};
 
 }  // namespace
@@ -173,8 +149,11 @@ const cltItemTableLayout kActiveScrollTableLayout{
     .categoryCode = 24, .craftSkill = 33, .heroStats = true, .columns = kActiveScrollColumns};
 const cltItemTableLayout kTreasureMapTableLayout{
     .categoryCode = 24, .heroStats = true, .columns = kTreasureMapColumns};
-const cltItemTableLayout kEmotionTableLayout{
-    .categoryCode = 24, .craftSkill = 24, .heroStats = true, .constantFlags = 0x1, .columns = kEmotionColumns};
+const cltItemTableLayout kEmotionTableLayout{.categoryCode = 24,
+                                             .craftSkill = 24,
+                                             .heroStats = true,
+                                             .constantFlags = 0x1,
+                                             .columns = kEmotionColumns};
 const cltItemTableLayout kQuestTableLayout{.categoryCode = 24,
                                            .craftSkill = 49,
                                            .leadColumns = 7,

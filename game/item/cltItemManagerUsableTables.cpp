@@ -24,9 +24,9 @@ void SetUseSubNumber(I& info, const char16_t* text) { info.useSubCode = LeadingN
 void SetArtValue(I& info, std::int32_t value) { info.artValue = value; }
 void SetSpecialValue(I& info, std::int32_t value) { info.specialValue = value; }
 
-constexpr cltItemColumn kStampColumns[] = {Flag(kCraftable),         FlagSetClear(0x4),      Flag(0x1),
-                                           Of(K::kCraftUnit),        Requirement(&R::minLevel),
-                                           Text(K::kMaterials, 256), Field(&I::helpTextKey)};
+constexpr cltItemColumn kStampColumns[] = {
+    Flag(kCraftable),         FlagSetClear(0x4),     Flag(0x1), Of(K::kCraftUnit), Requirement(&R::minLevel),
+    Text(K::kMaterials, 256), Field(&I::helpTextKey)};
 
 constexpr cltItemColumn kPackColumns[] = {Flag(kCraftable),
                                           Text(K::kUseName, 64),
@@ -43,7 +43,8 @@ constexpr cltItemColumn kPackColumns[] = {Flag(kCraftable),
                                           Field(&I::miscValue1),
                                           Field(&I::helpTextKey)};
 
-constexpr cltItemColumn kKitColumns[] = {Flag(kCraftable), FlagSetClear(0x4), Flag(0x1), Field(&I::helpTextKey)};
+constexpr cltItemColumn kKitColumns[] = {Flag(kCraftable), FlagSetClear(0x4), Flag(0x1),
+                                         Field(&I::helpTextKey)};
 
 constexpr cltItemColumn kKeyColumns[] = {Flag(kCraftable),
                                          Text(K::kUseName, 64),
@@ -56,8 +57,9 @@ constexpr cltItemColumn kKeyColumns[] = {Flag(kCraftable),
                                          Flag(0x1),
                                          Field(&I::helpTextKey)};
 
-constexpr cltItemColumn kSoulColumns[] = {Flag(kCraftable),  FlagSetClear(0x4),        Unused(),
-                                          Of(K::kCraftUnit), Text(K::kMaterials, 256), Field(&I::helpTextKey)};
+constexpr cltItemColumn kSoulColumns[] = {
+    Flag(kCraftable),  FlagSetClear(0x4),        Unused(),
+    Of(K::kCraftUnit), Text(K::kMaterials, 256), Field(&I::helpTextKey)};
 
 constexpr cltItemColumn kCharmColumns[] = {Flag(kCraftable),
                                            Text(K::kUseName, 64),
@@ -131,23 +133,16 @@ constexpr cltItemColumn kEtcColumns[] = {Flag(0x2),
 
 constexpr cltItemColumn kArtColumns[] = {Flag(kCraftable), SetInt(SetArtValue), FlagSetClear(0x4),
                                          Flag(0x10),       Of(K::kPeriodDays),  Field(&I::helpTextKey)};
-constexpr cltItemColumn kSpecialColumns[] = {Flag(kCraftable), SetInt(SetSpecialValue), FlagSetClear(0x4),
-                                             Flag(0x10),       Of(K::kPeriodDays),      Field(&I::helpTextKey)};
+constexpr cltItemColumn kSpecialColumns[] = {Flag(kCraftable),   SetInt(SetSpecialValue),
+                                             FlagSetClear(0x4),  Flag(0x10),
+                                             Of(K::kPeriodDays), Field(&I::helpTextKey)};
 
-constexpr cltItemColumn kEnergyColumns[] = {Flag(kCraftable),
-                                            Text(K::kUseName, 64),
-                                            Text(K::kUseSubName, 64),
-                                            Of(K::kCraftSkill),
-                                            Of(K::kCraftLevel),
-                                            FlagSetClear(0x4),
-                                            Flag(0x1),
-                                            Field(&I::bookValue2),
-                                            Field(&I::etcValue),
-                                            Of(K::kCraftWork),
-                                            Of(K::kCraftUnit),
-                                            Text(K::kMaterials, 256),
-                                            UnusedText(256),
-                                            Field(&I::helpTextKey)};
+constexpr cltItemColumn kEnergyColumns[] = {
+    Flag(kCraftable),   Text(K::kUseName, 64), Text(K::kUseSubName, 64),
+    Of(K::kCraftSkill), Of(K::kCraftLevel),    FlagSetClear(0x4),
+    Flag(0x1),          Field(&I::bookValue2), Field(&I::etcValue),
+    Of(K::kCraftWork),  Of(K::kCraftUnit),     Text(K::kMaterials, 256),
+    UnusedText(256),    Field(&I::helpTextKey)};
 
 }  // namespace
 

@@ -118,9 +118,10 @@ int cltItemTableLoader::Run() {
       columns.push_back({NDataColumn::kInt32, &cell.number, 4});
     }
   }
-  reader_.Bind(columns, cltItemTableReader::Shape{.armourGap = layout_.armourGap,
-                                                 .noModelCode = layout_.noModelCode,
-                                                 .leadColumns = static_cast<std::size_t>(layout_.leadColumns)});
+  reader_.Bind(columns,
+               cltItemTableReader::Shape{.armourGap = layout_.armourGap,
+                                         .noModelCode = layout_.noModelCode,
+                                         .leadColumns = static_cast<std::size_t>(layout_.leadColumns)});
   checkSteps_.clear();
   for (const std::size_t i : checkedColumns_) checkSteps_.push_back(StepOf(i));
   classSteps_.clear();

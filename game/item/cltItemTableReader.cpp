@@ -120,7 +120,9 @@ int cltItemTableReader::AddHours(int hours, int more) {
 }
 
 int cltItemTableReader::ReportedSkillUnique(const char16_t* code) const {
-  if (code == nullptr || (code[0] == u'N' && code[1] == u'U' && code[2] == u'L' && code[3] == u'L' && code[4] == 0)) return 0;
+  if (code == nullptr ||
+      (code[0] == u'N' && code[1] == u'U' && code[2] == u'L' && code[3] == u'L' && code[4] == 0))
+    return 0;
   const int unique = SkillUnique(code);
   if (unique == 0) ShowMessage(u"Fd3df", u"FDf3:%s", code);
   return unique;

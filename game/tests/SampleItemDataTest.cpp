@@ -79,7 +79,30 @@ TEST(SampleItemData, CatalogueAndCoinInterestLoad) {
     EXPECT_EQ(info->typeIndex, s.type) << s.unique;
     EXPECT_EQ(std::u16string(info->name), s.name) << s.unique;
   }
-  EXPECT_EQ(manager.GetItemCount(), 39);
+  // The usable items, the ride and the house items of the sample world.
+  const struct {
+    int unique;
+    int variant;
+    int type;
+    const char16_t* name;
+  } usable[] = {
+      {2701, 0, 27, u"Bread"},         {2801, 0, 28, u"Small Potion"},     {3201, 0, 32, u"Keeper Letter"},
+      {3301, 0, 33, u"Return Scroll"}, {4201, 0, 42, u"Traveller Bundle"}, {4901, 0, 49, u"Brown Horse"},
+      {5501, 0, 55, u"Keeper Seal"},   {6011, 0, 60, u"Wooden Bed"},       {6011, 1, 60, u"Wooden Bed"},
+      {6231, 0, 63, u"Door Mat"}};
+  for (const auto& s : usable) {
+    const cltItemInfo* info = manager.GetItemInfo(s.unique, s.variant);
+    ASSERT_NE(info, nullptr) << s.unique;
+    EXPECT_EQ(info->typeIndex, s.type) << s.unique;
+    EXPECT_EQ(std::u16string(info->name), s.name) << s.unique;
+  }
+  EXPECT_EQ(manager.GetItemInfo(6231)->flags & 0x21u, 0x21u);
+  EXPECT_EQ(manager.GetItemInfo(6011, 1)->subtypeNumber, 1);
+  EXPECT_EQ(manager.GetItemInfo(4901)->linkSlot, 0);
+  // The English nation table takes flag 0x10 from the return scroll.
+  EXPECT_EQ(manager.GetItemInfo(3301)->flags & 0x10u, 0u);
+  EXPECT_EQ(manager.GetItemInfo(3301)->flags & 0x4u, 0x4u);
+  EXPECT_EQ(manager.GetItemCount(), 49);
   // The mercenary's sword is for fencers, the hero's blade for the sword hero alone.
   EXPECT_EQ(manager.GetItemInfo(101)->usableMask,
             FindClassMask(u"CLS_HEROSWD") | FindClassMask(u"CLS_FENCER") | FindClassMask(u"CLS_PIRATE"));

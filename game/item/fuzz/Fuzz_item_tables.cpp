@@ -1,7 +1,8 @@
 // Fuzz target: the item tables. The first byte chooses what reads the rest:
 // 255 the coin-interest table, 254 the weapon-change stone table, 253 the
 // weapon-change rate table, 252 a story-book file, 251 the group item file,
-// 250 the colour-grade table; any other value the common loading procedure
+// 250 the colour-grade table, 249 a house table, 248 the nation table; any
+// other value the common loading procedure
 // with the column layout of the common test shape (0) or of one of the
 // tables of the loader list, followed by the material pass. A fresh catalogue with the item types
 // is made for each input.
@@ -49,7 +50,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   manager.RegisterItemTypes();
   const std::uint8_t* body = data + 1;
   const std::size_t bodySize = size - 1;
-  if (data[0] == 252) {
+  if (data[0] == 249 || data[0] == 248) {
+    // A house table of the sub-kind that also sets flag 0x1, or the nation
+    // table over one registered record.
+    NDataTable file;
+    if (data[0] == 249) {
+      if (file.OpenMemory(body, bodySize)) manager.ReadHouseItemTable(file, u"fuzz", 103, 63, 23, true);
+      for (int i = 1; i <= manager.GetItemCount(); ++i) {
+        const cltItemInfo* info = manager.GetItemInfoByIndex(i);
+        if (info == nullptr || info->defaultItem.variant < 0 ||
+            info->defaultItem.variant >= cltItemManager::kVariantCount ||
+            manager.GetItemInfo(info->defaultItem.unique, info->defaultItem.variant) != info ||
+            (info->flags & 0x21u) != 0x21u)
+          __builtin_trap();
+      }
+    } else {
+      cltItem item;
+      item.Init(1);
+      manager.AddItemInfo(1, 1, u"Item", 27, cltItemCraftBlock{}, cltItemRequirement{}, u"", nullptr, 1, 0,
+                          item, 0, 0, 0, 0);
+      if (file.OpenMemory(body, bodySize)) manager.ApplyItemNationTable(file);
+      const cltItemInfo* plain = manager.GetItemInfo(1, 0);
+      // Only the four switched bits may change, and no record is made.
+      if (manager.GetItemCount() != 1 || plain == nullptr || (plain->flags & ~0x4016u) != 0) __builtin_trap();
+    }
+  } else if (data[0] == 252) {
     cltStoryBookTable books;
     NDataTable file;
     if (file.OpenMemory(body, bodySize)) books.LoadBook(file);

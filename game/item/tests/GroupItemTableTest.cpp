@@ -49,7 +49,7 @@ std::vector<std::uint8_t> SampleFile() {
   PutEntry(bytes, 0, 0, 0, {101, 2500, 3, 1});
   PutEntry(bytes, 0, 0, 1, {102, 100, 1, 1});
   PutLevel(bytes, 0, 14, 90);
-  PutEntry(bytes, 0, 14, 9, {-4, 7, 0, -2});  // kept as it stands
+  PutEntry(bytes, 0, 14, 9, {-4, 7, 0, -2});  // unused
   PutLevel(bytes, 2, 0, 10);
   PutEntry(bytes, 2, 0, 0, {201, 10000, 1, 1});
   PutName(bytes, 44, u"Dragons");
@@ -93,16 +93,15 @@ TEST_F(GroupItemTableTest, TheLoaderListReadsTheGroupFile) {
   EXPECT_EQ(goblins->GetBracket(0)->items[2].unique, 0);
   EXPECT_EQ(goblins->GetBracket(1)->minLevel, 0);
   EXPECT_EQ(goblins->GetBracket(14)->minLevel, 90);
-  EXPECT_EQ(goblins->GetBracket(14)->items[9].unique, -4);
-  EXPECT_EQ(goblins->GetBracket(14)->items[9].minimum, -2);
+  EXPECT_EQ(goblins->GetBracket(14)->items[9].unique, 0);
+  EXPECT_EQ(goblins->GetBracket(14)->items[9].minimum, 0);
 
   const cltItemGroup* dragons = manager.GetGroupItemInfo(44);
   ASSERT_NE(dragons, nullptr);
   EXPECT_EQ(std::u16string(dragons->GetName()), u"Dragons");
   EXPECT_EQ(dragons->GetBracket(3)->minLevel, 60);
-  EXPECT_EQ(dragons->GetBracket(3)->items[9].unique, 2147483647);
-  EXPECT_EQ(dragons->GetBracket(3)->items[9].chance, -1);
-  EXPECT_EQ(dragons->GetBracket(3)->items[9].minimum, 50);
+  EXPECT_EQ(dragons->GetBracket(3)->items[9].unique, 0);  // no catalogue unique
+  EXPECT_EQ(dragons->GetBracket(3)->items[9].chance, 0);
 
   // An unnamed group is never handed out, whatever its bands hold.
   EXPECT_EQ(manager.GetGroupItemInfo(2), nullptr);
@@ -138,6 +137,35 @@ TEST(GroupItemTable, AShortFileFillsOnlyItsWholeRecords) {
   bytes.resize(cltGroupItemTable::kFileBytes + 5000, 0x41);
   EXPECT_EQ(table.ReadMemory(bytes.data(), bytes.size()), cltGroupItemTable::kGroups);
   ASSERT_NE(table.GetGroup(44), nullptr);
+}
+
+TEST(GroupItemTable, EntriesTheDropListsCannotUseAreUnused) {
+  const struct {
+    cltDropQuad entry;
+    bool kept;
+  } cases[] = {{{1, 100, 1, 1}, true},    {{29999, 0, 5, 2}, true},  {{30000, 100, 1, 1}, false},
+               {{0, 100, 1, 1}, false},   {{-7, 100, 1, 1}, false},  {{500, 100, 0, 1}, false},
+               {{500, 100, 3, 0}, false}, {{500, -5, 2, -1}, false}, {{2147483647, 1, 1, 1}, false}};
+  std::vector<std::uint8_t> bytes(cltGroupItemTable::kRecordBytes, 0);
+  PutName(bytes, 0, u"Mixed");
+  for (int band = 0; band < 9; ++band) {
+    PutLevel(bytes, 0, band, band + 1);
+    PutEntry(bytes, 0, band, 4, cases[band].entry);
+  }
+  cltGroupItemTable table;
+  ASSERT_EQ(table.ReadMemory(bytes.data(), bytes.size()), 1);
+  const cltItemGroup* group = table.GetGroup(0);
+  ASSERT_NE(group, nullptr);
+  for (int band = 0; band < 9; ++band) {
+    SCOPED_TRACE(band);
+    const cltDropQuad& got = group->GetBracket(band)->items[4];
+    const cltDropQuad want = cases[band].kept ? cases[band].entry : cltDropQuad{};
+    EXPECT_EQ(got.unique, want.unique);
+    EXPECT_EQ(got.chance, want.chance);
+    EXPECT_EQ(got.maximum, want.maximum);
+    EXPECT_EQ(got.minimum, want.minimum);
+    EXPECT_EQ(group->GetBracket(band)->minLevel, band + 1);
+  }
 }
 
 TEST(GroupItemTable, ALongNameIsCutToTheGroupsNameRoom) {

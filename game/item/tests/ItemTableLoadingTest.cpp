@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "game/common/GameText.h"
 #include "game/item/cltItemPriceTable.h"
@@ -81,14 +82,25 @@ TEST(ItemTypes, SixtySixTypesInTheirSlots) {
 TEST(ItemTypes, LoaderListOrder) {
   int count = 0;
   const cltItemTableEntry* list = cltItemManager::GetItemTableList(&count);
-  ASSERT_EQ(count, 65);  // 61 type tables, the second pack table, groups, houses, nations
+  ASSERT_EQ(count, 87);  // 61 type tables, groups, 24 house tables, nations
   EXPECT_EQ(std::u16string(list[0].file), u"Item\\Data\\ItemTypeSword.ndt");
-  EXPECT_EQ(list[2].type, 6);  // staves come third
-  EXPECT_EQ(std::u16string(list[38].file), u"Item\\Data\\ItemTypePackCash.ndt");
-  EXPECT_EQ(list[37].type, 42);
-  EXPECT_EQ(std::u16string(list[61].file), u"Item\\Data\\ItemTypeBracelet.ndt");
-  EXPECT_EQ(std::u16string(list[62].file), u"Item/GroupItemInfo.dat");
+  EXPECT_EQ(list[2].type, 6);                                                 // staves come third
+  EXPECT_EQ(std::u16string(list[37].file), u"Item\\Data\\ItemTypePack.ndt");  // with its cash file
+  EXPECT_EQ(list[37].loader, &cltItemManager::LoadPackInfo);
+  EXPECT_EQ(std::u16string(list[60].file), u"Item\\Data\\ItemTypeBracelet.ndt");
+  EXPECT_EQ(std::u16string(list[61].file), u"Item/GroupItemInfo.dat");
+  EXPECT_EQ(std::u16string(list[62].file), u"Item\\Data\\HouseItem\\ItemTypeHouse_Bed.ndt");
+  EXPECT_EQ(std::u16string(list[85].file), u"Item\\Data\\HouseItem\\ItemTypeHouse_Tool.ndt");
   EXPECT_EQ(std::u16string(list[count - 1].file), u"LANG/%s/Item/ItemNationInfo_%s.ndt");
+  // Every per-type table has a reader, and every type 1..66 but the five
+  // house types has one table.
+  std::set<int> types;
+  for (int i = 0; i < 61; ++i) {
+    EXPECT_TRUE(list[i].layout != nullptr || list[i].loader != nullptr) << i;
+    types.insert(list[i].type);
+  }
+  EXPECT_EQ(types.size(), 61u);
+  for (int i = 62; i < 86; ++i) EXPECT_EQ(list[i].subKind, i - 61);
 }
 
 TEST(ItemTypes, LoadBuildsPricesAndStonesWithoutTables) {
