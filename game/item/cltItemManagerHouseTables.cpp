@@ -2,6 +2,8 @@
 // kind by unique and variant) and the per-language item nation table,
 // which switches flag bits and the craft work of registered kinds.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "game/common/GameText.h"
 #include "game/item/cltItemManager.h"

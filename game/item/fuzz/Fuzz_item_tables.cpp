@@ -58,10 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (file.OpenMemory(body, bodySize)) manager.ReadHouseItemTable(file, u"fuzz", 103, 63, 23, true);
       for (int i = 1; i <= manager.GetItemCount(); ++i) {
         const cltItemInfo* info = manager.GetItemInfoByIndex(i);
-        if (info == nullptr || info->defaultItem.variant < 0 ||
-            info->defaultItem.variant >= cltItemManager::kVariantCount ||
-            manager.GetItemInfo(info->defaultItem.unique, info->defaultItem.variant) != info ||
-            (info->flags & 0x21u) != 0x21u)
+        // A variant above 0 is found by its pair; the unique alone names
+        // the unique's latest registration.
+        const int variant = info != nullptr ? info->defaultItem.variant : -1;
+        if (variant < 0 || variant >= cltItemManager::kVariantCount || (info->flags & 0x21u) != 0x21u ||
+            (variant > 0 && manager.GetItemInfo(info->defaultItem.unique, variant) != info) ||
+            manager.GetItemInfo(info->defaultItem.unique, 0) == nullptr)
           __builtin_trap();
       }
     } else {
@@ -97,6 +99,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (group != nullptr && (index >= filled || std::char_traits<char16_t>::length(group->GetName()) >=
                                                       cltItemGroup::kNameSize))
         __builtin_trap();
+      // A drop list never gets a bad unique or count from a group.
+      for (int b = 0; group != nullptr && b < cltItemGroup::kBracketCount; ++b) {
+        for (const cltDropQuad& e : group->GetBracket(b)->items) {
+          if (e.unique != 0 && (e.unique > 29999 || e.unique < 1 || e.maximum < 1 || e.minimum < 1))
+            __builtin_trap();
+        }
+      }
     }
   } else if (data[0] == 250) {
     cltColorGradeTable colors;
