@@ -223,6 +223,22 @@ void CPatchLauncherDlg::OnPatchStart() {
   port_.ShowControl(kStatusLine, true);
 }
 
+void CPatchLauncherDlg::NavigatePanes() {
+  const LauncherConfig& config = app_.Config();
+  auto show = [&](int pane, int x, int y, int width, int height, int kind) {
+    port_.ShowPane(pane, x, y, width, height, config.currentWebAddresses[kind]);
+  };
+  show(kMenuPane, 33, 4, 680, 30, LauncherConfig::kMenu);
+  show(kEventPane, 477, 127, 276, 180, LauncherConfig::kEventNotice);
+  show(kPatchNotesPane, 26, 130, 422, 257, LauncherConfig::kPatchText);
+  if (layout_ == Layout::kChn) {
+    show(kAgreementPane, 26, 130, 422, 257, LauncherConfig::kAgreement);
+    show(kCautionPane, 11, 527, 765, 31, LauncherConfig::kCaution);
+  } else if (layout_ == Layout::kTwn) {
+    show(kCautionPane, 11, 527, 765, 31, LauncherConfig::kCaution);
+  }
+}
+
 // ---- status, tray and bars ------------------------------------------------
 
 std::u16string CPatchLauncherDlg::Status() const {
