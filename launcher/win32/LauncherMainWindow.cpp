@@ -289,6 +289,9 @@ LRESULT LauncherMainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_ERASEBKGND:
       PaintSkin(reinterpret_cast<HDC>(wParam));
       return 1;
+    case WM_GETFONT:
+      // Every control created later takes the window's font.
+      return reinterpret_cast<LRESULT>(font_);
     case WM_NCHITTEST: {
       const LRESULT hit = ::DefWindowProcW(window_, message, wParam, lParam);
       return hit == HTCLIENT ? HTCAPTION : hit;
