@@ -1,6 +1,7 @@
 #include "launcher/app/CPatchLauncherDlg.h"
 
 #include "launcher/app/CPatchLauncherApp.h"
+#include "launcher/app/EnvironmentChecks.h"
 #include "launcher/config/ServiceTable.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchProgressInfo.h"
@@ -97,6 +98,10 @@ void CPatchLauncherDlg::OnInitDialog() {
   }
   port_.SetTimer(kConsiderationTimer, 3000);
   app_.Config().queryPort = LauncherConfig::kQueryPort;
+  if (checks_ != nullptr) {
+    checks_->CheckMultiCoreEnvironment();
+    if (AsciiLower(app_.LanguageCode()) == u"kor") checks_->CheckGraphicsDriver();
+  }
   if (layout_ != Layout::kChn) {
     app_.ConnectFrontServer();
     port_.SetTimer(kVersionTimer, 10);
@@ -470,6 +475,10 @@ void CPatchLauncherDlg::OnExtraInstallDone() {
     platform::ShowMessageBox(nullptr, text, app_.GetTextFromTextMngr(u"4"), platform::mb::IconInformation);
     platform::SleepMs(1000);
   }
+}
+
+void CPatchLauncherDlg::InstallRuntimeRedist() {
+  if (checks_ != nullptr) checks_->InstallRuntimeRedist();
 }
 
 void CPatchLauncherDlg::CheckLauncherRestart() {

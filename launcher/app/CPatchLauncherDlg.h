@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 
 class CPatchLauncherApp;
+class EnvironmentChecks;
 struct NPatchProgressInfo;
 
 class CPatchLauncherDlg {
@@ -93,8 +94,11 @@ class CPatchLauncherDlg {
   void OnExtraDownloadDone();
   void OnExtraInstallDone();
   void CheckLauncherRestart();
-  // The runtime installer after an install: does nothing.
-  void InstallRuntimeRedist() {}
+  // The checks of the computer that run when the window opens and after an
+  // install; none when not set.
+  void SetEnvironmentChecks(EnvironmentChecks* checks) { checks_ = checks; }
+  // The runtime installer a patch delivered, when the checks are set.
+  void InstallRuntimeRedist();
 
   // Status line and bars for the handlers.
   // The status line shows the text; the tray tip follows unless `tip` is
@@ -143,4 +147,5 @@ class CPatchLauncherDlg {
   int selectedServer_ = -1;
   bool considerationVisible_ = false;
   bool patchFinished_ = false;
+  EnvironmentChecks* checks_ = nullptr;
 };

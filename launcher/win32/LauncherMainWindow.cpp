@@ -4,11 +4,13 @@
 
 #include "launcher/app/CPatchLauncherApp.h"
 #include "launcher/app/CPatchLauncherDlg.h"
+#include "launcher/app/EnvironmentChecks.h"
 #include "launcher/win32/CExDynamicStatic.h"
 #include "launcher/win32/CExImageButton.h"
 #include "launcher/win32/CImageCheckBox.h"
 #include "launcher/win32/GdiBarCanvas.h"
 #include "launcher/win32/SkinResources.h"
+#include "launcher/win32/Win32EnvironmentProbe.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "platform/Text.h"
@@ -67,6 +69,9 @@ int LauncherMainWindow::DoModal(CPatchLauncherDlg*& published) {
   LayoutSkin();
 
   CPatchLauncherDlg logic(app_, *this);
+  Win32EnvironmentProbe probe;
+  EnvironmentChecks checks(app_, &logic, probe);
+  logic.SetEnvironmentChecks(&checks);
   logic_ = &logic;
   published = &logic;
   logic.OnInitDialog();

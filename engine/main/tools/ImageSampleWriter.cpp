@@ -186,6 +186,61 @@ Bytes Bmp24(const Canvas& c) {
                         rows);
 }
 
+// A 5 by 7 pixel face for the few capitals the launcher's buttons name.
+const char* Glyph(char c) {
+  switch (c) {
+    case 'A':
+      return " ### #   ##   #######   ##   ##   #";
+    case 'C':
+      return " ### #   ##    #    #    #   # ### ";
+    case 'E':
+      return "######    #    #### #    #    #####";
+    case 'G':
+      return " ### #   ##    # ####   ##   # ####";
+    case 'H':
+      return "#   ##   ##   #######   ##   ##   #";
+    case 'I':
+      return " ###   #    #    #    #    #   ### ";
+    case 'M':
+      return "#   ### ### # ##   ##   ##   ##   #";
+    case 'N':
+      return "#   ###  ## # ##  ###   ##   ##   #";
+    case 'O':
+      return " ### #   ##   ##   ##   ##   # ### ";
+    case 'P':
+      return "#### #   ##   ##### #    #    #    ";
+    case 'R':
+      return "#### #   ##   ##### # #  #  # #   #";
+    case 'S':
+      return " #####    #     ###     #    ##### ";
+    case 'T':
+      return "#####  #    #    #    #    #    #  ";
+    case 'X':
+      return "#   ##   # # #   #   # # #   ##   #";
+    default:
+      return "                                   ";
+  }
+}
+
+// The word in white, centred in each of the strip's four frames.
+void Label(Canvas& c, std::uint32_t frameWidth, const char* word) {
+  const std::uint32_t length = static_cast<std::uint32_t>(std::char_traits<char>::length(word));
+  const std::uint32_t width = length * 6 - 1;
+  if (width + 2 > frameWidth || c.height < 9) return;
+  for (std::uint32_t f = 0; f < 4; ++f) {
+    const std::uint32_t x0 = f * frameWidth + (frameWidth - width) / 2;
+    const std::uint32_t y0 = (c.height - 7) / 2;
+    for (std::uint32_t i = 0; i < length; ++i) {
+      const char* glyph = Glyph(word[i]);
+      for (std::uint32_t y = 0; y < 7; ++y) {
+        for (std::uint32_t x = 0; x < 5; ++x) {
+          if (glyph[y * 5 + x] == '#') c.Set(x0 + i * 6 + x, y0 + y, {255, 255, 255, 255});
+        }
+      }
+    }
+  }
+}
+
 // A strip of four button frames (normal, pressed, hover, disabled) with
 // magenta corners, which the launcher draws transparent.
 Canvas ButtonStrip(std::uint32_t w, std::uint32_t h, Rgba light, Rgba dark) {
@@ -235,12 +290,22 @@ bool WriteLauncherSkin(const std::filesystem::path& folder, const std::string& l
   list.Gradient(0, 0, 420, 220, {40, 50, 80, 255}, {20, 24, 40, 255});
   list.Frame(0, 0, 420, 220, {200, 170, 90, 255});
   ok &= Write(folder / ("Patch_ServerListBack_" + language + ".bmp"), Bmp24(list));
-  ok &= Write(folder / "btn_close.bmp", Bmp24(ButtonStrip(40, 22, {170, 60, 50, 255}, {90, 20, 20, 255})));
-  for (const char* name : {"btn_gamerun.bmp", "btn_gamestop.bmp", "btn_patchstart.bmp"}) {
-    ok &= Write(folder / name, Bmp24(ButtonStrip(190, 60, {240, 180, 60, 255}, {150, 80, 10, 255})));
+  Canvas close = ButtonStrip(40, 22, {170, 60, 50, 255}, {90, 20, 20, 255});
+  Label(close, 40, "X");
+  ok &= Write(folder / "btn_close.bmp", Bmp24(close));
+  const struct {
+    const char* name;
+    const char* label;
+  } large[] = {
+      {"btn_gamerun.bmp", "GAME START"}, {"btn_gamestop.bmp", "STOP"}, {"btn_patchstart.bmp", "PATCH"}};
+  for (const auto& button : large) {
+    Canvas strip = ButtonStrip(190, 60, {240, 180, 60, 255}, {150, 80, 10, 255});
+    Label(strip, 190, button.label);
+    ok &= Write(folder / button.name, Bmp24(strip));
   }
-  ok &=
-      Write(folder / "btn_config.bmp", Bmp24(ButtonStrip(190, 30, {90, 130, 200, 255}, {30, 50, 110, 255})));
+  Canvas config = ButtonStrip(190, 30, {90, 130, 200, 255}, {30, 50, 110, 255});
+  Label(config, 190, "OPTIONS");
+  ok &= Write(folder / "btn_config.bmp", Bmp24(config));
   ok &= Write(folder / "Pacth_ServerListRecommendButton.bmp",
               Bmp24(ButtonStrip(130, 30, {80, 170, 90, 255}, {20, 80, 30, 255})));
   ok &= Write(folder / "patch_ServerListCTButton.bmp",

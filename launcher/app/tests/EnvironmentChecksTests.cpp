@@ -512,3 +512,24 @@ TEST(EnvironmentChecks, OnlyWebAddressesGoToTheShell) {
                  });
   }
 }
+
+TEST(EnvironmentChecks, RunWhenTheWindowOpensAndAfterAnInstall) {
+  launchertest::Installation install;
+  WriteLauncherOptions(install, "test_env_need_windows_update: 1\r\n");
+  WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
+    FakeEnvironment probe;
+    probe.system = TwoCoreXp(3);
+    EnvironmentChecks checks(app, &dialog, probe);
+    dialog.SetEnvironmentChecks(&checks);
+    platform::ClearMessageBoxLog();
+    platform::SetMessageBoxAnswer(platform::mb::IdNo);
+    dialog.OnInitDialog();
+    ASSERT_EQ(platform::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MessageBoxLog()[0].text, app.GetTextFromTextMngr(u"MultiCore_WinUpdate"));
+    // The end of a patch run installs the runtime a patch delivered.
+    probe.existing.insert(std::u16string(app.State().path) + u"\\Update\\vcredist_x86.exe");
+    dialog.OnPatchFinished();
+    EXPECT_EQ(probe.runs, 1);
+    dialog.SetEnvironmentChecks(nullptr);
+  });
+}
