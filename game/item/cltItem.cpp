@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "game/common/GameText.h"
-#include "game/common/SafeFormat.h"
 #include "game/item/cltItemInfo.h"
 #include "game/item/cltItemManager.h"
 #include "game/time/cltGameDate.h"
 #include "platform/LittleEndian.h"
+#include "support/SafeFormat.h"
 #include "support/TextTables.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/common/SafeFormat.h"
 #include "game/item/ItemCodeTables.h"
 #include "game/item/cltItemManager.h"
+#include "support/SafeFormat.h"
 #include "support/TextTables.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "game/common/GameText.h"
-#include "game/common/SafeFormat.h"
 #include "game/item/ItemCodeTables.h"
 #include "game/item/ItemPersonView.h"
 #include "game/item/ItemTableLayouts.h"
@@ -19,6 +18,7 @@
 #include "game/time/cltGameDate.h"
 #include "platform/Text.h"
 #include "support/FormatParamText.h"
+#include "support/SafeFormat.h"
 #include "support/ShowMessage.h"
 #include "support/TextTables.h"
 

@@ -11,7 +11,6 @@
 #include "game/attack/AttackTypeTables.h"
 #include "game/attack/cltAttackTypeInfoManager.h"
 #include "game/common/GameText.h"
-#include "game/common/SafeFormat.h"
 #include "game/item/cltItem.h"
 #include "game/kind/KindAttributes.h"
 #include "game/kind/KindListData.h"
@@ -23,6 +22,7 @@
 #include "support/FormatParamText.h"
 #include "support/NDataTable.h"
 #include "support/NameLookupCache.h"
+#include "support/SafeFormat.h"
 #include "support/ShowMessage.h"
 #include "support/TextTables.h"
 

@@ -1,6 +1,7 @@
 #include "launcher/app/CPatchLauncherDlg.h"
 
 #include "launcher/app/CPatchLauncherApp.h"
+#include "launcher/app/EnvironmentChecks.h"
 #include "launcher/config/ServiceTable.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchProgressInfo.h"
@@ -97,6 +98,10 @@ void CPatchLauncherDlg::OnInitDialog() {
   }
   port_.SetTimer(kConsiderationTimer, 3000);
   app_.Config().queryPort = LauncherConfig::kQueryPort;
+  if (checks_ != nullptr) {
+    checks_->CheckMultiCoreEnvironment();
+    if (AsciiLower(app_.LanguageCode()) == u"kor") checks_->CheckGraphicsDriver();
+  }
   if (layout_ != Layout::kChn) {
     app_.ConnectFrontServer();
     port_.SetTimer(kVersionTimer, 10);
@@ -221,6 +226,22 @@ void CPatchLauncherDlg::OnPatchStart() {
   port_.ShowControl(kPatchStart, false);
   port_.ShowControl(kGameStop, true);
   port_.ShowControl(kStatusLine, true);
+}
+
+void CPatchLauncherDlg::NavigatePanes() {
+  const LauncherConfig& config = app_.Config();
+  auto show = [&](int pane, int x, int y, int width, int height, int kind) {
+    port_.ShowPane(pane, x, y, width, height, config.currentWebAddresses[kind]);
+  };
+  show(kMenuPane, 33, 4, 680, 30, LauncherConfig::kMenu);
+  show(kEventPane, 477, 127, 276, 180, LauncherConfig::kEventNotice);
+  show(kPatchNotesPane, 26, 130, 422, 257, LauncherConfig::kPatchText);
+  if (layout_ == Layout::kChn) {
+    show(kAgreementPane, 26, 130, 422, 257, LauncherConfig::kAgreement);
+    show(kCautionPane, 11, 527, 765, 31, LauncherConfig::kCaution);
+  } else if (layout_ == Layout::kTwn) {
+    show(kCautionPane, 11, 527, 765, 31, LauncherConfig::kCaution);
+  }
 }
 
 // ---- status, tray and bars ------------------------------------------------
@@ -454,6 +475,10 @@ void CPatchLauncherDlg::OnExtraInstallDone() {
     platform::ShowMessageBox(nullptr, text, app_.GetTextFromTextMngr(u"4"), platform::mb::IconInformation);
     platform::SleepMs(1000);
   }
+}
+
+void CPatchLauncherDlg::InstallRuntimeRedist() {
+  if (checks_ != nullptr) checks_->InstallRuntimeRedist();
 }
 
 void CPatchLauncherDlg::CheckLauncherRestart() {

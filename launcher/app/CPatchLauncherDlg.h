@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 
 class CPatchLauncherApp;
+class EnvironmentChecks;
 struct NPatchProgressInfo;
 
 class CPatchLauncherDlg {
@@ -22,6 +23,9 @@ class CPatchLauncherDlg {
                        kChnAgreement = 226, kTwnAgreement = 227, kBar1 = 232, kBar2 = 233,
                        kVersionLabel = 234, kStatusLine = 235;
   static constexpr int kMaxServerButtons = 18;  // commands 206..223
+  // Web panes: patch notes, menu bar, event notice, caution line, agreement.
+  static constexpr int kPatchNotesPane = 1000, kMenuPane = 1001, kEventPane = 1002, kCautionPane = 1003,
+                       kAgreementPane = 1004;
   static constexpr int kVersionTimer = 0, kConsiderationTimer = 1, kRestartTimer = 2;
   static constexpr std::size_t kStatusCapacity = 1024;
   static constexpr int kIdOk = platform::mb::IdOk, kIdCancel = platform::mb::IdCancel;
@@ -70,6 +74,10 @@ class CPatchLauncherDlg {
   void OnServerButton(int row);
   void OnPatchStart();
   void OnOptionCheck(int id, bool checked);
+  // Shows the web panes of the layout with the current addresses: the menu
+  // bar, the event notice and the patch notes, then the agreement and the
+  // caution line (CHN) or the caution line (TWN).
+  void NavigatePanes();
 
   // Display operations (patch-core threads).
   void SetTrayTip(const std::u16string& text);
@@ -86,8 +94,11 @@ class CPatchLauncherDlg {
   void OnExtraDownloadDone();
   void OnExtraInstallDone();
   void CheckLauncherRestart();
-  // The runtime installer after an install: does nothing.
-  void InstallRuntimeRedist() {}
+  // The checks of the computer that run when the window opens and after an
+  // install; none when not set.
+  void SetEnvironmentChecks(EnvironmentChecks* checks) { checks_ = checks; }
+  // The runtime installer a patch delivered, when the checks are set.
+  void InstallRuntimeRedist();
 
   // Status line and bars for the handlers.
   // The status line shows the text; the tray tip follows unless `tip` is
@@ -136,4 +147,5 @@ class CPatchLauncherDlg {
   int selectedServer_ = -1;
   bool considerationVisible_ = false;
   bool patchFinished_ = false;
+  EnvironmentChecks* checks_ = nullptr;
 };

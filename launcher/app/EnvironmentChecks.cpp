@@ -3,6 +3,7 @@
 #include "launcher/app/CPatchLauncherApp.h"
 #include "launcher/app/CPatchLauncherDlg.h"
 #include "launcher/app/DirectXVersion.h"
+#include "launcher/app/SystemInfo.h"
 #include "launcher/config/GraphicsVersions.h"
 #include "platform/MessageBox.h"
 #include "support/WideFormat.h"
@@ -14,14 +15,6 @@ constexpr const char16_t* kGameOptionsPath = u"./Config/SoundConfig.dat";
 
 constexpr std::uint32_t High(std::uint32_t a, std::uint32_t b) { return (a << 16) | b; }
 constexpr std::uint32_t Low(std::uint32_t c, std::uint32_t d) { return (c << 16) | d; }
-
-std::u16string Lower(std::u16string_view text) {
-  std::u16string out(text);
-  for (char16_t& c : out) {
-    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-  }
-  return out;
-}
 
 std::int32_t Option(const GameOptions& options, const char* key, std::int32_t fallback) {
   std::int32_t value = fallback;
@@ -50,7 +43,7 @@ bool EnvironmentChecks::NeedsWindowsUpdate(const EnvironmentProbe& probe, const 
 
 bool EnvironmentChecks::NeedsAmdDriver(const EnvironmentProbe& probe, const SystemFacts& facts) {
   if (facts.processors <= 1) return false;
-  if (Lower(facts.processorName).rfind(u"amd", 0) != 0) return false;
+  if (!IsAmdProcessorName(facts.processorName)) return false;
   std::u16string folder;
   std::uint32_t low = 0, high = 0;
   if (!probe.SystemDirectory(folder) ||
@@ -102,7 +95,8 @@ void EnvironmentChecks::AskMultiCore(const char16_t* textKey, const char* silenc
   const int answer = platform::ShowMessageBox(owner, app_.GetTextFromTextMngr(textKey), caption,
                                               platform::mb::YesNoCancel | platform::mb::IconInformation);
   if (answer == platform::mb::IdYes) {
-    probe_.OpenAddress(address);
+    // Only a web address goes to the shell.
+    if (CPatchLauncherApp::IsWebAddress(address)) probe_.OpenAddress(address);
   } else if (answer == platform::mb::IdCancel) {
     app_.LauncherOpts().SetOption(silenceKey, 0);
     app_.LauncherOpts().Save(kLauncherOptionsPath);
@@ -159,13 +153,9 @@ bool EnvironmentChecks::InstallRuntimeRedist() {
     window_->ShowStatus(kInstallingText);
     window_->Port().Repaint();
   }
-  // The installer unpacks into a folder on drive C:; a computer without
-  // drive C: uses its temporary folder instead.
-  std::u16string root = u"c:";
-  if (!probe_.FileExists(u"c:\\")) {
-    root = probe_.TemporaryFolder();
-    while (!root.empty() && (root.back() == u'\\' || root.back() == u'/')) root.pop_back();
-  }
+  // The installer unpacks into a folder of the system's temporary folder.
+  std::u16string root = probe_.TemporaryFolder();
+  while (!root.empty() && (root.back() == u'\\' || root.back() == u'/')) root.pop_back();
   const std::u16string temporary = root + u"\\temp_ms_vcpp_redist";
   // The installer's path is quoted: an installation folder with blanks
   // must not make the system search for a program along the path.

@@ -42,4 +42,8 @@ class LauncherWindowPort {
   // The wait cursor while the extra download is set up; false restores the
   // cursor it replaced.
   virtual void SetWaitCursor(bool wait) = 0;
+
+  // A web pane (1000 to 1004) is shown at its place, on top, and shows the
+  // page of the address.
+  virtual void ShowPane(int id, int x, int y, int width, int height, const std::u16string& address) = 0;
 };

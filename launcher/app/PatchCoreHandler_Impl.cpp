@@ -5,6 +5,7 @@
 
 #include "launcher/app/CPatchLauncherApp.h"
 #include "launcher/app/CPatchLauncherDlg.h"
+#include "launcher/app/SystemInfo.h"
 #include "launcher/patch/FileWriteTime.h"
 #include "launcher/patch/NPatchCore.h"
 #include "launcher/patch/NPatchProgressInfo.h"
@@ -15,6 +16,7 @@
 #include "platform/Text.h"
 #include "support/LauncherFileFunctions.h"
 #include "support/NLogFileW.h"
+#include "support/SafeFormat.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -162,17 +164,6 @@ std::uint64_t PatchCoreHandler_Impl::NeededBytes(std::uint64_t total, std::uint6
   return static_cast<std::uint64_t>(std::floor(need));
 }
 
-std::u16string PatchCoreHandler_Impl::FormatByteSize(std::uint64_t bytes) {
-  static const char16_t* const kUnits[] = {u"bytes", u"KB", u"MB", u"GB", u"TB"};
-  if (bytes < 1024) return platform::Utf8ToUtf16(std::to_string(bytes)) + u" bytes";
-  double value = static_cast<double>(bytes);
-  int unit = 0;
-  while (value >= 1024.0 && unit < 4) value /= 1024.0, ++unit;
-  char16_t text[64];
-  WFormat(text, 64, u"%.2f %s", value, kUnits[unit]);
-  return text;
-}
-
 char16_t PatchCoreHandler_Impl::InstallDrive() const {
   const std::u16string_view path = app_.State().path;
   if (path.size() < 2 || path[1] != u':') return 0;
@@ -183,9 +174,21 @@ char16_t PatchCoreHandler_Impl::InstallDrive() const {
 
 std::int32_t PatchCoreHandler_Impl::CheckFreeSpace(std::uint64_t total, std::uint64_t present) {
   std::u16string caption = app_.GetTextByNumber(1);
-  char16_t templ[2048];
-  WFormat(templ, 2048, u"%s\r\n\r\n%s - %%c:\\ %%s\r\n%s - %%s \r\n", app_.GetTextFromTextMngr(u"FreeSpace1"),
-          app_.GetTextFromTextMngr(u"FreeSpace2"), app_.GetTextFromTextMngr(u"FreeSpace3"));
+  // The three texts are joined as they stand (a '%' of theirs is doubled):
+  // only the placeholders added here are filled, whatever the texts hold.
+  std::u16string templ;
+  auto appendText = [&templ](std::u16string_view text) {
+    for (const char16_t c : text) {
+      templ += c;
+      if (c == u'%') templ += u'%';
+    }
+  };
+  appendText(app_.GetTextFromTextMngr(u"FreeSpace1"));
+  templ += u"\r\n\r\n";
+  appendText(app_.GetTextFromTextMngr(u"FreeSpace2"));
+  templ += u" - %s:\\ %s\r\n";
+  appendText(app_.GetTextFromTextMngr(u"FreeSpace3"));
+  templ += u" - %s \r\n";
   std::int32_t forced = 0;
   app_.LauncherOpts().GetOption("test_env_not_enough_freespace:", &forced);
   if (forced != 0) caption = u"TEST: 강제 환경 구성 테스트";
@@ -198,7 +201,10 @@ std::int32_t PatchCoreHandler_Impl::CheckFreeSpace(std::uint64_t total, std::uin
     if (forced != 0) freeBytes = 1;
     if (freeBytes >= needed) return 1;
     char16_t text[4096];
-    WFormat(text, 4096, templ, drive, FormatByteSize(freeBytes).c_str(), FormatByteSize(needed).c_str());
+    const char16_t driveText[2] = {drive, 0};
+    SafeFormat(text, 4096, templ.c_str(),
+               {driveText, FormatByteSize(system_info::kAutomaticUnit, freeBytes).c_str(),
+                FormatByteSize(system_info::kAutomaticUnit, needed).c_str()});
     CPatchLauncherDlg* window = app_.MainWindow();
     const int answer =
         platform::ShowMessageBox(window != nullptr ? window->Port().Handle() : nullptr, text, caption,
@@ -263,7 +269,9 @@ std::int32_t PatchCoreHandler_Impl::AskFullPackage() {
       platform::ShowMessageBox(window ? window->Port().Handle() : nullptr, app_.GetTextByNumber(8),
                                app_.GetTextByNumber(1), platform::mb::YesNo | platform::mb::IconQuestion);
   if (answer != platform::mb::IdYes) return 0;
-  platform::ShellOpen(platform::Utf16ToUtf8(app_.Config().currentWebAddresses[LauncherConfig::kHomePage]));
+  // Only a web address goes to the shell.
+  const char16_t* homePage = app_.Config().currentWebAddresses[LauncherConfig::kHomePage];
+  if (CPatchLauncherApp::IsWebAddress(homePage)) platform::ShellOpen(platform::Utf16ToUtf8(homePage));
   return 1;
 }
 
@@ -335,7 +343,7 @@ std::int32_t PatchCoreHandler_Impl::ReportInstallError(const char16_t* failedPat
   }
   char16_t text[4096];
   if (blocking.empty()) {
-    WFormat(text, 4096, app_.GetTextByNumber(128), failed.c_str());
+    SafeFormat(text, 4096, app_.GetTextByNumber(128), {failed.c_str()});
     return platform::ShowMessageBox(owner, text, caption,
                                     platform::mb::RetryCancel | platform::mb::IconWarning);
   }
@@ -357,7 +365,7 @@ std::int32_t PatchCoreHandler_Impl::ReportInstallError(const char16_t* failedPat
     log.Write(report);
     log.Close();
   }
-  WFormat(text, 4096, app_.GetTextByNumber(130), failed.c_str(), blocking.c_str());
+  SafeFormat(text, 4096, app_.GetTextByNumber(130), {failed.c_str(), blocking.c_str()});
   const int answer =
       platform::ShowMessageBox(owner, text, caption, platform::mb::RetryCancel | platform::mb::IconWarning);
   if (answer == platform::mb::IdRetry) platform::RemoveFile(native);

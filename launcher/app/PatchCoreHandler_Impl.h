@@ -44,8 +44,6 @@ class PatchCoreHandler_Impl : public NPatchHandler {
 
   // The bytes a download of `total` needs with `present` already there.
   static std::uint64_t NeededBytes(std::uint64_t total, std::uint64_t present);
-  // "1.50 MB" and the like.
-  static std::u16string FormatByteSize(std::uint64_t bytes);
 
   const std::u16string& StatusText() const { return status_; }
 

@@ -11,6 +11,7 @@
 #include "platform/LittleEndian.h"
 #include "platform/MessageBox.h"
 #include "platform/Text.h"
+#include "support/SafeFormat.h"
 #include "support/WideFormat.h"
 
 namespace {
@@ -73,7 +74,7 @@ std::int32_t PatchVersionGetterHandler_Impl::OnVersionAnswer(const std::uint8_t*
     std::memcpy(config.currentWebAddresses[kind], config.webAddresses[kind][set],
                 sizeof config.currentWebAddresses[kind]);
   }
-  // The addresses are stored; the window shows no web panes.
+  if (CPatchLauncherDlg* window = app_.MainWindow()) window->NavigatePanes();
   const std::int32_t count = ReadVersions(message, kVersionAnswerSize, info->anListVersion, kMaxVersions);
   if (count < 0) {
     // A malformed answer starts nothing: no pending versions, and the query
@@ -161,6 +162,6 @@ void PatchVersionGetterHandler_Impl::OnConnected() {
   if (NPatchCore* core = NPatchCore::GetInstance()) version = core->GetNewVersion();
   if (version == -1) version = app_.State().version;
   char16_t text[511];
-  WFormat(text, 511, app_.GetTextByNumber(80), version);
+  SafeFormat(text, 511, app_.GetTextByNumber(80), {version});
   window->Port().SetLabel(CPatchLauncherDlg::kStatusLine + 3, text);
 }

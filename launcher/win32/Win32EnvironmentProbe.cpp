@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "launcher/app/SystemInfo.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -26,33 +27,24 @@ std::u16string FromAnsi(const char* text) {
   return FromWide(wide.data());
 }
 
-std::u16string OsName(const OSVERSIONINFOEXW& v) {
-  if (v.dwPlatformId != VER_PLATFORM_WIN32_NT) return u"Windows";
-  const bool server = v.wProductType != VER_NT_WORKSTATION;
-  const DWORD ver = (v.dwMajorVersion << 8) | v.dwMinorVersion;
-  switch (ver) {
-    case 0x0500:
-      return u"Windows 2000";
-    case 0x0501:
-      return u"Windows XP";
-    case 0x0502:
-      return server ? u"Windows Server 2003" : u"Windows XP x64";
-    case 0x0600:
-      return server ? u"Windows Server 2008" : u"Windows Vista";
-    case 0x0601:
-      return server ? u"Windows Server 2008 R2" : u"Windows 7";
-    case 0x0602:
-      return server ? u"Windows Server 2012" : u"Windows 8";
-    case 0x0603:
-      return server ? u"Windows Server 2012 R2" : u"Windows 8.1";
-    case 0x0A00:
-      return server ? u"Windows Server" : u"Windows 10";
-    default:
-      break;
-  }
-  std::wstring text =
-      L"Windows " + std::to_wstring(v.dwMajorVersion) + L"." + std::to_wstring(v.dwMinorVersion);
-  return FromWide(text.c_str());
+// The version record and the system facts the display name needs.
+OsVersionInfo ReadOsVersion(const OSVERSIONINFOEXW& v, const SYSTEM_INFO& system) {
+  OsVersionInfo info;
+  info.platformId = v.dwPlatformId;
+  info.major = v.dwMajorVersion;
+  info.minor = v.dwMinorVersion;
+  info.build = v.dwBuildNumber;
+  info.productType = v.wProductType;
+  info.suiteMask = v.wSuiteMask;
+  info.servicePack = FromWide(v.szCSDVersion);
+  info.processorArchitecture = system.wProcessorArchitecture;
+  info.tabletPc = ::GetSystemMetrics(SM_TABLETPC) != 0;
+  info.mediaCenter = ::GetSystemMetrics(SM_MEDIACENTER) != 0;
+  info.starterEdition = ::GetSystemMetrics(SM_STARTER) != 0;
+  info.serverR2 = ::GetSystemMetrics(SM_SERVERR2) != 0;
+  DWORD product = 0;
+  if (v.dwMajorVersion >= 6 && ::GetProductInfo(6, 0, 0, 0, &product)) info.productInfo = product;
+  return info;
 }
 
 // The labels for the next message box of this thread and its hook.
@@ -99,7 +91,7 @@ void RemoveTree(const std::wstring& folder) {
 SystemFacts Win32EnvironmentProbe::ReadSystemFacts() const {
   SystemFacts facts;
   SYSTEM_INFO info{};
-  ::GetSystemInfo(&info);
+  ::GetNativeSystemInfo(&info);
   facts.processors = info.dwNumberOfProcessors;
 
   // RtlGetVersion tells the true version whatever the program's manifest.
@@ -114,13 +106,8 @@ SystemFacts Win32EnvironmentProbe::ReadSystemFacts() const {
     facts.osMajor = version.dwMajorVersion;
     facts.osMinor = version.dwMinorVersion;
     facts.osPlatform = version.dwPlatformId;
-    for (const wchar_t* p = version.szCSDVersion; *p != 0; ++p) {
-      if (*p >= L'1' && *p <= L'9') {
-        facts.servicePack = static_cast<std::uint32_t>(*p - L'0');
-        break;
-      }
-    }
-    facts.osName = OsName(version);
+    facts.servicePack = ServicePackNumber(FromWide(version.szCSDVersion));
+    if (GetOsDisplayName(ReadOsVersion(version, info), facts.osName) == 0) facts.osName = u"Windows";
   }
   if (auto key = platform::RegistryKey::Open(platform::RegistryRoot::LocalMachine,
                                              u"HARDWARE\\DESCRIPTION\\System\\CentralProcessor\\0", false)) {

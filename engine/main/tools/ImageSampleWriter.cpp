@@ -4,17 +4,20 @@
 //       the shared dialog-control texture, the main screen's top frame
 //       pictures, the loading screen's logo, title and bar pictures for each
 //       language, the four quarters of the default loading picture
-//       (DXT1 in the maker's DDS variant), and the start-up's logo
-//       pictures (Logo/: background, logo and four quarter pictures).
+//       (DXT1 in the maker's DDS variant), the start-up's logo
+//       pictures (Logo/: background, logo and four quarter pictures), and
+//       the patch launcher's skin (LANG/<language>/PatchInfo/*.bmp).
 //   ImageSampleWriter --seeds <folder>
 //       small files of every reader branch, the seeds of the image fuzz
 //       targets (tga/, bmp/, sgi/, dds/ below the folder).
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/main/tools/ImageFileBuilder.h"
@@ -164,6 +167,154 @@ bool WriteLogoPictures(const std::filesystem::path& folder) {
   return ok;
 }
 
+// --- the patch launcher's skin ------------------------------------------------
+
+// A 24-bit bottom-up BMP of the canvas (alpha dropped).
+Bytes Bmp24(const Canvas& c) {
+  const std::uint32_t row = (c.width * 3 + 3) & ~3u;
+  Bytes rows(std::size_t{row} * c.height, 0);
+  for (std::uint32_t y = 0; y < c.height; ++y) {
+    for (std::uint32_t x = 0; x < c.width; ++x) {
+      const std::uint8_t* p = &c.pixels[(std::size_t{c.height - 1 - y} * c.width + x) * 4];
+      std::uint8_t* q = &rows[std::size_t{y} * row + x * 3];
+      q[0] = p[2];
+      q[1] = p[1];
+      q[2] = p[0];
+    }
+  }
+  return imagefile::Bmp(24, static_cast<std::int32_t>(c.width), static_cast<std::int32_t>(c.height), {},
+                        rows);
+}
+
+// A 5 by 7 pixel face for the few capitals the launcher's buttons name.
+const char* Glyph(char c) {
+  switch (c) {
+    case 'A':
+      return " ### #   ##   #######   ##   ##   #";
+    case 'C':
+      return " ### #   ##    #    #    #   # ### ";
+    case 'E':
+      return "######    #    #### #    #    #####";
+    case 'G':
+      return " ### #   ##    # ####   ##   # ####";
+    case 'H':
+      return "#   ##   ##   #######   ##   ##   #";
+    case 'I':
+      return " ###   #    #    #    #    #   ### ";
+    case 'M':
+      return "#   ### ### # ##   ##   ##   ##   #";
+    case 'N':
+      return "#   ###  ## # ##  ###   ##   ##   #";
+    case 'O':
+      return " ### #   ##   ##   ##   ##   # ### ";
+    case 'P':
+      return "#### #   ##   ##### #    #    #    ";
+    case 'R':
+      return "#### #   ##   ##### # #  #  # #   #";
+    case 'S':
+      return " #####    #     ###     #    ##### ";
+    case 'T':
+      return "#####  #    #    #    #    #    #  ";
+    case 'X':
+      return "#   ##   # # #   #   # # #   ##   #";
+    default:
+      return "                                   ";
+  }
+}
+
+// The word in white, centred in each of the strip's four frames.
+void Label(Canvas& c, std::uint32_t frameWidth, const char* word) {
+  const std::uint32_t length = static_cast<std::uint32_t>(std::char_traits<char>::length(word));
+  const std::uint32_t width = length * 6 - 1;
+  if (width + 2 > frameWidth || c.height < 9) return;
+  for (std::uint32_t f = 0; f < 4; ++f) {
+    const std::uint32_t x0 = f * frameWidth + (frameWidth - width) / 2;
+    const std::uint32_t y0 = (c.height - 7) / 2;
+    for (std::uint32_t i = 0; i < length; ++i) {
+      const char* glyph = Glyph(word[i]);
+      for (std::uint32_t y = 0; y < 7; ++y) {
+        for (std::uint32_t x = 0; x < 5; ++x) {
+          if (glyph[y * 5 + x] == '#') c.Set(x0 + i * 6 + x, y0 + y, {255, 255, 255, 255});
+        }
+      }
+    }
+  }
+}
+
+// A strip of four button frames (normal, pressed, hover, disabled) with
+// magenta corners, which the launcher draws transparent.
+Canvas ButtonStrip(std::uint32_t w, std::uint32_t h, Rgba light, Rgba dark) {
+  Canvas c(w * 4, h);
+  const Rgba magenta{255, 0, 255, 255};
+  for (std::uint32_t f = 0; f < 4; ++f) {
+    Rgba top = light, bottom = dark;
+    if (f == 1) std::swap(top, bottom);
+    if (f == 2)
+      top = {static_cast<std::uint8_t>(std::min(255, top.r + 50)),
+             static_cast<std::uint8_t>(std::min(255, top.g + 50)),
+             static_cast<std::uint8_t>(std::min(255, top.b + 50)), 255};
+    if (f == 3) top = bottom = {110, 110, 110, 255};
+    c.Gradient(f * w, 0, w, h, top, bottom);
+    c.Frame(f * w, 0, w, h, {230, 210, 150, 255});
+    for (std::uint32_t corner = 0; corner < 4; ++corner) {
+      const std::uint32_t x = f * w + (corner % 2 == 0 ? 0 : w - 1);
+      const std::uint32_t y = corner < 2 ? 0 : h - 1;
+      c.Set(x, y, magenta);
+    }
+  }
+  return c;
+}
+
+// The main window's background: a dark gradient, a lighter panel where the
+// web pages stand, and the strips where the bars and the status line run.
+Canvas LauncherBackground() {
+  Canvas c(777, 593);
+  c.Gradient(0, 0, 777, 593, {28, 44, 82, 255}, {8, 12, 28, 255});
+  c.Gradient(0, 0, 777, 40, {70, 90, 150, 255}, {28, 44, 82, 255});
+  c.Frame(0, 0, 777, 593, {200, 170, 90, 255});
+  c.Frame(16, 50, 745, 350, {120, 110, 80, 255});
+  c.Gradient(17, 51, 743, 348, {18, 26, 48, 255}, {30, 40, 70, 255});
+  c.Gradient(19, 446, 542, 16, {12, 14, 22, 255}, {22, 26, 40, 255});
+  c.Gradient(19, 481, 542, 16, {12, 14, 22, 255}, {22, 26, 40, 255});
+  return c;
+}
+
+bool WriteLauncherSkin(const std::filesystem::path& folder, const std::string& language) {
+  bool ok = true;
+  ok &= Write(folder / ("Patch_BackGr_" + language + ".bmp"), Bmp24(LauncherBackground()));
+  Canvas notice(260, 120);
+  notice.Gradient(0, 0, 260, 120, {250, 240, 210, 255}, {220, 200, 150, 255});
+  notice.Frame(0, 0, 260, 120, {120, 80, 30, 255});
+  ok &= Write(folder / ("Patch_Consideration_" + language + ".bmp"), Bmp24(notice));
+  Canvas list(420, 220);
+  list.Gradient(0, 0, 420, 220, {40, 50, 80, 255}, {20, 24, 40, 255});
+  list.Frame(0, 0, 420, 220, {200, 170, 90, 255});
+  ok &= Write(folder / ("Patch_ServerListBack_" + language + ".bmp"), Bmp24(list));
+  Canvas close = ButtonStrip(40, 22, {170, 60, 50, 255}, {90, 20, 20, 255});
+  Label(close, 40, "X");
+  ok &= Write(folder / "btn_close.bmp", Bmp24(close));
+  const struct {
+    const char* name;
+    const char* label;
+  } large[] = {
+      {"btn_gamerun.bmp", "GAME START"}, {"btn_gamestop.bmp", "STOP"}, {"btn_patchstart.bmp", "PATCH"}};
+  for (const auto& button : large) {
+    Canvas strip = ButtonStrip(190, 60, {240, 180, 60, 255}, {150, 80, 10, 255});
+    Label(strip, 190, button.label);
+    ok &= Write(folder / button.name, Bmp24(strip));
+  }
+  Canvas config = ButtonStrip(190, 30, {90, 130, 200, 255}, {30, 50, 110, 255});
+  Label(config, 190, "OPTIONS");
+  ok &= Write(folder / "btn_config.bmp", Bmp24(config));
+  ok &= Write(folder / "Pacth_ServerListRecommendButton.bmp",
+              Bmp24(ButtonStrip(130, 30, {80, 170, 90, 255}, {20, 80, 30, 255})));
+  ok &= Write(folder / "patch_ServerListCTButton.bmp",
+              Bmp24(ButtonStrip(130, 30, {90, 120, 190, 255}, {30, 40, 100, 255})));
+  ok &= Write(folder / "Pacth_ServerListCNCButton.bmp",
+              Bmp24(ButtonStrip(130, 30, {170, 110, 190, 255}, {80, 30, 100, 255})));
+  return ok;
+}
+
 int WriteSamples(const std::filesystem::path& root) {
   bool ok = true;
   ok &= Write(root / "DUI/Common/Common_dxutcontrols.tga", Tga(DialogControls()));
@@ -176,6 +327,7 @@ int WriteSamples(const std::filesystem::path& root) {
     ok &= Write(folder / "Logo.tga", Tga(Banner(128, 64, {250, 220, 120, 255}, {160, 90, 20, 255})));
     ok &= Write(folder / "Title.tga", Tga(Banner(256, 64, {90, 140, 220, 255}, {20, 40, 90, 255})));
     ok &= Write(folder / "loading.tga", Tga(Banner(256, 16, {120, 220, 120, 255}, {30, 90, 30, 255})));
+    ok &= WriteLauncherSkin(root / "LANG" / language / "PatchInfo", language);
   }
   for (std::uint32_t quarter = 0; quarter < 4; ++quarter) {
     const Canvas c = LoadingQuarter(quarter);

@@ -454,8 +454,11 @@ TEST(EnvironmentChecks, RuntimeInstallerRunsRetriesAndDeletes) {
         EXPECT_TRUE(port.statusLines.empty());
         return;
       }
-      EXPECT_EQ(probe.commandLines[0], u"\"" + installer + u"\" /q /t:c:\\temp_ms_vcpp_redist") << c.name;
-      EXPECT_EQ(probe.removedFolders, std::vector<std::u16string>{u"c:\\temp_ms_vcpp_redist"}) << c.name;
+      // Drive C: exists, yet the installer unpacks into the temporary folder.
+      EXPECT_EQ(probe.commandLines[0], u"\"" + installer + u"\" /q /t:D:\\Temp\\temp_ms_vcpp_redist")
+          << c.name;
+      EXPECT_EQ(probe.removedFolders, std::vector<std::u16string>{u"D:\\Temp\\temp_ms_vcpp_redist"})
+          << c.name;
       EXPECT_EQ(port.statusLines.back(), EnvironmentChecks::kInstallingText);
       if (c.boxes > 0 && c.exitCodes[0] != 0) {
         EXPECT_EQ(platform::MessageBoxLog()[0].text,
@@ -468,7 +471,7 @@ TEST(EnvironmentChecks, RuntimeInstallerRunsRetriesAndDeletes) {
   }
 }
 
-TEST(EnvironmentChecks, RuntimeInstallerWithoutDriveC) {
+TEST(EnvironmentChecks, RuntimeInstallerWithoutDriveCUsesTheTemporaryFolderToo) {
   launchertest::Installation install;
   WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
     FakeEnvironment probe;
@@ -477,5 +480,56 @@ TEST(EnvironmentChecks, RuntimeInstallerWithoutDriveC) {
     ASSERT_EQ(probe.runs, 1);
     EXPECT_NE(probe.commandLines[0].find(u" /q /t:D:\\Temp\\temp_ms_vcpp_redist"), std::u16string::npos);
     EXPECT_EQ(probe.removedFolders, std::vector<std::u16string>{u"D:\\Temp\\temp_ms_vcpp_redist"});
+  });
+}
+
+TEST(EnvironmentChecks, OnlyWebAddressesGoToTheShell) {
+  const struct {
+    const char16_t* notice;
+    bool opened;
+  } cases[] = {
+      {u"https://help/multicore", true},
+      {u"HTTP://help/multicore", true},
+      {u"C:\\Windows\\calc.exe", false},
+      {u"file:///C:/evil.exe", false},
+      {u"http://", false},
+  };
+  for (const auto& c : cases) {
+    launchertest::Installation install;
+    std::u16string texts = launchertest::SampleTexts();
+    const std::u16string sample = u"http://help/multicore";
+    texts.replace(texts.find(sample), sample.size(), c.notice);
+    launchertest::Write(install / "LANG/ENG/TextMgr/TextMgr_Patch_ENG.ntx", launchertest::Utf16File(texts));
+    WithLauncher(install,
+                 [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
+                   FakeEnvironment probe;
+                   probe.system = TwoCoreXp(2);
+                   platform::SetMessageBoxAnswer(platform::mb::IdYes);
+                   EnvironmentChecks(app, &dialog, probe).CheckMultiCoreEnvironment();
+                   platform::SetMessageBoxAnswer(platform::mb::IdOk);
+                   EXPECT_EQ(platform::MessageBoxLog().size(), 1u);
+                   EXPECT_EQ(probe.opened.size(), c.opened ? 1u : 0u) << platform::Utf16ToUtf8(c.notice);
+                 });
+  }
+}
+
+TEST(EnvironmentChecks, RunWhenTheWindowOpensAndAfterAnInstall) {
+  launchertest::Installation install;
+  WriteLauncherOptions(install, "test_env_need_windows_update: 1\r\n");
+  WithLauncher(install, [&](CPatchLauncherApp& app, CPatchLauncherDlg& dialog, launchertest::RecordingPort&) {
+    FakeEnvironment probe;
+    probe.system = TwoCoreXp(3);
+    EnvironmentChecks checks(app, &dialog, probe);
+    dialog.SetEnvironmentChecks(&checks);
+    platform::ClearMessageBoxLog();
+    platform::SetMessageBoxAnswer(platform::mb::IdNo);
+    dialog.OnInitDialog();
+    ASSERT_EQ(platform::MessageBoxLog().size(), 1u);
+    EXPECT_EQ(platform::MessageBoxLog()[0].text, app.GetTextFromTextMngr(u"MultiCore_WinUpdate"));
+    // The end of a patch run installs the runtime a patch delivered.
+    probe.existing.insert(std::u16string(app.State().path) + u"\\Update\\vcredist_x86.exe");
+    dialog.OnPatchFinished();
+    EXPECT_EQ(probe.runs, 1);
+    dialog.SetEnvironmentChecks(nullptr);
   });
 }

@@ -49,6 +49,15 @@ class RecordingPort : public LauncherWindowPort {
   void StartIconCycle(std::uint32_t ms) override { cycleMs = ms, cycling = true; }
   void StopIconCycle() override { cycling = false; }
   void SetWaitCursor(bool wait) override { waitCursor = wait; }
+  void ShowPane(int id, int x, int y, int width, int height, const std::u16string& address) override {
+    panes.push_back({id, x, y, width, height, address});
+  }
+
+  struct Pane {
+    int id, x, y, width, height;
+    std::u16string address;
+  };
+  std::vector<Pane> panes;
 
   std::vector<std::u16string> statusLines, tips, balloons;
   std::map<int, bool> shown, enabled, checks;
@@ -95,7 +104,8 @@ inline std::u16string SampleTexts() {
          u"FullVer_DownloadQuestion\tDownload?\r\nFullVer_DownloadStart\tStarting\r\n"
          u"FullVer_InstallQuestion\tInstall?\r\nFullVer_InstallError\tInstall error\r\n"
          u"FullVer_Installing\tInstalling full\r\nFullVer_DownloadComplete\tDownloaded\r\n"
-         u"FullVer_InstallComplete\tInstalled\r\nFullDownloadingMutex\tAnother launcher downloads.\r\n";
+         u"FullVer_InstallComplete\tInstalled\r\nFullDownloadingMutex\tAnother launcher downloads.\r\n"
+         u"MultiCore_NoticeURL\thttp://help/multicore\r\n";
 }
 
 // A launcher folder with every file the start-up reads.

@@ -437,6 +437,30 @@ TEST(LauncherWindow, ServerButtonsStandInThreeColumns) {
   EXPECT_EQ(places[12].y, 192);
 }
 
+TEST(LauncherWindow, ServerColumnsAndTheButtonLimit) {
+  Installation install;
+  const struct {
+    int rows;
+    int shown;
+    int perColumn[3];
+  } cases[] = {{13, 13, {6, 6, 1}}, {20, 18, {6, 6, 6}}, {5, 5, {5, 0, 0}}};
+  for (const auto& c : cases) {
+    CPatchLauncherApp app;
+    for (int i = 0; i < c.rows; ++i)
+      app.Config().AddServer("1.2.3.4", "", platform::Utf8ToUtf16("S" + std::to_string(i)), u"CT", u"N");
+    CPatchLauncherDlg::ButtonPlace places[20];
+    const int count = CPatchLauncherDlg::PlaceServerButtons(app, places);
+    EXPECT_EQ(count, c.shown) << c.rows;
+    int perColumn[3] = {};
+    for (int i = 0; i < count; ++i) {
+      // Ids stay below the check boxes' 224.
+      EXPECT_LT(places[i].id, CPatchLauncherDlg::kWindowMode);
+      ++perColumn[places[i].x == 33 ? 0 : places[i].x == 168 ? 1 : 2];
+    }
+    for (int column = 0; column < 3; ++column) EXPECT_EQ(perColumn[column], c.perColumn[column]) << c.rows;
+  }
+}
+
 // ---- the patch-core handler ----------------------------------------------------
 
 TEST(PatchCoreHandler, ListProgressAddsADotPerHalfSecond) {
@@ -540,7 +564,7 @@ TEST(PatchCoreHandler, FreeSpaceNeedsTwoPointEightTimesMore) {
         const auto box = platform::MessageBoxLog()[0];
         EXPECT_EQ(box.caption, u"Verimonde Launcher");
         EXPECT_EQ(box.text.rfind(u"Not enough space.\r\n\r\nFree - C:\\ ", 0), 0u);
-        EXPECT_NE(box.text.find(u"Needed - 380.00 MB \r\n"), std::u16string::npos);
+        EXPECT_NE(box.text.find(u"Needed - 380 MB \r\n"), std::u16string::npos);
       }
     });
   }
@@ -562,7 +586,7 @@ TEST(PatchCoreHandler, FreeSpaceTestOptionForcesOneByte) {
     EXPECT_EQ(handler.CheckFreeSpace(100, 0), 0);
     ASSERT_EQ(platform::MessageBoxLog().size(), 1u);
     EXPECT_EQ(platform::MessageBoxLog()[0].caption, u"TEST: 강제 환경 구성 테스트");
-    EXPECT_NE(platform::MessageBoxLog()[0].text.find(u"D:\\ 1 bytes"), std::u16string::npos);
+    EXPECT_NE(platform::MessageBoxLog()[0].text.find(u"D:\\ 1 Bytes"), std::u16string::npos);
     // No drive entry: the check passes.
     PatchCoreHandler_Impl unknown(app);
     EXPECT_EQ(unknown.CheckFreeSpace(100, 0), 1);

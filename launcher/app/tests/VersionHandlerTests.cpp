@@ -289,3 +289,38 @@ TEST(VersionHandler, MalformedVersionAnswersFailTheQueryAgainstAFrontServer) {
 }
 
 }  // namespace
+
+TEST(VersionHandler, AnswerShowsTheLayoutsWebPanes) {
+  using Dlg = CPatchLauncherDlg;
+  const struct {
+    const char16_t* language;
+    std::vector<int> panes;
+  } cases[] = {
+      {u"ENG", {Dlg::kMenuPane, Dlg::kEventPane, Dlg::kPatchNotesPane}},
+      {u"CHN",
+       {Dlg::kMenuPane, Dlg::kEventPane, Dlg::kPatchNotesPane, Dlg::kAgreementPane, Dlg::kCautionPane}},
+  };
+  for (const auto& c : cases) {
+    WindowFixture f;
+    const std::u16string language = c.language;
+    std::copy(language.begin(), language.end(), f.app.State().langcode);
+    f.app.State().langcode[language.size()] = 0;
+    const std::u16string menu = u"http://test/menu", notes = u"http://test/notes";
+    std::copy(menu.begin(), menu.end(), f.app.Config().webAddresses[LauncherConfig::kMenu][1]);
+    std::copy(notes.begin(), notes.end(), f.app.Config().webAddresses[LauncherConfig::kPatchText][1]);
+    if (language == u"CHN") f.window.OnInitDialog();
+    EXPECT_TRUE(f.port.panes.empty());  // nothing before the answer
+    auto m = Answer(1003, 732, {}, 0);
+    m[731] = 1;  // the test set
+    f.handler.OnVersionAnswer(m.data(), &f.info);
+    std::vector<int> shown;
+    for (const auto& pane : f.port.panes) shown.push_back(pane.id);
+    EXPECT_EQ(shown, c.panes) << platform::Utf16ToUtf8(language);
+    ASSERT_GE(f.port.panes.size(), 3u);
+    EXPECT_EQ(f.port.panes[0].address, menu);
+    EXPECT_EQ(f.port.panes[0].x, 33);
+    EXPECT_EQ(f.port.panes[0].width, 680);
+    EXPECT_EQ(f.port.panes[2].address, notes);
+    EXPECT_EQ(f.port.panes[2].height, 257);
+  }
+}

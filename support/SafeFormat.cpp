@@ -1,4 +1,4 @@
-#include "game/common/SafeFormat.h"
+#include "support/SafeFormat.h"
 
 #include <string>
 
