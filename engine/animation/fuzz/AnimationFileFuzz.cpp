@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "engine/animation/NiAnimationSDM.h"
+#include "engine/animation/NiBSplineInterpolator.h"
 #include "engine/animation/NiBlendInterpolator.h"
 #include "engine/animation/NiBoolData.h"
 #include "engine/animation/NiColorData.h"
@@ -121,6 +122,12 @@ void PlayInterpolator(NiInterpolator* interpolator) {
       keyed->GetKeyCount(c);
       keyed->GetKeyContent(c);
       keyed->GetChannelPosed(c);
+    }
+  }
+  if (auto* spline = NiDynamicCast<NiBSplineInterpolator>(interpolator)) {
+    for (std::uint16_t c = 0; c <= spline->CurveChannelCount(); ++c) {
+      spline->CurveStorageSize(c);
+      spline->IsChannelConstant(c);
     }
   }
   if (auto* blend = NiDynamicCast<NiBlendInterpolator>(interpolator)) {

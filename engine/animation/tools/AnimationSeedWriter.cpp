@@ -10,7 +10,15 @@
 #include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiAnimationSDM.h"
 #include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformInterpolator.h"
 #include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformInterpolator.h"
 #include "engine/animation/NiBlendBoolInterpolator.h"
 #include "engine/animation/NiBlendColorInterpolator.h"
 #include "engine/animation/NiBlendFloatInterpolator.h"
@@ -189,6 +197,48 @@ int main(int argc, char** argv) {
     spline->SetCompactControlPoints(compact, 4);
     NiPointer<NiBSplineBasisData> basis = new NiBSplineBasisData(7);
     ok = Write(folder, "palette_bspline.nif", {palette, spline, basis}) && ok;
+
+    // B-spline interpolators over four-point curves, plain and compact.
+    NiPointer<NiBSplineData> curves = new NiBSplineData;
+    const float floats[16] = {0, 1, 2, 3, 1, 0, 0, 0, 0.9f, 0.1f, 0, 0, 0.8f, 0.2f, 0, 0};
+    const std::int16_t shorts[16] = {-32767, 0, 16000, 32767, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    curves->SetControlPoints(floats, 16);
+    curves->SetCompactControlPoints(shorts, 16);
+    NiPointer<NiBSplineBasisData> four = new NiBSplineBasisData(4);
+    NiPointer<NiBSplineTransformInterpolator> bt = new NiBSplineTransformInterpolator;
+    bt->SetCurveData(curves, four);
+    bt->SetTimeRange(0.0f, 2.0f);
+    bt->SetCurveHandle(0, NiBSplineTransformInterpolator::POSITION);
+    bt->SetCurveHandle(4, NiBSplineTransformInterpolator::ROTATION);
+    NiPointer<NiBSplineCompTransformInterpolator> bct = new NiBSplineCompTransformInterpolator;
+    bct->SetCurveData(curves, four);
+    bct->SetTimeRange(0.0f, 1.0f);
+    bct->SetCurveHandle(0, NiBSplineTransformInterpolator::SCALE);
+    bct->SetQuantOffset(1.0f, NiBSplineTransformInterpolator::SCALE);
+    bct->SetQuantHalfRange(0.5f, NiBSplineTransformInterpolator::SCALE);
+    NiPointer<NiBSplineFloatInterpolator> bf = new NiBSplineFloatInterpolator;
+    bf->SetCurveData(curves, four);
+    bf->SetTimeRange(0.0f, 1.0f);
+    bf->SetCurveHandle(0, 0);
+    NiPointer<NiBSplineCompFloatInterpolator> bcf = new NiBSplineCompFloatInterpolator;
+    bcf->SetCurveData(curves, four);
+    bcf->SetTimeRange(1.0f, 1.0f);
+    bcf->SetCurveHandle(0, 0);
+    bcf->SetQuantOffset(10.0f);
+    bcf->SetQuantHalfRange(2.0f);
+    NiPointer<NiBSplinePoint3Interpolator> bp = new NiBSplinePoint3Interpolator;
+    bp->SetCurveData(curves, four);
+    bp->SetCurveHandle(4, 0);
+    NiPointer<NiBSplineCompPoint3Interpolator> bcp = new NiBSplineCompPoint3Interpolator;
+    bcp->SetCurveData(curves, four);
+    bcp->SetCurveHandle(1, 0);
+    NiPointer<NiBSplineColorInterpolator> bc = new NiBSplineColorInterpolator;
+    bc->SetCurveData(curves, four);
+    bc->SetCurveHandle(0, 0);
+    NiPointer<NiBSplineCompColorInterpolator> bcc = new NiBSplineCompColorInterpolator;
+    bcc->SetCurveData(curves, four);
+    bcc->SetCurveHandle(0, 0);
+    ok = Write(folder, "bspline_interpolators.nif", {bt, bct, bf, bcf, bp, bcp, bc, bcc}) && ok;
   }
   {
     NiNodePtr root = SceneBuilder::MakeNode("root");
