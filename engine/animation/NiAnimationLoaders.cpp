@@ -41,6 +41,7 @@
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
@@ -105,6 +106,7 @@ const Loader kLoaders[] = {
     {"NiTransformController", &NiTransformController::CreateObject},
     {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
+    {"NiPathInterpolator", &NiPathInterpolator::CreateObject},
     {"NiBSplineColorInterpolator", &NiBSplineColorInterpolator::CreateObject},
     {"NiBSplineCompColorInterpolator", &NiBSplineCompColorInterpolator::CreateObject},
     {"NiBSplineCompFloatInterpolator", &NiBSplineCompFloatInterpolator::CreateObject},

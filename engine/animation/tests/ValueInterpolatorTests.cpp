@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "InterpTestSupport.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiColorInterpolator.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiKeySearch.h"
+#include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiTransformInterpolator.h"
@@ -268,6 +271,110 @@ TEST(BoolInterpolators, ConstantCurveCollapsesAndNoValueAnswersFalse) {
   ASSERT_NE(loaded, nullptr);
   EXPECT_TRUE(loaded->IsExactKindOf(NiBoolTimelineInterpolator::ms_kTypeRecord));
   EXPECT_TRUE(loaded->IsEqualTo(timeline));
+}
+
+}  // namespace
+
+namespace {
+
+// A straight path along x: keys at percentages 0, 0.5 and 1 with the
+// second segment three times as long as the first.
+NiPosData* StraightPath() {
+  auto* data = new NiPosData;
+  data->ReplaceKeys(
+      MakeKeys<NiPoint3>(KEY_POS, INTERP_LINEAR, {{0.0f, {0, 0, 0}}, {0.5f, {1, 0, 0}}, {1.0f, {4, 0, 0}}}),
+      3, INTERP_LINEAR);
+  return data;
+}
+
+NiFloatData* Percentages(std::initializer_list<std::pair<float, float>> keys) {
+  auto* data = new NiFloatData;
+  data->ReplaceKeys(MakeKeys<float>(KEY_FLOAT, INTERP_LINEAR, keys), static_cast<std::uint32_t>(keys.size()),
+                    INTERP_LINEAR);
+  return data;
+}
+
+TEST(PathInterpolator, ConstantVelocityWrapsPercentagesAndCoversEqualLengths) {
+  NiPointer<NiPathInterpolator> path = new NiPathInterpolator;
+  path->SetFlag(NiPathInterpolator::CONSTANT_VELOCITY, true);
+  path->SetPathData(StraightPath());
+  EXPECT_NEAR(path->GetTotalLength(), 4.0f, 1e-4f);
+  struct Case {
+    float percent;
+    float x;
+  };
+  // A quarter of the length is x = 1; 1.25 and -0.75 wrap to a quarter.
+  for (const Case& c : {Case{0.25f, 1.0f}, Case{1.25f, 1.0f}, Case{-0.75f, 1.0f}, Case{0.5f, 2.0f},
+                        Case{0.0f, 0.0f}, Case{1.0f, 4.0f}}) {
+    SCOPED_TRACE(c.percent);
+    path->SetPercentData(Percentages({{0.0f, c.percent}, {1.0f, c.percent}}));
+    NiQuatTransform value;
+    ASSERT_TRUE(path->Update(c.percent + 10.0f, nullptr, value));
+    EXPECT_NEAR(value.m_kTranslate.x, c.x, 1e-3f);
+  }
+}
+
+TEST(PathInterpolator, WithoutConstantVelocityKeyTimesGovernAndEndsClamp) {
+  NiPointer<NiPathInterpolator> path = new NiPathInterpolator;
+  path->SetPathData(StraightPath());
+  path->SetPercentData(Percentages({{0.0f, -0.5f}, {1.0f, 0.75f}, {2.0f, 1.5f}}));
+  struct Case {
+    float time;
+    float x;
+  };
+  for (const Case& c : {Case{0.0f, 0.0f}, Case{0.4f, 0.0f}, Case{1.0f, 2.5f}, Case{2.0f, 4.0f}}) {
+    SCOPED_TRACE(c.time);
+    NiQuatTransform value;
+    value.m_kRotate = NiQuaternion(0, 1, 0, 0);
+    ASSERT_TRUE(path->Update(c.time, nullptr, value));
+    EXPECT_NEAR(value.m_kTranslate.x, c.x, 1e-5f);
+    // Without follow the caller's rotation stays.
+    EXPECT_EQ(value.m_kRotate, NiQuaternion(0, 1, 0, 0));
+  }
+}
+
+TEST(PathInterpolator, OneKeyPathHoldsTheObjectAtTheKey) {
+  NiPointer<NiPosData> one = new NiPosData;
+  one->ReplaceKeys(MakeKeys<NiPoint3>(KEY_POS, INTERP_LINEAR, {{0.0f, {3, 4, 5}}}), 1, INTERP_LINEAR);
+  for (bool constant : {false, true}) {
+    SCOPED_TRACE(constant);
+    NiPointer<NiPathInterpolator> path = new NiPathInterpolator;
+    path->SetFlag(NiPathInterpolator::CONSTANT_VELOCITY, constant);
+    path->SetFlag(NiPathInterpolator::FOLLOW, true);
+    path->SetPathData(one);
+    path->SetPercentData(Percentages({{0.0f, 0.0f}, {1.0f, 1.0f}}));
+    NiQuatTransform value;
+    ASSERT_TRUE(path->Update(0.5f, nullptr, value));
+    EXPECT_EQ(value.m_kTranslate, NiPoint3(3, 4, 5));
+    EXPECT_EQ(value.m_kRotate, NiQuaternion::IDENTITY);
+  }
+  NiPointer<NiPathInterpolator> empty = new NiPathInterpolator;
+  NiQuatTransform value;
+  EXPECT_FALSE(empty->Update(0.5f, nullptr, value));
+  EXPECT_EQ(empty->GetKeyContent(0), KEY_POS);
+  EXPECT_EQ(empty->GetKeyContent(1), KEY_FLOAT);
+  EXPECT_EQ(empty->GetKeyContent(2), NUM_KEY_CONTENTS);
+}
+
+TEST(PathInterpolator, CopiesOwnTheirDataAndRoundTrip) {
+  NiPointer<NiPathInterpolator> path = new NiPathInterpolator;
+  path->SetFlag(NiPathInterpolator::CONSTANT_VELOCITY, true);
+  path->SetFlag(NiPathInterpolator::FOLLOW, true);
+  path->SetPathData(StraightPath());
+  path->SetPercentData(Percentages({{0.0f, 0.0f}, {1.0f, 1.0f}}));
+  NiPointer<NiObject> clone = path->Clone();
+  auto* copy = NiDynamicCast<NiPathInterpolator>(clone.Get());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->GetPathData(), path->GetPathData());
+  EXPECT_TRUE(copy->IsEqualTo(path));
+  NiPointer<NiObject> loaded = interptest::RoundTrip(path);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->IsEqualTo(path));
+  // Following a path along x turns the object's x axis along it.
+  NiQuatTransform value;
+  ASSERT_TRUE(path->Update(0.3f, nullptr, value));
+  ASSERT_TRUE(value.IsRotateValid());
+  EXPECT_NEAR(std::fabs(value.m_kRotate.m_fW), 1.0f, 1e-4f);
 }
 
 }  // namespace

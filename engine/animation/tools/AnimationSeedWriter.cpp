@@ -49,6 +49,7 @@
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
@@ -306,6 +307,19 @@ int main(int argc, char** argv) {
     NiPointer<NiBlendFloatInterpolator> nested = new NiBlendFloatInterpolator(false, 0.0f, 2);
     nested->AddInterpInfo(blendF, 1.0f);
     nested->AddInterpInfo(new NiFloatInterpolator(3.0f), 1.0f);
+    NiPointer<NiPathInterpolator> path = new NiPathInterpolator;
+    path->SetFlag(NiPathInterpolator::CONSTANT_VELOCITY, true);
+    path->SetFlag(NiPathInterpolator::FOLLOW, true);
+    path->SetFlag(NiPathInterpolator::BANK, true);
+    path->SetFlag(NiPathInterpolator::CURVE_FRAME, true);
+    path->SetSmoothing(0.1f);
+    path->SetMaxBankAngle(0.5f);
+    path->SetFollowAxis(1);
+    auto* pathKeys = new NiPosData;
+    pathKeys->ReplaceKeys(Keys(KEY_POS, INTERP_BEZIER, 4), 4, INTERP_BEZIER);
+    path->SetPathData(pathKeys);
+    path->SetPercentData(floats);
+    ok = Write(folder, "path.nif", {path}) && ok;
     ok = Write(folder, "interpolators.nif",
                {moving, posed, f, p, q, c, b, timeline, blendT, blendF, blendP, blendQ, blendC, blendB,
                 nested}) &&
