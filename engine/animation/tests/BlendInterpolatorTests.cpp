@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "AnimationTestSupport.h"
 #include "InterpTestSupport.h"
 #include "engine/animation/NiBlendBoolInterpolator.h"
 #include "engine/animation/NiBlendFloatInterpolator.h"
@@ -121,6 +124,23 @@ TEST(BlendInterpolator, ABlendNeverHoldsItself) {
   EXPECT_EQ(outer->AddInterpInfo(inner, 1.0f), 0);
   EXPECT_EQ(inner->AddInterpInfo(outer, 1.0f), NiBlendInterpolator::INVALID_INDEX);
   EXPECT_EQ(outer->AddInterpInfo(nullptr, 1.0f), NiBlendInterpolator::INVALID_INDEX);
+}
+
+TEST(BlendInterpolator, AFileWhoseBlendHoldsItselfIsRefused) {
+  NiPointer<NiBlendFloatInterpolator> blend = new NiBlendFloatInterpolator(false, 0.0f, 1);
+  constexpr float kMarker = 123.456f;
+  blend->AddInterpInfo(new NiFloatInterpolator(1.0f), kMarker);
+  auto file = scenetools::SceneBuilder::Save({blend});
+  ASSERT_EQ(scenetools::SceneBuilder::Load(file).size(), 1u);
+  // The slot's link stands just before its weight; point it at the blend
+  // itself (link 0, the first object saved).
+  animtest::Bytes marker;
+  animtest::F32(marker, kMarker);
+  const auto at = std::search(file.begin(), file.end(), marker.begin(), marker.end());
+  ASSERT_NE(at, file.end());
+  const auto link = at - file.begin() - 4;
+  for (int i = 0; i < 4; ++i) file[static_cast<std::size_t>(link + i)] = 0;
+  EXPECT_TRUE(scenetools::SceneBuilder::Load(file).empty());
 }
 
 TEST(BlendInterpolator, RemovingOneOfTwoLeavesTheOtherAsSingle) {
