@@ -354,6 +354,35 @@ TEST(ControllerFiles, KeyframeControllerLoadsAsTransformController) {
   EXPECT_TRUE(loadedController->IsEqualTo(controller));
 }
 
+TEST(ControllerFiles, ClonedScenesGetTheirOwnControllersAndBlends) {
+  NiNodePtr root = SceneBuilder::MakeNode("root");
+  NiNodePtr arm = SceneBuilder::MakeNode("arm");
+  root->AttachChild(arm);
+  NiPointer<NiTransformController> controller = Ranged(new NiTransformController);
+  controller->SetTarget(arm);
+  NiPointer<NiBlendInterpolator> blend = controller->CreateBlendInterpolator(0, false, 0.0f, 2);
+  blend->AddInterpInfo(new NiTransformInterpolator(NiQuatTransform(NiPoint3(5, 0, 0), NiQuaternion(), 1.0f)),
+                       1.0f);
+  controller->SetInterpolator(blend);
+  NiPointer<NiObject> clone = root->Clone();
+  auto* rootCopy = NiDynamicCast<NiNode>(clone.Get());
+  ASSERT_NE(rootCopy, nullptr);
+  auto* armCopy = NiDynamicCast<NiNode>(rootCopy->GetAt(0));
+  ASSERT_NE(armCopy, nullptr);
+  auto* controllerCopy = NiDynamicCast<NiTransformController>(armCopy->GetControllers());
+  ASSERT_NE(controllerCopy, nullptr);
+  EXPECT_EQ(controllerCopy->GetTarget(), armCopy);
+  auto* blendCopy = NiDynamicCast<NiBlendInterpolator>(controllerCopy->GetInterpolator());
+  ASSERT_NE(blendCopy, nullptr);
+  EXPECT_NE(blendCopy, blend.Get());
+  EXPECT_EQ(blendCopy->GetSingleInterpolator(), blendCopy->GetInterpolator(0));
+  EXPECT_NE(blendCopy->GetInterpolator(0), blend->GetInterpolator(0));
+  EXPECT_TRUE(controllerCopy->IsEqualTo(controller));
+  controllerCopy->Update(1.0f);
+  EXPECT_EQ(armCopy->GetTranslate(), NiPoint3(5, 0, 0));
+  EXPECT_EQ(arm->GetTranslate(), NiPoint3(0, 0, 0));
+}
+
 TEST(ControllerFiles, OlderMultiTargetControllersAreRemovedAfterLoading) {
   NiNodePtr root = SceneBuilder::MakeNode("root");
   NiNodePtr child = SceneBuilder::MakeNode("child");
