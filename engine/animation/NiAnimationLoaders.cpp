@@ -1,26 +1,61 @@
 #include "engine/animation/NiAnimationLoaders.h"
 
+#include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformInterpolator.h"
 #include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformInterpolator.h"
+#include "engine/animation/NiBlendBoolInterpolator.h"
+#include "engine/animation/NiBlendColorInterpolator.h"
+#include "engine/animation/NiBlendFloatInterpolator.h"
+#include "engine/animation/NiBlendPoint3Interpolator.h"
+#include "engine/animation/NiBlendQuaternionInterpolator.h"
+#include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiColorExtraDataController.h"
+#include "engine/animation/NiColorInterpolator.h"
 #include "engine/animation/NiConstBoolEvaluator.h"
 #include "engine/animation/NiConstColorEvaluator.h"
 #include "engine/animation/NiConstFloatEvaluator.h"
 #include "engine/animation/NiConstPoint3Evaluator.h"
 #include "engine/animation/NiConstQuaternionEvaluator.h"
 #include "engine/animation/NiConstTransformEvaluator.h"
+#include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatExtraDataController.h"
+#include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiFloatsExtraDataController.h"
+#include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
+#include "engine/animation/NiLightColorController.h"
+#include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
+#include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPathInterpolator.h"
+#include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
+#include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiSequenceData.h"
 #include "engine/animation/NiSkinningLODController.h"
 #include "engine/animation/NiStringPalette.h"
 #include "engine/animation/NiTextKeyExtraData.h"
+#include "engine/animation/NiTextureTransformController.h"
+#include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/animation/NiVisController.h"
 #include "engine/main/object/NiObjectStream.h"
 
 namespace {
@@ -55,6 +90,42 @@ const Loader kLoaders[] = {
     {"NiPoseBinding", &NiPoseBinding::CreateObject},
     {"NiSkinningLODController", &NiSkinningLODController::CreateObject},
     {"NiBoneLODController", &NiBoneLODController::CreateObject},
+    {"NiBlendBoolInterpolator", &NiBlendBoolInterpolator::CreateObject},
+    {"NiBlendColorInterpolator", &NiBlendColorInterpolator::CreateObject},
+    {"NiBlendFloatInterpolator", &NiBlendFloatInterpolator::CreateObject},
+    {"NiBlendPoint3Interpolator", &NiBlendPoint3Interpolator::CreateObject},
+    {"NiBlendQuaternionInterpolator", &NiBlendQuaternionInterpolator::CreateObject},
+    {"NiBlendTransformInterpolator", &NiBlendTransformInterpolator::CreateObject},
+    {"NiBoolInterpolator", &NiBoolInterpolator::CreateObject},
+    {"NiBoolTimelineInterpolator", &NiBoolTimelineInterpolator::CreateObject},
+    {"NiColorInterpolator", &NiColorInterpolator::CreateObject},
+    {"NiFloatInterpolator", &NiFloatInterpolator::CreateObject},
+    {"NiMultiTargetTransformController", &NiMultiTargetTransformController::CreateObject},
+    {"NiPoint3Interpolator", &NiPoint3Interpolator::CreateObject},
+    {"NiQuaternionInterpolator", &NiQuaternionInterpolator::CreateObject},
+    {"NiTransformController", &NiTransformController::CreateObject},
+    {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
+    {"NiKeyframeController", &NiTransformController::CreateObject},
+    {"NiPathInterpolator", &NiPathInterpolator::CreateObject},
+    {"NiBSplineColorInterpolator", &NiBSplineColorInterpolator::CreateObject},
+    {"NiBSplineCompColorInterpolator", &NiBSplineCompColorInterpolator::CreateObject},
+    {"NiBSplineCompFloatInterpolator", &NiBSplineCompFloatInterpolator::CreateObject},
+    {"NiBSplineCompPoint3Interpolator", &NiBSplineCompPoint3Interpolator::CreateObject},
+    {"NiBSplineCompTransformInterpolator", &NiBSplineCompTransformInterpolator::CreateObject},
+    {"NiBSplineFloatInterpolator", &NiBSplineFloatInterpolator::CreateObject},
+    {"NiBSplinePoint3Interpolator", &NiBSplinePoint3Interpolator::CreateObject},
+    {"NiBSplineTransformInterpolator", &NiBSplineTransformInterpolator::CreateObject},
+    {"NiColorExtraDataController", &NiColorExtraDataController::CreateObject},
+    {"NiFloatExtraDataController", &NiFloatExtraDataController::CreateObject},
+    {"NiFloatsExtraDataController", &NiFloatsExtraDataController::CreateObject},
+    {"NiFloatsExtraDataPoint3Controller", &NiFloatsExtraDataPoint3Controller::CreateObject},
+    {"NiAlphaController", &NiAlphaController::CreateObject},
+    {"NiFlipController", &NiFlipController::CreateObject},
+    {"NiLightColorController", &NiLightColorController::CreateObject},
+    {"NiLightDimmerController", &NiLightDimmerController::CreateObject},
+    {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
+    {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
+    {"NiVisController", &NiVisController::CreateObject},
 };
 
 }  // namespace
@@ -62,9 +133,11 @@ const Loader kLoaders[] = {
 void NiAnimationLoaders::Register() {
   for (const Loader& loader : kLoaders) NiObjectStream::RegisterLoader(loader.name, loader.create);
   NiObjectStream::RegisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
+  NiObjectStream::RegisterPostLoadCallback(&NiMultiTargetTransformController::RemoveAfterLoad);
 }
 
 void NiAnimationLoaders::Unregister() {
+  NiObjectStream::UnregisterPostLoadCallback(&NiMultiTargetTransformController::RemoveAfterLoad);
   NiObjectStream::UnregisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
   for (const Loader& loader : kLoaders) NiObjectStream::UnregisterLoader(loader.name);
 }

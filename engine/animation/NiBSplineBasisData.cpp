@@ -53,7 +53,10 @@ const float* NiBSplineBasisData::ComputeWeights(float t, std::int32_t& min, std:
   if (t >= 1.0f) {
     i = n - 1;
   } else {
-    i = static_cast<std::int32_t>(t * static_cast<float>(n - 3)) + 3;
+    // A time that is not a number, or so far before the start that no
+    // index can hold it, takes the first interval.
+    const float scaled = t * static_cast<float>(n - 3);
+    i = scaled > -1.0e9f ? static_cast<std::int32_t>(scaled) + 3 : 3;
   }
   if (i < 3) i = 3;
   m_iMin = i - 3;

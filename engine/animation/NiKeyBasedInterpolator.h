@@ -30,4 +30,12 @@ class NiKeyBasedInterpolator : public NiInterpolator {
 
  protected:
   NiKeyBasedInterpolator() = default;
+
+  // True when the kind's constant test says the keys never change (false
+  // for no keys or an unregistered kind).
+  static bool KeysAreConstant(NiKeyContent content, NiKeyType type, const NiKey* keys, std::uint32_t count);
+  // Widens [begin, end] by the first and last key times of a curve; Euler
+  // rotation keys contribute the times of each axis curve that has keys.
+  static void WidenRange(const NiKey* keys, NiKeyType type, std::uint32_t count, std::uint8_t size,
+                         float& begin, float& end);
 };

@@ -26,6 +26,7 @@ bool NiSkinningLODController::TargetIsRequiredType() const {
 }
 
 void NiSkinningLODController::Update(float) {
+  if (!ListsUsable()) return;
   const std::uint32_t requested = m_uiRequestedLOD;
   if (requested == m_uiCurrentLOD || requested >= m_kLODs.size()) return;
   m_uiCurrentLOD = requested;
@@ -101,6 +102,7 @@ NiObject* NiSkinningLODController::CreateCopy(NiCloneContext& context) {
   copy->m_kLODs = m_kLODs;
   copy->m_kBones = m_kBones;
   copy->m_kMeshes = m_kMeshes;
+  copy->m_bSubtreeOnly = m_bSubtreeOnly;
   return copy;
 }
 
@@ -166,11 +168,13 @@ void NiSkinningLODController::AfterLinks(NiObjectStream& stream) {
     if (!IsInSubtree(root, bone)) bone = nullptr;
   for (auto& mesh : m_kMeshes)
     if (!IsInSubtree(root, mesh)) mesh = nullptr;
+  m_bSubtreeOnly = true;
   ResetLOD();
 }
 
 bool NiSkinningLODController::RegisterForSave(NiObjectStream& stream) {
   if (!NiTimeController::RegisterForSave(stream)) return false;
+  if (!ListsUsable()) return true;
   for (NiNode* bone : m_kBones)
     if (bone != nullptr) bone->RegisterForSave(stream);
   for (NiAVObject* mesh : m_kMeshes)
@@ -182,9 +186,11 @@ void NiSkinningLODController::SaveBinary(NiObjectStream& stream) {
   NiTimeController::SaveBinary(stream);
   stream.WriteValue(m_uiCurrentLOD);
   stream.WriteValue(static_cast<std::uint32_t>(m_kBones.size()));
-  for (NiNode* bone : m_kBones) stream.WriteLinkID(bone);
+  // Loaded lists whose target is gone are written as empty links.
+  const bool targeted = ListsUsable();
+  for (NiNode* bone : m_kBones) stream.WriteLinkID(targeted ? bone : nullptr);
   stream.WriteValue(static_cast<std::uint32_t>(m_kMeshes.size()));
-  for (NiAVObject* mesh : m_kMeshes) stream.WriteLinkID(mesh);
+  for (NiAVObject* mesh : m_kMeshes) stream.WriteLinkID(targeted ? mesh : nullptr);
   stream.WriteValue(static_cast<std::uint32_t>(m_kLODs.size()));
   for (const LODInfo& info : m_kLODs) stream.WriteValue(info.m_uiNumBones);
   for (const LODInfo& info : m_kLODs) {

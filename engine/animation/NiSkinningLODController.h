@@ -35,10 +35,12 @@ class NiSkinningLODController : public NiTimeController {
     return lod < m_kLODs.size() ? &m_kLODs[lod] : nullptr;
   }
   std::uint32_t GetBoneCount() const { return static_cast<std::uint32_t>(m_kBones.size()); }
-  NiNode* GetBoneAt(std::uint32_t index) const { return index < m_kBones.size() ? m_kBones[index] : nullptr; }
+  NiNode* GetBoneAt(std::uint32_t index) const {
+    return ListsUsable() && index < m_kBones.size() ? m_kBones[index] : nullptr;
+  }
   std::uint32_t GetMeshCount() const { return static_cast<std::uint32_t>(m_kMeshes.size()); }
   NiAVObject* GetMeshAt(std::uint32_t index) const {
-    return index < m_kMeshes.size() ? m_kMeshes[index] : nullptr;
+    return ListsUsable() && index < m_kMeshes.size() ? m_kMeshes[index] : nullptr;
   }
 
   // Current LOD "none", requested 0, then Update.
@@ -73,6 +75,11 @@ class NiSkinningLODController : public NiTimeController {
   static NiObject* CreateObject(const char** arguments, std::uint32_t count);
 
  private:
+  // The bones and meshes of a loaded controller lie in its target's
+  // subtree and are not held: once the target is gone they are not used.
+  bool ListsUsable() const { return !m_bSubtreeOnly || GetTarget() != nullptr; }
+
+  bool m_bSubtreeOnly = false;
   std::uint32_t m_uiCurrentLOD = 0;
   std::uint32_t m_uiRequestedLOD = 0;
   std::vector<LODInfo> m_kLODs;

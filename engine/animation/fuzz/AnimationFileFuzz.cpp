@@ -2,14 +2,22 @@
 // animation library's classes registered. What loads is described, copied,
 // compared, saved and loaded again; key data is evaluated at a few times,
 // sequence data is bound, laid out in a scratch pad and played, and level
-// of detail is applied, as the game would use them.
+// of detail is applied, as the game would use them. Interpolators are
+// evaluated for every value kind, collapsed and cut to ranges; blends are
+// renormalised, grown and emptied; controllers are updated, driven
+// through UpdateValue and asked for pose and blend interpolators.
 #include <cstddef>
 #include <cstdint>
 
 #include "engine/animation/NiAnimationSDM.h"
+#include "engine/animation/NiBSplineInterpolator.h"
+#include "engine/animation/NiBlendInterpolator.h"
 #include "engine/animation/NiBoolData.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiExtraDataController.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiInterpController.h"
+#include "engine/animation/NiKeyBasedInterpolator.h"
 #include "engine/animation/NiKeySearch.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
@@ -21,6 +29,9 @@
 #include "engine/animation/NiTransformData.h"
 #include "engine/main/init/NiInit.h"
 #include "engine/main/object/NiObjectStream.h"
+#include "engine/main/property/NiProperty.h"
+#include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiNode.h"
 #include "engine/system/NiDebugStringList.h"
 #include "engine/system/NiMemObject.h"
 
@@ -89,6 +100,97 @@ void PlaySequence(NiSequenceData* data) {
   data->MapMorphTime(data, 0.5f);
 }
 
+void PlayInterpolator(NiInterpolator* interpolator) {
+  for (float t : kTimes) {
+    NiQuatTransform transform;
+    NiColorA color;
+    NiPoint3 point;
+    NiQuaternion rotation;
+    float value = 0.0f;
+    bool flag = false;
+    interpolator->Update(t, nullptr, transform);
+    interpolator->Update(t, nullptr, color);
+    interpolator->Update(t, nullptr, point);
+    interpolator->Update(t, nullptr, rotation);
+    interpolator->Update(t, nullptr, value);
+    interpolator->Update(t, nullptr, flag);
+  }
+  float begin = 0.0f, end = 0.0f;
+  interpolator->GetActiveTimeRange(begin, end);
+  if (auto* keyed = NiDynamicCast<NiKeyBasedInterpolator>(interpolator)) {
+    for (std::uint16_t c = 0; c <= keyed->GetKeyChannelCount(); ++c) {
+      keyed->GetKeyCount(c);
+      keyed->GetKeyContent(c);
+      keyed->GetChannelPosed(c);
+    }
+  }
+  if (auto* spline = NiDynamicCast<NiBSplineInterpolator>(interpolator)) {
+    for (std::uint16_t c = 0; c <= spline->CurveChannelCount(); ++c) {
+      spline->CurveStorageSize(c);
+      spline->IsChannelConstant(c);
+    }
+  }
+  if (auto* blend = NiDynamicCast<NiBlendInterpolator>(interpolator)) {
+    blend->ComputeNormalizedWeights();
+    blend->GetHighestWeightedIndex();
+  }
+  NiPointer<NiInterpolator> range = interpolator->GetSequenceInterpolator(0.0f, 1.0f);
+  NiPointer<NiInterpolator> copy = static_cast<NiInterpolator*>(interpolator->Clone());
+  if (copy == nullptr) return;
+  copy->GuaranteeTimeRange(-1.0f, 2.0f);
+  copy->Collapse();
+  NiQuatTransform transform;
+  float value = 0.0f;
+  copy->Update(0.5f, nullptr, transform);
+  copy->Update(0.5f, nullptr, value);
+  if (auto* blend = NiDynamicCast<NiBlendInterpolator>(copy.Get())) {
+    const std::uint8_t slot = blend->AddInterpInfo(copy, 1.0f, 3, 0.5f);
+    for (std::uint8_t i = 0; i < blend->GetArraySize(); ++i) {
+      if (i != slot) blend->RemoveInterpInfo(i);
+    }
+    blend->Update(0.25f, nullptr, value);
+  }
+}
+
+void PlayController(NiTimeController* controller) {
+  for (float t : kTimes) controller->Update(t);
+  auto* interp = NiDynamicCast<NiInterpController>(controller);
+  if (interp == nullptr) return;
+  interp->ResetTimeExtrema();
+  interp->GetCtlrID();
+  for (std::uint16_t i = 0; i < interp->GetInterpolatorCount() && i < 8; ++i) {
+    interp->GetInterpolatorID(i);
+    if (NiInterpolator* interpolator = interp->GetInterpolator(i)) PlayInterpolator(interpolator);
+    NiPointer<NiEvaluator> evaluator = interp->CreatePoseEvaluator(i);
+    NiPointer<NiInterpolator> pose = interp->CreatePoseInterpolator(i);
+    if (pose != nullptr) interp->SynchronizePoseInterpolator(pose, i);
+    NiPointer<NiBlendInterpolator> blend = interp->CreateBlendInterpolator(i, false, 0.1f, 2);
+  }
+  NiPoint3 point(0.5f, 2.0f, -1.0f);
+  NiColorA color(0.5f, 2.0f, -1.0f, 1.0f);
+  NiQuaternion rotation;
+  interp->UpdateValue(0.5f, point, 0);
+  interp->UpdateValue(0.5f, color, 0);
+  interp->UpdateValue(0.5f, rotation, 0);
+  interp->UpdateValue(0.5f, 2.5f, 0);
+  interp->UpdateValue(0.5f, -7.0f, 0);
+  interp->UpdateValue(0.5f, true, 0);
+  interp->GuaranteeTimeRange(0.0f, 1.0f);
+}
+
+void PlayControllers(NiObjectNET* object, std::uint32_t depth) {
+  if (object == nullptr || depth > 32) return;
+  for (NiTimeController* c = object->GetControllers(); c != nullptr; c = c->GetNext()) PlayController(c);
+  if (auto* av = NiDynamicCast<NiAVObject>(object)) {
+    for (auto at = av->GetPropertyList().GetHeadPos(); at != nullptr;
+         at = NiTPointerList<NiProperty>::GetNextPos(at))
+      PlayControllers(NiTPointerList<NiProperty>::Get(at), depth + 1);
+  }
+  if (auto* node = NiDynamicCast<NiNode>(object)) {
+    for (std::uint32_t i = 0; i < node->GetArrayCount(); ++i) PlayControllers(node->GetAt(i), depth + 1);
+  }
+}
+
 void Exercise(NiObject* object) {
   if (object == nullptr) return;
   {
@@ -110,6 +212,9 @@ void Exercise(NiObject* object) {
     data->EnsureKeysAtRange(0.0f, 2.0f);
   }
   if (auto* data = NiDynamicCast<NiSequenceData>(object)) PlaySequence(data);
+  if (auto* interpolator = NiDynamicCast<NiInterpolator>(object)) PlayInterpolator(interpolator);
+  if (auto* controller = NiDynamicCast<NiTimeController>(object)) PlayController(controller);
+  if (auto* net = NiDynamicCast<NiObjectNET>(object)) PlayControllers(net, 0);
   if (auto* binding = NiDynamicCast<NiPoseBinding>(object)) {
     NiPoseBufferPtr pose = new NiPoseBuffer(binding);
     for (std::uint16_t i = 0; i < binding->GetNumBindInfos(); ++i) {

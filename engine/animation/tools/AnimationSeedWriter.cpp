@@ -1,34 +1,77 @@
 // Writes the animation fuzz target's seed files: key data of every stored
 // kind, sequence data with constant evaluators and text keys, a pose
 // binding, B-spline data, a string palette and level-of-detail controllers,
+// interpolators of every kind, blends, and the controllers that use them,
 // all through the scene-file stream. Usage: vm_animation_seeds <folder>.
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiAnimationSDM.h"
 #include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformInterpolator.h"
 #include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformInterpolator.h"
+#include "engine/animation/NiBlendBoolInterpolator.h"
+#include "engine/animation/NiBlendColorInterpolator.h"
+#include "engine/animation/NiBlendFloatInterpolator.h"
+#include "engine/animation/NiBlendPoint3Interpolator.h"
+#include "engine/animation/NiBlendQuaternionInterpolator.h"
+#include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiColorExtraDataController.h"
+#include "engine/animation/NiColorInterpolator.h"
 #include "engine/animation/NiConstBoolEvaluator.h"
 #include "engine/animation/NiConstColorEvaluator.h"
 #include "engine/animation/NiConstFloatEvaluator.h"
 #include "engine/animation/NiConstPoint3Evaluator.h"
 #include "engine/animation/NiConstQuaternionEvaluator.h"
 #include "engine/animation/NiConstTransformEvaluator.h"
+#include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatExtraDataController.h"
+#include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiFloatsExtraDataController.h"
+#include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
+#include "engine/animation/NiLightColorController.h"
+#include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
+#include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPathInterpolator.h"
+#include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
+#include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiSequenceData.h"
 #include "engine/animation/NiSkinningLODController.h"
 #include "engine/animation/NiStringPalette.h"
 #include "engine/animation/NiTextKeyExtraData.h"
+#include "engine/animation/NiTextureTransformController.h"
+#include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformInterpolator.h"
+#include "engine/animation/NiVisController.h"
 #include "engine/main/init/NiInit.h"
+#include "engine/main/object/NiColorExtraData.h"
+#include "engine/main/object/NiFloatExtraData.h"
+#include "engine/main/object/NiFloatsExtraData.h"
+#include "engine/main/property/NiMaterialProperty.h"
+#include "engine/main/property/NiTexturingProperty.h"
+#include "engine/main/scene/NiPointLight.h"
+#include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/tools/SceneBuilder.h"
 
 namespace {
@@ -155,6 +198,48 @@ int main(int argc, char** argv) {
     spline->SetCompactControlPoints(compact, 4);
     NiPointer<NiBSplineBasisData> basis = new NiBSplineBasisData(7);
     ok = Write(folder, "palette_bspline.nif", {palette, spline, basis}) && ok;
+
+    // B-spline interpolators over four-point curves, plain and compact.
+    NiPointer<NiBSplineData> curves = new NiBSplineData;
+    const float floats[16] = {0, 1, 2, 3, 1, 0, 0, 0, 0.9f, 0.1f, 0, 0, 0.8f, 0.2f, 0, 0};
+    const std::int16_t shorts[16] = {-32767, 0, 16000, 32767, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    curves->SetControlPoints(floats, 16);
+    curves->SetCompactControlPoints(shorts, 16);
+    NiPointer<NiBSplineBasisData> four = new NiBSplineBasisData(4);
+    NiPointer<NiBSplineTransformInterpolator> bt = new NiBSplineTransformInterpolator;
+    bt->SetCurveData(curves, four);
+    bt->SetTimeRange(0.0f, 2.0f);
+    bt->SetCurveHandle(0, NiBSplineTransformInterpolator::POSITION);
+    bt->SetCurveHandle(4, NiBSplineTransformInterpolator::ROTATION);
+    NiPointer<NiBSplineCompTransformInterpolator> bct = new NiBSplineCompTransformInterpolator;
+    bct->SetCurveData(curves, four);
+    bct->SetTimeRange(0.0f, 1.0f);
+    bct->SetCurveHandle(0, NiBSplineTransformInterpolator::SCALE);
+    bct->SetQuantOffset(1.0f, NiBSplineTransformInterpolator::SCALE);
+    bct->SetQuantHalfRange(0.5f, NiBSplineTransformInterpolator::SCALE);
+    NiPointer<NiBSplineFloatInterpolator> bf = new NiBSplineFloatInterpolator;
+    bf->SetCurveData(curves, four);
+    bf->SetTimeRange(0.0f, 1.0f);
+    bf->SetCurveHandle(0, 0);
+    NiPointer<NiBSplineCompFloatInterpolator> bcf = new NiBSplineCompFloatInterpolator;
+    bcf->SetCurveData(curves, four);
+    bcf->SetTimeRange(1.0f, 1.0f);
+    bcf->SetCurveHandle(0, 0);
+    bcf->SetQuantOffset(10.0f);
+    bcf->SetQuantHalfRange(2.0f);
+    NiPointer<NiBSplinePoint3Interpolator> bp = new NiBSplinePoint3Interpolator;
+    bp->SetCurveData(curves, four);
+    bp->SetCurveHandle(4, 0);
+    NiPointer<NiBSplineCompPoint3Interpolator> bcp = new NiBSplineCompPoint3Interpolator;
+    bcp->SetCurveData(curves, four);
+    bcp->SetCurveHandle(1, 0);
+    NiPointer<NiBSplineColorInterpolator> bc = new NiBSplineColorInterpolator;
+    bc->SetCurveData(curves, four);
+    bc->SetCurveHandle(0, 0);
+    NiPointer<NiBSplineCompColorInterpolator> bcc = new NiBSplineCompColorInterpolator;
+    bcc->SetCurveData(curves, four);
+    bcc->SetCurveHandle(0, 0);
+    ok = Write(folder, "bspline_interpolators.nif", {bt, bct, bf, bcf, bp, bcp, bc, bcc}) && ok;
   }
   {
     NiNodePtr root = SceneBuilder::MakeNode("root");
@@ -177,6 +262,138 @@ int main(int argc, char** argv) {
     old->SetBoneSets(2, {{bones[0], bones[1]}, {bones[0]}}, {{}, {}}, {});
     root->AttachChild(other);
     ok = Write(folder, "lod_controllers.nif", {root}) && ok;
+  }
+  {
+    // Interpolators of every kind, alone and in blends.
+    NiPointer<NiTransformData> transform = new NiTransformData;
+    transform->ReplaceRotationKeys(Keys(KEY_ROT, INTERP_LINEAR, 3), 3, INTERP_LINEAR);
+    transform->ReplacePositionKeys(Keys(KEY_POS, INTERP_LINEAR, 3), 3, INTERP_LINEAR);
+    NiPointer<NiTransformInterpolator> moving = new NiTransformInterpolator;
+    moving->SetTransformData(transform);
+    NiQuatTransform pose(NiPoint3(1, 2, 3), NiQuaternion(1, 0, 0, 0), 2.0f);
+    NiPointer<NiTransformInterpolator> posed = new NiTransformInterpolator(pose);
+    auto* floats = new NiFloatData;
+    floats->ReplaceKeys(Keys(KEY_FLOAT, INTERP_BEZIER, 3), 3, INTERP_BEZIER);
+    NiPointer<NiFloatInterpolator> f = new NiFloatInterpolator(floats);
+    NiPointer<NiPoint3Interpolator> p = new NiPoint3Interpolator;
+    auto* pos = new NiPosData;
+    pos->ReplaceKeys(Keys(KEY_POS, INTERP_TCB, 3), 3, INTERP_TCB);
+    p->SetData(pos);
+    NiPointer<NiQuaternionInterpolator> q = new NiQuaternionInterpolator;
+    auto* rot = new NiRotData;
+    rot->ReplaceKeys(Keys(KEY_ROT, INTERP_BEZIER, 3), 3, INTERP_BEZIER);
+    q->SetData(rot);
+    NiPointer<NiColorInterpolator> c = new NiColorInterpolator(NiColorA(1, 0.5f, 0, 1));
+    auto* visKeys = new NiBoolData;
+    visKeys->ReplaceKeys(Keys(KEY_BOOL, INTERP_STEP, 4), 4, INTERP_STEP);
+    NiPointer<NiBoolInterpolator> b = new NiBoolInterpolator(visKeys);
+    NiPointer<NiBoolTimelineInterpolator> timeline = new NiBoolTimelineInterpolator(visKeys);
+
+    NiPointer<NiBlendTransformInterpolator> blendT = new NiBlendTransformInterpolator(false, 0.1f, 2);
+    blendT->AddInterpInfo(moving, 1.0f, 2, 0.5f);
+    blendT->AddInterpInfo(posed, 1.0f, 0, 1.0f);
+    blendT->AddInterpInfo(new NiTransformInterpolator(pose), 0.5f, 1, 1.0f);
+    NiPointer<NiBlendFloatInterpolator> blendF = new NiBlendFloatInterpolator(false, 0.0f, 2);
+    blendF->AddInterpInfo(f, 1.0f);
+    NiPointer<NiBlendPoint3Interpolator> blendP = new NiBlendPoint3Interpolator(true, 0.0f, 3);
+    NiPointer<NiBlendQuaternionInterpolator> blendQ = new NiBlendQuaternionInterpolator(false, 0.0f, 2);
+    blendQ->AddInterpInfo(q, 1.0f);
+    blendQ->AddInterpInfo(new NiQuaternionInterpolator, 1.0f);
+    NiPointer<NiBlendColorInterpolator> blendC = new NiBlendColorInterpolator(false, 0.0f, 1);
+    blendC->AddInterpInfo(c, 1.0f);
+    NiPointer<NiBlendBoolInterpolator> blendB = new NiBlendBoolInterpolator(false, 0.0f, 2);
+    blendB->AddInterpInfo(b, 1.0f);
+    blendB->AddInterpInfo(timeline, 1.0f);
+    NiPointer<NiBlendFloatInterpolator> nested = new NiBlendFloatInterpolator(false, 0.0f, 2);
+    nested->AddInterpInfo(blendF, 1.0f);
+    nested->AddInterpInfo(new NiFloatInterpolator(3.0f), 1.0f);
+    NiPointer<NiPathInterpolator> path = new NiPathInterpolator;
+    path->SetFlag(NiPathInterpolator::CONSTANT_VELOCITY, true);
+    path->SetFlag(NiPathInterpolator::FOLLOW, true);
+    path->SetFlag(NiPathInterpolator::BANK, true);
+    path->SetFlag(NiPathInterpolator::CURVE_FRAME, true);
+    path->SetSmoothing(0.1f);
+    path->SetMaxBankAngle(0.5f);
+    path->SetFollowAxis(1);
+    auto* pathKeys = new NiPosData;
+    pathKeys->ReplaceKeys(Keys(KEY_POS, INTERP_BEZIER, 4), 4, INTERP_BEZIER);
+    path->SetPathData(pathKeys);
+    path->SetPercentData(floats);
+    ok = Write(folder, "path.nif", {path}) && ok;
+    ok = Write(folder, "interpolators.nif",
+               {moving, posed, f, p, q, c, b, timeline, blendT, blendF, blendP, blendQ, blendC, blendB,
+                nested}) &&
+         ok;
+
+    // Controllers on a small scene: transform, visibility, material,
+    // texturing, light and extra data.
+    NiNodePtr root = SceneBuilder::MakeNode("root");
+    NiNodePtr arm = SceneBuilder::MakeNode("arm");
+    root->AttachChild(arm);
+    auto* tc = new NiTransformController;
+    tc->SetTarget(arm);
+    tc->SetInterpolator(blendT);
+    auto* vis = new NiVisController;
+    vis->SetTarget(arm);
+    vis->SetInterpolator(timeline);
+    auto* material = new NiMaterialProperty;
+    arm->AttachProperty(material);
+    auto* alpha = new NiAlphaController;
+    alpha->SetTarget(material);
+    alpha->SetInterpolator(f);
+    auto* diffuse = new NiMaterialColorController;
+    diffuse->SetTarget(material);
+    diffuse->SetType(NiMaterialColorController::DIFF);
+    diffuse->SetInterpolator(p);
+    auto* texturing = new NiTexturingProperty;
+    delete texturing->SetMap(NiTexturingProperty::BASE_INDEX, new NiTexturingProperty::Map);
+    delete texturing->SetMap(NiTexturingProperty::DETAIL_INDEX, new NiTexturingProperty::Map);
+    arm->AttachProperty(texturing);
+    auto* flip = new NiFlipController;
+    flip->SetTarget(texturing);
+    flip->AttachTexture(NiSourceTexture::Create("flip0.tga"), 0);
+    flip->AttachTexture(NiSourceTexture::Create("flip1.tga"), 1);
+    flip->SetInterpolator(new NiFloatInterpolator(1.0f));
+    auto* uv =
+        new NiTextureTransformController(texturing, texturing->GetMap(NiTexturingProperty::DETAIL_INDEX),
+                                         NiTextureTransformController::TT_ROTATE);
+    uv->SetInterpolator(new NiFloatInterpolator(0.5f));
+    NiPointer<NiPointLight> light = new NiPointLight;
+    root->AttachChild(light);
+    auto* dimmer = new NiLightDimmerController;
+    dimmer->SetTarget(light);
+    dimmer->SetInterpolator(new NiFloatInterpolator(0.25f));
+    auto* lightColor = new NiLightColorController;
+    lightColor->SetTarget(light);
+    lightColor->SetAmbient(true);
+    lightColor->SetInterpolator(blendP);
+    const float params[] = {1, 2, 3, 4};
+    auto* paramData = new NiFloatsExtraData(4, params);
+    paramData->SetName(NiFixedString("Params"));
+    root->AddExtraData(paramData);
+    auto* glow = new NiFloatExtraData;
+    glow->SetName(NiFixedString("Glow"));
+    root->AddExtraData(glow);
+    auto* tint = new NiColorExtraData(1, 0, 0, 1);
+    tint->SetName(NiFixedString("Tint"));
+    root->AddExtraData(tint);
+    auto* element = new NiFloatsExtraDataController(NiFixedString("Params"));
+    element->SetFloatsExtraDataIndex(3);
+    element->SetTarget(root);
+    element->SetInterpolator(blendF);
+    auto* triple = new NiFloatsExtraDataPoint3Controller(NiFixedString("Params"));
+    triple->SetFloatsExtraDataIndex(2);
+    triple->SetTarget(root);
+    triple->SetInterpolator(new NiPoint3Interpolator(NiPoint3(1, 2, 3)));
+    auto* single = new NiFloatExtraDataController(NiFixedString("Glow"));
+    single->SetTarget(root);
+    single->SetInterpolator(nested);
+    auto* color = new NiColorExtraDataController(NiFixedString("Tint"));
+    color->SetTarget(root);
+    color->SetInterpolator(blendC);
+    auto* multi = new NiMultiTargetTransformController;
+    multi->SetTarget(root);
+    ok = Write(folder, "controllers.nif", {root}) && ok;
   }
   NiShutdown();
   return ok ? 0 : 1;

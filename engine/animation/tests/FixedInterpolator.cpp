@@ -1,0 +1,3 @@
+#include "InterpTestSupport.h"
+
+NiImplementNamedType(interptest::FixedInterpolator, "FixedInterpolator", NiInterpolator);
