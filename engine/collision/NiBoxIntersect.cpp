@@ -274,8 +274,7 @@ bool InnerBallsMeet(const float ea[3], const float eb[3], const NiPoint3& d, con
   const float depth = 0.01f * (ea[0] + ea[1] + ea[2] + eb[0] + eb[1] + eb[2]) +
                       0.001f * (std::fabs(d.x) + std::fabs(d.y) + std::fabs(d.z) +
                                 time * (std::fabs(w.x) + std::fabs(w.y) + std::fabs(w.z)));
-  const float reach =
-      std::min(ea[0], std::min(ea[1], ea[2])) + std::min(eb[0], std::min(eb[1], eb[2])) - depth;
+  const float reach = std::min(ea[0], std::min(ea[1], ea[2])) + std::min(eb[0], std::min(eb[1], eb[2])) - depth;
   if (!(reach > 0.0f)) return false;
   const float reach2 = reach * reach;
   const float dd = d.SqrLength();

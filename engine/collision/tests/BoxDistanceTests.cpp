@@ -297,8 +297,7 @@ TEST(BoxPairs, BoxesMovingAlongTheirOwnAxes) {
   std::mt19937 random(31);
   std::uniform_real_distribution<float> coordinate(-1.0f, 1.0f);
   auto vector = [&] { return NiPoint3(coordinate(random), coordinate(random), coordinate(random)); };
-  NiBoxBV a(NiPoint3(1.0f, 0.75f, 0.5f), NiPoint3::ZERO, NiPoint3::UNIT_X, NiPoint3::UNIT_Y,
-            NiPoint3::UNIT_Z);
+  NiBoxBV a(NiPoint3(1.0f, 0.75f, 0.5f), NiPoint3::ZERO, NiPoint3::UNIT_X, NiPoint3::UNIT_Y, NiPoint3::UNIT_Z);
   for (int i = 0; i < 300; ++i) {
     NiPoint3 axis = vector();
     axis.Unitize();
@@ -331,8 +330,9 @@ TEST(BoxPairs, BoxesMovingAlongTheirOwnAxes) {
       NiPoint3 point;
       NiPoint3 normalA;
       NiPoint3 normalB;
-      const bool hit = NiBoundingVolume::FindIntersect(1.0f, a, NiPoint3::ZERO, moving, c.velocity, time,
-                                                       point, true, normalA, normalB);
+      const bool hit =
+          NiBoundingVolume::FindIntersect(1.0f, a, NiPoint3::ZERO, moving, c.velocity, time, point, true, normalA,
+                                          normalB);
       ASSERT_EQ(hit, c.touch) << i;
       if (!hit) continue;
       if (c.atStart) {

@@ -97,10 +97,10 @@ TEST(SqrDistance, ZeroLengthSegmentsArePoints) {
       {along, NiLineSegment(NiPoint3(-3, 0, 1), NiPoint3::ZERO), 5.0f, 0.0f, 0.0f},
       {along, NiLineSegment(NiPoint3(5, 2, 0), NiPoint3::ZERO), 8.0f, 1.0f, 0.0f},
       // Two points, apart and coincident.
-      {NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO), NiLineSegment(NiPoint3(1, 0, 0), NiPoint3::ZERO),
-       8.0f, 0.0f, 0.0f},
-      {NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO), NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO),
-       0.0f, 0.0f, 0.0f},
+      {NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO), NiLineSegment(NiPoint3(1, 0, 0), NiPoint3::ZERO), 8.0f,
+       0.0f, 0.0f},
+      {NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO), NiLineSegment(NiPoint3(1, 2, 2), NiPoint3::ZERO), 0.0f,
+       0.0f, 0.0f},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];

@@ -186,13 +186,11 @@ TEST(CapsulePairs, CapsulesOfNoLengthAgainstTheWholeOtherAxis) {
     bool touch;
   };
   const Case cases[] = {
-      {"no length A over the middle of B", 0.5f, 0.5f, NiPoint3(0, 1.4f, 0), 1.0f, 3.0f, NiPoint3::ZERO,
-       true},
+      {"no length A over the middle of B", 0.5f, 0.5f, NiPoint3(0, 1.4f, 0), 1.0f, 3.0f, NiPoint3::ZERO, true},
       {"no length A beside B, out of reach", 0.5f, 0.5f, NiPoint3(0.5f, 0, 1.6f), 1.0f, 3.0f, NiPoint3::ZERO,
        false},
       {"no length A past B's far end", 0.5f, 0.5f, NiPoint3(3.4f, 0, 0), 1.0f, 3.0f, NiPoint3::ZERO, true},
-      {"no length B over the middle of A", 1.0f, 3.0f, NiPoint3::ZERO, 0.5f, 0.5f, NiPoint3(0, -1.4f, 0),
-       true},
+      {"no length B over the middle of A", 1.0f, 3.0f, NiPoint3::ZERO, 0.5f, 0.5f, NiPoint3(0, -1.4f, 0), true},
       {"no length B out of reach", 1.0f, 3.0f, NiPoint3::ZERO, 0.5f, 0.5f, NiPoint3(-1, -1.6f, 0), false},
       {"both of no length, touching", 0.5f, 0.5f, NiPoint3(1, 1, 0), 1.0f, 1.0f, NiPoint3(1, -0.4f, 0), true},
       {"both of no length, apart", 0.5f, 0.5f, NiPoint3(1, 1, 0), 1.0f, 1.0f, NiPoint3(1, -0.6f, 0), false},
@@ -207,9 +205,8 @@ TEST(CapsulePairs, CapsulesOfNoLengthAgainstTheWholeOtherAxis) {
     if (resting.hit) {
       EXPECT_EQ(resting.time, 0.0f) << c.name;
       // The point lies between the closest points of the two axes.
-      EXPECT_NEAR(
-          PointToSegment(resting.point, a.GetSegment()) + PointToSegment(resting.point, b.GetSegment()),
-          SegmentGap(a.GetSegment(), b.GetSegment()), 1e-4f)
+      EXPECT_NEAR(PointToSegment(resting.point, a.GetSegment()) + PointToSegment(resting.point, b.GetSegment()),
+                  SegmentGap(a.GetSegment(), b.GetSegment()), 1e-4f)
           << c.name;
     }
     // Moving along B's axis keeps the same distance: the find starts the
