@@ -163,6 +163,16 @@ void NiRoom::SaveBinary(NiObjectStream& stream) {
 }
 
 bool NiRoom::IsEqualTo(const NiObject* other) const {
+  // A list that leads back here (a fixture holding this object) compares
+  // once; the repeat counts as equal.
+  if (m_bComparing) return true;
+  m_bComparing = true;
+  const bool equal = CompareWith(other);
+  m_bComparing = false;
+  return equal;
+}
+
+bool NiRoom::CompareWith(const NiObject* other) const {
   if (!NiNode::IsEqualTo(other)) return false;
   const auto* room = NiDynamicCast<NiRoom>(other);
   if (room == nullptr || room->m_kWalls.size() != m_kWalls.size()) return false;

@@ -39,6 +39,7 @@ class NiRoom : public NiNode {
   void AddInPortal(NiPortal* portal) { m_kInPortals.emplace_back(portal); }
   void AddOutPortal(NiPortal* portal) { m_kOutPortals.emplace_back(portal); }
   void AddFixture(NiAVObject* fixture) { m_kFixtures.emplace_back(fixture); }
+  void RemoveAllFixtures() { m_kFixtures.clear(); }
   // Objects checked after loading: older walls become wall planes.
   void AddPendingWall(NiAVObject* object) { m_kPendingWalls.emplace_back(object); }
   const std::vector<NiPortalPtr>& GetInPortals() const { return m_kInPortals; }
@@ -56,6 +57,8 @@ class NiRoom : public NiNode {
   bool IsEqualTo(const NiObject* other) const override;
 
  private:
+  bool CompareWith(const NiObject* other) const;
+
   std::list<NiAVObjectPtr> m_kPendingWalls;
   std::vector<Wall*> m_kWalls;
   std::vector<NiPortalPtr> m_kInPortals;
@@ -63,6 +66,7 @@ class NiRoom : public NiNode {
   std::vector<NiPortalPtr> m_kOutPortals;
   std::vector<NiAVObjectPtr> m_kFixtures;
   bool m_bVisiting = false;
+  mutable bool m_bComparing = false;
 };
 
 using NiRoomPtr = NiPointer<NiRoom>;

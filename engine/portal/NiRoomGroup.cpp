@@ -75,6 +75,16 @@ void NiRoomGroup::SaveBinary(NiObjectStream& stream) {
 }
 
 bool NiRoomGroup::IsEqualTo(const NiObject* other) const {
+  // A list that leads back here (a fixture holding this object) compares
+  // once; the repeat counts as equal.
+  if (m_bComparing) return true;
+  m_bComparing = true;
+  const bool equal = CompareWith(other);
+  m_bComparing = false;
+  return equal;
+}
+
+bool NiRoomGroup::CompareWith(const NiObject* other) const {
   if (!NiNode::IsEqualTo(other)) return false;
   const auto* group = NiDynamicCast<NiRoomGroup>(other);
   if (group == nullptr || (m_spShell == nullptr) != (group->m_spShell == nullptr)) return false;

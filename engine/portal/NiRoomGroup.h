@@ -38,9 +38,12 @@ class NiRoomGroup : public NiNode {
   bool IsEqualTo(const NiObject* other) const override;
 
  private:
+  bool CompareWith(const NiObject* other) const;
+
   NiAVObjectPtr m_spShell;
   std::vector<NiRoomPtr> m_kRooms;
   NiRoomPtr m_spLastRoom;
+  mutable bool m_bComparing = false;
 };
 
 using NiRoomGroupPtr = NiPointer<NiRoomGroup>;

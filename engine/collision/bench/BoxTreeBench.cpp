@@ -48,16 +48,19 @@ struct Grid {
   std::uint16_t TriangleCount() const { return static_cast<std::uint16_t>(indices.size() / 3); }
 };
 
-// Two 1,000-triangle grids, B half a unit above A and falling through it.
+// Two 1,000-triangle grids, B half a unit above A and falling through it:
+// over the whole grid (case 0) or where a corner of 5 by 5 quads of B
+// lies over A (case 1).
 struct MeshPair {
+  explicit MeshPair(std::int64_t overlap) : b(25, 20, 0.5f, overlap == 0 ? 0.3f : 20.3f) {}
   Grid a{25, 20, 0.0f, 0.0f};
-  Grid b{25, 20, 0.5f, 0.3f};
+  Grid b;
   NiPoint3 velocityA = NiPoint3::ZERO;
   NiPoint3 velocityB = NiPoint3(0, 0, -1);
 };
 
 void BM_TreeFindBetweenMeshes(benchmark::State& state) {
-  MeshPair meshes;
+  MeshPair meshes(state.range(0));
   NiBoxTree treeA(meshes.a.TriangleCount(), meshes.a.indices.data(), meshes.a.vertices.data(),
                   meshes.a.vertices.data(), 1);
   NiBoxTree treeB(meshes.b.TriangleCount(), meshes.b.indices.data(), meshes.b.vertices.data(),
@@ -76,7 +79,7 @@ void BM_TreeFindBetweenMeshes(benchmark::State& state) {
 }
 
 void BM_AllTrianglePairsBetweenMeshes(benchmark::State& state) {
-  MeshPair meshes;
+  MeshPair meshes(state.range(0));
   const Grid& a = meshes.a;
   const Grid& b = meshes.b;
   NiMovingTrianglePair pair;
@@ -142,7 +145,7 @@ void BM_CapsuleGroupFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TreeFindBetweenMeshes);
-BENCHMARK(BM_AllTrianglePairsBetweenMeshes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TreeFindBetweenMeshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllTrianglePairsBetweenMeshes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TreeBuild)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CapsuleGroupFrame)->Unit(benchmark::kMicrosecond);

@@ -402,3 +402,21 @@ TEST(Portal, TheLibraryRegistersItsLoaders) {
         << name << ": " << stream.GetLastErrorMessage();
   }
 }
+
+TEST(Portal, AFixtureLeadingBackToItsGroupComparesOnce) {
+  NiRoomGroupPtr group = new NiRoomGroup;
+  NiRoomPtr room = Slab("Loop", 0, 1);
+  group->AddRoom(room);
+  room->AddFixture(group);
+  NiRoomGroupPtr other = new NiRoomGroup;
+  NiRoomPtr otherRoom = Slab("Loop", 0, 1);
+  other->AddRoom(otherRoom);
+  otherRoom->AddFixture(other);
+  EXPECT_TRUE(group->IsEqualTo(other));
+  EXPECT_TRUE(group->IsEqualTo(group));
+  otherRoom->AddWall(NiPlane(NiPoint3(0, 1, 0), 0.0f));
+  EXPECT_FALSE(group->IsEqualTo(other));
+  // Break the loops so both groups are released.
+  room->RemoveAllFixtures();
+  otherRoom->RemoveAllFixtures();
+}
