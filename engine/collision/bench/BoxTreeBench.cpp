@@ -49,10 +49,10 @@ struct Grid {
 };
 
 // Two 1,000-triangle grids, B half a unit above A and falling through it:
-// over the whole grid (case 0) or where a corner of 5 by 5 quads of B
-// lies over A (case 1).
+// over the whole grid (case 0) or where a corner of about 10 by 5 quads
+// of B lies over A (case 1).
 struct MeshPair {
-  explicit MeshPair(std::int64_t overlap) : b(25, 20, 0.5f, overlap == 0 ? 0.3f : 20.3f) {}
+  explicit MeshPair(std::int64_t overlap) : b(25, 20, 0.5f, overlap == 0 ? 0.3f : 15.3f) {}
   Grid a{25, 20, 0.0f, 0.0f};
   Grid b;
   NiPoint3 velocityA = NiPoint3::ZERO;
