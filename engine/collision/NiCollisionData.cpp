@@ -1,5 +1,6 @@
 #include "engine/collision/NiCollisionData.h"
 
+#include "engine/collision/NiBoxTree.h"
 #include "engine/collision/NiMeshTriangleIterator.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/scene/NiAVObject.h"
@@ -29,6 +30,7 @@ NiCollisionData::NiCollisionData(NiAVObject* sceneObject) : NiCollisionObject(sc
 NiCollisionData::~NiCollisionData() {
   delete m_pkModelABV;
   delete m_pkWorldABV;
+  delete m_pkOBBTree;
 }
 
 NiObject* NiCollisionData::CreateObject(const char**, std::uint32_t) { return new NiCollisionData(nullptr); }
@@ -124,6 +126,59 @@ bool NiCollisionData::CollectTriangles(NiMesh* mesh, std::vector<std::uint16_t>&
   };
   NiMeshTriangleIterator::Iterate(mesh, take, true);
   return true;
+}
+
+void NiCollisionData::CreateOBB(std::int32_t binSize) {
+  if (m_pkOBBTree != nullptr) return;
+  auto* mesh = NiDynamicCast<NiMesh>(m_pkSceneObject);
+  if (mesh == nullptr) return;
+  CreateWorldVertices();
+  UpdateWorldVertices();
+  if (m_kWorldVertices.empty()) return;
+  std::vector<std::uint16_t> triangles;
+  if (!CollectTriangles(mesh, triangles)) return;
+  NiDataStreamElementLock lock(mesh, NiCommonSemantics::POSITION(), 0, NiDataStream::F_FLOAT32_3,
+                               NiDataStream::LOCK_READ | NiDataStream::LOCK_TOOL_READ);
+  if (!lock.IsLocked()) return;
+  const auto* positions = static_cast<const NiPoint3*>(lock.GetData());
+  const std::size_t available = lock.GetDataStreamRef()->GetDataStream()->GetCount();
+  const std::size_t usable = available < m_kWorldVertices.size() ? available : m_kWorldVertices.size();
+  std::vector<std::uint16_t> kept;
+  kept.reserve(triangles.size());
+  for (std::size_t i = 0; i + 2 < triangles.size() && kept.size() < 3u * 0xFFFF; i += 3) {
+    if (triangles[i] >= usable || triangles[i + 1] >= usable || triangles[i + 2] >= usable) continue;
+    kept.insert(kept.end(), triangles.begin() + static_cast<std::ptrdiff_t>(i),
+                triangles.begin() + static_cast<std::ptrdiff_t>(i) + 3);
+  }
+  m_pkOBBTree = new NiBoxTree(static_cast<std::uint16_t>(kept.size() / 3), kept.data(), positions,
+                              m_kWorldVertices.data(), binSize);
+}
+
+namespace {
+
+void PrepareTree(NiBoxTree* tree, float time, const NiCollisionData& data) {
+  tree->SetTime(time);
+  tree->SetVelocity(data.GetWorldVelocity());
+  if (data.GetSceneObject() != nullptr) tree->SetWorldPlacement(data.GetSceneObject()->GetWorldTransform());
+}
+
+}  // namespace
+
+bool NiCollisionData::TestOBBCollisions(float time, NiCollisionData* other, NiAVObject* objectA,
+                                        NiAVObject* objectB, std::int32_t budgetA, std::int32_t budgetB) {
+  if (other == nullptr || m_pkOBBTree == nullptr || other->m_pkOBBTree == nullptr) return false;
+  PrepareTree(m_pkOBBTree, time, *this);
+  PrepareTree(other->m_pkOBBTree, time, *other);
+  return m_pkOBBTree->Test(other->m_pkOBBTree, objectA, objectB, budgetA, budgetB);
+}
+
+int NiCollisionData::FindOBBCollisions(float time, NiCollisionData* other, NiAVObject* rootA,
+                                       NiAVObject* rootB, NiAVObject* objectA, NiAVObject* objectB,
+                                       std::int32_t budgetA, std::int32_t budgetB, bool& collided) {
+  if (other == nullptr || m_pkOBBTree == nullptr || other->m_pkOBBTree == nullptr) return 0;
+  PrepareTree(m_pkOBBTree, time, *this);
+  PrepareTree(other->m_pkOBBTree, time, *other);
+  return m_pkOBBTree->Find(other->m_pkOBBTree, rootA, rootB, objectA, objectB, budgetA, budgetB, collided);
 }
 
 bool NiCollisionData::WantsCallbacks(std::uint32_t modeA, std::uint32_t modeB) {

@@ -18,6 +18,7 @@
 #include "engine/collision/NiContactRecord.h"
 #include "engine/main/scene/NiCollisionObject.h"
 
+class NiBoxTree;
 class NiMesh;
 
 class NiCollisionData : public NiCollisionObject {
@@ -95,8 +96,21 @@ class NiCollisionData : public NiCollisionObject {
   bool GetWorldVerticesNeedUpdate() const { return m_bWorldVerticesStale; }
   std::uint16_t GetVertexCount() const { return m_usVertexCount; }
   std::uint16_t GetTriangleCount() const { return m_usTriangleCount; }
-  // The oriented-box tree over the triangles; this library builds none.
-  void* GetOBBTree() const { return m_pvOBBTree; }
+  // The oriented-box tree over the mesh's triangles (null until built).
+  NiBoxTree* GetOBBTree() const { return m_pkOBBTree; }
+  // Builds the tree once, for a mesh scene object, with `binSize` as the
+  // number of triangles above which a node is split; the world vertices
+  // are created and refreshed first. Triangles naming a vertex outside
+  // the world vertices are left out.
+  void CreateOBB(std::int32_t binSize);
+  // Give both trees the query's interval, their object's world velocity
+  // and world placement, then run this tree's test or find against the
+  // other's; no contact when either has no tree.
+  bool TestOBBCollisions(float time, NiCollisionData* other, NiAVObject* objectA, NiAVObject* objectB,
+                         std::int32_t budgetA, std::int32_t budgetB);
+  int FindOBBCollisions(float time, NiCollisionData* other, NiAVObject* rootA, NiAVObject* rootB,
+                        NiAVObject* objectA, NiAVObject* objectB, std::int32_t budgetA, std::int32_t budgetB,
+                        bool& collided);
 
   // The triangles of sub-mesh 0 that a box tree is built over: index
   // triples with three different indices, in order (strips turn every
@@ -131,7 +145,7 @@ class NiCollisionData : public NiCollisionObject {
   std::uint32_t m_eCollisionMode = NOTEST;
   NiBoundingVolume* m_pkModelABV = nullptr;
   NiBoundingVolume* m_pkWorldABV = nullptr;
-  void* m_pvOBBTree = nullptr;
+  NiBoxTree* m_pkOBBTree = nullptr;
   CollideCallback m_pfnCallback = nullptr;
   void* m_pvCallbackData = nullptr;
   std::vector<NiPoint3> m_kWorldVertices;

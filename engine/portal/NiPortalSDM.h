@@ -1,6 +1,7 @@
 #pragma once
 // The portal library's registration: it starts after the mesh, task and
-// main libraries. Its set-up and shutdown do nothing.
+// main libraries. Set-up registers the loaders of portals, rooms, room
+// groups and older walls ("NiWall"); shutdown removes them.
 #include "engine/floodgate/NiFloodgateSDM.h"
 #include "engine/main/init/NiMainSDM.h"
 #include "engine/main/init/NiSDMMacros.h"

@@ -52,7 +52,7 @@ void NiRenderObject::UpdateEffectsDownward(NiDynamicEffectState* state) {
 }
 
 void NiRenderObject::Cull(NiCullingProcess& culler) {
-  if (NiVisibleArray* visible = culler.GetVisibleSet()) visible->Add(this);
+  culler.AppendVirtual(*this);
 }
 
 void NiRenderObject::PurgeRendererData(NiRenderer* renderer) {

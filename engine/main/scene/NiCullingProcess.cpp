@@ -11,6 +11,10 @@ NiImplementRootType(NiCullingProcess);
 NiCullingProcess::NiCullingProcess(NiVisibleArray* visibleSet, void* subclassData, std::uint32_t word)
     : m_uiWord(word), m_pkVisibleSet(visibleSet), m_pvSubclassData(subclassData) {}
 
+void NiCullingProcess::AppendVirtual(NiAVObject& object) {
+  if (m_pkVisibleSet != nullptr) m_pkVisibleSet->Add(&object);
+}
+
 void NiCullingProcess::Cull(const NiCamera* camera, NiAVObject* scene, NiVisibleArray* visibleSet) {
   PreProcess();
   Process(camera, scene, visibleSet);

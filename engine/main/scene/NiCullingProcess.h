@@ -39,7 +39,9 @@ class NiCullingProcess : public NiRefObject {
   virtual void Process(const NiCamera* camera, NiAVObject* scene, NiVisibleArray* visibleSet) = 0;
   virtual void PreProcess() = 0;
   virtual void PostProcess() = 0;
-  virtual void AppendVirtual(NiAVObject&) {}
+  // Adds a drawable object that passed to the visible set; render objects
+  // append through here.
+  virtual void AppendVirtual(NiAVObject& object);
 
   // PreProcess, Process, PostProcess.
   void Cull(const NiCamera* camera, NiAVObject* scene, NiVisibleArray* visibleSet);
