@@ -190,8 +190,14 @@ class TestInput : public IDUIWindowInput {
 
 class TestClient : public IDUIClient {
  public:
+  int GetScreenWidth() const override { return screenWidth; }
+  int GetScreenHeight() const override { return screenHeight; }
+  std::uint32_t GetFrameTime() const override { return frameTime; }
+  int screenWidth = 1024;
+  int screenHeight = 768;
+  std::uint32_t frameTime = 0;
   CDUIDialog* GetDialog(int id) override {
-    return DUIServices::s_pManager != nullptr ? DUIServices::s_pManager->GetDialog(id) : nullptr;
+    return DUIServices::s_pManager != nullptr ? DUIServices::s_pManager->GetOrCreateDialog(id) : nullptr;
   }
   void CreateDialog(int id, int) override {
     createRequests.push_back(id);
