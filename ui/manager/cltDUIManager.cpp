@@ -120,10 +120,7 @@ CDUIDialog* cltDUIManager::GetOrCreateDialog(int dialogId) {
   if (!IsValidDialogId(dialogId)) return nullptr;
   if (m_Dialogs[dialogId] == nullptr && (m_Flags[dialogId] & kCreateOnDemand) != 0) {
     const int sub = dialogId >= kFirstPanel && dialogId <= kLastPanel ? dialogId - kFirstPanel : 0;
-    if (DUIServices::s_pClient != nullptr && DUIServices::s_pManager == this)
-      DUIServices::s_pClient->CreateDialog(dialogId, sub);
-    else
-      CreateDialog(dialogId, sub);
+    CreateDialog(dialogId, sub);
   }
   CDUIDialog* dialog = m_Dialogs[dialogId];
   if (dialog != nullptr) RemoveFromQueue(dialog);

@@ -93,6 +93,7 @@ TEST_F(PageHostTest, SwitchingPagesHidesTheOldOne) {
 }
 
 TEST_F(PageHostTest, AMissingPageLeavesTheIdSetAndNothingShown) {
+  client.forwardToManager = false;  // the page cannot be made
   host.AddPage(0, 30, nullptr);
   host.ShowPage(0);
   EXPECT_EQ(host.GetCurrentPageId(), 30);
