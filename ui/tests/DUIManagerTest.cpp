@@ -4,9 +4,11 @@
 
 #include "ui/manager/cltDUIManager.h"
 #include "ui/manager/cltDialogBase.h"
+#include "ui/tests/DUITestDoubles.h"
 
 TEST(cltDUIManager, FlaggedIdsAreMadeOnDemandAndHiddenOnClose) {
-  cltDUIManager manager;
+  TestRenderer renderer;  // the toolkit's shared renderer is left alone
+  cltDUIManager manager(&renderer);
   manager.AddFlags(31, cltDUIManager::kCreateOnDemand | cltDUIManager::kHideOnClose);
   manager.AddFlags(0, 3);
   manager.AddFlags(1625, 3);
@@ -25,7 +27,8 @@ TEST(cltDUIManager, FlaggedIdsAreMadeOnDemandAndHiddenOnClose) {
 }
 
 TEST(cltDUIManager, CreateDialogMakesOnceAndTheFactoryMayRefuse) {
-  cltDUIManager manager;
+  TestRenderer renderer;  // the toolkit's shared renderer is left alone
+  cltDUIManager manager(&renderer);
   int calls = 0;
   manager.SetDialogFactory([&](int id, int) -> CDUIDialog* {
     ++calls;
