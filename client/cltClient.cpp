@@ -157,7 +157,7 @@ class ClientPanelHost : public IPanelDialogHost {
   explicit ClientPanelHost(cltClient& client) : client_(client) {}
   CDUIDialog* GetDialog(int dialogId) override { return client_.GetDialog(dialogId); }
   CDUIDialog* FindDialog(int dialogId) override {
-    return client_.GetDuiManager() != nullptr ? client_.GetDuiManager()->GetDialog(dialogId) : nullptr;
+    return client_.GetDuiManager() != nullptr ? client_.GetDuiManager()->GetDialogById(dialogId) : nullptr;
   }
   void CreateDialog(int dialogId, int subIndex) override { client_.CreateDialog(dialogId, subIndex); }
 
@@ -1061,7 +1061,7 @@ void cltClient::ResetToLoginScreen() {
   if (m_pDuiManager) {
     // The login windows exist afterwards, whatever closed them before.
     for (int id : {33, 31, 34, 35, 37}) {
-      if (m_pDuiManager->GetDialog(id) == nullptr) CreateDialog(id, 0);
+      if (m_pDuiManager->GetDialogById(id) == nullptr) CreateDialog(id, 0);
     }
     static const int kClosed[] = {600, 484, 392, 388, 259, 29,  169, 170,
                                   171, 393, 395, 415, 430, 431, 421, 122};
@@ -1071,13 +1071,13 @@ void cltClient::ResetToLoginScreen() {
     static const int kClosedAfterChat[] = {36,  314, 156, 235, 236, 220, 221, 408,
                                            409, 414, 411, 410, 412, 413, 56,  126};
     for (int id : kClosedAfterChat) CloseDialog(id);
-    m_pDuiManager->FlushDeferredDeletions();
+    m_pDuiManager->FlushClosedDialogs();
     for (int id : {142, 143, 440, 441, 443, 300, 301, 451, 452, 444}) CloseDialog(id);
-    m_pDuiManager->FlushDeferredDeletions();
+    m_pDuiManager->FlushClosedDialogs();
     static const int kClosedLast[] = {297, 298, 318, 477, 299, 254, 571, 596,
                                       602, 609, 594, 4,   612, 622, 531, 623};
     for (int id : kClosedLast) CloseDialog(id);
-    m_pDuiManager->FlushDeferredDeletions();
+    m_pDuiManager->FlushClosedDialogs();
   }
   m_uRequestedPostProcess = 0;
   for (PostEffect& effect : m_PostEffects) {
@@ -1614,7 +1614,7 @@ bool cltClient::StartBattle(const std::uint8_t* record, std::size_t size) {
     CloseDialog(228);
     // The battle window opens.
     if (CreateDialog(571, 0) != 0) {
-      if (auto* window = m_pDuiManager->GetDialog(571)) window->SetVisibleFlag(true);
+      if (auto* window = m_pDuiManager->GetDialogById(571)) window->SetVisibleFlag(true);
     }
   }
   return true;

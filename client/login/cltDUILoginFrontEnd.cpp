@@ -27,7 +27,7 @@ cltDUILoginFrontEnd::cltDUILoginFrontEnd(cltDUIManager& dialogs, cltLoginProcedu
 
 bool cltDUILoginFrontEnd::Open(int dialogId) {
   CDUIDialog* window = m_Dialogs.GetOrCreateDialog(dialogId);
-  if (window == nullptr && m_Dialogs.CreateDialog(dialogId, 0)) window = m_Dialogs.GetDialog(dialogId);
+  if (window == nullptr && m_Dialogs.CreateDialog(dialogId, 0)) window = m_Dialogs.GetDialogById(dialogId);
   if (window == nullptr) return false;
   window->SetVisibleFlag(true);
   return true;
@@ -65,7 +65,7 @@ void cltDUILoginFrontEnd::PlaySound(std::int32_t effect) {
   if (m_pMusic != nullptr) m_pMusic->PushEffectSound(effect, 0, 0);
 }
 
-bool cltDUILoginFrontEnd::HasWorldList() { return m_Dialogs.GetDialog(kWorldList) != nullptr; }
+bool cltDUILoginFrontEnd::HasWorldList() { return m_Dialogs.GetDialogById(kWorldList) != nullptr; }
 
 void cltDUILoginFrontEnd::SyncRows() {
   if (m_RowStatus.size() != m_Login.GetWorldCount()) m_RowStatus.assign(m_Login.GetWorldCount(), -1);
@@ -128,7 +128,7 @@ void cltDUILoginFrontEnd::CloseSecurityCard() {
 }
 
 void cltDUILoginFrontEnd::ShowSecurityCardCells(std::int32_t first, std::int32_t second, std::int32_t third) {
-  if (m_Dialogs.GetDialog(kSecurityCard) == nullptr) return;
+  if (m_Dialogs.GetDialogById(kSecurityCard) == nullptr) return;
   m_Cells[0] = first;
   m_Cells[1] = second;
   m_Cells[2] = third;

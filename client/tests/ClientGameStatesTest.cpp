@@ -136,7 +136,7 @@ TEST_F(GameStatesTest, TheGameStatesWalkTheLoginRoadToTheWorld) {
 
   // In the world: the login windows go; message 338 every 40 s.
   client->CreateDialog(33, 0);
-  Dui().GetDialog(33)->SetVisibleFlag(true);
+  Dui().GetDialogById(33)->SetVisibleFlag(true);
   Pass();
   EXPECT_TRUE(client->IsInWorld());
   EXPECT_FALSE(Dui().IsDialogShown(33));
@@ -207,7 +207,7 @@ TEST_F(GameStatesTest, AVanishedHeroWithoutGameSessionResetsToTheLoginWindows) {
   // The reset ran: state 1, login state 0, no notice (the logout was expected).
   EXPECT_EQ(client->GetGameState(), cltClient::kGameStateWaitLogin);
   EXPECT_EQ(front.Take(), (std::vector<std::string>{"reset-windows"}));
-  for (int id : {33, 31, 34, 35, 37}) EXPECT_NE(Dui().GetDialog(id), nullptr) << id;
+  for (int id : {33, 31, 34, 35, 37}) EXPECT_NE(Dui().GetDialogById(id), nullptr) << id;
 }
 
 TEST_F(GameStatesTest, TheCountdownEndsAtTheLoginScreen) {

@@ -5,4 +5,6 @@
 class CDUIButton : public CDUIStatic {
  public:
   explicit CDUIButton(CDUIDialog* dialog);
+  // A button is under the mouse over its bounding box, unlike a static.
+  bool ContainsPoint(int x, int y) override { return CDUIControl::ContainsPoint(x, y); }
 };

@@ -30,6 +30,7 @@
 #include "ui/controls/CDUISlider.h"
 #include "ui/controls/CDUIStatic.h"
 #include "ui/manager/cltDUIManager.h"
+#include "ui/manager/cltDialogBase.h"
 #include "ui/toolkit/DUIServices.h"
 #include "ui/toolkit/IDUIClient.h"
 
@@ -1014,7 +1015,8 @@ bool CDUIDdfLoader::CreateDialog(CDUIDialog* dialog, int dialogId, const char16_
                 r.m_rcTexture.left, r.m_rcTexture.top, r.m_rcTexture.right, r.m_rcTexture.bottom,
                 r.m_byDraggable != 0, buttons == 1 || buttons == 3, buttons == 2 || buttons == 3,
                 static_cast<std::uint8_t>(r.m_nAlpha), batchLayer);
-  if (DUIServices::s_pManager != nullptr) DUIServices::s_pManager->SetDlgState(dialogId, 1);
+  if (auto* game = dynamic_cast<cltDialogBase*>(dialog)) game->SetCreated(true);
+  if (DUIServices::s_pManager != nullptr) DUIServices::s_pManager->MarkDialogCreated(dialogId, true);
   return true;
 }
 

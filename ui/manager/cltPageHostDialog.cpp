@@ -12,7 +12,7 @@ cltDUIManager* Manager() { return DUIServices::s_pManager; }
 // creatable on demand), else the manager's slot.
 CDUIDialog* LookUpPage(int dialogId) {
   if (DUIServices::s_pClient != nullptr) return DUIServices::s_pClient->GetDialog(dialogId);
-  return Manager() != nullptr ? Manager()->GetDialog(dialogId) : nullptr;
+  return Manager() != nullptr ? Manager()->GetDialogById(dialogId) : nullptr;
 }
 }  // namespace
 
@@ -24,7 +24,7 @@ cltPageHostDialog::~cltPageHostDialog() {
   // Pages point back at their host; they stay alive in the manager.
   for (int i = 0; i < kMaxPages; ++i) {
     if (!IsValidDialogId(m_PageIds[i]) || Manager() == nullptr) continue;
-    CDUIDialog* page = Manager()->GetDialog(m_PageIds[i]);
+    CDUIDialog* page = Manager()->GetDialogById(m_PageIds[i]);
     if (page != nullptr && page->m_pParent == this) page->m_pParent = page;
   }
 }
@@ -66,7 +66,7 @@ void cltPageHostDialog::ShowPage(int index) {
   const int dialogId = GetPageId(index);
   if (!IsValidDialogId(dialogId)) return;
   if (m_nCurrentPageId >= 0 && Manager() != nullptr) {
-    if (CDUIDialog* shown = Manager()->GetDialog(m_nCurrentPageId)) {
+    if (CDUIDialog* shown = Manager()->GetDialogById(m_nCurrentPageId)) {
       if (auto* base = dynamic_cast<cltDialogBase*>(shown))
         base->Show(false);
       else
@@ -84,7 +84,7 @@ void cltPageHostDialog::ShowPage(int index) {
   const int y = m_y + m_nPageOffsetY;
   m_pCurrentPage = page;
   if (Manager() != nullptr) {
-    if (CDUIDialog* mirror = Manager()->GetDialog(kPageMirrorDialogId)) mirror->m_pCurrentPage = page;
+    if (CDUIDialog* mirror = Manager()->GetDialogById(kPageMirrorDialogId)) mirror->m_pCurrentPage = page;
   }
   auto* base = dynamic_cast<cltDialogBase*>(page);
   if (base != nullptr)
@@ -106,7 +106,7 @@ void cltPageHostDialog::ClosePages() {
   for (int i = 0; i < kMaxPages; ++i) {
     const int dialogId = m_PageIds[i];
     if (!IsValidDialogId(dialogId)) continue;
-    CDUIDialog* page = Manager()->GetDialog(dialogId);
+    CDUIDialog* page = Manager()->GetDialogById(dialogId);
     if (page == nullptr) continue;
     page->Close();
     if (dialogId == m_nCurrentPageId) {

@@ -63,14 +63,17 @@ void cltMsgBoxState::AnswerOwner(MsgBoxButton button, bool checkTicked) {
   if (holder == nullptr) return;
   if (holder != static_cast<CDUIDialog*>(owner) && holder->m_Children.IndexOf(owner) < 0) return;
 
-  if (m_Request.m_nKind == kKindRemembered && HasRememberIndex()) m_pHost->SetRememberedAnswers(checkTicked);
+  // Only the question's own remembered answer is written: a tick here
+  // answers no other question unseen.
+  if (m_Request.m_nKind == kKindRemembered && HasRememberIndex())
+    m_pHost->SetRememberedAnswer(m_Request.m_nRememberIndex, checkTicked);
   owner->OnMsgBoxResult(button == MsgBoxButton::First, m_Request.m_nKind,
                         m_nDataLength > 0 ? m_Data : nullptr, m_nDataLength);
 }
 
 void cltMsgBoxState::AnswerSystem(MsgBoxButton button, bool checkTicked) {
   if (m_Request.m_nKind == kKindRememberedSystem && HasRememberIndex())
-    m_pHost->SetRememberedAnswers(checkTicked);
+    m_pHost->SetRememberedAnswer(m_Request.m_nRememberIndex, checkTicked);
   if (button == MsgBoxButton::First)
     m_pHost->RunSystemAction(m_nSystemCode, m_Data, m_nDataLength);
   else if (button == MsgBoxButton::Second)

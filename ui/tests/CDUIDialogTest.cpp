@@ -212,7 +212,7 @@ TEST_F(DialogTest, ChildrenAreOwnedThroughTheManagerAndDestroyedById) {
   EXPECT_EQ(parent.m_nChildCount, 1);
   parent.DestroyChildren(6);
   EXPECT_EQ(parent.m_nChildCount, 0);
-  EXPECT_EQ(manager.GetDialog(6), nullptr);
+  EXPECT_EQ(manager.GetDialogById(6), nullptr);
 
   // The destructor destroys remaining children held by the manager.
   auto* second = new CDUIDialog();
@@ -229,7 +229,7 @@ TEST_F(DialogTest, ChildrenAreOwnedThroughTheManagerAndDestroyedById) {
     third->Setup(9, kDUIDialogChild, &holder, nullptr, u"", 0, 0, 0, 5, 5, 0, 0, 0, 0, false, false, false,
                  255, 0);
   }
-  EXPECT_EQ(manager.GetDialog(9), nullptr);
+  EXPECT_EQ(manager.GetDialogById(9), nullptr);
   // A child deleted on its own leaves its parent's list.
   manager.ClearDialog(7);
   delete second;
@@ -248,9 +248,9 @@ TEST_F(DialogTest, CloseTellsTheShortcutsAndTheManager) {
   dialog->Close();
   EXPECT_EQ(client.closed, std::vector<int>{30});
   EXPECT_EQ(dialog->closes, 1);
-  EXPECT_EQ(manager.GetDeferredCount(), 1);
-  manager.FlushDeferredDeletions();
-  EXPECT_EQ(manager.GetDialog(30), nullptr);
+  EXPECT_EQ(manager.GetQueuedCount(), 1);
+  manager.FlushClosedDialogs();
+  EXPECT_EQ(manager.GetDialogById(30), nullptr);
   EXPECT_TRUE(renderer.dialogs.empty());  // unregistered as it went
 
   // While the manager shuts down the shortcut map is not told.
@@ -268,7 +268,7 @@ TEST_F(DialogTest, ManagerHidesDialogsFlaggedHideOnCloseAndFlushesAtTen) {
   manager.SetHideOnClose(40, true);
   manager.CloseDialog(40);
   EXPECT_FALSE(kept.GetVisible());
-  EXPECT_EQ(manager.GetDeferredCount(), 0);
+  EXPECT_EQ(manager.GetQueuedCount(), 0);
   manager.SetDialog(40, nullptr);
 
   for (int id = 100; id < 111; ++id) {
@@ -278,21 +278,21 @@ TEST_F(DialogTest, ManagerHidesDialogsFlaggedHideOnCloseAndFlushesAtTen) {
     manager.CloseDialog(id);  // already queued
   }
   // The eleventh close flushed the first ten before queuing itself.
-  EXPECT_EQ(manager.GetDeferredCount(), 1);
-  EXPECT_EQ(manager.GetDialog(100), nullptr);
-  EXPECT_NE(manager.GetDialog(110), nullptr);
+  EXPECT_EQ(manager.GetQueuedCount(), 1);
+  EXPECT_EQ(manager.GetDialogById(100), nullptr);
+  EXPECT_NE(manager.GetDialogById(110), nullptr);
   manager.CloseDialog(0);
   manager.CloseDialog(1625);
-  EXPECT_EQ(manager.GetDeferredCount(), 1);
+  EXPECT_EQ(manager.GetQueuedCount(), 1);
 }
 
 TEST_F(DialogTest, ManagerSwitchesTheRendererAndActivates) {
   renderer.ready = false;
-  manager.EnableDialogs(3);
+  manager.SetInterfaceMode(3);
   EXPECT_TRUE(renderer.ready);
-  manager.EnableDialogs(7);
+  manager.SetInterfaceMode(7);
   EXPECT_TRUE(renderer.ready);
-  manager.EnableDialogs(4);
+  manager.SetInterfaceMode(4);
   EXPECT_FALSE(renderer.ready);
 
   CDUIDialog dialog;

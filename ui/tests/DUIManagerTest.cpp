@@ -4,9 +4,11 @@
 
 #include "ui/manager/cltDUIManager.h"
 #include "ui/manager/cltDialogBase.h"
+#include "ui/tests/DUITestDoubles.h"
 
 TEST(cltDUIManager, FlaggedIdsAreMadeOnDemandAndHiddenOnClose) {
-  cltDUIManager manager;
+  TestRenderer renderer;  // the toolkit's shared renderer is left alone
+  cltDUIManager manager(&renderer);
   manager.AddFlags(31, cltDUIManager::kCreateOnDemand | cltDUIManager::kHideOnClose);
   manager.AddFlags(0, 3);
   manager.AddFlags(1625, 3);
@@ -20,12 +22,13 @@ TEST(cltDUIManager, FlaggedIdsAreMadeOnDemandAndHiddenOnClose) {
   made->SetVisibleFlag(true);
   EXPECT_TRUE(manager.IsDialogShown(31));
   manager.CloseDialog(31);
-  EXPECT_EQ(manager.GetDialog(31), made);  // hidden, not deleted
+  EXPECT_EQ(manager.GetDialogById(31), made);  // hidden, not deleted
   EXPECT_FALSE(manager.IsDialogShown(31));
 }
 
 TEST(cltDUIManager, CreateDialogMakesOnceAndTheFactoryMayRefuse) {
-  cltDUIManager manager;
+  TestRenderer renderer;  // the toolkit's shared renderer is left alone
+  cltDUIManager manager(&renderer);
   int calls = 0;
   manager.SetDialogFactory([&](int id, int) -> CDUIDialog* {
     ++calls;
@@ -35,13 +38,13 @@ TEST(cltDUIManager, CreateDialogMakesOnceAndTheFactoryMayRefuse) {
   EXPECT_TRUE(manager.CreateDialog(33, 0));
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(manager.CreateDialog(107, 4));
-  EXPECT_EQ(manager.GetDialog(107), nullptr);
+  EXPECT_EQ(manager.GetDialogById(107), nullptr);
   EXPECT_FALSE(manager.CreateDialog(0, 0));
   // Closed without the hide flag: deleted at the next flush.
   manager.CloseDialog(33);
-  EXPECT_NE(manager.GetDialog(33), nullptr);
-  manager.FlushDeferredDeletions();
-  EXPECT_EQ(manager.GetDialog(33), nullptr);
+  EXPECT_NE(manager.GetDialogById(33), nullptr);
+  manager.FlushClosedDialogs();
+  EXPECT_EQ(manager.GetDialogById(33), nullptr);
   EXPECT_TRUE(manager.CreateDialog(33, 0));
   manager.HideDialog(33);
   EXPECT_FALSE(manager.IsDialogShown(33));

@@ -47,6 +47,8 @@ class TestRenderer : public IDUIResourceManager {
     active = dialog;
   }
   CDUIDialog* GetActiveDialog() const override { return active; }
+  DUIPoint GetCursor() const override { return cursor; }
+  DUIPoint cursor;
   bool IsReady() const override { return ready; }
   void SetReady(bool on) override { ready = on; }
   void EnableKeyboardInputForAllDialogs() override {
@@ -190,15 +192,27 @@ class TestInput : public IDUIWindowInput {
 
 class TestClient : public IDUIClient {
  public:
+  int GetScreenWidth() const override { return screenWidth; }
+  int GetScreenHeight() const override { return screenHeight; }
+  std::uint32_t GetFrameTime() const override { return frameTime; }
+  int screenWidth = 1024;
+  int screenHeight = 768;
+  std::uint32_t frameTime = 0;
   CDUIDialog* GetDialog(int id) override {
-    return DUIServices::s_pManager != nullptr ? DUIServices::s_pManager->GetDialog(id) : nullptr;
+    return DUIServices::s_pManager != nullptr ? DUIServices::s_pManager->GetOrCreateDialog(id) : nullptr;
   }
-  void CreateDialog(int id, int) override {
+  // A factory of the test's own stores its window; other ids go to the
+  // manager's factory, as the client forwards them.
+  void CreateDialog(int id, int sub) override {
     createRequests.push_back(id);
+    if (DUIServices::s_pManager == nullptr) return;
     auto it = factories.find(id);
-    if (it != factories.end() && DUIServices::s_pManager != nullptr)
+    if (it != factories.end())
       DUIServices::s_pManager->SetDialog(id, it->second());
+    else if (forwardToManager)
+      DUIServices::s_pManager->CreateDialog(id, sub);
   }
+  bool forwardToManager = true;
   void SetMousePosition(int x, int y) override {
     mouse = {x, y};
     ++mouseRecords;

@@ -18,7 +18,7 @@ class DUITestEnvironment : public ::testing::Test {
     CDUIDialog::SetFocusControl(nullptr);
   }
   void TearDown() override {
-    manager.FlushDeferredDeletions();
+    manager.FlushClosedDialogs();
     CDUIDialog::SetFocusControl(nullptr);
     DUIServices::s_pClient = nullptr;
     DUIServices::s_pManager = nullptr;

@@ -18,6 +18,7 @@
 #include "ui/controls/CDUISlider.h"
 #include "ui/controls/CDUIStatic.h"
 #include "ui/ddf/CDUIDdfLoader.h"
+#include "ui/manager/cltDialogBase.h"
 #include "ui/tests/DUITestSupport.h"
 
 namespace {
@@ -38,7 +39,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_EQ(loader.GetRecordCount(), 15);  // the empty line takes no record
   EXPECT_EQ(loader.GetRecord(0)->m_x, 120);
 
-  CDUIDialog dialog;
+  cltDialogBase dialog;
   ASSERT_TRUE(loader.CreateDialog(&dialog, 77, u"DIALOG_sample", &EventLog::Callback, 0, 0));
   EXPECT_EQ(dialog.GetID(), 77);
   EXPECT_EQ(dialog.GetKind(), kDUIDialogNormal);
@@ -52,7 +53,7 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_TRUE(look.builds.empty());
   EXPECT_NE(dialog.GetButton(kDUICloseButtonId), nullptr);
   EXPECT_NE(dialog.GetButton(kDUIMinimizeButtonId), nullptr);
-  EXPECT_EQ(manager.GetDlgState(77), 1);
+  EXPECT_TRUE(dialog.IsCreated());
   ASSERT_EQ(renderer.dialogs.size(), 1u);
 
   CDUIButton* ok = nullptr;
@@ -140,12 +141,12 @@ TEST_F(DdfLoaderTest, ChildDialogTakesOnlyACloseButtonForExactlyOne) {
   CDUIDdfLoader loader;
   ASSERT_TRUE(loader.Load(DataPath("DLG_Child.ddf").c_str()));
   ASSERT_EQ(loader.GetRecordCount(), 2);
-  CDUIDialog child;
+  cltDialogBase child;
   ASSERT_TRUE(loader.CreateChildDialog(&child, 88, u"dialog_Child", nullptr, &parent, 0));
   EXPECT_EQ(child.GetKind(), kDUIDialogChild);
   EXPECT_EQ(parent.GetChild(0), &child);
-  EXPECT_EQ(manager.GetDialog(88), &child);
-  EXPECT_EQ(manager.GetDlgState(88), 0);
+  EXPECT_EQ(manager.GetDialogById(88), &child);
+  EXPECT_FALSE(child.IsCreated());         // a child is stored, not marked
   EXPECT_EQ(child.GetControlCount(), 0);   // field 18 is 3: no caption buttons for a child
   EXPECT_EQ(renderer.dialogs.size(), 1u);  // not registered
   CDUIButton* close = nullptr;

@@ -145,7 +145,7 @@ TEST_F(MessageRouterTest, ClickOnAPageActivatesItsHostThroughTheManager) {
   client.factories[21] = &MakeRegisteredPage;
   ASSERT_TRUE(host.AddPage(0, 21, nullptr));
   host.ShowPage(0);
-  CDUIDialog* page = manager.GetDialog(21);
+  CDUIDialog* page = manager.GetDialogById(21);
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(host.GetCurrentPage(), page);
   ASSERT_EQ(renderer.dialogs.size(), 1u);

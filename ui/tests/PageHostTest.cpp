@@ -30,10 +30,10 @@ class PageHostTest : public DUITestEnvironment {
   }
   void TearDown() override {
     manager.ClearDialog(20);
-    manager.FlushDeferredDeletions();
+    manager.FlushClosedDialogs();
     // Pages the tests created and did not close.
     for (int id = 30; id < 40; ++id) {
-      CDUIDialog* page = manager.GetDialog(id);
+      CDUIDialog* page = manager.GetDialogById(id);
       manager.ClearDialog(id);
       delete page;
     }
@@ -61,7 +61,7 @@ TEST_F(PageHostTest, ShowPageCreatesPlacesShowsAndFocusesThePage) {
   ASSERT_TRUE(host.AddPage(1, 31, &attached));
   host.SetPageOffset(10, 40);
   host.ShowPage(1);
-  auto* page = dynamic_cast<Page*>(manager.GetDialog(31));
+  auto* page = dynamic_cast<Page*>(manager.GetDialogById(31));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(client.createRequests, std::vector<int>{31});
   EXPECT_EQ(host.GetCurrentPageId(), 31);
@@ -87,12 +87,13 @@ TEST_F(PageHostTest, SwitchingPagesHidesTheOldOne) {
   host.AddPage(1, 31, nullptr);
   host.ShowPage(0);
   host.ShowPage(1);
-  EXPECT_FALSE(manager.GetDialog(30)->GetVisible());
-  EXPECT_TRUE(manager.GetDialog(31)->GetVisible());
+  EXPECT_FALSE(manager.GetDialogById(30)->GetVisible());
+  EXPECT_TRUE(manager.GetDialogById(31)->GetVisible());
   EXPECT_EQ(host.GetCurrentPageIndex(), 1);
 }
 
 TEST_F(PageHostTest, AMissingPageLeavesTheIdSetAndNothingShown) {
+  client.forwardToManager = false;  // the page cannot be made
   host.AddPage(0, 30, nullptr);
   host.ShowPage(0);
   EXPECT_EQ(host.GetCurrentPageId(), 30);
@@ -106,7 +107,7 @@ TEST_F(PageHostTest, ThePageHandsUnclaimedMouseInputToTheHostAndDragsIt) {
   host.AddPage(0, 30, nullptr);
   ProbeControl* onHost = AddProbe(host, 1, 5, 5, 20, 20);
   host.ShowPage(0);
-  CDUIDialog* page = manager.GetDialog(30);
+  CDUIDialog* page = manager.GetDialogById(30);
   EXPECT_EQ(page->GetControlAtPoint(110, 60, false), onHost);
   page->m_bDraggable = true;
   page->m_pManager = &renderer;
@@ -132,7 +133,7 @@ TEST_F(PageHostTest, ClosingTheHostClosesEveryCreatedPage) {
   EXPECT_EQ(host.GetCurrentPage(), nullptr);
   EXPECT_EQ(host.GetPageCount(), 1);
   EXPECT_EQ(client.closed, (std::vector<int>{30, 31, 20}));
-  manager.FlushDeferredDeletions();
-  EXPECT_EQ(manager.GetDialog(30), nullptr);
-  EXPECT_EQ(manager.GetDialog(31), nullptr);
+  manager.FlushClosedDialogs();
+  EXPECT_EQ(manager.GetDialogById(30), nullptr);
+  EXPECT_EQ(manager.GetDialogById(31), nullptr);
 }

@@ -70,7 +70,9 @@ CDUIDialog::~CDUIDialog() {
     Look()->ReleaseSceneView(*this);
   m_AttachedDialogs.RemoveAll();
 
-  // The renderer keeps no pointer to a dialog that is gone.
+  // Neither the dialog manager nor the renderer keeps a pointer to a dialog
+  // that is gone.
+  if (DUIServices::s_pManager != nullptr) DUIServices::s_pManager->ForgetDialog(this);
   if (m_pManager != nullptr) {
     if (m_pManager->GetActiveDialog() == this) m_pManager->SetActiveDialog(nullptr);
     m_pManager->UnregisterDialog(this);
@@ -663,7 +665,7 @@ void CDUIDialog::DestroyChildren(int id) {
       CDUIDialog* child = m_Children.GetAt(i);
       if (child == nullptr) continue;
       const int c = child->m_nID;
-      if (IsValidDialogId(c) && manager != nullptr && manager->GetDialog(c) == child) {
+      if (IsValidDialogId(c) && manager != nullptr && manager->GetDialogById(c) == child) {
         manager->ClearDialog(c);
         if (doomed != nullptr) doomed[doomedCount++] = child;
       }
@@ -677,7 +679,7 @@ void CDUIDialog::DestroyChildren(int id) {
   if (!IsValidDialogId(id) || manager == nullptr) return;
   for (int i = 0; i < m_Children.GetSize(); ++i) {
     CDUIDialog* child = m_Children.GetAt(i);
-    if (child == nullptr || child->m_nID != id || manager->GetDialog(id) != child) continue;
+    if (child == nullptr || child->m_nID != id || manager->GetDialogById(id) != child) continue;
     if (m_pManager != nullptr && m_pManager->GetActiveDialog() != nullptr &&
         m_pManager->GetActiveDialog()->m_nID == id)
       ReleaseToolkitFocus();

@@ -28,7 +28,7 @@ bool StartsWithNoCase(const char16_t* stored, const char16_t* given) {
 
 CDUIDialog* DialogById(int id) {
   if (DUIServices::s_pClient != nullptr) return DUIServices::s_pClient->GetDialog(id);
-  if (DUIServices::s_pManager != nullptr) return DUIServices::s_pManager->GetDialog(id);
+  if (DUIServices::s_pManager != nullptr) return DUIServices::s_pManager->GetDialogById(id);
   return nullptr;
 }
 }  // namespace

@@ -46,7 +46,7 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   float GetHalfHeight() const { return m_fHalfHeight; }
 
   // One drawing pass of the frame; the game state comes from the client.
-  DUIResult OnRender(int pass);
+  DUIResult OnRender(int pass) override;
   // One dialog: its OnBatchRender (batched) or OnRender.
   int DialogRender(CDUIDialog* dialog, float elapsedSeconds, bool batched);
   // The device state is saved once per pass, before the first dialog draws.
@@ -58,16 +58,16 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   // A window message through the registered dialogs from the top one down;
   // true when a dialog took it (CDUIMessageRouter).
   bool MsgProc(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
-               std::intptr_t lParam);
+               std::intptr_t lParam) override;
 
   // Dragging an item icon: the icon (item sheet 0..28 and cell) and the
   // dialog and list view it came from (ids, held at 0 or above). The list
   // view carries a drag-source mark while the drag lasts; the icon is drawn
   // under the cursor above everything while the dialog manager drags.
-  void BeginDrag(std::int16_t sheet, std::int16_t cell, int sourceDialogId, int sourceControlId);
-  void EndDrag();
-  int GetDragSourceDialogId() const { return m_nDragSourceDialog; }
-  int GetDragSourceControlId() const { return m_nDragSourceControl; }
+  void BeginDrag(std::int16_t sheet, std::int16_t cell, int sourceDialogId, int sourceControlId) override;
+  void EndDrag() override;
+  int GetDragSourceDialogId() const override { return m_nDragSourceDialog; }
+  int GetDragSourceControlId() const override { return m_nDragSourceControl; }
   std::int16_t GetDragSheet() const { return m_nDragSheet; }
   std::int16_t GetDragCell() const { return m_nDragCell; }
   // The 40 x 40 square centred on the cursor.
@@ -76,7 +76,7 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   }
   void SetIconSheets(CDUIIconSheets* sheets) { m_pIconSheets = sheets; }
   // The cursor in client coordinates, as the last mouse message gave it.
-  DUIPoint GetCursor() const { return m_Cursor; }
+  DUIPoint GetCursor() const override { return m_Cursor; }
 
   void SetTooltip(IDUITooltip* tooltip) { m_pTooltip = tooltip; }
   IDUITooltip* GetTooltip() const { return m_pTooltip; }

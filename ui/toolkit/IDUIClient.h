@@ -31,4 +31,9 @@ class IDUIClient {
   // The client's game state: dialogs are drawn from state 3 (in the game)
   // on. A client that does not track states is always in the game.
   virtual int GetGameState() const { return 3; }
+  // The frame time of the current frame in milliseconds.
+  virtual std::uint32_t GetFrameTime() const { return 0; }
+  // The game window's client size in pixels (the dialogs' screen).
+  virtual int GetScreenWidth() const { return 1024; }
+  virtual int GetScreenHeight() const { return 768; }
 };

@@ -3,7 +3,11 @@
 // renderer (CDUIDialogResourceManager): its list of registered dialogs in
 // drawing order, the active dialog, the ready flag, the font and texture
 // caches and the tooltip. The renderer implements it; the toolkit only calls.
+#include <cstdint>
+
 #include "platform/Window.h"
+#include "ui/toolkit/DUIRect.h"
+#include "ui/toolkit/DUIResult.h"
 
 class CDUIDialog;
 class IDUIDrawDevice;
@@ -51,4 +55,26 @@ class IDUIResourceManager {
   virtual void RestoreSavedDeviceState() {}
   // The scene-graph side that draws dialogs' 3D views; null when there is none.
   virtual IDUISceneViewDrawer* GetSceneViewDrawer() const { return nullptr; }
+
+  // One drawing pass of the dialog list (pass 0 the dialogs without style
+  // bit 0x40, pass 1 those with it).
+  virtual DUIResult OnRender(int pass) {
+    (void)pass;
+    return 0;
+  }
+  // A window message offered to the dialogs; true when the layer took it.
+  virtual bool MsgProc(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                       std::intptr_t lParam) {
+    (void)window, (void)message, (void)wParam, (void)lParam;
+    return false;
+  }
+  // Dragging an item icon from a dialog's cell.
+  virtual void BeginDrag(std::int16_t sheet, std::int16_t cell, int sourceDialogId, int sourceControlId) {
+    (void)sheet, (void)cell, (void)sourceDialogId, (void)sourceControlId;
+  }
+  virtual void EndDrag() {}
+  virtual int GetDragSourceDialogId() const { return 0; }
+  virtual int GetDragSourceControlId() const { return 0; }
+  // The cursor in client coordinates of the game window.
+  virtual DUIPoint GetCursor() const { return {}; }
 };

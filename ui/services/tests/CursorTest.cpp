@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/services/SystemCursor.h"
 #include "ui/services/cltCursor.h"
 #include "ui/services/cltMouseEventQueue.h"
 
@@ -173,4 +174,13 @@ TEST(MouseEventQueue, ThirdButtonWithoutWordReplacesNothingBehindIt) {
   queue.Pop(&out);
   queue.Pop(&out);
   EXPECT_EQ(out.m_Buttons[2], 1);
+}
+
+TEST(Cursor, TheSystemCursorLoadsNoMissingFile) {
+  SystemCursor system(nullptr);
+  cltCursor cursor(&system);
+  for (int kind = 0; kind < cltCursor::kKinds; ++kind) EXPECT_EQ(cursor.GetHandle(kind), nullptr) << kind;
+  cursor.SetMode(3);
+  cursor.Action(0, 0);
+  EXPECT_EQ(cursor.GetCurrent(), 3);
 }

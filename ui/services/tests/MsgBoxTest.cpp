@@ -39,9 +39,11 @@ class AskingDialog : public cltDialogBase {
 // actions and closing, all recorded.
 class Host : public IMsgBoxHost {
  public:
-  CDUIDialog* FindDialog(int dialogId) override { return manager.GetDialog(dialogId); }
+  CDUIDialog* FindDialog(int dialogId) override { return manager.GetDialogById(dialogId); }
   bool GetRememberedAnswer(int index) override { return manager.GetRememberedAnswer(index); }
-  void SetRememberedAnswers(bool value) override { manager.SetRememberedAnswers(value); }
+  void SetRememberedAnswer(int index, bool value) override {
+    manager.SetRememberedAnswer(index, value ? 1 : 0);
+  }
   void RunSystemAction(std::int32_t code, const std::uint8_t* data, std::int16_t length) override {
     actions.push_back({code, std::vector<std::uint8_t>(data, data + length)});
   }
@@ -196,21 +198,31 @@ TEST(MsgBoxState, RememberedAnswers) {
   EXPECT_TRUE(box.ShowsRememberCheck());
   EXPECT_FALSE(box.RememberCheckInitial());
   box.Answer(MsgBoxButton::First, true);
-  for (int i = 0; i < 3; ++i) EXPECT_TRUE(host.manager.GetRememberedAnswer(i));
+  // The tick is remembered for index 0 only.
+  EXPECT_TRUE(host.manager.GetRememberedAnswer(0));
+  EXPECT_FALSE(host.manager.GetRememberedAnswer(1));
+  EXPECT_FALSE(host.manager.GetRememberedAnswer(2));
   EXPECT_EQ(owner.answers.size(), 2u);
 
-  // The next kind-5 or kind-11 question answers itself with the first button.
+  // Later index-0 questions of kinds 5 and 11 answer themselves with the
+  // first button; those of index 1 and 2 are still shown, and a kind-11
+  // system request of another index runs no action unseen.
   struct Case {
     std::int16_t kind;
     int index;
     std::int32_t code;
     bool autoAnswered;
-  } cases[] = {{5, 2, 0, true}, {11, 1, 9, true}, {5, -1, 0, false}, {7, 0, 0, false}, {5, 3, 0, false}};
+  } cases[] = {{5, 0, 0, true},   {11, 0, 9, true},  {5, 1, 0, false}, {5, 2, 0, false},
+               {11, 2, 8, false}, {5, -1, 0, false}, {7, 0, 0, false}, {5, 3, 0, false}};
   for (const Case& c : cases) {
     request.Set(&owner, nullptr, u"?", 1, c.kind, c.index, false);
     const std::size_t before = owner.answers.size() + host.actions.size();
     EXPECT_EQ(box.SetRequest(request, nullptr, 0, c.code), c.autoAnswered) << c.kind << "/" << c.index;
     EXPECT_EQ(owner.answers.size() + host.actions.size(), before + (c.autoAnswered ? 1 : 0));
+    if (c.kind == 5 && (c.index == 1 || c.index == 2)) {
+      EXPECT_TRUE(box.ShowsRememberCheck());
+      EXPECT_FALSE(box.RememberCheckInitial());
+    }
   }
   EXPECT_EQ(host.actions.size(), 1u);
   EXPECT_EQ(host.actions[0].first, 9);
@@ -226,8 +238,10 @@ TEST(MsgBoxState, SystemRequests) {
   box.SetRequest(request, bytes, 3, 10);
   box.Answer(MsgBoxButton::Second, true);
   EXPECT_EQ(host.cancels, std::vector<std::int32_t>{10});
-  EXPECT_TRUE(host.manager.GetRememberedAnswer(2));  // kind 11 writes the check box
-  host.manager.SetRememberedAnswers(false);
+  // Kind 11 writes the check box into its own index only.
+  EXPECT_TRUE(host.manager.GetRememberedAnswer(0));
+  EXPECT_FALSE(host.manager.GetRememberedAnswer(2));
+  host.manager.SetRememberedAnswers(0);
   box.SetRequest(request, bytes, 3, 10);
   box.Answer(MsgBoxButton::First, false);
   ASSERT_EQ(host.actions.size(), 1u);

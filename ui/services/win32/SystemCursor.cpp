@@ -2,6 +2,11 @@
 
 #include <windows.h>
 
+SystemCursorRecord& SystemCursorLog() {
+  static SystemCursorRecord record;
+  return record;
+}
+
 SystemCursor::Handle SystemCursor::LoadCursorFile(const char16_t* fileName) {
   if (fileName == nullptr) return nullptr;
   return LoadCursorFromFileW(reinterpret_cast<const wchar_t*>(fileName));
