@@ -1,6 +1,14 @@
 #include "engine/mesh/NiToolDataStream.h"
 
+#include <cstring>
+
+#include "engine/system/NiMemObject.h"
+
 NiImplementType(NiToolDataStream, NiDataStream);
+
+namespace {
+constexpr std::uint32_t kAlignment = 128;
+}
 
 NiToolDataStream::NiToolDataStream(const ElementSet& elements, std::uint32_t count, std::uint8_t access,
                                    std::uint32_t usage)
@@ -10,12 +18,30 @@ NiToolDataStream::NiToolDataStream(const ElementSet& elements, std::uint32_t cou
 
 NiToolDataStream::NiToolDataStream(std::uint8_t access, std::uint32_t usage) : NiDataStream(access, usage) {}
 
+NiToolDataStream::~NiToolDataStream() { NiAlignedFree(m_pucBuffer); }
+
 void NiToolDataStream::Resize(std::uint32_t size) {
-  m_kBuffer.resize(size, 0);
+  auto* grown = size > 0 ? static_cast<std::uint8_t*>(NiAlignedAlloc(size, kAlignment)) : nullptr;
+  if (size > 0 && grown == nullptr) return;
+  const std::uint32_t kept = size < GetSize() ? size : GetSize();
+  if (kept > 0 && m_pucBuffer != nullptr) std::memcpy(grown, m_pucBuffer, kept);
+  if (size > kept) std::memset(grown + kept, 0, size - kept);
+  NiAlignedFree(m_pucBuffer);
+  m_pucBuffer = grown;
   SetSize(size);
 }
 
-void NiToolDataStream::Allocate() { m_kBuffer.assign(GetSize(), 0); }
+void NiToolDataStream::Allocate() {
+  NiAlignedFree(m_pucBuffer);
+  m_pucBuffer = nullptr;
+  if (GetSize() == 0) return;
+  m_pucBuffer = static_cast<std::uint8_t*>(NiAlignedAlloc(GetSize(), kAlignment));
+  if (m_pucBuffer == nullptr) {
+    SetSize(0);
+    return;
+  }
+  std::memset(m_pucBuffer, 0, GetSize());
+}
 
 void NiToolDataStream::MakeReadable() {
   std::uint8_t access = GetAccessMask();
@@ -23,4 +49,4 @@ void NiToolDataStream::MakeReadable() {
   SetAccessMask(access);
 }
 
-void* NiToolDataStream::LockImpl(std::uint8_t) { return m_kBuffer.empty() ? nullptr : m_kBuffer.data(); }
+void* NiToolDataStream::LockImpl(std::uint8_t) { return m_pucBuffer; }

@@ -1,9 +1,9 @@
 #pragma once
-// The processor-side data stream: its bytes live in engine memory. Every
+// The processor-side data stream: its bytes live in an aligned block of
+// the engine allocator (128-byte alignment). Every
 // lock request is valid, a lock hands out the buffer and an unlock does
 // nothing.
 #include <cstdint>
-#include <vector>
 
 #include "engine/mesh/NiDataStream.h"
 
@@ -13,6 +13,7 @@ class NiToolDataStream : public NiDataStream {
       public : NiToolDataStream(const ElementSet& elements, std::uint32_t count, std::uint8_t access,
                                 std::uint32_t usage);
   NiToolDataStream(std::uint8_t access, std::uint32_t usage);
+  ~NiToolDataStream() override;
 
   bool IsLockRequestValid(std::uint8_t) const override { return true; }
   void Resize(std::uint32_t size) override;
@@ -26,5 +27,5 @@ class NiToolDataStream : public NiDataStream {
   void UnlockImpl(std::uint8_t) override {}
 
  private:
-  std::vector<std::uint8_t> m_kBuffer;
+  std::uint8_t* m_pucBuffer = nullptr;
 };
