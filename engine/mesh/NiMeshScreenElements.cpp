@@ -112,8 +112,14 @@ NiDataStream* NiMeshScreenElements::StreamOf(const NiFixedString& semantic, std:
   return ref != nullptr ? ref->GetDataStream() : nullptr;
 }
 
-std::uint8_t* NiMeshScreenElements::Lock(NiDataStream* stream, std::uint8_t mask) {
-  if (stream == nullptr) return nullptr;
+std::uint8_t* NiMeshScreenElements::Lock(NiDataStream* stream, std::uint8_t mask, std::uint32_t endEntry,
+                                         std::uint32_t stride) {
+  // Only one-element streams of the expected stride that hold every entry
+  // the operation touches are written or read.
+  if (stream == nullptr || stream->GetElementDescCount() != 1 || stream->GetCount() < endEntry ||
+      (stride != 0 && stream->GetStride() != stride)) {
+    return nullptr;
+  }
   if (m_bLockedAll) {
     for (const auto& entry : m_kLocked) {
       if (entry.first == stream) return entry.second;
@@ -154,6 +160,10 @@ void NiMeshScreenElements::UnlockAll() {
   m_bLockedAll = false;
 }
 
+std::uint32_t NiMeshScreenElements::ColorStride() const {
+  return m_eColorFormat == NiDataStream::F_NORMUINT8_4_BGRA ? 4u : 16u;
+}
+
 std::uint16_t NiMeshScreenElements::GetVertexCountInUse() const {
   NiDataStreamRef* ref = FindStreamRef(Semantic(NiCommonSemantics::E_POSITION), 0);
   const NiDataStream::Region* region = ref != nullptr ? ref->GetRegionForSubmesh(0) : nullptr;
@@ -183,6 +193,18 @@ std::uint32_t NiMeshScreenElements::Grow(std::uint32_t old, std::uint32_t grow, 
   const std::uint64_t capacity = static_cast<std::uint64_t>(old) +
                                  static_cast<std::uint64_t>(grow) * (static_cast<std::uint64_t>(steps) + 1);
   return capacity > 0xFFFF ? 0 : static_cast<std::uint32_t>(capacity);
+}
+
+std::uint32_t NiMeshScreenElements::UsedVertices() const {
+  if (m_usPQuantity == 0) return 0;
+  const Polygon& last = m_akPolygon[m_usPQuantity - 1u];
+  return static_cast<std::uint32_t>(last.m_usVOffset) + last.m_usNumVertices;
+}
+
+std::uint32_t NiMeshScreenElements::UsedIndices() const {
+  if (m_usPQuantity == 0) return 0;
+  const Polygon& last = m_akPolygon[m_usPQuantity - 1u];
+  return static_cast<std::uint32_t>(last.m_usIOffset) + 3u * last.m_usNumTriangles;
 }
 
 bool NiMeshScreenElements::Handle(std::int32_t handle, std::uint16_t& polygon) const {
@@ -220,8 +242,8 @@ std::int32_t NiMeshScreenElements::Insert(std::uint16_t vertices, std::uint16_t 
   if (triangles == 0) triangles = static_cast<std::uint16_t>(vertices - 2);
   NiDataStream* indexStream = StreamOf(Semantic(NiCommonSemantics::E_INDEX), 0);
   if (indexStream == nullptr || StreamOf(Semantic(NiCommonSemantics::E_POSITION), 0) == nullptr) return -1;
-  const std::uint32_t firstVertex = GetVertexCountInUse();
-  const std::uint32_t firstIndex = GetIndexCountInUse();
+  const std::uint32_t firstVertex = UsedVertices();
+  const std::uint32_t firstIndex = UsedIndices();
   const std::uint32_t vertexTotal = firstVertex + vertices;
   const std::uint32_t indexTotal = firstIndex + 3u * triangles;
   std::uint32_t vertexCapacity = m_usMaxVQuantity;
@@ -268,7 +290,7 @@ std::int32_t NiMeshScreenElements::Insert(std::uint16_t vertices, std::uint16_t 
   if (relock) LockAll(mask);
   SetCounts(vertexTotal, indexTotal);
 
-  if (std::uint8_t* data = Lock(indexStream, kLockRW)) {
+  if (std::uint8_t* data = Lock(indexStream, kLockRW, indexTotal, 2)) {
     auto* indices = reinterpret_cast<std::uint16_t*>(data) + firstIndex;
     if (list != nullptr) {
       for (std::uint32_t i = 0; i < 3u * triangles; ++i) {
@@ -295,8 +317,8 @@ bool NiMeshScreenElements::Remove(std::int32_t handle) {
   for (std::uint16_t& entry : m_ausPIndexer) {
     if (entry != kFreeHandle && entry > index) --entry;
   }
-  const std::uint32_t vertexCount = GetVertexCountInUse();
-  const std::uint32_t indexCount = GetIndexCountInUse();
+  const std::uint32_t vertexCount = UsedVertices();
+  const std::uint32_t indexCount = UsedIndices();
   const std::uint32_t removedIndices = 3u * removed.m_usNumTriangles;
   if (m_usPQuantity == 1) {
     SetCounts(0, 0);
@@ -305,7 +327,7 @@ bool NiMeshScreenElements::Remove(std::int32_t handle) {
   } else {
     const std::uint32_t laterVertices = vertexCount - (removed.m_usVOffset + removed.m_usNumVertices);
     for (NiDataStream* stream : VertexStreams()) {
-      if (std::uint8_t* data = Lock(stream, kLockRW)) {
+      if (std::uint8_t* data = Lock(stream, kLockRW, vertexCount, 0)) {
         const std::uint32_t stride = stream->GetStride();
         std::memmove(data + static_cast<std::size_t>(removed.m_usVOffset) * stride,
                      data + static_cast<std::size_t>(removed.m_usVOffset + removed.m_usNumVertices) * stride,
@@ -314,7 +336,7 @@ bool NiMeshScreenElements::Remove(std::int32_t handle) {
       }
     }
     NiDataStream* indexStream = StreamOf(Semantic(NiCommonSemantics::E_INDEX), 0);
-    if (std::uint8_t* data = Lock(indexStream, kLockRW)) {
+    if (std::uint8_t* data = Lock(indexStream, kLockRW, indexCount, 2)) {
       auto* indices = reinterpret_cast<std::uint16_t*>(data);
       const std::uint32_t from = removed.m_usIOffset + removedIndices;
       for (std::uint32_t i = from; i < indexCount; ++i) {
@@ -351,7 +373,7 @@ bool NiMeshScreenElements::SetVertex(std::int32_t handle, std::uint16_t vertex, 
   const Polygon* polygon = GetPolygon(handle);
   if (polygon == nullptr || vertex >= polygon->m_usNumVertices) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_POSITION), 0);
-  std::uint8_t* data = Lock(stream, kLockRW);
+  std::uint8_t* data = Lock(stream, kLockRW, End(*polygon), 12);
   if (data == nullptr) return false;
   WriteFloats(data + (polygon->m_usVOffset + vertex) * 12u, {position.x, position.y, position.z});
   Release(stream, kLockRW);
@@ -363,7 +385,7 @@ bool NiMeshScreenElements::GetVertex(std::int32_t handle, std::uint16_t vertex, 
   const Polygon* polygon = GetPolygon(handle);
   if (polygon == nullptr || vertex >= polygon->m_usNumVertices) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_POSITION), 0);
-  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ);
+  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ, End(*polygon), 12);
   if (data == nullptr) return false;
   const std::uint8_t* at = data + (polygon->m_usVOffset + vertex) * 12u;
   position = NiPoint3(ReadFloat(at), ReadFloat(at + 4), ReadFloat(at + 8));
@@ -376,7 +398,7 @@ bool NiMeshScreenElements::SetRectangle(std::int32_t handle, float left, float t
   const Polygon* polygon = GetPolygon(handle);
   if (polygon == nullptr || polygon->m_usNumVertices != 4) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_POSITION), 0);
-  std::uint8_t* data = Lock(stream, kLockRW);
+  std::uint8_t* data = Lock(stream, kLockRW, End(*polygon), 12);
   if (data == nullptr) return false;
   std::uint8_t* at = data + polygon->m_usVOffset * 12u;
   WriteFloats(at, {left, top, 0.0f, left, top + height, 0.0f, left + width, top + height, 0.0f, left + width,
@@ -391,7 +413,7 @@ bool NiMeshScreenElements::GetRectangle(std::int32_t handle, float& left, float&
   const Polygon* polygon = GetPolygon(handle);
   if (polygon == nullptr || polygon->m_usNumVertices != 4) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_POSITION), 0);
-  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ);
+  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ, End(*polygon), 12);
   if (data == nullptr) return false;
   const std::uint8_t* at = data + polygon->m_usVOffset * 12u;
   left = ReadFloat(at);
@@ -407,7 +429,7 @@ bool NiMeshScreenElements::SetTextures(std::int32_t handle, std::uint16_t textur
   const Polygon* polygon = GetPolygon(handle);
   if (textureSet >= m_uiTextureSets || polygon == nullptr || polygon->m_usNumVertices != 4) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_TEXCOORD), textureSet);
-  std::uint8_t* data = Lock(stream, kLockRW);
+  std::uint8_t* data = Lock(stream, kLockRW, End(*polygon), 8);
   if (data == nullptr) return false;
   WriteFloats(data + polygon->m_usVOffset * 8u, {leftU, topV, leftU, bottomV, rightU, bottomV, rightU, topV});
   Release(stream, kLockRW);
@@ -422,7 +444,7 @@ bool NiMeshScreenElements::SetTextureCoordinates(std::int32_t handle, std::uint1
     return false;
   }
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_TEXCOORD), textureSet);
-  std::uint8_t* data = Lock(stream, kLockRW);
+  std::uint8_t* data = Lock(stream, kLockRW, End(*polygon), 8);
   if (data == nullptr) return false;
   std::memcpy(data + polygon->m_usVOffset * 8u, pairs, polygon->m_usNumVertices * 8u);
   Release(stream, kLockRW);
@@ -455,7 +477,7 @@ bool NiMeshScreenElements::SetVertexColor(std::int32_t handle, std::uint16_t ver
   const Polygon* polygon = GetPolygon(handle);
   if (!m_bHasColors || polygon == nullptr || vertex >= polygon->m_usNumVertices) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_COLOR), 0);
-  std::uint8_t* data = Lock(stream, kLockRW);
+  std::uint8_t* data = Lock(stream, kLockRW, End(*polygon), ColorStride());
   if (data == nullptr) return false;
   WriteColor(data, polygon->m_usVOffset + vertex, color);
   Release(stream, kLockRW);
@@ -466,7 +488,7 @@ bool NiMeshScreenElements::GetVertexColor(std::int32_t handle, std::uint16_t ver
   const Polygon* polygon = GetPolygon(handle);
   if (!m_bHasColors || polygon == nullptr || vertex >= polygon->m_usNumVertices) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_COLOR), 0);
-  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ);
+  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ, End(*polygon), ColorStride());
   if (data == nullptr) return false;
   color = ReadColor(data, polygon->m_usVOffset + vertex);
   Release(stream, NiDataStream::LOCK_READ);
@@ -477,7 +499,7 @@ bool NiMeshScreenElements::SetColor(std::int32_t handle, const NiColorA& color) 
   const Polygon* polygon = GetPolygon(handle);
   if (!m_bHasColors || polygon == nullptr) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_COLOR), 0);
-  std::uint8_t* data = Lock(stream, kLockRW);
+  std::uint8_t* data = Lock(stream, kLockRW, End(*polygon), ColorStride());
   if (data == nullptr) return false;
   for (std::uint32_t v = 0; v < polygon->m_usNumVertices; ++v)
     WriteColor(data, polygon->m_usVOffset + v, color);
@@ -489,7 +511,7 @@ bool NiMeshScreenElements::GetColors(std::int32_t handle, NiColorA* colors) {
   const Polygon* polygon = GetPolygon(handle);
   if (!m_bHasColors || polygon == nullptr || colors == nullptr) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_COLOR), 0);
-  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ);
+  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ, End(*polygon), ColorStride());
   if (data == nullptr) return false;
   for (std::uint32_t v = 0; v < polygon->m_usNumVertices; ++v)
     colors[v] = ReadColor(data, polygon->m_usVOffset + v);
@@ -501,7 +523,8 @@ bool NiMeshScreenElements::GetIndices(std::int32_t handle, std::uint16_t* indice
   const Polygon* polygon = GetPolygon(handle);
   if (polygon == nullptr || indices == nullptr || capacity < 3u * polygon->m_usNumTriangles) return false;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_INDEX), 0);
-  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ);
+  const std::uint8_t* data =
+      Lock(stream, NiDataStream::LOCK_READ, polygon->m_usIOffset + 3u * polygon->m_usNumTriangles, 2);
   if (data == nullptr) return false;
   std::memcpy(indices, data + polygon->m_usIOffset * 2u, 6u * polygon->m_usNumTriangles);
   Release(stream, NiDataStream::LOCK_READ);
@@ -540,10 +563,10 @@ std::int32_t NiMeshScreenElements::InsertRectangleInPixels(std::int16_t top, std
 
 void NiMeshScreenElements::UpdateBound() {
   m_bBoundDirty = false;
-  const std::uint32_t vertices = GetVertexCountInUse();
+  const std::uint32_t vertices = UsedVertices();
   if (vertices == 0) return;
   NiDataStream* stream = StreamOf(Semantic(NiCommonSemantics::E_POSITION), 0);
-  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ);
+  const std::uint8_t* data = Lock(stream, NiDataStream::LOCK_READ, vertices, 12);
   if (data == nullptr) return;
   NiSphereBound bound;
   bound.ComputeFromPoints(vertices, reinterpret_cast<const NiPoint3*>(data));
@@ -664,30 +687,25 @@ void NiMeshScreenElements::ResolveLinks(NiObjectStream& stream) {
   NiMesh::ResolveLinks(stream);
   if (stream.IsInvalid()) return;
   RecomputeStreamFlags();
-  // Every stream must hold the capacities the records use, and each index
-  // in use must name a vertex in use.
-  std::uint32_t vertices = 0;
-  std::uint32_t indices = 0;
-  for (std::uint16_t p = 0; p < m_usPQuantity; ++p) {
-    vertices += m_akPolygon[p].m_usNumVertices;
-    indices += 3u * m_akPolygon[p].m_usNumTriangles;
-  }
-  if (m_usPQuantity == 0) return;
+  // Every vertex stream holds one element and the vertex capacity, the
+  // index stream the index capacity; each index in use names a vertex in
+  // use. Polygons in use need the position and index streams.
+  const std::uint32_t vertices = UsedVertices();
+  const std::uint32_t indices = UsedIndices();
   NiDataStream* position = StreamOf(Semantic(NiCommonSemantics::E_POSITION), 0);
   NiDataStream* index = StreamOf(Semantic(NiCommonSemantics::E_INDEX), 0);
-  bool valid = position != nullptr && index != nullptr &&
-               position->GetFormat() == NiDataStream::F_FLOAT32_3 &&
-               index->GetFormat() == NiDataStream::F_UINT16_1 && index->GetElementDescCount() == 1 &&
-               index->GetCount() >= indices;
+  bool valid = m_usPQuantity == 0 || (position != nullptr && index != nullptr);
+  valid = valid && (position == nullptr || position->GetFormat() == NiDataStream::F_FLOAT32_3);
+  valid = valid &&
+          (index == nullptr || (index->GetFormat() == NiDataStream::F_UINT16_1 &&
+                                index->GetElementDescCount() == 1 && index->GetCount() >= m_usMaxIQuantity));
   for (std::uint32_t i = 0; valid && i < GetStreamRefCount(); ++i) {
-    NiDataStream* stream2 = GetStreamRefAt(i)->GetDataStream();
-    if (stream2 != nullptr && stream2->GetUsage() == NiDataStream::USAGE_VERTEX) {
-      valid = stream2->GetCount() >= vertices && stream2->GetCount() >= m_usMaxVQuantity &&
-              stream2->GetElementDescCount() == 1;
+    NiDataStream* vertexStream = GetStreamRefAt(i)->GetDataStream();
+    if (vertexStream != nullptr && vertexStream->GetUsage() == NiDataStream::USAGE_VERTEX) {
+      valid = vertexStream->GetCount() >= m_usMaxVQuantity && vertexStream->GetElementDescCount() == 1;
     }
   }
-  valid = valid && index->GetCount() >= m_usMaxIQuantity;
-  if (valid) {
+  if (valid && indices > 0) {
     const auto* data = static_cast<const std::uint16_t*>(
         index->Lock(NiDataStream::LOCK_READ | NiDataStream::LOCK_TOOL_READ));
     for (std::uint32_t i = 0; valid && data != nullptr && i < indices; ++i) valid = data[i] < vertices;

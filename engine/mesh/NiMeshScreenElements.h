@@ -110,7 +110,17 @@ class NiMeshScreenElements : public NiMesh {
 
  private:
   NiDataStream* StreamOf(const NiFixedString& semantic, std::uint32_t index) const;
-  std::uint8_t* Lock(NiDataStream* stream, std::uint8_t mask);
+  // The stream's data (or the cache of LockAll) when it is a one-element
+  // stream of `stride` (0: any) holding at least `endEntry` entries; null
+  // otherwise.
+  std::uint8_t* Lock(NiDataStream* stream, std::uint8_t mask, std::uint32_t endEntry, std::uint32_t stride);
+  static std::uint32_t End(const Polygon& polygon) {
+    return static_cast<std::uint32_t>(polygon.m_usVOffset) + polygon.m_usNumVertices;
+  }
+  std::uint32_t ColorStride() const;
+  // Vertices and indices the polygons in use take (they are packed).
+  std::uint32_t UsedVertices() const;
+  std::uint32_t UsedIndices() const;
   void Release(NiDataStream* stream, std::uint8_t mask);
   std::vector<NiDataStream*> VertexStreams() const;
   // New capacity for `needed` from `old` in steps of `grow`; 0 when it

@@ -2,10 +2,12 @@
 // texture coordinates, colours and their scene-file record.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "MeshTestSupport.h"
 #include "engine/main/geometry/NiCommonSemantics.h"
+#include "engine/main/object/NiObjectStream.h"
 #include "engine/main/property/NiAlphaProperty.h"
 #include "engine/main/property/NiVertexColorProperty.h"
 #include "engine/main/property/NiZBufferProperty.h"
@@ -207,6 +209,41 @@ TEST(ScreenElements, TexturedQuadCarriesItsProperties) {
   auto* vertexColor = static_cast<NiVertexColorProperty*>(quad->GetProperty(NiProperty::VERTEX_COLOR));
   ASSERT_NE(vertexColor, nullptr);
   EXPECT_EQ(vertexColor->GetFlags(), 0x0010);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ScreenElements, RecordsThatDoNotFitTheirStreamsAreRefused) {
+  NiMeshScreenElementsPtr screen = scenetools::MeshSceneBuilder::MakeScreenQuads(3, false);
+  const scenetools::Bytes file = scenetools::SceneBuilder::Save({screen});
+  ASSERT_FALSE(scenetools::SceneBuilder::Load(file).empty());
+  // PGrowBy 1, PQuantity 3, MaxV 12, VGrowBy 4, MaxI 18, IGrowBy 6, F_FLOAT32_4.
+  const std::uint8_t tail[] = {1, 0, 3, 0, 12, 0, 4, 0, 18, 0, 6, 0, 0x38, 0x04, 0x04, 0x00};
+  std::size_t at = 0;
+  for (std::size_t i = 0; i + sizeof(tail) <= file.size() && at == 0; ++i) {
+    if (std::memcmp(file.data() + i, tail, sizeof(tail)) == 0) at = i;
+  }
+  ASSERT_NE(at, 0u);
+  struct Case {
+    const char* what;
+    std::size_t offset;
+    std::uint8_t value;
+  } cases[] = {
+      {"more polygons in use than the capacity", at + 2, 4},
+      {"vertex capacity beyond the streams", at + 4, 200},
+      {"index capacity beyond the index stream", at + 8, 200},
+      {"a growth step of 0", at + 6, 0},
+      {"an unknown colour format", at + 12, 0x37},
+  };
+  for (const Case& c : cases) {
+    scenetools::Bytes bad = file;
+    bad[c.offset] = c.value;
+    std::uint32_t error = 0;
+    EXPECT_TRUE(scenetools::SceneBuilder::Load(bad, &error).empty()) << c.what;
+    EXPECT_EQ(error, NiObjectStream::ERROR_INVALID_DATA) << c.what;
+  }
 }
 
 }  // namespace
