@@ -4,15 +4,29 @@
 
 NiDataStreamElementLock::NiDataStreamElementLock(NiMesh* mesh, const NiFixedString& semantic,
                                                  std::uint32_t semanticIndex, std::uint32_t format,
-                                                 std::uint8_t lockMask)
-    : m_ucLockMask(lockMask) {
+                                                 std::uint8_t lockMask) {
   if (mesh == nullptr) return;
-  m_pkRef = mesh->FindStreamRef(semantic, semanticIndex, format);
-  if (m_pkRef == nullptr || m_pkRef->GetDataStream() == nullptr) {
+  std::int32_t element = -1;
+  m_pkRef = mesh->FindStreamRef(semantic, semanticIndex, format, &element);
+  if (m_pkRef == nullptr || m_pkRef->GetDataStream() == nullptr || element < 0) {
     m_pkRef = nullptr;
     return;
   }
+  const NiDataStream::ElementRef* desc =
+      m_pkRef->GetDataStream()->GetElementDescAt(static_cast<std::uint32_t>(element));
+  if (desc == nullptr) {
+    m_pkRef = nullptr;
+    return;
+  }
+  m_kElement = *desc;
+  m_usSubmeshCount = mesh->GetSubmeshCount();
+  m_uiLockMask = lockMask;
   m_pvData = m_pkRef->GetDataStream()->Lock(lockMask);
+}
+
+void* NiDataStreamElementLock::GetData() const {
+  if (m_pvData == nullptr) return nullptr;
+  return static_cast<std::uint8_t*>(m_pvData) + m_kElement.m_uiOffset;
 }
 
 std::uint32_t NiDataStreamElementLock::GetStride() const {
@@ -23,7 +37,7 @@ const std::uint8_t* NiDataStreamElementLock::Begin(std::uint16_t submesh) const 
   if (m_pvData == nullptr) return nullptr;
   const NiDataStream::Region* region = m_pkRef->GetRegionForSubmesh(submesh);
   if (region == nullptr) return nullptr;
-  return static_cast<const std::uint8_t*>(m_pvData) +
+  return static_cast<const std::uint8_t*>(GetData()) +
          static_cast<std::size_t>(region->m_uiStartIndex) * GetStride();
 }
 
@@ -34,6 +48,9 @@ std::uint32_t NiDataStreamElementLock::Count(std::uint16_t submesh) const {
 }
 
 void NiDataStreamElementLock::Unlock() {
-  if (m_pvData != nullptr) m_pkRef->GetDataStream()->Unlock(m_ucLockMask);
+  if (m_pvData != nullptr) {
+    NiDataStream* stream = m_pkRef->GetDataStream();
+    if (stream->IsLocked()) stream->Unlock(static_cast<std::uint8_t>(m_uiLockMask));
+  }
   m_pvData = nullptr;
 }

@@ -1,11 +1,34 @@
 #include "engine/mesh/NiMeshSDM.h"
 
+#include "engine/main/object/NiObjectStream.h"
+#include "engine/mesh/NiDataStream.h"
+#include "engine/mesh/NiMesh.h"
+#include "engine/mesh/NiMeshScreenElements.h"
 #include "engine/mesh/NiMeshUpdateProcess.h"
+#include "engine/mesh/NiScreenFillingRenderViewImpl.h"
 
 NiImplementSDM(NiMesh, "NiFloodgate NiMain")
 
-    void NiMeshSDM::SetUp() {
+    namespace {
+  struct Loader {
+    const char* name;
+    NiObjectStream::CreateFunction create;
+  };
+  constexpr Loader kLoaders[] = {
+      {"NiMesh", &NiMesh::CreateObject},
+      {"NiMeshScreenElements", &NiMeshScreenElements::CreateObject},
+      {"NiDataStream", &NiDataStream::CreateObject},
+  };
+}  // namespace
+
+void NiMeshSDM::SetUp() {
+  for (const Loader& loader : kLoaders) NiObjectStream::RegisterLoader(loader.name, loader.create);
+  NiScreenFillingRenderView::SetCreator(&NiScreenFillingRenderViewImpl::Create);
   NiUpdateProcess::SetDefault(new NiMeshUpdateProcess);
 }
 
-void NiMeshSDM::TearDown() { NiUpdateProcess::SetDefault(nullptr); }
+void NiMeshSDM::TearDown() {
+  NiUpdateProcess::SetDefault(nullptr);
+  NiScreenFillingRenderView::SetCreator(nullptr);
+  for (const Loader& loader : kLoaders) NiObjectStream::UnregisterLoader(loader.name);
+}

@@ -8,7 +8,7 @@
 
 class NiPortalCullingProcess : public NiMeshCullingProcess {
  public:
-  explicit NiPortalCullingProcess(NiVisibleArray* visibleSet, void* sharedTable = nullptr)
+  explicit NiPortalCullingProcess(NiVisibleArray* visibleSet, NiFloodgateBatchMap* sharedTable = nullptr)
       : NiMeshCullingProcess(visibleSet, sharedTable) {}
   ~NiPortalCullingProcess() override = default;
 

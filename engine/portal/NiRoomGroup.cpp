@@ -24,9 +24,7 @@ void NiRoomGroup::Cull(NiCullingProcess& culler) {
     m_spLastRoom = room;
     // The local process shares the outer process's table and starts from
     // the camera's whole frustum.
-    const auto* outer = dynamic_cast<const NiMeshCullingProcess*>(&culler);
-    NiPortalCullingProcess local(culler.GetVisibleSet(),
-                                 outer != nullptr ? outer->GetSharedTable() : nullptr);
+    NiPortalCullingProcess local(culler.GetVisibleSet(), culler.GetSyncTable());
     local.Cull(camera, room, culler.GetVisibleSet());
     return;
   }

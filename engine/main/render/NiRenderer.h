@@ -107,6 +107,9 @@ class NiRenderer : public NiObject {
   // without an id of its own.
   static constexpr std::uint32_t RENDERER_DX9 = 2;
   virtual std::uint32_t GetRendererID() const { return 0; }
+  // The platform the renderer draws for (0 to 4); mesh modifiers check
+  // their requirements against it.
+  virtual std::uint32_t GetPlatformID() const { return 0; }
   bool IsRenderTargetGroupActive() const { return m_bRenderTargetGroupActive; }
   // The screen-space camera for a viewport (the concrete renderer's).
   virtual void SetScreenSpaceCameraDataConcrete(const NiRect<float>& viewport) {}

@@ -4,6 +4,27 @@
 
 NiImplementType(NiScreenFillingRenderView, NiRenderView);
 
+NiScreenFillingRenderView::Creator NiScreenFillingRenderView::ms_pfnCreator = nullptr;
+
+void NiScreenFillingRenderView::AttachEffect(NiDynamicEffect* effect) {
+  if (effect == nullptr) return;
+  for (const auto& held : m_kEffects) {
+    if (held == effect) return;
+  }
+  m_kEffects.emplace_back(effect);
+  m_bEffectsChanged = true;
+}
+
+void NiScreenFillingRenderView::DetachEffect(NiDynamicEffect* effect) {
+  for (auto it = m_kEffects.begin(); it != m_kEffects.end(); ++it) {
+    if (*it == effect) {
+      m_kEffects.erase(it);
+      m_bEffectsChanged = true;
+      return;
+    }
+  }
+}
+
 NiScreenFillingRenderView::~NiScreenFillingRenderView() {
   m_spScreenFillingQuad = nullptr;
   DetachAllProperties();

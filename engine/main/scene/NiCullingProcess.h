@@ -14,6 +14,7 @@
 
 class NiAVObject;
 class NiCamera;
+class NiFloodgateBatchMap;
 class NiVisibleArray;
 
 class NiCullingProcess : public NiRefObject {
@@ -56,6 +57,11 @@ class NiCullingProcess : public NiRefObject {
   std::uint32_t GetActivePlanes() const { return m_uiActivePlanes; }
   void SetActivePlanes(std::uint32_t mask) { m_uiActivePlanes = mask; }
   const NiViewFrustum& GetFrustum() const { return m_kFrustum; }
+  // Whether meshes found visible submit their modifiers' work at
+  // SyncVisible, and the task table that work goes into (null: none).
+  bool GetSubmitModifiers() const { return m_bSubmitModifiers; }
+  void SetSubmitModifiers(bool submit) { m_bSubmitModifiers = submit; }
+  NiFloodgateBatchMap* GetSyncTable() const { return m_pkSyncTable; }
 
  protected:
   // The standard processing subclasses use as their Process.
@@ -69,6 +75,8 @@ class NiCullingProcess : public NiRefObject {
   NiPlane m_akPlanes[MAX_PLANES];
   std::uint32_t m_uiActivePlanes = ALL_PLANES;
   bool m_bFlag = true;
+  bool m_bSubmitModifiers = true;
+  NiFloodgateBatchMap* m_pkSyncTable = nullptr;
 };
 
 using NiCullingProcessPtr = NiPointer<NiCullingProcess>;

@@ -7,6 +7,7 @@
 #include "engine/system/NiRefObject.h"
 
 class NiAVObject;
+class NiFloodgateBatchMap;
 
 class NiUpdateProcess : public NiRefObject {
  public:
@@ -24,10 +25,16 @@ class NiUpdateProcess : public NiRefObject {
     m_bSubmitModifiers = update;
   }
   bool GetSubmitModifiers() const { return m_bSubmitModifiers; }
+  // The task table into which meshes submit their modifiers' work during
+  // the update (null: none).
+  NiFloodgateBatchMap* GetSyncTable() const { return m_pkSyncTable; }
 
   static NiUpdateProcess* GetDefault() { return ms_spDefault; }
   // Replaces the default context (null: none), releasing the old one.
   static void SetDefault(NiUpdateProcess* process) { ms_spDefault = process; }
+
+ protected:
+  NiFloodgateBatchMap* m_pkSyncTable = nullptr;
 
  private:
   float m_fTime = 0.0f;

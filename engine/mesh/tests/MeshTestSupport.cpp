@@ -1,0 +1,5 @@
+#include "MeshTestSupport.h"
+
+namespace meshtest {
+NiImplementType(RecordingModifier, NiMeshModifier);
+}  // namespace meshtest
