@@ -470,7 +470,6 @@ class cltClient : public cltCommonLogic {
   // Each handler takes the whole received message; RegisterClientMsgMap
   // binds it with the shortest payload its number needs, and DispatchMsg
   // drops a shorter message with a line in "Config\ErrorLog.txt".
-  void DoMsg_GAMEMSG_RESPONSE_EMPTY(const std::uint8_t* message);
   // Characters coming into view and leaving.
   void DoMsg_GAMEMSG_RESPONSE_CHARLOGIN(const std::uint8_t* message);       // 401
   void DoMsg_GAMEMSG_RESPONSE_CHARLOGIN_LIST(const std::uint8_t* message);  // 402

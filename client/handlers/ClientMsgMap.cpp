@@ -92,5 +92,3 @@ int cltClient::DispatchMsg(const std::uint8_t* message, std::int32_t source) {
   }
   return m_MsgTable.Dispatch(*this, message, source);
 }
-
-void cltClient::DoMsg_GAMEMSG_RESPONSE_EMPTY(const std::uint8_t* /*message*/) {}
