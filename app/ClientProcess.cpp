@@ -8,6 +8,7 @@
 #include "app/CrashHandlers.h"
 #include "app/EngineStart.h"
 #include "app/MainWindow.h"
+#include "app/NSystemInfo.h"
 #include "app/StartupChecks.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
@@ -84,6 +85,21 @@ bool ClientProcess::Start(std::u16string_view commandRemainder, int showCommand)
   if (pclClient != nullptr) {
     pclClient->RegisterUpdaters();
     pclClient->RegisterAfterRenderUpdater();
+    // The machine description a server may ask for, collected when asked.
+    pclClient->SetSystemReportSource([] {
+      NSystemInfo info;
+      info.Collect(nullptr);
+      cltClient::SystemReport report;
+      report.os = info.GetOsName();
+      report.cpu = info.GetCpuName();
+      report.cpuMhz = static_cast<std::int32_t>(info.GetCpuMHz());
+      report.cpuCount = static_cast<std::int32_t>(info.GetProcessorCount());
+      report.totalMb = static_cast<std::int32_t>(info.GetTotalPhysical() / 1024 / 1024);
+      report.availableMb = static_cast<std::int32_t>(info.GetAvailablePhysical() / 1024 / 1024);
+      report.adapter = info.GetAdapterDescription();
+      for (int i = 0; i < 4; ++i) report.driver[static_cast<std::size_t>(i)] = info.GetDriverVersion()[i];
+      return report;
+    });
   }
 
   const bool started = StartClient();

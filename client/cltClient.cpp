@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "client/ProcessGlobals.h"
+#include "client/handlers/cltHandlerWindow.h"
 #include "client/login/LoginResults.h"
 #include "client/login/cltDUILoginFrontEnd.h"
 #include "client/login/cltLoginFrontEnd.h"
@@ -15,7 +16,10 @@
 #include "client/panel/IPanelDialogHost.h"
 #include "client/panel/TPannelManager.h"
 #include "game/battle/cltBattleManagerClient.h"
+#include "game/char/cltCharCommon.h"
 #include "game/char/cltCharManager.h"
+#include "game/char/cltOrderManager.h"
+#include "game/char/cltPersonInfo.h"
 #include "game/map/cltMapManager.h"
 #include "n3d/process/NProcessDistributor.h"
 #include "n3d/process/NProcessUpdater.h"
@@ -34,6 +38,7 @@
 #include "platform/Thread.h"
 #include "presentation/NDInput.h"
 #include "presentation/NScreenTextureDraw.h"
+#include "presentation/cltClientBonusTimeManager.h"
 #include "presentation/cltClientConfig.h"
 #include "presentation/cltMusic.h"
 #include "presentation/cltTextMotion.h"
@@ -49,6 +54,7 @@
 namespace {
 
 constexpr std::int32_t kClientRunMode = 2;
+constexpr int kChatDialogId = 4;
 constexpr std::uint16_t kSocketVersion = 0x0202;
 
 // Payload layout of the login result (message 1000).
@@ -186,10 +192,15 @@ cltClient::cltClient(const char16_t* className, platform::WindowHandle window, v
   m_ShortKeys[0] = -1;
   for (std::size_t k = 1; k < kShortKeyCount; ++k) m_ShortKeys[k] = static_cast<std::int32_t>(k - 1);
   LoadShortKeys(m_ShortKeyPath);
+  m_pBonusTime = std::make_unique<cltClientBonusTimeManager>();
   RegisterClientMsgMap();
 }
 
-cltClient::~cltClient() { ReleaseMembers(); }
+cltClient::~cltClient() {
+  // The hero object belongs to the client; the character manager forgets it.
+  if (m_pHeroChar && pclCM != nullptr) pclCM->LinkChar(cltCharManager::kHeroID, nullptr);
+  ReleaseMembers();
+}
 
 void cltClient::ReleaseMembers() {
   // The sessions belong to the pool: only the pointers go.
@@ -268,10 +279,17 @@ bool cltClient::Init() {
     g_dwQuitRequestTime = 1;
     return false;
   }
+  // Orders from the server go to the characters of the character manager.
+  if (pclOrderManager != nullptr) pclOrderManager->SetCharManager(pclCM);
   if (AllocateMember("pclMusic")) pclMusic = std::make_unique<cltMusic>();
   Checkpoint("pclMusic");
   StartNetwork();
   if (AllocateMember("m_pDuiManager")) m_pDuiManager = std::make_unique<cltDUIManager>();
+  // The game windows the message handlers reach, made by dialog id.
+  if (m_pDuiManager) {
+    m_pDuiManager->SetDialogFactory(
+        [](int dialogId, int) -> CDUIDialog* { return new cltHandlerWindow(dialogId); });
+  }
   Checkpoint("m_pDuiManager");
   Checkpoint("CreateBaseInterface");
   SetBaseDialogFlags();
@@ -443,16 +461,6 @@ std::int32_t cltClient::GetGameSessionState() const {
 
 bool cltClient::IsGameServerId(std::int32_t unique) const {
   return m_iHeroUnique != 0 && m_iHeroUnique == unique;
-}
-
-void cltClient::RegisterClientMsgMap() {
-  m_MsgTable.Clear();
-  // The table binds no game-server message handlers: every game-server
-  // message goes to the table's default.
-}
-
-int cltClient::DispatchMsg(const std::uint8_t* message, std::int32_t source) {
-  return m_MsgTable.Dispatch(*this, message, source);
 }
 
 void cltClient::DoMsg(const std::uint8_t* message, std::int32_t source) {
@@ -1092,11 +1100,20 @@ void cltClient::ResetToLoginScreen() {
   if (pclLoginMgr) pclLoginMgr->SetLoginState(cltLoginProcedure::kIdle);
 }
 
-void cltClient::AddChatText(const char16_t* speaker, std::int32_t /*value*/, const char16_t* text,
-                            std::int32_t /*chatKind*/) {
+void cltClient::AddChatText(const char16_t* speaker, std::int32_t value, const char16_t* text,
+                            std::int32_t chatKind) {
   if (speaker == nullptr || text == nullptr) return;
-  // The client holds no dialog manager, so there is no chat window
-  // (dialog 4) to add the line to: the line is dropped.
+  if (auto* chat = dynamic_cast<cltHandlerWindow*>(GetDialog(kChatDialogId))) {
+    chat->CallText("AddChatText " + std::to_string(chatKind) + " " + std::to_string(value),
+                   std::u16string(speaker) + u"|" + text);
+  }
+}
+
+void cltClient::AddChatLine(const char16_t* title, const char16_t* text, std::int32_t chatKind) {
+  if (title == nullptr || text == nullptr) return;
+  if (auto* chat = dynamic_cast<cltHandlerWindow*>(GetDialog(kChatDialogId))) {
+    chat->CallText("AddChatLine " + std::to_string(chatKind), std::u16string(title) + u"|" + text);
+  }
 }
 
 std::int32_t cltClient::GetGameState() const { return m_iGameState; }
@@ -1302,6 +1319,8 @@ int cltClient::ClientAction2() {
   if (m_bInWorld != 0) {
     if (pclMapManager == nullptr) return 0;
     AmbientSoundStep();
+    // Queued characters come onto the map one per 100 ms.
+    SetCharReservedChar(0);
   }
   GamePostProcess();
   // The countdown to the login screen: one chat line a second.

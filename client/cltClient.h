@@ -37,6 +37,10 @@
 #endif
 
 class CDUIDialog;
+class cltCharCommon;
+class cltClientBonusTimeManager;
+struct cltPersonInfo;
+struct cltServerRtnVal;
 class cltClientConfig;
 class cltDUIManager;
 class cltLoginFrontEnd;
@@ -462,6 +466,186 @@ class cltClient : public cltCommonLogic {
   // first byte of each holds its slot index once the slot is filled.
   std::uint8_t* CharListEntry(std::size_t index);
 
+  // ---- Game-server message handlers ----
+  // Each handler takes the whole received message; RegisterClientMsgMap
+  // binds it with the shortest payload its number needs, and DispatchMsg
+  // drops a shorter message with a line in "Config\ErrorLog.txt".
+  // Characters coming into view and leaving.
+  void DoMsg_GAMEMSG_RESPONSE_CHARLOGIN(const std::uint8_t* message);       // 401
+  void DoMsg_GAMEMSG_RESPONSE_CHARLOGIN_LIST(const std::uint8_t* message);  // 402
+  void DoMsg_GAMEMSG_RESPONSE_CHARLOGOUT(const std::uint8_t* message);      // 399
+  // Village notice, mail boxes, fixed notices.
+  void DoMsg_GAMEMSG_RESPONSE_VILLAGE_EVENTNOTICE(const std::uint8_t* message);   // 378
+  void DoMsg_GAMEMSG_RESPONSE_POSTOFFICE_CLEARBOX(const std::uint8_t* message);   // 616
+  void DoMsg_GAMEMSG_RESPONSE_POSTOFFICE_DELLETTER(const std::uint8_t* message);  // 617
+  void DoMsg_GAMEMSG_RESPONSE_SERVERNOTICE1(const std::uint8_t* message);         // 403
+  void DoMsg_GAMEMSG_RESPONSE_SERVERNOTICE2(const std::uint8_t* message);         // 404
+  void DoMsg_GAMEMSG_RESPONSE_SERVERNOTICE3(const std::uint8_t* message);         // 405
+  void DoMsg_GAMEMSG_RESPONSE_PRIVATETRADE_END(const std::uint8_t* message);      // 664
+  void DoMsg_GAMEMSG_RESPONSE_PRIVATETRADE_DONE(const std::uint8_t* message);     // 679
+  // Return codes.
+  void DoMsg_GAMEMSG_RESPONSE_NOTIFY(const std::uint8_t* message);  // 270
+  // Skill-master repair.
+  void DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_WAIT(const std::uint8_t* message);        // 230
+  void DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_OPEN(const std::uint8_t* message);        // 236
+  void DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_SETITEM(const std::uint8_t* message);     // 233
+  void DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_CLOSE(const std::uint8_t* message);       // 238
+  void DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_UPDATEITEM(const std::uint8_t* message);  // 240
+  void DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_ENABLE(const std::uint8_t* message);      // 242
+  void DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_RESET(const std::uint8_t* message);       // 247
+  // Chat.
+  void DoMsg_GAMEMSG_RESPONSE_CHAT(const std::uint8_t* message);          // 274
+  void DoMsg_GAMEMSG_RESPONSE_CHATFILTER(const std::uint8_t* message);    // 282
+  void DoMsg_GAMEMSG_RESPONSE_WHISPER_SENT(const std::uint8_t* message);  // 286
+  void DoMsg_GAMEMSG_RESPONSE_WHISPER(const std::uint8_t* message);       // 287
+  void DoMsg_GAMEMSG_RESPONSE_ROOM_NOTICE(const std::uint8_t* message);   // 292
+  // Announcements.
+  void DoMsg_GAMEMSG_RESPONSE_MENTOR_LEVEL(const std::uint8_t* message);   // 26
+  void DoMsg_GAMEMSG_RESPONSE_EXP_SOUND(const std::uint8_t* message);      // 316
+  void DoMsg_GAMEMSG_RESPONSE_MONEY_GIFT(const std::uint8_t* message);     // 739
+  void DoMsg_GAMEMSG_RESPONSE_ACCOUNT_CHARS(const std::uint8_t* message);  // 332
+  // World state and settings.
+  void DoMsg_GAMEMSG_RESPONSE_WORLD_SETTINGS(const std::uint8_t* message);   // 343
+  void DoMsg_GAMEMSG_RESPONSE_SERVER_TIME(const std::uint8_t* message);      // 339
+  void DoMsg_GAMEMSG_RESPONSE_EVENT_VALUES(const std::uint8_t* message);     // 342
+  void DoMsg_GAMEMSG_RESPONSE_WAIT_PERSON(const std::uint8_t* message);      // 267
+  void DoMsg_GAMEMSG_RESPONSE_QUIT(const std::uint8_t* message);             // 337
+  void DoMsg_GAMEMSG_RESPONSE_COMPANION_CHECK(const std::uint8_t* message);  // 1142, 1145
+  // System information.
+  void DoMsg_GAMEMSG_RESPONSE_SYSINFO_REQUEST(const std::uint8_t* message);  // 751
+  void DoMsg_GAMEMSG_RESPONSE_SYSINFO_REPORT(const std::uint8_t* message);   // 753
+  void DoMsg_GAMEMSG_RESPONSE_SHADER_REQUEST(const std::uint8_t* message);   // 1407
+  // Villages.
+  void DoMsg_GAMEMSG_RESPONSE_VILLAGE_STRUCTDATA(const std::uint8_t* message);  // 1224
+  // Orders and moves.
+  void DoMsg_GAMEMSG_RESPONSE_ORDER_CHAR(const std::uint8_t* message);    // 284
+  void DoMsg_GAMEMSG_RESPONSE_AUTOMOVE(const std::uint8_t* message);      // 1032
+  void DoMsg_GAMEMSG_RESPONSE_WARP_RESERVE(const std::uint8_t* message);  // 264
+  // Rewards, diary, bonus time.
+  void DoMsg_GAMEMSG_RESPONSE_POINT_REWARD(const std::uint8_t* message);      // 756
+  void DoMsg_GAMEMSG_RESPONSE_ITEM_GLOBALVALUE(const std::uint8_t* message);  // 745
+  void DoMsg_GAMEMSG_RESPONSE_DIARY_LIST(const std::uint8_t* message);        // 1425
+  void DoMsg_GAMEMSG_RESPONSE_DIARY_COUNT(const std::uint8_t* message);       // 1426
+  void DoMsg_GAMEMSG_RESPONSE_DIARY_PAGE(const std::uint8_t* message);        // 1428
+  void DoMsg_GAMEMSG_RESPONSE_BONUSTIME_ALL(const std::uint8_t* message);     // 319
+  void DoMsg_GAMEMSG_RESPONSE_BONUSTIME_ONE(const std::uint8_t* message);     // 320
+
+  // A chat line under a title in the chat window (dialog 4).
+  virtual void AddChatLine(const char16_t* title, const char16_t* text, std::int32_t chatKind);
+  // True when a process named "PlayVerimonde.exe" runs (compared without
+  // regard to case).
+  static bool IsPlayProgramRunning();
+
+  // The shortest payload bound to a number (0 for an unbound one).
+  std::size_t GetMsgPayloadSize(std::uint16_t number) const { return m_MsgTable.MinPayload(number); }
+
+  // ---- Reserved characters ----
+  // One character entry of messages 401 and 402, kept as it arrived.
+  static constexpr std::size_t kReservedCharSize = 148;
+  static constexpr std::size_t kReservedCharCapacity = 300;
+  static constexpr std::uint32_t kReservedCharPaceMs = 100;
+  using ReservedChar = std::array<std::uint8_t, kReservedCharSize>;
+  // Appends a copy; 0 with the line "PushCharBufferFull" in
+  // "Config\ErrorLog.txt" when 300 entries are held.
+  int PushCharBuffer(const std::uint8_t* entry);
+  // Mode 0: the first entry, once more than 100 ms of frame time passed
+  // since the last mode-0 removal; 1: the first entry of the client's own
+  // person id; 2: the first entry. 1 when one was taken.
+  int PopCharBuffer(ReservedChar& out, std::int32_t mode);
+  // Removes the first entry of a CharUnique (the last entry takes its place).
+  bool RemoveCharBuffer(std::int32_t charUnique);
+  void ClearCharBuffer() { m_uReservedCount = 0; }
+  std::size_t GetCharBufferCount() const { return m_uReservedCount; }
+  const ReservedChar& GetCharBufferEntry(std::size_t index) const { return m_ReservedChars[index]; }
+  // Places buffered entries on the map; 0 before the world settings came
+  // or when a character could not be created, 1 otherwise.
+  int SetCharReservedChar(std::int32_t mode);
+  // The client's own person id (the hero's CharUnique) and the flag set once
+  // its person data arrived.
+  std::int32_t GetPersonId() const { return m_iHeroPersonId; }
+  void SetPersonInfoFlag(bool on) { m_bPersonInfo = on; }
+  bool GetPersonInfoFlag() const { return m_bPersonInfo; }
+  bool IsBackupWaiting() const { return m_bBackupWaiting; }
+  // The pause of the main thread before the own entry loads its map.
+  void SetCharLoginPauseMs(std::uint32_t ms) { m_dwCharLoginPauseMs = ms; }
+
+  // ---- Return-code notices ----
+  void ServerReturnNotice(const cltServerRtnVal* value, std::int8_t slot);
+  // The hero's level the rate limit of codes 486 and 487 reads.
+  std::int32_t GetHeroLevel() const;
+  std::uint32_t GetLastLimitedNoticeTime() const { return m_dwLastLimitedNotice; }
+
+  // ---- World settings ----
+  struct WorldSettings {
+    std::int16_t worldValue = 0;
+    std::uint8_t worldByte = 0;
+    std::array<std::int32_t, 7> values{};
+    std::int32_t helperValue = 0;
+    std::uint32_t serviceFlags = 0;
+    std::int32_t mapValue = 0;
+    std::int32_t secondValue = 0;
+    bool received = false;
+  };
+  const WorldSettings& GetWorldSettings() const { return m_WorldSettings; }
+  // The server's clock in the SYSTEMTIME layout (eight u16).
+  const std::array<std::uint16_t, 8>& GetServerClock() const { return m_ServerClock; }
+  // The service code chosen at login (0 none).
+  void SetLoginServiceCode(std::int32_t code) { m_iLoginServiceCode = code; }
+  struct EventValues {
+    std::int16_t first = 0;
+    std::int16_t second = 0;
+    std::uint8_t on = 0;
+  };
+  const EventValues& GetEventValues() const { return m_EventValues; }
+  bool IsWaitingForPersonData() const { return m_bWaitPersonData; }
+  // Whether the game window is the active one (the quit message reads it).
+  void SetWindowActive(bool active) { m_bWindowActive = active; }
+
+  // ---- System information ----
+  // The machine description of the system report; the process start-up
+  // fills it from the system-information object.
+  struct SystemReport {
+    std::u16string os;
+    std::u16string cpu;
+    std::int32_t cpuMhz = 0;
+    std::int32_t cpuCount = 0;
+    std::int32_t totalMb = 0;
+    std::int32_t availableMb = 0;
+    std::u16string adapter;
+    std::array<std::int32_t, 4> driver{};
+  };
+  using SystemReportSource = std::function<SystemReport()>;
+  void SetSystemReportSource(SystemReportSource source) { m_SystemReportSource = std::move(source); }
+  // The vertex and pixel shader profile names of the current device (empty
+  // when it has none).
+  using ShaderProfileSource = std::function<std::pair<std::string, std::string>()>;
+  void SetShaderProfileSource(ShaderProfileSource source) { m_ShaderProfileSource = std::move(source); }
+  static constexpr std::size_t kSystemReportSize = 800;
+  static constexpr std::size_t kShaderReportSize = 768;
+  static void WriteSystemReport(const SystemReport& report, std::uint8_t* out);
+
+  // ---- Destinations, diary, bonus time ----
+  static constexpr std::size_t kDestinationSlots = 30;
+  static constexpr std::size_t kDestinationSize = 16;
+  const std::array<std::uint8_t, kDestinationSize>& GetDestination(std::size_t slot) const {
+    return m_Destinations[slot];
+  }
+  // The destination of the hero's automatic walk (map -1: none).
+  struct AutoMoveTarget {
+    std::int32_t map = -1;
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+  };
+  const AutoMoveTarget& GetAutoMoveTarget() const { return m_AutoMoveTarget; }
+  // The hero's map: the current map of the map manager (-1 without one).
+  std::int32_t GetHeroMap() const;
+  static constexpr std::size_t kDiaryEntrySize = 848;
+  static constexpr std::size_t kDiaryCapacity = 20;
+  std::int32_t GetDiaryCount() const { return m_iDiaryCount; }
+  const std::uint8_t* GetDiaryEntry(std::size_t index) const { return m_Diary[index].data(); }
+  std::int32_t GetItemGlobalValue() const { return m_iItemGlobalValue; }
+  cltClientBonusTimeManager* GetBonusTimeManager() const { return m_pBonusTime.get(); }
+
  protected:
   // Binds the game-server message numbers to their handlers.
   void RegisterClientMsgMap();
@@ -621,4 +805,31 @@ class cltClient : public cltCommonLogic {
   std::uint32_t m_dwHoveredCharTime = 0;
   bool m_bHoveredChar = false;
   InfoEntry m_LastInfoEntry;
+
+  // Message handling.
+  std::array<ReservedChar, kReservedCharCapacity> m_ReservedChars{};
+  std::size_t m_uReservedCount = 0;
+  std::uint32_t m_dwLastReservedPop = 0;
+  bool m_bPersonInfo = false;
+  bool m_bBackupWaiting = false;
+  bool m_bOwnEntry = false;
+  std::uint32_t m_dwCharLoginPauseMs = 1000;
+  std::unique_ptr<cltCharCommon> m_pHeroChar;
+  std::unique_ptr<cltPersonInfo> m_pHeroBackup;
+  std::uint32_t m_dwHeroStamp = 0;
+  std::uint32_t m_dwLastLimitedNotice = 0;
+  WorldSettings m_WorldSettings;
+  std::array<std::uint16_t, 8> m_ServerClock{};
+  std::int32_t m_iLoginServiceCode = 0;
+  EventValues m_EventValues;
+  bool m_bWaitPersonData = false;
+  bool m_bWindowActive = true;
+  SystemReportSource m_SystemReportSource;
+  ShaderProfileSource m_ShaderProfileSource;
+  std::array<std::array<std::uint8_t, kDestinationSize>, kDestinationSlots> m_Destinations{};
+  std::array<std::array<std::uint8_t, kDiaryEntrySize>, kDiaryCapacity> m_Diary{};
+  std::int32_t m_iDiaryCount = 0;
+  AutoMoveTarget m_AutoMoveTarget;
+  std::int32_t m_iItemGlobalValue = 0;
+  std::unique_ptr<cltClientBonusTimeManager> m_pBonusTime;
 };

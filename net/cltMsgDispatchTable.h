@@ -14,22 +14,31 @@ class cltMsgDispatchTable : public cltMsgDispatchTableBase {
   // bytes are valid only until it returns.
   using Handler = void (Owner::*)(const std::uint8_t* message);
 
-  cltMsgDispatchTable() : slots_(new Handler[kSlotCount]()) { Clear(); }
-
-  void Clear() {
-    for (std::uint16_t i = 0; i < kSlotCount; ++i) slots_[i] = nullptr;
+  cltMsgDispatchTable() : slots_(new Handler[kSlotCount]()), payloads_(new std::uint16_t[kSlotCount]()) {
+    Clear();
   }
 
-  // Binds a number below 1535 (false for any other). A number that is
-  // already bound is reported and then bound again: the later binding wins.
-  bool Bind(std::uint16_t number, Handler handler) {
+  void Clear() {
+    for (std::uint16_t i = 0; i < kSlotCount; ++i) {
+      slots_[i] = nullptr;
+      payloads_[i] = 0;
+    }
+  }
+
+  // Binds a number below 1535 (false for any other) with the shortest
+  // payload its handler reads. A number that is already bound is reported
+  // and then bound again: the later binding wins.
+  bool Bind(std::uint16_t number, Handler handler, std::uint16_t minPayload = 0) {
     if (number >= kSlotCount) return false;
     if (slots_[number] != nullptr) ReportDuplicate(number);
     slots_[number] = handler;
+    payloads_[number] = minPayload;
     return true;
   }
 
   Handler Get(std::uint16_t number) const { return number < kSlotCount ? slots_[number] : nullptr; }
+  // The shortest payload bound with the number (0 for none).
+  std::uint16_t MinPayload(std::uint16_t number) const { return number < kSlotCount ? payloads_[number] : 0; }
 
   // 1 when the message was handled (or dropped: numbers of 1535 and above,
   // and messages too short to carry a number); 0 when its number is unbound,
@@ -46,4 +55,5 @@ class cltMsgDispatchTable : public cltMsgDispatchTableBase {
 
  private:
   std::unique_ptr<Handler[]> slots_;
+  std::unique_ptr<std::uint16_t[]> payloads_;
 };

@@ -34,6 +34,12 @@ class cltClientConfig {
   std::int32_t GetFrontServer() const { return m_iFrontServer < 0 ? 0 : m_iFrontServer; }
   std::int32_t m_iLeft = 0;
   std::int32_t m_iTop = 0;
+  // The chat-sound switch (chat kinds with a sound play it) and the
+  // balloon-off switch (no speech balloons from balloon messages).
+  bool m_bChatSound = true;
+  bool m_bBalloonOff = false;
+  // No congratulation announcements.
+  bool m_bCongratulationOff = false;
 
  private:
   void SetOption(const std::string& key, const std::int32_t* values, int count);

@@ -24,6 +24,8 @@ class cltVillageManager {
   std::int32_t GetRunMode() const { return m_iRunMode; }
   cltStructureManager* GetStructureManager(int index) const;
   cltVillage* GetVillage(int slot) const;
+  // A village index 1..99 with a village.
+  bool IsActiveVillage(int index) const { return index >= 1 && index <= 99 && GetVillage(index) != nullptr; }
   // Takes ownership of the village in slot 0..99; false for another slot.
   bool SetVillage(int slot, cltVillage* village);
 
