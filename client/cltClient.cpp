@@ -287,8 +287,7 @@ bool cltClient::Init() {
   if (AllocateMember("m_pDuiManager")) m_pDuiManager = std::make_unique<cltDUIManager>();
   // The game windows the message handlers reach, made by dialog id.
   if (m_pDuiManager) {
-    m_pDuiManager->SetDialogFactory(
-        [](int dialogId, int) -> CDUIDialog* { return new cltHandlerWindow(dialogId); });
+    m_pDuiManager->SetDialogFactory([](int dialogId, int) { return cltHandlerWindow::Make(dialogId); });
   }
   Checkpoint("m_pDuiManager");
   Checkpoint("CreateBaseInterface");

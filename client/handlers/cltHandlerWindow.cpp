@@ -1,12 +1,23 @@
 #include "client/handlers/cltHandlerWindow.h"
 
 #include "platform/Text.h"
+#include "ui/manager/DialogIdTable.h"
+#include "ui/manager/cltDialogClassRegistry.h"
 
-cltHandlerWindow::cltHandlerWindow(int dialogId) : m_iDialogId(dialogId) { SetShowFlag(false); }
+cltHandlerWindow::cltHandlerWindow(const DialogIdEntry& entry) : cltStandInDialog(entry) {
+  SetShowFlag(false);
+}
+
+CDUIDialog* cltHandlerWindow::Make(int dialogId) {
+  const DialogIdEntry* entry = FindDialogIdEntry(dialogId);
+  if (entry == nullptr) return nullptr;
+  if (cltDialogClassRegistry::Find(entry->m_nClassId) != nullptr) return cltDialogClassRegistry::Make(*entry);
+  return new cltHandlerWindow(*entry);
+}
 
 void cltHandlerWindow::Show(bool show) {
   m_Calls.push_back(show ? "Show" : "Hide");
-  cltDialogBase::Show(show);
+  cltStandInDialog::Show(show);
 }
 
 void cltHandlerWindow::Call(const std::string& name, std::initializer_list<std::int64_t> args) {

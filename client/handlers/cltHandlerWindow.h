@@ -1,7 +1,8 @@
 #pragma once
 // The game window the message handlers reach by dialog id while the game's
-// own window classes are not registered: it starts hidden, shows and hides
-// like any dialog, and records every operation asked of it (one line each,
+// own window class for that id is not registered: the dialog manager's
+// stand-in for the id, which starts hidden, shows and hides like any dialog,
+// and records every operation asked of it (one line each,
 // "Name a b ...") together with the values and byte blocks handed to it, so
 // that what a handler did to a window can be read back.
 #include <cstdint>
@@ -9,13 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "ui/manager/cltDialogBase.h"
+#include "ui/manager/cltStandInDialog.h"
 
-class cltHandlerWindow : public cltDialogBase {
+class cltHandlerWindow : public cltStandInDialog {
  public:
-  explicit cltHandlerWindow(int dialogId);
+  explicit cltHandlerWindow(const DialogIdEntry& entry);
+  // The window the client makes for an id: the registered class when there
+  // is one, else a cltHandlerWindow; null for an id without a window.
+  static CDUIDialog* Make(int dialogId);
 
-  int GetDialogId() const { return m_iDialogId; }
+  int GetDialogId() const { return GetEntry().m_nId; }
   void Show(bool show) override;
 
   // Records an operation with its integer arguments.
@@ -36,7 +40,6 @@ class cltHandlerWindow : public cltDialogBase {
   std::u16string GetText(const std::string& key) const;
 
  private:
-  int m_iDialogId;
   std::vector<std::string> m_Calls;
   std::map<std::string, std::int64_t> m_Values;
   std::map<std::string, std::vector<std::uint8_t>> m_Blocks;
