@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/main/shader/NiSemanticAdapterTable.h"
+
 NiImplementType(NiShaderDeclaration, NiObject);
 
 NiFixedString NiShaderDeclaration::ms_akUsageNames[kUsageCount];
@@ -42,8 +44,7 @@ const NiFixedString& NiShaderDeclaration::GetUsageName(std::uint32_t usage) {
 }
 
 std::uint32_t NiShaderDeclaration::GetComponentCount(std::uint32_t dataType) {
-  static constexpr std::uint8_t kCounts[] = {1, 2, 3, 4, 4, 4, 2, 4, 4, 2, 4, 2, 4, 3, 3, 2, 4};
-  return dataType < sizeof(kCounts) ? kCounts[dataType] : 0;
+  return NiSemanticAdapterTable::GetComponentCountOfType(dataType);
 }
 
 bool NiShaderDeclaration::GetParameterUsage(std::uint32_t parameter, std::uint32_t& usage,
