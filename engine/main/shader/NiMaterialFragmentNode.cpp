@@ -1,17 +1,19 @@
 #include "engine/main/shader/NiMaterialFragmentNode.h"
 
+NiImplementType(NiMaterialFragmentNode, NiMaterialNode);
+
 NiMaterialFragmentNode::NiMaterialFragmentNode() : m_kDescription(NiCowString::WithCapacity(256)) {}
 
-MaterialCodeBlock* NiMaterialFragmentNode::FindCodeBlock(const char* language, const char* platform,
-                                                         const char* const* targets,
-                                                         std::uint32_t targetCount) const {
+NiFragmentCodeBlock* NiMaterialFragmentNode::FindCodeBlock(const char* language, const char* platform,
+                                                           const char* const* targets,
+                                                           std::uint32_t targetCount) const {
   if (targets == nullptr) return nullptr;
   for (std::uint32_t t = 0; t < targetCount; ++t) {
     for (std::uint32_t i = 0; i < m_kCodeBlocks.GetSize(); ++i) {
-      MaterialCodeBlock* block = m_kCodeBlocks.GetAt(i);
-      if (block != nullptr && MaterialCodeBlock::FieldContains(block->GetLanguage(), language) &&
-          MaterialCodeBlock::FieldContains(block->GetPlatforms(), platform) &&
-          MaterialCodeBlock::FieldContains(block->GetTargets(), targets[t])) {
+      NiFragmentCodeBlock* block = m_kCodeBlocks.GetAt(i);
+      if (block != nullptr && NiFragmentCodeBlock::FieldContains(block->GetLanguage(), language) &&
+          NiFragmentCodeBlock::FieldContains(block->GetPlatforms(), platform) &&
+          NiFragmentCodeBlock::FieldContains(block->GetTargets(), targets[t])) {
         return block;
       }
     }
@@ -19,13 +21,15 @@ MaterialCodeBlock* NiMaterialFragmentNode::FindCodeBlock(const char* language, c
   return nullptr;
 }
 
-bool NiMaterialFragmentNode::CopyFrom(const NiMaterialFragmentNode& other) {
-  if (&other == this) return true;
-  if (!CopyMembers(other)) return false;
-  for (std::uint32_t i = 0; i < other.m_kCodeBlocks.GetSize(); ++i) {
-    if (!AddCodeBlock(other.m_kCodeBlocks.GetAt(i))) return false;
+bool NiMaterialFragmentNode::CopyMembers(const NiMaterialNode& source) {
+  if (&source == this) return true;
+  if (!NiMaterialNode::CopyMembers(source)) return false;
+  const auto* fragment = NiDynamicCast<NiMaterialFragmentNode>(&source);
+  if (fragment == nullptr) return true;
+  for (std::uint32_t i = 0; i < fragment->m_kCodeBlocks.GetSize(); ++i) {
+    if (!AddCodeBlock(fragment->m_kCodeBlocks.GetAt(i))) return false;
   }
-  AppendDescription(other.m_kDescription);
+  AppendDescription(fragment->m_kDescription);
   return true;
 }
 

@@ -83,3 +83,11 @@ bool NiMaterialResource::HasSameFields(const NiMaterialResource& other) const {
   }
   return true;
 }
+
+NiMaterialResource* NiMaterialResource::Clone() const {
+  auto* copy = new NiMaterialResource;
+  if (copy == nullptr) return nullptr;
+  for (std::uint32_t t = 0; t < kTextCount; ++t) copy->SetText(t, GetText(t));
+  for (std::uint32_t n = 0; n < kNumberCount; ++n) copy->SetNumber(n, GetNumber(n));
+  return copy;
+}

@@ -43,6 +43,8 @@ class NiMaterialResource : public NiRefObject {
   void SetText(std::uint32_t index, const NiFixedString& value);
   std::uint32_t GetNumber(std::uint32_t index) const;
   void SetNumber(std::uint32_t index, std::uint32_t value);
+  // A new resource with all nine fields copied (texts share their handles).
+  NiMaterialResource* Clone() const;
   // All nine fields equal (texts by handle).
   bool HasSameFields(const NiMaterialResource& other) const;
 
@@ -55,7 +57,7 @@ class NiMaterialResource : public NiRefObject {
   NiFixedString m_kLabel;
   NiFixedString m_kVariable;
   NiFixedString m_kDefaultValue;
-  std::uint32_t m_uiCount = 0;
+  std::uint32_t m_uiCount = 1;
   std::uint32_t m_uiSource = 0;
   std::uint32_t m_uiObjectType = 0;
   std::uint32_t m_uiExtraData = 0;

@@ -11,7 +11,209 @@ bool NiSemanticAdapterTable::SetEntry(std::uint32_t index, const Entry& entry) {
 }
 
 bool NiSemanticAdapterTable::CopyFrom(const NiSemanticAdapterTable& other) {
-  return m_kEntries.CopyFrom(other.m_kEntries);
+  if (&other == this) return true;
+  if (!ResetEntries(other.m_kEntries.GetCapacity())) return false;
+  for (std::uint32_t i = 0; i < other.m_kEntries.GetSize(); ++i) {
+    if (!m_kEntries.SetAt(i, other.m_kEntries.GetAt(i))) return false;
+  }
+  m_uiFilledCount = other.m_uiFilledCount;
+  return true;
+}
+
+bool NiSemanticAdapterTable::ResetEntries(std::uint32_t capacity) {
+  m_uiFilledCount = 0;
+  if (!m_kEntries.SetCapacity(0)) return false;
+  return capacity == 0 || m_kEntries.SetCapacity(capacity);
+}
+
+bool NiSemanticAdapterTable::SetGenericSemantic(std::uint32_t slot, const NiFixedString& name,
+                                                std::uint8_t index) {
+  if (slot >= m_kEntries.GetCapacity()) return false;
+  Entry entry = m_kEntries.GetAt(slot);
+  if (entry.m_kSemanticName.GetLength() == 0 && name.GetLength() != 0) ++m_uiFilledCount;
+  entry.m_kSemanticName = name;
+  entry.m_ucSemanticIndex = index;
+  return m_kEntries.SetAt(slot, entry);
+}
+
+bool NiSemanticAdapterTable::SetRendererSemantic(std::uint32_t slot, const NiFixedString& name,
+                                                 std::uint8_t index) {
+  if (slot >= m_kEntries.GetCapacity()) return false;
+  Entry entry = m_kEntries.GetAt(slot);
+  entry.m_kRendererName = name;
+  entry.m_ucRendererIndex = index;
+  return m_kEntries.SetAt(slot, entry);
+}
+
+bool NiSemanticAdapterTable::SetComponentCount(std::uint32_t slot, std::uint8_t count) {
+  if (slot >= m_kEntries.GetCapacity()) return false;
+  Entry entry = m_kEntries.GetAt(slot);
+  entry.m_ucComponentCount = count;
+  return m_kEntries.SetAt(slot, entry);
+}
+
+bool NiSemanticAdapterTable::SetSharedPosition(std::uint32_t slot, std::uint8_t position) {
+  if (slot >= m_kEntries.GetCapacity()) return false;
+  Entry entry = m_kEntries.GetAt(slot);
+  entry.m_ucSharedPosition = position;
+  return m_kEntries.SetAt(slot, entry);
+}
+
+std::uint32_t NiSemanticAdapterTable::FindFreeEntry() {
+  const std::uint32_t size = m_kEntries.GetSize();
+  if (m_uiFilledCount > 0 && m_uiFilledCount < size) {
+    for (std::uint32_t i = size; i-- > 0;) {
+      if (m_kEntries.GetAt(i).m_kSemanticName.GetLength() != 0) {
+        if (i + 1 < size) return i + 1;
+        break;
+      }
+    }
+  }
+  if (m_uiFilledCount == 0 && size > 0) return 0;
+  const std::uint32_t slot = size;
+  if (slot >= m_kEntries.GetCapacity()) {
+    m_kEntries.SetCapacity(m_kEntries.GetCapacity() +
+                           (m_kEntries.GetGrowStep() != 0 ? m_kEntries.GetGrowStep() : 1));
+  }
+  // The empty entry written at the slot moves the high-water mark past it.
+  m_kEntries.SetAt(slot, Entry{});
+  return slot;
+}
+
+std::uint8_t NiSemanticAdapterTable::GetComponentCountOfType(std::uint32_t dataType) {
+  static constexpr std::uint8_t kCounts[] = {1, 2, 3, 4, 4, 4, 2, 4, 4, 2, 4, 2, 4, 3, 3, 2, 4};
+  return dataType < sizeof(kCounts) ? kCounts[dataType] : 0;
+}
+
+namespace {
+
+// The generic semantic of a vertex-input parameter.
+const char* GenericSemantic(std::uint32_t parameter, bool bonePalette, std::uint8_t& index) {
+  index = 0;
+  if ((parameter & 0x80000000u) != 0) {
+    index = static_cast<std::uint8_t>(parameter & 0x7FFFFFFFu);
+    return "DATASTREAM";
+  }
+  if (parameter <= 7) {
+    index = static_cast<std::uint8_t>(parameter);
+    return bonePalette ? "POSITION_BP" : "POSITION";
+  }
+  if (parameter == 8) return "BLENDWEIGHT";
+  if (parameter == 9) return "BLENDINDICES";
+  if (parameter == 10) return bonePalette ? "NORMAL_BP" : "NORMAL";
+  if (parameter == 11) return "COLOR";
+  if (parameter >= 12 && parameter <= 19) {
+    index = static_cast<std::uint8_t>(parameter - 12);
+    return "TEXCOORD";
+  }
+  if (parameter == 20) return bonePalette ? "TANGENT_BP" : "TANGENT";
+  if (parameter == 21) return bonePalette ? "BINORMAL_BP" : "BINORMAL";
+  if (parameter >= 24 && parameter <= 26) {
+    index = static_cast<std::uint8_t>(parameter - 24);
+    return "INSTANCETRANSFORMS";
+  }
+  return nullptr;
+}
+
+constexpr std::uint32_t kBlendWeightParameter = 8;
+constexpr std::uint32_t kMinEntryBytes = 12;
+constexpr std::uint32_t kStackString = 1024;
+
+bool WriteString(NiByteStream& stream, const NiFixedString& text) {
+  const std::uint32_t length = text.GetLength();
+  if (!stream.WriteValue(length)) return false;
+  return length == 0 || stream.Write(text.GetText(), length) == length;
+}
+
+// A counted string within `bytesLeft`, which it lowers.
+bool ReadString(NiByteStream& stream, std::uint32_t& bytesLeft, NiFixedString& text) {
+  std::uint32_t length = 0;
+  if (bytesLeft < 4 || !stream.ReadValue(length)) return false;
+  bytesLeft -= 4;
+  if (length > bytesLeft) return false;
+  if (length == 0) {
+    text = NiFixedString();
+    return true;
+  }
+  char local[kStackString];
+  char* buffer = length < kStackString ? local : static_cast<char*>(NiRawAlloc(length + 1));
+  if (buffer == nullptr) return false;
+  const bool read = stream.Read(buffer, length) == length;
+  buffer[read ? length : 0] = '\0';
+  if (read) text = NiFixedString(buffer);
+  if (buffer != local) NiRawFree(buffer);
+  bytesLeft -= length;
+  return read;
+}
+
+}  // namespace
+
+bool NiSemanticAdapterTable::BuildFromRegisterEntries(const RegisterEntry* entries, std::uint32_t count) {
+  std::uint32_t inputs = 0;
+  bool bonePalette = false;
+  if (entries != nullptr) {
+    while (inputs < count && entries[inputs].m_iSemanticIndex != -1) {
+      if (entries[inputs].m_uiValue1 == kBlendWeightParameter) bonePalette = true;
+      ++inputs;
+    }
+  }
+  if (!ResetEntries(inputs)) return false;
+  for (std::uint32_t i = 0; i < inputs; ++i) {
+    const RegisterEntry& input = entries[i];
+    std::uint8_t index = 0;
+    const char* generic = GenericSemantic(input.m_uiValue1, bonePalette, index);
+    SetGenericSemantic(i, NiFixedString(generic), index);
+    SetRendererSemantic(i, input.m_kSemanticName, static_cast<std::uint8_t>(input.m_iSemanticIndex & 0xFF));
+    SetComponentCount(i, GetComponentCountOfType(input.m_uiValue2));
+    SetSharedPosition(i, 0);
+  }
+  return true;
+}
+
+bool NiSemanticAdapterTable::SaveBinary(NiByteStream& stream) const {
+  const std::uint32_t count = m_kEntries.GetCapacity();
+  if (!stream.WriteValue(count)) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const Entry& entry = m_kEntries.GetAt(i);
+    if (!WriteString(stream, entry.m_kSemanticName) || !WriteString(stream, entry.m_kRendererName))
+      return false;
+    const std::uint8_t bytes[4] = {entry.m_ucSemanticIndex, entry.m_ucRendererIndex, entry.m_ucComponentCount,
+                                   entry.m_ucSharedPosition};
+    if (stream.Write(bytes, 4) != 4) return false;
+  }
+  return true;
+}
+
+bool NiSemanticAdapterTable::LoadBinary(NiByteStream& stream, std::uint32_t bytesLeft) {
+  std::uint32_t count = 0;
+  if (bytesLeft < 4 || !stream.ReadValue(count)) {
+    ResetEntries(0);
+    return false;
+  }
+  bytesLeft -= 4;
+  if (count > bytesLeft / kMinEntryBytes || count > kMaxEntries) {
+    ResetEntries(0);
+    return false;
+  }
+  if (!ResetEntries(count)) return false;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    Entry entry;
+    std::uint8_t bytes[4] = {};
+    if (!ReadString(stream, bytesLeft, entry.m_kSemanticName) ||
+        !ReadString(stream, bytesLeft, entry.m_kRendererName) || bytesLeft < 4 ||
+        stream.Read(bytes, 4) != 4) {
+      ResetEntries(0);
+      return false;
+    }
+    bytesLeft -= 4;
+    entry.m_ucSemanticIndex = bytes[0];
+    entry.m_ucRendererIndex = bytes[1];
+    entry.m_ucComponentCount = bytes[2];
+    entry.m_ucSharedPosition = bytes[3];
+    if (entry.m_kSemanticName.GetLength() != 0) ++m_uiFilledCount;
+    m_kEntries.SetAt(i, entry);
+  }
+  return true;
 }
 
 bool NiSemanticAdapterTable::Resolve(const NiShader* shader, const NiSemanticStreamQuery& object) {

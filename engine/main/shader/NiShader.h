@@ -19,18 +19,8 @@ class NiShader : public NiRefObject {
 
       public :
       // One input of a shader's description, and of the working table built
-      // from it: the group index, two values, the semantic name, the semantic
-      // index (-1 marks the end of the working table) and a last value. The
-      // group index of a description's entries is not used: their group's
-      // position in the description gives it.
-      struct SemanticInput {
-    std::uint32_t m_uiGroup = 0;
-    std::uint32_t m_uiValue1 = 0;
-    std::uint32_t m_uiValue2 = 0;
-    NiFixedString m_kSemanticName;
-    std::int32_t m_iSemanticIndex = 0;
-    std::uint32_t m_uiValue3 = 0;
-  };
+      // from it (see NiSemanticAdapterTable::RegisterEntry).
+      using SemanticInput = NiSemanticAdapterTable::RegisterEntry;
   struct SemanticGroup {
     const SemanticInput* m_pkInputs = nullptr;
     std::uint32_t m_uiInputCount = 0;

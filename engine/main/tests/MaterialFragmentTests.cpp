@@ -2,17 +2,17 @@
 // clones, resource links.
 #include <gtest/gtest.h>
 
-#include "engine/main/shader/MaterialCodeBlock.h"
-#include "engine/main/shader/MaterialNodeCatalog.h"
-#include "engine/main/shader/MaterialResourceLink.h"
+#include "engine/main/shader/NiFragmentCodeBlock.h"
+#include "engine/main/shader/NiFragmentLibrary.h"
 #include "engine/main/shader/NiMaterialFragmentNode.h"
+#include "engine/main/shader/NiMaterialLink.h"
 
 namespace enginetest {
 namespace {
 
-MaterialCodeBlockPtr Block(const char* language, const char* platforms, const char* targets,
-                           const char* code) {
-  MaterialCodeBlockPtr block = new MaterialCodeBlock;
+NiFragmentCodeBlockPtr Block(const char* language, const char* platforms, const char* targets,
+                             const char* code) {
+  NiFragmentCodeBlockPtr block = new NiFragmentCodeBlock;
   block->SetLanguage(NiFixedString(language));
   block->SetPlatforms(NiFixedString(platforms));
   block->SetTargets(NiFixedString(targets));
@@ -29,8 +29,8 @@ NiMaterialFragmentNodePtr Node(const char* name) {
 
 TEST(MaterialFragments, CodeBlocksAreFoundByTargetOrderIgnoringCase) {
   NiMaterialFragmentNodePtr node = Node("TransformPosition");
-  MaterialCodeBlockPtr sm2 = Block("hlsl/Cg", "D3D10/DX9/Xenon/PS3", "vs_1_1/vs_2_0", "sm2");
-  MaterialCodeBlockPtr sm4 = Block("hlsl", "D3D10", "vs_4_0", "sm4");
+  NiFragmentCodeBlockPtr sm2 = Block("hlsl/Cg", "D3D10/DX9/Xenon/PS3", "vs_1_1/vs_2_0", "sm2");
+  NiFragmentCodeBlockPtr sm4 = Block("hlsl", "D3D10", "vs_4_0", "sm4");
   ASSERT_TRUE(node->AddCodeBlock(sm2));
   ASSERT_TRUE(node->AddCodeBlock(sm4));
   EXPECT_FALSE(node->AddCodeBlock(nullptr));
@@ -47,8 +47,8 @@ TEST(MaterialFragments, CodeBlocksAreFoundByTargetOrderIgnoringCase) {
   const NiFixedString target("vs_1_1");
   const char* interned[] = {target.GetText()};
   EXPECT_EQ(node->FindCodeBlock("Cg", "PS3", interned, 1), sm2.Get());
-  EXPECT_TRUE(MaterialCodeBlock::FieldContains(NiFixedString("D3D10/DX9/Xenon/PS3"), "xenon"));
-  EXPECT_FALSE(MaterialCodeBlock::FieldContains(NiFixedString(), "dx9"));
+  EXPECT_TRUE(NiFragmentCodeBlock::FieldContains(NiFixedString("D3D10/DX9/Xenon/PS3"), "xenon"));
+  EXPECT_FALSE(NiFragmentCodeBlock::FieldContains(NiFixedString(), "dx9"));
 }
 
 TEST(MaterialFragments, ClonesCopyTheNodeWithItsBlocksAndDescription) {
@@ -80,21 +80,21 @@ TEST(MaterialFragments, ClonesCopyTheNodeWithItsBlocksAndDescription) {
 }
 
 TEST(MaterialFragments, CatalogsFindNodesByInternedName) {
-  MaterialNodeCatalogPtr catalog = new MaterialNodeCatalog(5);
+  NiFragmentLibraryPtr catalog = new NiFragmentLibrary(5);
   EXPECT_EQ(catalog->GetVersion(), 5u);
   NiMaterialFragmentNodePtr first = Node("Fog");
   NiMaterialFragmentNodePtr second = Node("Fog");
-  ASSERT_TRUE(catalog->AddNode(first));
-  ASSERT_TRUE(catalog->AddNode(second));
-  for (int i = 0; i < 150; ++i) ASSERT_TRUE(catalog->AddNode(Node("Filler")));
-  EXPECT_EQ(catalog->GetNodeCount(), 152u);
-  EXPECT_EQ(catalog->FindNode(NiFixedString("Fog"), false), first.Get());
-  NiMaterialFragmentNodePtr clone = catalog->FindNode(NiFixedString("Fog"), true);
+  ASSERT_TRUE(catalog->AddFragment(first));
+  ASSERT_TRUE(catalog->AddFragment(second));
+  for (int i = 0; i < 150; ++i) ASSERT_TRUE(catalog->AddFragment(Node("Filler")));
+  EXPECT_EQ(catalog->GetFragmentCount(), 152u);
+  EXPECT_EQ(catalog->GetFragment(NiFixedString("Fog"), false), first.Get());
+  NiMaterialFragmentNodePtr clone = catalog->GetFragment(NiFixedString("Fog"), true);
   ASSERT_NE(clone, nullptr);
   EXPECT_NE(clone.Get(), first.Get());
   EXPECT_EQ(clone->GetName(), first->GetName());
-  EXPECT_EQ(catalog->FindNode(NiFixedString("fog"), false), nullptr);
-  EXPECT_FALSE(catalog->AddNode(nullptr));
+  EXPECT_EQ(catalog->GetFragment(NiFixedString("fog"), false), nullptr);
+  EXPECT_FALSE(catalog->AddFragment(nullptr));
 }
 
 TEST(MaterialFragments, LinksHoldTheirResourcesAndNodes) {
@@ -102,11 +102,12 @@ TEST(MaterialFragments, LinksHoldTheirResourcesAndNodes) {
   NiMaterialFragmentNodePtr to = Node("To");
   NiMaterialResourcePtr out = new NiMaterialResource;
   NiMaterialResourcePtr in = new NiMaterialResource;
-  NiPointer<MaterialResourceLink> link = new MaterialResourceLink(out, in, from, to);
-  link->SetName(NiFixedString("WorldPos"));
+  NiPointer<NiMaterialLink> link = new NiMaterialLink(out, from, in, to);
+  link->SetExpression(NiFixedString("In.WorldPos"));
+  EXPECT_TRUE(link->GetExpression().Equals("In.WorldPos"));
   EXPECT_EQ(from->GetRefCount(), 2u);
-  EXPECT_EQ(link->GetSource(), out.Get());
-  EXPECT_EQ(link->GetDestinationNode(), to.Get());
+  EXPECT_EQ(link->GetOutputResource(), out.Get());
+  EXPECT_EQ(link->GetInputNode(), to.Get());
   link = nullptr;
   EXPECT_EQ(from->GetRefCount(), 1u);
   EXPECT_EQ(in->GetRefCount(), 1u);

@@ -1,8 +1,8 @@
-#include "engine/main/shader/MaterialCodeBlock.h"
+#include "engine/main/shader/NiFragmentCodeBlock.h"
 
 #include <cctype>
 
-bool MaterialCodeBlock::FieldContains(const NiFixedString& field, const char* text) {
+bool NiFragmentCodeBlock::FieldContains(const NiFixedString& field, const char* text) {
   if (text == nullptr || !field.Exists()) return false;
   if (field.GetText() == text) return true;
   const char* haystack = field.GetText();

@@ -7,12 +7,12 @@
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiRefObject.h"
 
-class MaterialCodeBlock : public NiRefObject {
+class NiFragmentCodeBlock : public NiRefObject {
  public:
-  MaterialCodeBlock() : m_kCode(NiCowString::WithCapacity(256)) {}
-  ~MaterialCodeBlock() override = default;
-  MaterialCodeBlock(const MaterialCodeBlock&) = delete;
-  MaterialCodeBlock& operator=(const MaterialCodeBlock&) = delete;
+  NiFragmentCodeBlock() : m_kCode(NiCowString::WithCapacity(256)) {}
+  ~NiFragmentCodeBlock() override = default;
+  NiFragmentCodeBlock(const NiFragmentCodeBlock&) = delete;
+  NiFragmentCodeBlock& operator=(const NiFragmentCodeBlock&) = delete;
 
   const NiFixedString& GetLanguage() const { return m_kLanguage; }
   void SetLanguage(const NiFixedString& language) { m_kLanguage = language; }
@@ -22,6 +22,8 @@ class MaterialCodeBlock : public NiRefObject {
   void SetTargets(const NiFixedString& targets) { m_kTargets = targets; }
   const NiCowString& GetCode() const { return m_kCode; }
   void SetCode(const char* code) { m_kCode = code; }
+  const NiCowString& GetText() const { return m_kCode; }
+  void SetText(const char* text) { m_kCode = text; }
 
   // Whether the field is the same interned text as `text`, or holds it
   // anywhere, ignoring case.
@@ -34,4 +36,4 @@ class MaterialCodeBlock : public NiRefObject {
   NiCowString m_kCode;
 };
 
-using MaterialCodeBlockPtr = NiPointer<MaterialCodeBlock>;
+using NiFragmentCodeBlockPtr = NiPointer<NiFragmentCodeBlock>;

@@ -1,0 +1,3 @@
+#include "engine/material/NiFragmentShader.h"
+
+NiImplementType(NiFragmentShader, NiShader);
