@@ -220,7 +220,7 @@ void cltClient::DoMsg_GAMEMSG_RESPONSE_CHARLOGIN(const std::uint8_t* message) {
   } else if (m_pDuiManager) {
     // Tool bar, status bar and chat window follow the game state.
     for (int dialogId : {2, 3, 4}) {
-      if (CDUIDialog* dialog = m_pDuiManager->GetDialog(dialogId)) {
+      if (CDUIDialog* dialog = m_pDuiManager->GetDialogById(dialogId)) {
         if (auto* base = dynamic_cast<cltDialogBase*>(dialog))
           base->Show(GetGameState() == kGameStateInWorld);
       }

@@ -182,7 +182,7 @@ TEST_F(CharLoginTest, Map35OpensTheAutoMoveWindowAndLeavingClosesIt) {
   EXPECT_TRUE(window->GetVisible());
   client->SetPersonInfoFlag(true);
   EnterOwn(1);
-  client->GetDuiManager()->FlushDeferredDeletions();
+  client->GetDuiManager()->FlushClosedDialogs();
   EXPECT_EQ(ExistingWindow(388), nullptr);
 }
 

@@ -144,7 +144,7 @@ std::vector<std::string> HandlerFixture::Lines() const {
 
 cltHandlerWindow* HandlerFixture::ExistingWindow(int dialogId) const {
   cltDUIManager* manager = client->GetDuiManager();
-  return manager != nullptr ? dynamic_cast<cltHandlerWindow*>(manager->GetDialog(dialogId)) : nullptr;
+  return manager != nullptr ? dynamic_cast<cltHandlerWindow*>(manager->GetDialogById(dialogId)) : nullptr;
 }
 
 void HandlerFixture::Advance(std::uint32_t ms) {

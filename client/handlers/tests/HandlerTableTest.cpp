@@ -55,7 +55,7 @@ class HandlerTableTest : public HandlerFixture {
     s.itemValue = client->GetItemGlobalValue();
     s.bonusRebuilds = client->GetBonusTimeManager()->GetRebuildCount();
     for (int id = 1; id < cltDUIManager::kSlotCount; ++id)
-      if (client->GetDuiManager()->GetDialog(id) != nullptr) ++s.windows;
+      if (client->GetDuiManager()->GetDialogById(id) != nullptr) ++s.windows;
     s.boxes = platform::MessageBoxLog().size();
     return s;
   }
