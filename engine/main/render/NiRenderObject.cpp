@@ -51,9 +51,7 @@ void NiRenderObject::UpdateEffectsDownward(NiDynamicEffectState* state) {
   if (m_spEffectState.Get() != state) m_spEffectState = state;
 }
 
-void NiRenderObject::Cull(NiCullingProcess& culler) {
-  culler.AppendVirtual(*this);
-}
+void NiRenderObject::Cull(NiCullingProcess& culler) { culler.AppendVirtual(*this); }
 
 void NiRenderObject::PurgeRendererData(NiRenderer* renderer) {
   NiAVObject::PurgeRendererData(renderer);
