@@ -33,7 +33,7 @@ void NiLODNode::UpdateWorldData() {
 NiObject* NiLODNode::CreateCopy(NiCloneContext& context) {
   auto* copy = new NiLODNode;
   if (copy == nullptr) return nullptr;
-  CopyMembers(copy, context);
+  CopyInto(copy, context);
   copy->m_bLODEnabled = m_bLODEnabled;
   if (m_spLODData != nullptr) copy->m_spLODData = m_spLODData->Duplicate();
   return copy;

@@ -34,14 +34,14 @@ void NiSwitchNode::Cull(NiCullingProcess& culler) {
 
 NiObject* NiSwitchNode::CreateCopy(NiCloneContext& context) {
   auto* copy = new NiSwitchNode;
-  if (copy != nullptr) CopyMembers(copy, context);
+  if (copy != nullptr) CopyInto(copy, context);
   return copy;
 }
 
-void NiSwitchNode::CopyMembers(NiSwitchNode* copy, NiCloneContext& context) {
-  NiNode::CopyMembers(copy, context);
-  copy->m_usSwitchFlags = m_usSwitchFlags;
-  copy->m_iIndex = m_iIndex;
+void NiSwitchNode::CopyInto(NiSwitchNode* destination, NiCloneContext& context) {
+  NiNode::CopyMembers(destination, context);
+  destination->m_usSwitchFlags = m_usSwitchFlags;
+  destination->m_iIndex = m_iIndex;
 }
 
 void NiSwitchNode::LoadBinary(NiObjectStream& stream) {

@@ -33,7 +33,9 @@ class NiSwitchNode : public NiNode {
   static NiObject* CreateObject(const char** arguments, std::uint32_t argumentCount);
 
  protected:
-  void CopyMembers(NiSwitchNode* copy, NiCloneContext& context);
+  // The node's member copy into `destination`: the node members, then the
+  // switch flags and the active index.
+  void CopyInto(NiSwitchNode* destination, NiCloneContext& context);
   void ValidateIndex();
 
   std::uint16_t m_usSwitchFlags = 0;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/main/scene/NiDirectionalLight.h"
 #include "engine/main/scene/NiDynamicEffectState.h"
+#include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/NiPointLight.h"
 #include "engine/material/NiShaderConstantMap.h"
 
@@ -109,6 +111,69 @@ TEST(ShaderConstants, TheBaseMapSupportsNoEntries) {
   EXPECT_EQ(map->GetProgramType(), 1u);
   EXPECT_EQ(map->AddDefinedEntry("Proj", 0, 0, "g_Proj"), Map::kNotSupported);
   EXPECT_EQ(map->AddObjectEntry("Diffuse", 0, "g_Diffuse", 0, 2), Map::kNotSupported);
+}
+
+TEST(ShaderConstants, DynamicEffectSelection) {
+  // Lights in creation order (the state sorts them by effect index): a
+  // point light, a switched-off point light, a shadow-casting point light
+  // and a directional light.
+  NiPointLightPtr point = new NiPointLight;
+  NiPointLightPtr pointOff = new NiPointLight;
+  pointOff->SetSwitch(false);
+  NiPointLightPtr shadowPoint = new NiPointLight;
+  NiNodePtr generator = new NiNode;
+  shadowPoint->SetShadowGenerator(generator);
+  ASSERT_EQ(shadowPoint->GetEffectType(), NiDynamicEffect::SHADOWPOINT_LIGHT);
+  NiPointer<NiDirectionalLight> directional = new NiDirectionalLight;
+  NiPointer<NiDynamicEffectState> state = new NiDynamicEffectState;
+  for (NiDynamicEffect* light :
+       {static_cast<NiDynamicEffect*>(point), static_cast<NiDynamicEffect*>(pointOff),
+        static_cast<NiDynamicEffect*>(shadowPoint), static_cast<NiDynamicEffect*>(directional)}) {
+    state->Add(light);
+  }
+
+  struct Case {
+    std::uint32_t type;
+    std::uint32_t index;
+    const NiDynamicEffect* expected;
+  };
+  const Case cases[] = {
+      {0, 0, nullptr},
+      {12, 0, nullptr},
+      // Switched-on lights of the kind first, then the shadow-casting ones.
+      {Map::OT_EFFECT_POINTLIGHT, 0, point},
+      {Map::OT_EFFECT_POINTLIGHT, 1, shadowPoint},
+      {Map::OT_EFFECT_POINTLIGHT, 2, nullptr},
+      {Map::OT_EFFECT_DIRECTIONALLIGHT, 0, directional},
+      {Map::OT_EFFECT_DIRECTIONALLIGHT, 1, nullptr},
+      {Map::OT_EFFECT_SPOTLIGHT, 0, nullptr},
+      // Every switched-on light other than ambient, then every
+      // shadow-casting light again.
+      {Map::OT_EFFECT_GENERALLIGHT, 0, point},
+      {Map::OT_EFFECT_GENERALLIGHT, 1, shadowPoint},
+      {Map::OT_EFFECT_GENERALLIGHT, 2, directional},
+      {Map::OT_EFFECT_GENERALLIGHT, 3, shadowPoint},
+      {Map::OT_EFFECT_GENERALLIGHT, 4, nullptr},
+      {Map::OT_EFFECT_SHADOWPOINTLIGHT, 0, shadowPoint},
+      {Map::OT_EFFECT_SHADOWPOINTLIGHT, 1, nullptr},
+      {Map::OT_EFFECT_SHADOWDIRECTIONALLIGHT, 0, nullptr},
+      // No texture effects reach this state.
+      {Map::OT_EFFECT_ENVIRONMENTMAP, 0, nullptr},
+      {Map::OT_EFFECT_PROJECTEDSHADOWMAP, 0, nullptr},
+      {Map::OT_EFFECT_PROJECTEDLIGHTMAP, 0, nullptr},
+      {Map::OT_EFFECT_FOGMAP, 0, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " index " << c.index);
+    EXPECT_EQ(Map::SelectDynamicEffect(state, c.type, c.index), c.expected);
+  }
+  EXPECT_EQ(Map::SelectDynamicEffect(nullptr, Map::OT_EFFECT_POINTLIGHT, 0), nullptr);
+
+  // A shadow-casting light switched off is still counted by the general
+  // second pass, but never by its own kind.
+  shadowPoint->SetSwitch(false, false);
+  EXPECT_EQ(Map::SelectDynamicEffect(state, Map::OT_EFFECT_GENERALLIGHT, 2), shadowPoint);
+  EXPECT_EQ(Map::SelectDynamicEffect(state, Map::OT_EFFECT_SHADOWPOINTLIGHT, 0), nullptr);
 }
 
 }  // namespace
