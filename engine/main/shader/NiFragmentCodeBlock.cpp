@@ -5,6 +5,7 @@
 bool NiFragmentCodeBlock::FieldContains(const NiFixedString& field, const char* text) {
   if (text == nullptr || !field.Exists()) return false;
   if (field.GetText() == text) return true;
+  if (text[0] == '\0') return false;
   const char* haystack = field.GetText();
   for (; *haystack != '\0'; ++haystack) {
     const char* a = haystack;
@@ -16,5 +17,5 @@ bool NiFragmentCodeBlock::FieldContains(const NiFixedString& field, const char* 
     }
     if (*b == '\0') return true;
   }
-  return text[0] == '\0';
+  return false;
 }

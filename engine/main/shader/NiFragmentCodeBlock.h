@@ -25,8 +25,8 @@ class NiFragmentCodeBlock : public NiRefObject {
   const NiCowString& GetText() const { return m_kCode; }
   void SetText(const char* text) { m_kCode = text; }
 
-  // Whether the field is the same interned text as `text`, or holds it
-  // anywhere, ignoring case.
+  // Whether the field is the same interned text as `text`, or holds the
+  // non-empty `text` anywhere, ignoring case.
   static bool FieldContains(const NiFixedString& field, const char* text);
 
  private:

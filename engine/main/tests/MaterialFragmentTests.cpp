@@ -49,6 +49,7 @@ TEST(MaterialFragments, CodeBlocksAreFoundByTargetOrderIgnoringCase) {
   EXPECT_EQ(node->FindCodeBlock("Cg", "PS3", interned, 1), sm2.Get());
   EXPECT_TRUE(NiFragmentCodeBlock::FieldContains(NiFixedString("D3D10/DX9/Xenon/PS3"), "xenon"));
   EXPECT_FALSE(NiFragmentCodeBlock::FieldContains(NiFixedString(), "dx9"));
+  EXPECT_FALSE(NiFragmentCodeBlock::FieldContains(NiFixedString("D3D10/DX9"), ""));
 }
 
 TEST(MaterialFragments, ClonesCopyTheNodeWithItsBlocksAndDescription) {
