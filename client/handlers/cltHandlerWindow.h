@@ -1,8 +1,7 @@
 #pragma once
-// The game window the message handlers reach by dialog id while the game's
-// own window class for that id is not registered: the dialog manager's
-// stand-in for the id, which starts hidden, shows and hides like any dialog,
-// and records every operation asked of it (one line each,
+// The window the client makes for a dialog id that has no registered window
+// class: a dialog-manager stand-in that starts hidden, shows and hides like
+// any dialog, and records every operation asked of it (one line each,
 // "Name a b ...") together with the values and byte blocks handed to it, so
 // that what a handler did to a window can be read back.
 #include <cstdint>

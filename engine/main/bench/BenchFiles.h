@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "engine/system/NiFileStream.h"
 
 namespace benchfiles {
@@ -29,6 +31,22 @@ inline std::uint32_t ReadWhole(const std::string& path, std::vector<std::uint8_t
   if (!file.IsGood()) return 0;
   buffer.resize(file.GetFileSize());
   return file.Read(buffer.data(), static_cast<std::uint32_t>(buffer.size()));
+}
+
+// Times whole reads of the file at `path` (the yardstick of a load) and
+// reports the bytes read.
+inline void TimeWholeReads(benchmark::State& state, const std::string& path) {
+  std::vector<std::uint8_t> buffer;
+  std::uint32_t bytes = 0;
+  for (auto _ : state) {
+    bytes = ReadWhole(path, buffer);
+    if (bytes == 0) {
+      state.SkipWithError("read failed");
+      break;
+    }
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
 }
 
 }  // namespace benchfiles

@@ -74,17 +74,7 @@ BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
 // the yardstick of the load.
 void BM_ReadSceneFile(benchmark::State& state) {
   const std::string path = benchfiles::WriteTemporary("vm_scene_bench.nif", MakeFile());
-  std::vector<std::uint8_t> buffer;
-  std::uint32_t bytes = 0;
-  for (auto _ : state) {
-    bytes = benchfiles::ReadWhole(path, buffer);
-    if (bytes == 0) {
-      state.SkipWithError("read failed");
-      break;
-    }
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+  benchfiles::TimeWholeReads(state, path);
   state.counters["objects/s"] =
       benchmark::Counter(static_cast<double>(kObjects), benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -46,17 +46,7 @@ BENCHMARK(BM_LoadMeshScene)->Unit(benchmark::kMillisecond);
 
 void BM_ReadMeshSceneFile(benchmark::State& state) {
   const std::string path = benchfiles::WriteTemporary("vm_mesh_bench.nif", MakeFile());
-  std::vector<std::uint8_t> buffer;
-  std::uint32_t bytes = 0;
-  for (auto _ : state) {
-    bytes = benchfiles::ReadWhole(path, buffer);
-    if (bytes == 0) {
-      state.SkipWithError("read failed");
-      break;
-    }
-    benchmark::DoNotOptimize(buffer.data());
-  }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+  benchfiles::TimeWholeReads(state, path);
 }
 BENCHMARK(BM_ReadMeshSceneFile)->Unit(benchmark::kMillisecond);
 
