@@ -7,43 +7,20 @@
 // heap allocations made while the timed loops ran (expected 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/animation/NiAnimationSDM.h"
 #include "engine/animation/NiKeyOps.h"
 #include "engine/animation/NiKeySearch.h"
-#include "engine/main/init/NiInit.h"
-#include "engine/main/init/NiInitOptions.h"
-#include "engine/system/NiPooledAllocator.h"
+#include "engine/animation/bench/AllocationCounting.h"
 
 namespace {
-
-std::atomic<std::uint64_t> g_heapAllocations{0};
 
 constexpr std::uint32_t kChannels = 10000;
 constexpr std::uint32_t kKeys = 16;
 constexpr std::uint32_t kSteps = 1000;
 constexpr float kStep = static_cast<float>(kKeys - 1) / kSteps;
-
-// Counts the engine's allocations and passes them on.
-class CountingAllocator : public NiPooledAllocator {
- public:
-  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint, NiMemEventType event,
-                 const char* file, int line, const char* function) override {
-    m_uiCount.fetch_add(1);
-    return NiPooledAllocator::Allocate(size, alignment, hint, event, file, line, function);
-  }
-  std::uint64_t Count() const { return m_uiCount.load(); }
-
- private:
-  std::atomic<std::uint64_t> m_uiCount{0};
-};
-
-CountingAllocator* g_allocator = nullptr;
 
 struct Channels {
   std::uint32_t content;
@@ -121,8 +98,8 @@ template <typename V>
 void Run(benchmark::State& state, std::uint32_t content, NiKeyType type) {
   Channels c = MakeChannels(content, type);
   const std::uint32_t count = type == INTERP_EULER ? 1 : kKeys;
-  const std::uint64_t engineBefore = g_allocator->Count();
-  const std::uint64_t heapBefore = g_heapAllocations.load();
+  const std::uint64_t engineBefore = animbench::EngineAllocations();
+  const std::uint64_t heapBefore = animbench::HeapAllocations();
   for (auto _ : state) {
     for (std::uint32_t ch = 0; ch < kChannels; ++ch) c.resume[ch] = 0;
     for (std::uint32_t step = 0; step < kSteps; ++step) {
@@ -135,8 +112,8 @@ void Run(benchmark::State& state, std::uint32_t content, NiKeyType type) {
     }
   }
   // Read before the counters below are entered (entering one allocates).
-  const auto allocations =
-      static_cast<double>((g_allocator->Count() - engineBefore) + (g_heapAllocations.load() - heapBefore));
+  const auto allocations = static_cast<double>((animbench::EngineAllocations() - engineBefore) +
+                                               (animbench::HeapAllocations() - heapBefore));
   state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(kChannels) * kSteps,
                                                        benchmark::Counter::kIsIterationInvariantRate);
   state.counters["allocations"] = allocations;
@@ -153,7 +130,7 @@ void BM_Baseline_FlatLinear(benchmark::State& state) {
       values[ch * kKeys + k] = static_cast<float>((k * 7 + ch) % 13);
     }
   std::vector<std::uint32_t> index(kChannels, 0);
-  const std::uint64_t heapBefore = g_heapAllocations.load();
+  const std::uint64_t heapBefore = animbench::HeapAllocations();
   for (auto _ : state) {
     for (auto& i : index) i = 0;
     for (std::uint32_t step = 0; step < kSteps; ++step) {
@@ -170,7 +147,7 @@ void BM_Baseline_FlatLinear(benchmark::State& state) {
       }
     }
   }
-  const auto allocations = static_cast<double>(g_heapAllocations.load() - heapBefore);
+  const auto allocations = static_cast<double>(animbench::HeapAllocations() - heapBefore);
   state.counters["evaluations/s"] = benchmark::Counter(static_cast<double>(kChannels) * kSteps,
                                                        benchmark::Counter::kIsIterationInvariantRate);
   state.counters["allocations"] = allocations;
@@ -199,25 +176,3 @@ KEY_BENCH(ColorStep, NiColorA, KEY_COLOR, INTERP_STEP)
 KEY_BENCH(BoolStep, std::uint8_t, KEY_BOOL, INTERP_STEP)
 
 }  // namespace
-
-// Heap allocations of the whole program (the timed loops should make none).
-void* operator new(std::size_t size) {
-  g_heapAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  static CountingAllocator allocator;
-  g_allocator = &allocator;
-  NiInitOptions options(&allocator);
-  if (!NiInit(&options)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  NiShutdown();
-  return 0;
-}

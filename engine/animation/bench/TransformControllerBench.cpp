@@ -8,11 +8,8 @@
 // made while the timed loops ran (expected 0).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "engine/animation/NiAnimationSDM.h"
@@ -20,34 +17,15 @@
 #include "engine/animation/NiKeySearch.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformInterpolator.h"
-#include "engine/main/init/NiInit.h"
-#include "engine/main/init/NiInitOptions.h"
+#include "engine/animation/bench/AllocationCounting.h"
 #include "engine/main/scene/NiNode.h"
-#include "engine/system/NiPooledAllocator.h"
 
 namespace {
-
-std::atomic<std::uint64_t> g_heapAllocations{0};
 
 constexpr std::uint32_t kNodes = 10000;
 constexpr std::uint32_t kKeys = 16;
 constexpr std::uint32_t kSteps = 1000;
 constexpr float kStep = static_cast<float>(kKeys - 1) / kSteps;
-
-class CountingAllocator : public NiPooledAllocator {
- public:
-  void* Allocate(std::size_t& size, std::uint32_t& alignment, std::uint32_t hint, NiMemEventType event,
-                 const char* file, int line, const char* function) override {
-    m_uiCount.fetch_add(1);
-    return NiPooledAllocator::Allocate(size, alignment, hint, event, file, line, function);
-  }
-  std::uint64_t Count() const { return m_uiCount.load(); }
-
- private:
-  std::atomic<std::uint64_t> m_uiCount{0};
-};
-
-CountingAllocator* g_allocator = nullptr;
 
 NiTransformData* MakeData(std::uint32_t node) {
   auto* data = new NiTransformData;
@@ -104,8 +82,8 @@ Scene MakeScene(bool withControllers) {
 
 void Report(benchmark::State& state, std::uint64_t engineBefore, std::uint64_t heapBefore) {
   // Read before the counters below are entered (entering one allocates).
-  const auto allocations =
-      static_cast<double>((g_allocator->Count() - engineBefore) + (g_heapAllocations.load() - heapBefore));
+  const auto allocations = static_cast<double>((animbench::EngineAllocations() - engineBefore) +
+                                               (animbench::HeapAllocations() - heapBefore));
   state.counters["nodes/s"] =
       benchmark::Counter(static_cast<double>(kNodes) * kSteps, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["allocations"] = allocations;
@@ -114,8 +92,8 @@ void Report(benchmark::State& state, std::uint64_t engineBefore, std::uint64_t h
 void BM_TransformControllers(benchmark::State& state) {
   Scene scene = MakeScene(true);
   float base = 0.0f;
-  const std::uint64_t engineBefore = g_allocator->Count();
-  const std::uint64_t heapBefore = g_heapAllocations.load();
+  const std::uint64_t engineBefore = animbench::EngineAllocations();
+  const std::uint64_t heapBefore = animbench::HeapAllocations();
   for (auto _ : state) {
     // Each pass plays the curve again from a new start time, so that no
     // update repeats the time of the last one.
@@ -134,8 +112,8 @@ BENCHMARK(BM_TransformControllers)->Unit(benchmark::kMillisecond);
 void BM_Baseline_DirectKeys(benchmark::State& state) {
   Scene scene = MakeScene(false);
   std::vector<std::uint32_t> resume(std::size_t{kNodes} * 3, 0);
-  const std::uint64_t engineBefore = g_allocator->Count();
-  const std::uint64_t heapBefore = g_heapAllocations.load();
+  const std::uint64_t engineBefore = animbench::EngineAllocations();
+  const std::uint64_t heapBefore = animbench::HeapAllocations();
   for (auto _ : state) {
     for (auto& r : resume) r = 0;
     for (std::uint32_t step = 0; step < kSteps; ++step) {
@@ -164,25 +142,3 @@ void BM_Baseline_DirectKeys(benchmark::State& state) {
 BENCHMARK(BM_Baseline_DirectKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Heap allocations of the whole program (the timed loops should make none).
-void* operator new(std::size_t size) {
-  g_heapAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  static CountingAllocator allocator;
-  g_allocator = &allocator;
-  NiInitOptions options(&allocator);
-  if (!NiInit(&options)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  NiShutdown();
-  return 0;
-}
