@@ -53,6 +53,14 @@ NiFixedString Joined(const char* first, const char* second) {
   return NiFixedString(text.GetText());
 }
 
+// A fragment's function bears its name; a name that begins with a digit,
+// which no shader function name may, is written after an underscore.
+void AppendFunctionName(NiCowString& text, const NiFixedString& name) {
+  const char* value = TextOf(name);
+  if (value[0] >= '0' && value[0] <= '9') text.Append("_");
+  text.Append(value);
+}
+
 bool IsProducer(const NiMaterialNode* node) {
   return NiDynamicCast<NiMaterialResourceProducerNode>(node) != nullptr;
 }
@@ -304,7 +312,7 @@ NiCowString NiMaterialGraph::EmitFunction(const NiMaterialNode* node,
     text.Append("\n*/\n");
   }
   text.Append("\nvoid ");
-  text.Append(TextOf(node->GetName()));
+  AppendFunctionName(text, node->GetName());
   text.Append("(");
   bool first = true;
   for (std::uint32_t i = 0; i < node->GetInputCount(); ++i) {
@@ -377,7 +385,7 @@ NiCowString NiMaterialGraph::EmitFunctionCall(const NiMaterialNode* node, std::u
   NiCowString declarations = NiCowString::WithCapacity(1024);
   NiCowString call = NiCowString::WithCapacity(1024);
   call.Append("    ");
-  call.Append(TextOf(node->GetName()));
+  AppendFunctionName(call, node->GetName());
   call.Append("(");
   std::uint32_t lineLength = call.Length();
   bool written = false;

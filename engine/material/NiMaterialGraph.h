@@ -84,7 +84,9 @@ class NiMaterialGraph : public NiRefObject {
   NiFixedString GetInputExpression(const NiMaterialResource* resource, const NiMaterialNode* node,
                                    bool isInput) const;
 
-  // Pieces of the text, each a fresh text.
+  // Pieces of the text, each a fresh text. A fragment's function and its
+  // calls bear the fragment's name, after an underscore when the name
+  // begins with a digit.
   NiCowString EmitFunction(const NiMaterialNode* node, const NiFragmentCodeBlock* block) const;
   static NiCowString EmitParameter(const NiMaterialResource* resource);
   NiCowString EmitStructMembers(const ResourceArray& members) const;

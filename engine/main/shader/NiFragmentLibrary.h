@@ -23,6 +23,10 @@ class NiFragmentLibrary : public NiRefObject {
   // Takes a use of the node; the array grows when full.
   bool AddFragment(NiMaterialFragmentNode* node);
   std::uint32_t GetFragmentCount() const { return m_kNodes.GetSize(); }
+  // The slots the node array has room for before it grows.
+  std::uint32_t GetFragmentCapacity() const { return m_kNodes.GetCapacity(); }
+  // The node in array position `index`; null past the last.
+  NiMaterialFragmentNode* GetFragmentAt(std::uint32_t index) const { return m_kNodes.GetAt(index); }
   // The first fragment of the same interned name, or a new clone of it;
   // null when none.
   NiMaterialFragmentNode* GetFragment(const NiFixedString& name, bool clone) const;
