@@ -61,9 +61,6 @@ void AppendFunctionName(NiCowString& text, const NiFixedString& name) {
   text.Append(value);
 }
 
-bool IsProducer(const NiMaterialNode* node) {
-  return NiDynamicCast<NiMaterialResourceProducerNode>(node) != nullptr;
-}
 bool IsConsumer(const NiMaterialNode* node) {
   return NiDynamicCast<NiMaterialResourceConsumerNode>(node) != nullptr;
 }

@@ -2,10 +2,12 @@
 // node kinds, resource types and semantics, and the links between any two
 // resources (nodes outside the graph included), so cycles, foreign nodes
 // and fragments without code blocks all occur. Generation must finish and
-// either refuse the graph or write a text.
+// either refuse the graph or write a text in which no function or call
+// name begins with a digit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/main/init/NiInit.h"
 #include "engine/main/shader/NiFragmentCodeBlock.h"
@@ -32,6 +34,19 @@ const char* const kTypes[] = {"float", "float2", "float3", "float4", "float4x4",
 const char* const kSemantics[] = {"Position", "Normal", "TexCoord", "Color", "Glitter", "Fog"};
 const char* const kStorages[] = {"Vertex", "Uniform", "Static", "Pixel"};
 const char* const kVariables[] = {"A", "B", "C", "D", "E", "F", "G", "H"};
+// Fragment names, some of which begin with a digit.
+const char* const kFragmentNames[] = {"A", "B", "C", "Light", "9thOrder", "0", "AddFloat4", "7"};
+
+// Whether a written function or call bears a name that begins with a digit.
+bool NamesADigitFunction(const char* text) {
+  for (const char* at = text; (at = std::strstr(at, "void ")) != nullptr; at += 5) {
+    if (at[5] >= '0' && at[5] <= '9') return true;
+  }
+  for (const char* at = text; (at = std::strstr(at, "\n    ")) != nullptr; at += 5) {
+    if (at[5] >= '0' && at[5] <= '9') return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -64,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       default: {
         NiPointer<NiMaterialFragmentNode> fragment = new NiMaterialFragmentNode;
-        fragment->SetName(NiFixedString(kVariables[(kind >> 2) % 8]));
+        fragment->SetName(NiFixedString(kFragmentNames[(kind >> 2) % 8]));
         if ((kind & 0x80) == 0) fragment->AddCodeBlock(block);
         node = fragment;
         break;
@@ -99,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   NiMaterialGraph::ResourceArray uniforms{1};
   if (!graph->Generate(text, "program", 0, uniforms)) {
     if (text.Length() != 0 || uniforms.GetSize() != 0) std::abort();
+  } else if (text.GetText() != nullptr && NamesADigitFunction(text.GetText())) {
+    std::abort();
   }
   return 0;
 }
