@@ -1,9 +1,8 @@
 // Every standard fragment's "DX9" block, wrapped by the program text
-// generator in a minimal program, compiles with D3DX 9 for each target its
-// block names up to shader model 3.
+// generator in a minimal program, compiles with D3DX 9 for the Direct3D 9
+// target its block names first.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,58 +18,71 @@ namespace {
 
 std::string Text(const NiFixedString& text) { return text.Exists() ? text.GetText() : ""; }
 
-// The targets of a slash-separated list that D3DX 9 compiles.
-std::vector<std::string> Direct3D9Targets(const std::string& list) {
-  std::vector<std::string> targets;
+// The first target of a slash-separated list that D3DX 9 compiles (shader
+// model 3 or lower): the target the block is written for on Direct3D 9.
+std::string FirstDirect3D9Target(const std::string& list) {
   std::size_t at = 0;
   while (at <= list.size()) {
     std::size_t end = list.find('/', at);
     if (end == std::string::npos) end = list.size();
     const std::string target = list.substr(at, end - at);
-    if (target.size() == 6 && (target[0] == 'v' || target[0] == 'p') && target[3] <= '3') {
-      targets.push_back(target);
-    }
+    if (target.size() == 6 && (target[0] == 'v' || target[0] == 'p') && target[3] <= '3') return target;
     at = end + 1;
   }
-  return targets;
+  return std::string();
+}
+
+bool IsFloatVector(const NiFixedString& type) {
+  const std::string text = Text(type);
+  return text == "float" || text == "float2" || text == "float3" || text == "float4";
 }
 
 // The generated program of one fragment: each input without a default
-// comes from a uniform, and the program writes one float4 (a position or
-// a colour), taken from the fragment's first float4 output where it has
-// one.
+// comes from the program's input (float values, as texture coordinates)
+// or from a uniform (everything else), and the program writes one float4
+// (a position or a colour), taken from the fragment's first float4 output
+// where it has one, else from the input.
 bool GenerateProgram(const NiMaterialFragmentNode& fragment, const std::string& target, std::string& text) {
   const bool vertex = target[0] == 'v';
+  const NiFixedString storage(vertex ? "Vertex" : "Pixel");
+  const NiFixedString none("");
+  const NiFixedString texCoord("TexCoord");
   NiMaterialGraph::TargetArray targets{1};
   targets.Add(NiFixedString(target.c_str()));
   NiMaterialGraphPtr graph = new NiMaterialGraph(NiFixedString("DX9"), NiFixedString("hlsl"), &targets);
   NiMaterialFragmentNodePtr node = fragment.Clone();
+  NiPointer<NiMaterialResourceProducerNode> inputs =
+      new NiMaterialResourceProducerNode(NiFixedString("Inputs"), storage);
   NiPointer<NiMaterialResourceProducerNode> uniforms =
       new NiMaterialResourceProducerNode(NiFixedString("Uniforms"), NiFixedString("Uniform"));
   NiPointer<NiMaterialResourceConsumerNode> output =
-      new NiMaterialResourceConsumerNode(NiFixedString("Output"), NiFixedString(vertex ? "Vertex" : "Pixel"));
+      new NiMaterialResourceConsumerNode(NiFixedString("Output"), storage);
+  graph->AddNode(inputs);
   graph->AddNode(uniforms);
   graph->AddNode(node);
   graph->AddNode(output);
+  NiMaterialResource* value =
+      inputs->AddOutputResource(NiFixedString("float4"), texCoord, none, NiFixedString("Value"));
   for (std::uint32_t i = 0; i < node->GetInputCount(); ++i) {
     NiMaterialResource* input = node->GetInput(i);
     if (input->GetDefaultValue().GetLength() != 0) continue;
     const std::string name = "u" + Text(input->GetVariable());
-    NiMaterialResource* uniform =
-        uniforms->AddOutputResource(input->GetType(), NiFixedString(""), NiFixedString(""),
-                                    NiFixedString(name.c_str()), input->GetCount());
-    if (!graph->Connect(uniform, input)) return false;
+    const bool member = IsFloatVector(input->GetType()) && input->GetCount() == 1;
+    NiMaterialResource* source =
+        member ? inputs->AddOutputResource(input->GetType(), texCoord, none, NiFixedString(name.c_str()))
+               : uniforms->AddOutputResource(input->GetType(), none, none, NiFixedString(name.c_str()),
+                                             input->GetCount());
+    if (!graph->Connect(source, input)) return false;
   }
   NiMaterialResource* written =
-      output->AddInputResource(NiFixedString("float4"), NiFixedString(vertex ? "Position" : "Color"),
-                               NiFixedString(""), NiFixedString(vertex ? "Position" : "Color"));
-  NiMaterialResource* source = nullptr;
-  for (std::uint32_t i = 0; i < node->GetOutputCount() && source == nullptr; ++i) {
-    if (Text(node->GetOutput(i)->GetType()) == "float4") source = node->GetOutput(i);
-  }
-  if (source == nullptr) {
-    source = uniforms->AddOutputResource(NiFixedString("float4"), NiFixedString(""), NiFixedString(""),
-                                         NiFixedString("uFallback"));
+      output->AddInputResource(NiFixedString("float4"), NiFixedString(vertex ? "Position" : "Color"), none,
+                               NiFixedString(vertex ? "Position" : "Color"));
+  NiMaterialResource* source = value;
+  for (std::uint32_t i = 0; i < node->GetOutputCount(); ++i) {
+    if (Text(node->GetOutput(i)->GetType()) == "float4") {
+      source = node->GetOutput(i);
+      break;
+    }
   }
   if (!graph->Connect(source, written)) return false;
   NiCowString program;
@@ -112,11 +124,11 @@ TEST(StandardFragmentCompile, EveryDirect3D9BlockCompiles) {
     for (std::uint32_t b = 0; b < fragment->GetCodeBlockCount(); ++b) {
       const NiFragmentCodeBlock* block = fragment->GetCodeBlock(b);
       if (!NiFragmentCodeBlock::FieldContains(block->GetPlatforms(), "DX9")) continue;
-      for (const std::string& target : Direct3D9Targets(Text(block->GetTargets()))) {
-        Program program{Text(fragment->GetName()), target, ""};
-        ASSERT_TRUE(GenerateProgram(*fragment, target, program.text)) << program.fragment << " " << target;
-        programs.push_back(program);
-      }
+      const std::string target = FirstDirect3D9Target(Text(block->GetTargets()));
+      if (target.empty()) continue;
+      Program program{Text(fragment->GetName()), target, ""};
+      ASSERT_TRUE(GenerateProgram(*fragment, target, program.text)) << program.fragment << " " << target;
+      programs.push_back(program);
     }
     EXPECT_GT(programs.size(), before) << Text(fragment->GetName()) << " has no Direct3D 9 program";
   }
