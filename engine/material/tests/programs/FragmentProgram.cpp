@@ -1,17 +1,21 @@
 #include "engine/material/tests/programs/FragmentProgram.h"
 
+#include <cstring>
+
 #include "engine/material/NiStandardFragmentLibrary.h"
 
 namespace programtest {
 
-FragmentProgram::FragmentProgram(const char* fragment, const char* target) {
+FragmentProgram::FragmentProgram(const char* fragment, const char* target, const char* platform,
+                                 const char* language)
+    : m_bDirect3D(std::strcmp(platform, "DX9") == 0 || std::strcmp(platform, "D3D10") == 0) {
   m_kTargets.Add(NiFixedString(target));
-  m_spGraph = new NiMaterialGraph(NiFixedString("DX9"), NiFixedString("hlsl"), &m_kTargets);
+  m_spGraph = new NiMaterialGraph(NiFixedString(platform), NiFixedString(language), &m_kTargets);
   NiFragmentLibraryPtr library = CreateStandardFragmentLibrary();
   m_spNode = library->GetFragment(NiFixedString(fragment), true);
   if (m_spNode == nullptr) return;
   const char* targets[] = {target};
-  m_pkBlock = m_spNode->FindCodeBlock("hlsl", "DX9", targets, 1);
+  m_pkBlock = m_spNode->FindCodeBlock(language, platform, targets, 1);
   m_spConstants = new NiMaterialResourceProducerNode(NiFixedString("Constants"), NiFixedString("Static"));
   m_spGraph->AddNode(m_spConstants);
   m_spGraph->AddNode(m_spNode);
@@ -43,7 +47,9 @@ ProgramResult FragmentProgram::Run(const std::string& uniforms, const std::strin
     failed.log = runner == nullptr ? "no off-screen context" : "no code block";
     return failed;
   }
-  std::string declarations = uniforms + "\n" + m_spGraph->EmitFunction(m_spNode, m_pkBlock).GetText();
+  std::string declarations =
+      m_bDirect3D ? "#define BONEMATRIX_TYPE float4x3\n" : "#define BONEMATRIX_TYPE float3x4\n";
+  declarations += uniforms + "\n" + m_spGraph->EmitFunction(m_spNode, m_pkBlock).GetText();
   std::string body = before + "\n" + m_spGraph->EmitFunctionCall(m_spNode, 0).GetText();
   body += "    vm_Result = " + result + ";\n";
   return runner->Run(declarations, body, samplers);

@@ -16,8 +16,11 @@ namespace programtest {
 class FragmentProgram {
  public:
   // A copy of the fragment from a new standard library, and its code
-  // block for the "DX9" platform and the target.
-  FragmentProgram(const char* fragment, const char* target);
+  // block for the language, platform and target. BONEMATRIX_TYPE is
+  // float4x3 on the Direct3D platforms and float3x4 elsewhere, as the
+  // generated program text defines it.
+  FragmentProgram(const char* fragment, const char* target, const char* platform = "DX9",
+                  const char* language = "hlsl");
 
   // Feeds the input from a literal constant: "(1.0, 2.0)" gives
   // float2(1.0, 2.0) in the call.
@@ -39,6 +42,7 @@ class FragmentProgram {
   NiMaterialGraph::TargetArray m_kTargets{1};
   NiMaterialGraphPtr m_spGraph;
   NiMaterialFragmentNodePtr m_spNode;
+  bool m_bDirect3D = true;
   NiFragmentCodeBlock* m_pkBlock = nullptr;
   NiPointer<NiMaterialResourceProducerNode> m_spConstants;
 };

@@ -25,7 +25,6 @@ constexpr const char* kPrelude = R"(#version 450
 #define float4x3 mat4x3
 #define float3x4 mat3x4
 #define samplerCUBE samplerCube
-#define BONEMATRIX_TYPE mat4x3
 #define lerp mix
 #define frac fract
 #define tex2D texture

@@ -30,14 +30,16 @@ struct ValueCase {
   const char* before = "";
   std::vector<std::pair<const char*, const char*>> variables = {};
   const char* target = "ps_2_0";
+  const char* platform = "DX9";
+  const char* language = "hlsl";
 };
 
 void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.label; }
 
 ProgramResult RunCase(const ValueCase& c, const std::string& uniforms = "",
                       const std::vector<SamplerBinding>& samplers = {}) {
-  FragmentProgram program(c.fragment, c.target);
-  EXPECT_TRUE(program.HasBlock()) << c.fragment << " has no block for " << c.target;
+  FragmentProgram program(c.fragment, c.target, c.platform, c.language);
+  EXPECT_TRUE(program.HasBlock()) << c.fragment << " has no block for " << c.platform << " " << c.target;
   for (const auto& [variable, value] : c.literals) program.Literal(variable, value);
   for (const auto& [variable, expression] : c.variables) program.Variable(variable, expression);
   return program.Run(uniforms, c.before, c.result, samplers);
@@ -201,6 +203,17 @@ constexpr const char* kBones =
     "    Bones[0] = float4x3(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 1.0, 1.0, 2.0, 3.0);\n"
     "    Bones[3] = float4x3(2.0, 0.0, 0.0, 0.0, 2.0, 0.0, 0.0, 0.0, 2.0, 7.0, 8.0, 9.0);\n";
 
+// The same bones in the console layout: three rows of four, the
+// translation in the fourth column.
+constexpr const char* kColumnBones =
+    "    float3x4 Bones[30];\n"
+    "    for (int i = 0; i < 30; i++)\n"
+    "    {\n"
+    "        Bones[i] = float3x4(1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0);\n"
+    "    }\n"
+    "    Bones[0] = float3x4(1.0, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, 2.0, 0.0, 0.0, 1.0, 3.0);\n"
+    "    Bones[3] = float3x4(2.0, 0.0, 0.0, 7.0, 0.0, 2.0, 0.0, 8.0, 0.0, 0.0, 2.0, 9.0);\n";
+
 const std::vector<ValueCase> kGeometryCases = {
     {"TransformNormal ignores the translation",
      "TransformNormal",
@@ -357,6 +370,36 @@ const std::vector<ValueCase> kGeometryCases = {
      {9.0f, 8.0f, 9.0f, 1.0f},
      kBones,
      {{"Bones", "Bones"}}},
+    {"TransformSkinnedPosition, console block, with weights (0, 0, 0)",
+     "TransformSkinnedPosition",
+     {{"Position", "(1.0, 1.0, 1.0)"}, {"BlendIndices", "(0, 1, 2, 3)"}, {"BlendWeights", "(0.0, 0.0, 0.0)"}},
+     "WorldPos_CallOut0",
+     {9.0f, 10.0f, 11.0f, 1.0f},
+     kColumnBones,
+     {{"Bones", "Bones"}},
+     "vs_1_1",
+     "PS3",
+     "Cg"},
+    {"TransformSkinnedPosition, console block, blends",
+     "TransformSkinnedPosition",
+     {{"Position", "(1.0, 1.0, 1.0)"}, {"BlendIndices", "(3, 0, 1, 2)"}, {"BlendWeights", "(0.5, 0.5, 0.0)"}},
+     "WorldPos_CallOut0",
+     {5.5f, 6.5f, 7.5f, 1.0f},
+     kColumnBones,
+     {{"Bones", "Bones"}},
+     "vs_1_1",
+     "PS3",
+     "Cg"},
+    {"TransformSkinnedPosition, console block, gives the same matrix",
+     "TransformSkinnedPosition",
+     {{"Position", "(1.0, 1.0, 1.0)"}, {"BlendIndices", "(0, 1, 2, 3)"}, {"BlendWeights", "(0.0, 0.0, 0.0)"}},
+     "mul(float4(1.0, 0.0, 0.0, 1.0), SkinBoneTransform_CallOut0)",
+     {9.0f, 8.0f, 9.0f, 1.0f},
+     kColumnBones,
+     {{"Bones", "Bones"}},
+     "vs_1_1",
+     "PS3",
+     "Cg"},
 };
 INSTANTIATE_TEST_SUITE_P(Geometry, StandardFragmentProgram, ::testing::ValuesIn(kGeometryCases));
 
@@ -534,6 +577,17 @@ const std::vector<ValueCase> kLightCases = {
       {"LightSpotAttenuation", "(1.0, 0.5, 1.0)"}},
      "float4(DiffuseAccumOut_CallOut0, AmbientAccumOut_CallOut0.x)",
      {0.25f, 0.25f, 0.25f, 0.25f}},
+    {"spot in full shadow adds nothing",
+     "Light",
+     {{"WorldPos", "(0.0, 0.0, 0.0, 1.0)"},
+      {"WorldNrm", "(0.0, 0.0, 1.0)"},
+      {"LightType", "(2)"},
+      {"LightPos", "(0.0, 0.0, 4.0, 1.0)"},
+      {"LightDirection", "(0.0, 0.0, -1.0)"},
+      {"LightSpotAttenuation", "(1.0, 0.5, 1.0)"},
+      {"Shadow", "(0.0)"}},
+     "float4(DiffuseAccumOut_CallOut0, AmbientAccumOut_CallOut0.x)",
+     {0.0f, 0.0f, 0.0f, 0.0f}},
     {"spot outside its cone adds nothing",
      "Light",
      {{"WorldPos", "(0.0, 0.0, 0.0, 1.0)"},
@@ -702,8 +756,9 @@ std::vector<float> RowsOfDepth(int width, const std::vector<float>& rows) {
   return texels;
 }
 
-float RunShadow(const ShadowCase& c, std::uint32_t texture, bool cube, std::string& log) {
-  FragmentProgram program(c.fragment, c.target);
+float RunShadow(const ShadowCase& c, std::uint32_t texture, bool cube, std::string& log,
+                const char* platform = "DX9") {
+  FragmentProgram program(c.fragment, c.target, platform);
   EXPECT_TRUE(program.HasBlock()) << c.fragment << " has no block for " << c.target;
   program.Variable("ShadowMap", "Map");
   if (!cube) program.Literal("WorldToLightProjMat", kIdentity);
@@ -789,6 +844,24 @@ TEST(StandardFragmentShadows, LightKindsCentreAndCone) {
         {"LightDirection", "(0.0, 0.0, 1.0)"},
         {"CosOfCutoff", "(1.0)"}},
        0.0f},
+      {"spot map asked for a point light",
+       "SpotVSMShadowMap",
+       "ps_2_0",
+       {{"WorldPos", "(-0.5, 0.5, 0.5, 1.0)"}, {"LightType", "(1)"}, {"LightPos", "(5.0, 5.0, 5.0)"}},
+       1.0f},
+      {"spot map has no outside-the-map test",
+       "SpotShadowMap",
+       "ps_2_0",
+       {{"WorldPos", "(-3.0, 3.0, 0.5, 1.0)"},
+        {"LightType", "(2)"},
+        {"LightPos", "(-3.0, 3.0, -0.5)"},
+        {"LightDirection", "(0.0, 0.0, 1.0)"}},
+       0.0f},
+      {"directional variance map outside the map",
+       "VSMShadowMap",
+       "ps_2_0",
+       {{"WorldPos", "(-3.0, 3.0, 0.5, 1.0)"}},
+       1.0f},
       {"spot map asked for a directional light",
        "SpotShadowMap",
        "ps_2_0",
@@ -838,6 +911,51 @@ TEST(StandardFragmentShadows, CubeMapComparesTheScaledDistance) {
         << "texel " << c.texel << " type " << c.lightType << "\n"
         << log;
   }
+}
+
+TEST(StandardFragmentShadows, VarianceIsClampedBeforeTheTest) {
+  GlslProgramRunner* runner = GlslProgramRunner::Get();
+  if (runner == nullptr) GTEST_SKIP() << "no off-screen OpenGL context";
+  // A variance of 0 becomes the epsilon; one below minus the epsilon
+  // becomes 0. With an exponent of 1 and an epsilon of 0.01, a position
+  // 0.1 behind a flat mean gives 0.01 / (0.01 + 0.01).
+  const std::uint32_t flat = runner->MakeTexture(1, 1, {0.5f, 0.25f, 0.0f, 1.0f});
+  const std::uint32_t below = runner->MakeTexture(1, 1, {0.5f, 0.2f, 0.0f, 1.0f});
+  const ShadowCase behind = {"0.1 behind",
+                             "VSMShadowMap",
+                             "ps_2_0",
+                             {{"WorldPos", "(0.0, 0.0, 0.6, 1.0)"}, {"ShadowVSMPowerEpsilon", "(1.0, 0.01)"}},
+                             0.0f};
+  std::string log;
+  EXPECT_NEAR(RunShadow(behind, flat, false, log), 0.5f, 1e-4f) << log;
+  EXPECT_EQ(RunShadow(behind, below, false, log), 0.0f) << log;
+  // With the defaults the same position is all but shadowed.
+  ShadowCase defaults = behind;
+  defaults.literals.pop_back();
+  EXPECT_NEAR(RunShadow(defaults, flat, false, log), std::pow(0.001f / 0.011f, 10.0f), 1e-9f) << log;
+}
+
+TEST(StandardFragmentShadows, ConsoleSpotBlocksRescaleTheDepth) {
+  GlslProgramRunner* runner = GlslProgramRunner::Get();
+  if (runner == nullptr) GTEST_SKIP() << "no off-screen OpenGL context";
+  // A map depth of 0.25 against a projected depth of 0: lit on Direct3D,
+  // where the depth stays 0, and shadowed on the console, where it becomes
+  // 0.5.
+  const std::uint32_t map = runner->MakeTexture(1, 1, {0.25f, 0.0625f, 0.0f, 1.0f});
+  const ShadowCase c = {"spot",
+                        "SpotShadowMap",
+                        "ps_3_0",
+                        {{"WorldPos", "(0.0, 0.0, 0.0, 1.0)"},
+                         {"LightType", "(2)"},
+                         {"LightPos", "(0.0, 0.0, -1.0)"},
+                         {"LightDirection", "(0.0, 0.0, 1.0)"},
+                         {"ShadowBias", "(0.0)"}},
+                        0.0f};
+  std::string log;
+  EXPECT_EQ(RunShadow(c, map, false, log, "PS3"), 0.0f) << log;
+  ShadowCase direct3D = c;
+  direct3D.target = "ps_2_0";
+  EXPECT_EQ(RunShadow(direct3D, map, false, log), 1.0f) << log;
 }
 
 TEST(StandardFragmentShadows, VarianceTest) {
