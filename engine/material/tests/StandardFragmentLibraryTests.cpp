@@ -10,6 +10,7 @@
 #include "engine/main/shader/NiMaterialFragmentNode.h"
 #include "engine/material/NiMaterialGraph.h"
 #include "engine/material/NiStandardFragmentLibrary.h"
+#include "engine/material/tests/MaterialTestSupport.h"
 
 namespace {
 
@@ -387,6 +388,30 @@ TEST_F(StandardFragmentLibrary, TheSphericalHarmonicFunctionGetsAWritableName) {
   EXPECT_NE(function.find("float3 SHCoefficients[9]"), std::string::npos) << function;
   const std::string call = graph->EmitFunctionCall(node, 0).GetText();
   EXPECT_NE(call.find("    _9thOrderSphericalHarmonicLighting("), std::string::npos) << call;
+}
+
+TEST(StandardFragmentLibraryOwnership, AMaterialKeepsTheLibraryUntilItIsReleased) {
+  NiFragmentLibrary* created = CreateStandardFragmentLibrary();
+  // The caller takes the first reference.
+  EXPECT_EQ(created->GetRefCount(), 0u);
+  NiFragmentLibraryPtr library = created;
+  NiMaterialFragmentNodePtr first = library->GetFragmentAt(0);
+  EXPECT_EQ(first->GetRefCount(), 2u);
+
+  NiPointer<materialtest::TestMaterial> material = new materialtest::TestMaterial(library);
+  library = nullptr;
+  // The library's version is added into the material's program versions.
+  EXPECT_EQ(material->GetProgramVersion(NiGPUProgram::PROGRAM_VERTEX) & 0xFFFFu, 2u);
+  NiMaterialFragmentNodePtr found = material->FindFragment(NiFixedString("TransformNormal"));
+  ASSERT_NE(found, nullptr);
+  EXPECT_NE(found.Get(), first.Get());
+  EXPECT_EQ(found->GetName(), first->GetName());
+  EXPECT_EQ(material->FindFragment(NiFixedString("NoSuchFragment")), nullptr);
+
+  // Releasing the only material destroys the library and its hold on the
+  // nodes.
+  material = nullptr;
+  EXPECT_EQ(first->GetRefCount(), 1u);
 }
 
 }  // namespace
