@@ -430,10 +430,8 @@ void CDUIComboBox::Render(void*, float elapsedSeconds, std::int16_t drawIndex) {
   if (CDUIElement* box = GetElement(0)) {
     box->m_TextureColor.Blend(state, elapsedSeconds, rate);
     box->m_FontColor.Blend(state, elapsedSeconds, rate);
-    if (ShouldDrawTexture(box)) {
-      m_pDialog->DrawSprite(drawIndex, box, m_rcText);
-      m_pDialog->DrawText(m_strText, box, m_rcText, &m_TextEffect, -1);
-    }
+    if (ShouldDrawTexture(box)) m_pDialog->DrawSprite(drawIndex, box, m_rcText);
+    if (m_strText[0] != 0) m_pDialog->DrawText(m_strText, box, m_rcText, &m_TextEffect, -1);
   }
   if (m_bOpened && m_bScrollBarShown) m_ScrollBar.Render(nullptr, elapsedSeconds, drawIndex);
 }
