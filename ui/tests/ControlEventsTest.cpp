@@ -57,11 +57,15 @@ CDUIImageStatic* Picture(CDUIDialog& d) {
 
 const std::vector<EventCase>& Cases() {
   static const std::vector<EventCase> cases = {
-      {"ButtonClickedOverItself", [](CDUIDialog& d) { return Button(d); },
-       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX + 5, kOnY}}, {kDUIEventButtonClicked},
+      {"ButtonClickedOverItself",
+       [](CDUIDialog& d) { return Button(d); },
+       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX + 5, kOnY}},
+       {kDUIEventButtonClicked},
        [](CDUIControl* c) { EXPECT_FALSE(static_cast<CDUIButton*>(c)->IsPressed()); }},
-      {"ButtonReleasedOutsideSendsNothing", [](CDUIDialog& d) { return Button(d); },
-       {{LButtonDown, kOnX, kOnY}, {MouseMove, kOffX, kOffY}, {LButtonUp, kOffX, kOffY}}, {},
+      {"ButtonReleasedOutsideSendsNothing",
+       [](CDUIDialog& d) { return Button(d); },
+       {{LButtonDown, kOnX, kOnY}, {MouseMove, kOffX, kOffY}, {LButtonUp, kOffX, kOffY}},
+       {},
        [](CDUIControl* c) { EXPECT_FALSE(static_cast<CDUIButton*>(c)->IsPressed()); }},
       {"ButtonClickingOnPressSendsAtThePress",
        [](CDUIDialog& d) {
@@ -69,7 +73,8 @@ const std::vector<EventCase>& Cases() {
          b->SetStateFlags(kDUIStateClickOnPress, true);
          return b;
        },
-       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}}, {kDUIEventButtonClicked},
+       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}},
+       {kDUIEventButtonClicked},
        [](CDUIControl* c) { EXPECT_FALSE(static_cast<CDUIButton*>(c)->IsPressed()); }},
       {"LockedButtonIgnoresTheLeftButtonButNotTheRight",
        [](CDUIDialog& d) {
@@ -80,34 +85,48 @@ const std::vector<EventCase>& Cases() {
        {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}, {RButtonDown, kOnX, kOnY}},
        {kDUIEventButtonRClicked},
        nullptr},
-      {"RightPressOffTheButtonSendsNothing", [](CDUIDialog& d) { return Button(d); },
-       {{RButtonDown, kOffX, kOffY}}, {}, nullptr},
+      {"RightPressOffTheButtonSendsNothing",
+       [](CDUIDialog& d) { return Button(d); },
+       {{RButtonDown, kOffX, kOffY}},
+       {},
+       nullptr},
       {"CheckBoxClickFlipsTheState",
        [](CDUIDialog& d) {
          CDUICheckBox* c = nullptr;
          d.AddCheckBox(7, 10, 10, 60, 20, u"", 0, {}, true, 0, false, &c);
          return c;
        },
-       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}}, {kDUIEventCheckBoxChanged},
+       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}},
+       {kDUIEventCheckBoxChanged},
        [](CDUIControl* c) { EXPECT_FALSE(static_cast<CDUICheckBox*>(c)->IsChecked()); }},
       {"CheckedRadioClickedAgainStaysCheckedAndSendsAgain",
        [](CDUIDialog& d) {
          Radio(d, 8, 40, false);
          return Radio(d, 7, 10, true);
        },
-       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}}, {kDUIEventRadioButtonChanged},
+       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}},
+       {kDUIEventRadioButtonChanged},
        [](CDUIControl* c) { EXPECT_TRUE(static_cast<CDUIRadioButton*>(c)->IsChecked()); }},
-      {"RadioReleasedOffItselfChangesNothing", [](CDUIDialog& d) { return Radio(d, 7, 10, false); },
-       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOffX, kOffY}}, {},
+      {"RadioReleasedOffItselfChangesNothing",
+       [](CDUIDialog& d) { return Radio(d, 7, 10, false); },
+       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOffX, kOffY}},
+       {},
        [](CDUIControl* c) { EXPECT_FALSE(static_cast<CDUIRadioButton*>(c)->IsChecked()); }},
-      {"PictureDoubleClick", [](CDUIDialog& d) { return Picture(d); },
-       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}, {LButtonDblClk, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}},
+      {"PictureDoubleClick",
+       [](CDUIDialog& d) { return Picture(d); },
+       {{LButtonDown, kOnX, kOnY},
+        {LButtonUp, kOnX, kOnY},
+        {LButtonDblClk, kOnX, kOnY},
+        {LButtonUp, kOnX, kOnY}},
        {kDUIEventImageLButtonDown, kDUIEventImageLButtonUp, kDUIEventImageLDblClk, kDUIEventImageLButtonUp},
        nullptr},
-      {"PicturePressReleasedOutside", [](CDUIDialog& d) { return Picture(d); },
-       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOffX, kOffY}}, {kDUIEventImageLButtonDown},
+      {"PicturePressReleasedOutside",
+       [](CDUIDialog& d) { return Picture(d); },
+       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOffX, kOffY}},
+       {kDUIEventImageLButtonDown},
        [](CDUIControl* c) { EXPECT_FALSE(static_cast<CDUIImageStatic*>(c)->m_bLeftPressed); }},
-      {"PictureRightClickAndMove", [](CDUIDialog& d) { return Picture(d); },
+      {"PictureRightClickAndMove",
+       [](CDUIDialog& d) { return Picture(d); },
        {{MouseMove, kOnX, kOnY}, {RButtonDown, kOnX + 1, kOnY}, {RButtonUp, kOnX + 2, kOnY}},
        {kDUIEventImageMouseMove, kDUIEventImageRButtonDown, kDUIEventImageRButtonUp},
        [](CDUIControl* c) {
@@ -121,7 +140,9 @@ const std::vector<EventCase>& Cases() {
          p->m_dwStateFlags |= kDUIStateMouseTransparent;
          return p;
        },
-       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}}, {}, nullptr},
+       {{LButtonDown, kOnX, kOnY}, {LButtonUp, kOnX, kOnY}},
+       {},
+       nullptr},
       {"SliderReleaseAlwaysReports",
        [](CDUIDialog& d) {
          CDUISlider* s = nullptr;
@@ -129,7 +150,8 @@ const std::vector<EventCase>& Cases() {
          return s;
        },
        // The button of value 0 is the square centred on the left edge.
-       {{LButtonDown, 112, kOnY}, {LButtonUp, 112, kOnY}}, {kDUIEventSliderValueChanged},
+       {{LButtonDown, 112, kOnY}, {LButtonUp, 112, kOnY}},
+       {kDUIEventSliderValueChanged},
        [](CDUIControl* c) { EXPECT_EQ(static_cast<CDUISlider*>(c)->GetValue(), 0); }},
   };
   return cases;
@@ -151,7 +173,9 @@ TEST_P(ControlEventsTest, ScriptGivesTheEvents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ControlEventsTest, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<EventCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 class ButtonTest : public ControlTest {};
 

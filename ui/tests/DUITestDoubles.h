@@ -237,12 +237,18 @@ class TestClient : public IDUIClient {
   // A few palette entries of the client's text colours.
   std::uint32_t GetTextColor(int code) const override {
     switch (code) {
-      case 1: return 0xFF000000u;
-      case 5: return 0xFF3030FEu;
-      case 19: return 0xFF5AE248u;
-      case 28: return 0xFF90A2FFu;
-      case 30: return 0xFF5EEABDu;
-      default: return static_cast<std::uint32_t>(code);
+      case 1:
+        return 0xFF000000u;
+      case 5:
+        return 0xFF3030FEu;
+      case 19:
+        return 0xFF5AE248u;
+      case 28:
+        return 0xFF90A2FFu;
+      case 30:
+        return 0xFF5EEABDu;
+      default:
+        return static_cast<std::uint32_t>(code);
     }
   }
   bool GetFontEntry(int entry, std::u16string* face, int* height) const override {
@@ -252,7 +258,9 @@ class TestClient : public IDUIClient {
     return true;
   }
   bool IsCountableItem(int unique) const override { return unique >= 1 && unique < 5000; }
-  void SetLastHoveredItem(int unique, std::uint32_t time) override { hovered.push_back({unique, static_cast<int>(time)}); }
+  void SetLastHoveredItem(int unique, std::uint32_t time) override {
+    hovered.push_back({unique, static_cast<int>(time)});
+  }
 
   std::vector<int> sounds;
   std::vector<DUIPoint> hovered;

@@ -146,9 +146,9 @@ TEST_F(SliderTest, KeysMoveTheValueWithPagesOfAtLeastTen) {
   struct Row {
     int minimum, maximum, start, key, expected;
   } rows[] = {
-      {0, 30, 5, kDUIKeyPrior, 15}, {0, 30, 25, kDUIKeyNext, 15}, {0, 300, 100, kDUIKeyPrior, 130},
-      {0, 30, 5, kDUIKeyEnd, 30},   {0, 30, 5, kDUIKeyHome, 0},   {0, 30, 5, kDUIKeyLeft, 4},
-      {0, 30, 5, kDUIKeyDown, 4},   {0, 30, 5, kDUIKeyRight, 6},  {0, 30, 5, kDUIKeyUp, 6},
+      {0, 30, 5, kDUIKeyPrior, 15},  {0, 30, 25, kDUIKeyNext, 15}, {0, 300, 100, kDUIKeyPrior, 130},
+      {0, 30, 5, kDUIKeyEnd, 30},    {0, 30, 5, kDUIKeyHome, 0},   {0, 30, 5, kDUIKeyLeft, 4},
+      {0, 30, 5, kDUIKeyDown, 4},    {0, 30, 5, kDUIKeyRight, 6},  {0, 30, 5, kDUIKeyUp, 6},
       {0, 30, 28, kDUIKeyPrior, 30},
   };
   for (const Row& row : rows) {
