@@ -63,11 +63,12 @@ void CDUICheckBox::Render(void*, float elapsedSeconds, std::int16_t drawIndex) {
 
   CDUIElement* box = GetElement(0);
   if (box != nullptr) {
+    // The text fades in with the box, also when the box has no picture.
+    box->m_FontColor.Blend(state, elapsedSeconds, rate);
     if (InFrameMode()) {
       DrawFrameParts(drawIndex, elapsedSeconds, box->m_TextureColor.m_States[state]);
     } else if (ShouldDrawTexture(box)) {
       box->m_TextureColor.Blend(state, elapsedSeconds, rate);
-      box->m_FontColor.Blend(state, elapsedSeconds, rate);
       m_pDialog->DrawSprite(drawIndex, box, m_rcButton);
     }
     if (m_strText[0] != 0) m_pDialog->DrawText(m_strText, box, m_rcText, &m_TextEffect, -1);
