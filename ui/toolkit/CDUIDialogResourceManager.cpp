@@ -383,6 +383,10 @@ bool CDUIDialogResourceManager::CreateTooltip() {
   auto tooltip = std::unique_ptr<CDUITooltip>(new (std::nothrow) CDUITooltip());
   if (tooltip == nullptr) return false;
   if (!tooltip->Init(this)) return false;
+  // An earlier tooltip goes first: its dialogs reach the current tooltip as
+  // they are destroyed.
+  if (m_pTooltip == m_pOwnTooltip.get()) m_pTooltip = nullptr;
+  m_pOwnTooltip.reset();
   m_pOwnTooltip = std::move(tooltip);
   m_pTooltip = m_pOwnTooltip.get();
   return true;
