@@ -230,3 +230,36 @@ TEST_F(ListBoxTest, CellsDrawWithTheirColourIconAndBoldFont) {
   // highlight is drawn.
   EXPECT_NE(list.GetElement(1)->m_nTextureIndex, -1);
 }
+
+TEST_F(ListBoxTest, TheHeaderComesWithTheFirstColumnAndPartnersShareOneHighlight) {
+  CDUIDialog& dialog = NewDialog();
+  CDUIListBox* left = nullptr;
+  CDUIListBox* right = nullptr;
+  dialog.AddListBox(1, 0, 0, 100, 100, u"", 0, {}, 13, 400, 20, 0, false, &left);
+  dialog.AddListBox(2, 120, 0, 100, 100, u"", 0, {}, 13, 400, 20, 0, false, &right);
+  EXPECT_EQ(left->GetHeader(), nullptr);
+  left->SetColumn(0, 80, u"Name", 4);
+  ASSERT_NE(left->GetHeader(), nullptr);
+  EXPECT_TRUE(left->GetHeader()->m_bVisible);
+  EXPECT_EQ(left->GetTextRect().top, 20);  // the rows start below the header
+  EXPECT_FALSE(left->SetColumn(9, 10, nullptr, 4));
+  left->ShowHeader(false);
+  EXPECT_EQ(left->GetTextRect().top, 0);
+  right->SetColumn(0, 80, nullptr, 4);
+  right->ShowHeader(false);
+  right->SetPartnerList(left);
+  for (CDUIListBox* list : {left, right}) {
+    CDUIListBoxItem row;
+    row.SetCellText(0, u"x");
+    list->AddItem(&row);
+    list->SelectRow(0);
+  }
+  for (int frame = 0; frame < 2; ++frame) {
+    left->Render(nullptr, 1.0f, 0);
+    right->Render(nullptr, 1.0f, 0);
+  }
+  EXPECT_EQ(left->GetHighlightLeft(), 0);
+  EXPECT_EQ(left->GetHighlightRight(), 100);
+  EXPECT_EQ(right->GetHighlightLeft(), 0);
+  EXPECT_EQ(right->GetHighlightRight(), 220);
+}
