@@ -92,6 +92,17 @@ TEST_F(ColorStaticTest, LinesWrapAtTheLastBlankOrInsideALongWord) {
   EXPECT_EQ(segments[1].m_nLength, 4);
 }
 
+TEST_F(ColorStaticTest, AWrappedWordIsMeasuredOnceOnItsNewLine) {
+  // 26 letters take 182 of the 186 pixels: the word fits on the second line.
+  CDUIColorStatic& text = Make(200);
+  EXPECT_EQ(text.SetText((u"aaaaa " + std::u16string(26, u'b')).c_str()), 0);
+  const auto& segments = text.GetSegments();
+  ASSERT_EQ(segments.size(), 2u);
+  EXPECT_EQ(text.GetLineCount(), 2);
+  EXPECT_EQ(segments[1].m_nLength, 26);
+  EXPECT_EQ(segments[1].m_rc, (DUIRect{0, 16, 182, 32}));
+}
+
 TEST_F(ColorStaticTest, ACharacterWiderThanTheLineTakesALineOfItsOwn) {
   // 20 pixels less the scroll bar leave 6, narrower than any character.
   CDUIColorStatic& text = Make(20);
