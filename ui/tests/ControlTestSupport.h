@@ -57,10 +57,10 @@ class ControlTest : public DUITestEnvironment {
     for (const ScriptStep& step : steps) Send(dialog, step);
   }
 
-  static std::vector<std::uint32_t> Events(bool userOnly = false) {
+  // The codes that reached the dialog's callback, in order.
+  static std::vector<std::uint32_t> Events() {
     std::vector<std::uint32_t> codes;
     for (const EventLog::Entry& entry : EventLog::Entries()) codes.push_back(entry.event);
-    (void)userOnly;
     return codes;
   }
   std::vector<DUIDrawCall> Calls(DUIDrawCall::Kind kind) const {
