@@ -1,7 +1,7 @@
 #pragma once
 // On-screen notice lines: each text added becomes one or two lines (a CR LF
 // splits it); texts of 256 characters or more are refused; the last five
-// lines stay.
+// lines stay. The class also keeps the text-colour palette of the windows.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -16,6 +16,10 @@ class cltTextMotion {
     std::u16string text;
     std::int32_t colourKind = 0;
   };
+
+  // The ARGB colour of a text-colour kind: kinds 1 to 32 have fixed opaque
+  // colours; any other kind is returned as the colour value.
+  static std::uint32_t GetTextColor(std::int32_t kind);
 
   // False when the text is null or too long.
   bool SetLineforText(const char16_t* text, std::int32_t colourKind, std::int32_t flag);

@@ -57,6 +57,16 @@ TEST(cltTextMotion, SplitsAtCrLfRefusesLongTextsAndKeepsFiveLines) {
   EXPECT_EQ(motion.Lines().size(), 5u);
 }
 
+TEST(cltTextMotion, TextColoursOfKindsOneToThirtyTwoAndOthersAsThemselves) {
+  struct Row {
+    std::int32_t kind;
+    std::uint32_t color;
+  } rows[] = {{1, 0xFF000000u},  {2, 0xFFE3E3E3u},  {5, 0xFF3030FEu},  {6, 0xFFFFD52Eu},
+              {20, 0xFFFFD52Eu}, {19, 0xFF5AE248u}, {28, 0xFF90A2FFu}, {30, 0xFF5EEABDu},
+              {32, 0xFF85DCF5u}, {0, 0u},           {33, 33u},         {-7, 0xFFFFFFF9u}};
+  for (const Row& row : rows) EXPECT_EQ(cltTextMotion::GetTextColor(row.kind), row.color) << row.kind;
+}
+
 TEST(NDInput, PressedOnlyInTheFrameTheKeyWentDown) {
   NDInput input;
   input.SetKey(46, true);

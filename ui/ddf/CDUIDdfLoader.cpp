@@ -1119,7 +1119,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
       if (CDUIColorStatic* control = Added(d, controlId, kDUIColorStatic, created)) {
         control->SetColorValue(r.m_byRed / 255.0f, r.m_byGreen / 255.0f, r.m_byBlue / 255.0f, 1.0f);
         control->SetName(r.m_szName);
-        if (text != nullptr) control->SetText(text, 0xFFFFFFFFu);
+        if (text != nullptr) control->SetText(text);
       }
       break;
     }

@@ -41,18 +41,18 @@ TEST_F(DialogTest, NonUserEventsReachTheCallbackOnlyWhenAccepted) {
   MakeDialog(dialog, 5, 0, 0, 300, 200, &EventLog::Callback);
   CDUISlider* slider = nullptr;
   ASSERT_EQ(dialog.AddSlider(41, 0, 0, 100, 10, 0, 100, 50, false, &slider), kDUI_OK);
-  slider->SetValueInternal(70, false);
+  slider->ChangeValue(70, false);
   EXPECT_TRUE(EventLog::Entries().empty());
   dialog.EnableNonUserEvents(true);
-  slider->SetValueInternal(80, false);
-  slider->SetValueInternal(80, false);  // unchanged: no event
-  slider->SetValueInternal(500, true);  // clamped to the range
+  slider->ChangeValue(80, false);
+  slider->ChangeValue(80, false);  // unchanged: no event
+  slider->ChangeValue(500, true);  // clamped to the range
   ASSERT_EQ(EventLog::Entries().size(), 2u);
   EXPECT_EQ(EventLog::Entries()[0].event, kDUIEventSliderValueChanged);
   EXPECT_EQ(slider->GetValue(), 100);
   // Without a callback nothing is called and nothing fails.
   dialog.SetCallback(nullptr, nullptr);
-  slider->SetValueInternal(10, true);
+  slider->ChangeValue(10, true);
   EXPECT_EQ(EventLog::Entries().size(), 2u);
 }
 

@@ -181,7 +181,13 @@ class TestInput : public IDUIWindowInput {
     return {p.x + clientRect.left, p.y + clientRect.top};
   }
   int GetCaptionHeight() override { return captionHeight; }
+  bool IsKeyDown(int key) override { return key == keyDown; }
+  int GetWheelScrollLines() override { return wheelLines; }
+  std::uint32_t GetTickCount() override { return tick; }
 
+  int keyDown = -1;
+  int wheelLines = 3;
+  std::uint32_t tick = 1000000;
   platform::WindowHandle capture = nullptr;
   int captures = 0;
   int releases = 0;
@@ -227,7 +233,37 @@ class TestClient : public IDUIClient {
   void OnDialogClosed(int id) override { closed.push_back(id); }
   const char16_t* GetLanguageCode() const override { return language.empty() ? nullptr : language.c_str(); }
   int GetGameState() const override { return gameState; }
+  void PlaySound(int effect, int, int) override { sounds.push_back(effect); }
+  // A few palette entries of the client's text colours.
+  std::uint32_t GetTextColor(int code) const override {
+    switch (code) {
+      case 1:
+        return 0xFF000000u;
+      case 5:
+        return 0xFF3030FEu;
+      case 19:
+        return 0xFF5AE248u;
+      case 28:
+        return 0xFF90A2FFu;
+      case 30:
+        return 0xFF5EEABDu;
+      default:
+        return static_cast<std::uint32_t>(code);
+    }
+  }
+  bool GetFontEntry(int entry, std::u16string* face, int* height) const override {
+    if (entry != 1) return false;
+    *face = u"Sorvik13";
+    *height = 12;
+    return true;
+  }
+  bool IsCountableItem(int unique) const override { return unique >= 1 && unique < 5000; }
+  void SetLastHoveredItem(int unique, std::uint32_t time) override {
+    hovered.push_back({unique, static_cast<int>(time)});
+  }
 
+  std::vector<int> sounds;
+  std::vector<DUIPoint> hovered;
   std::map<int, CDUIDialog* (*)()> factories;
   std::vector<int> createRequests;
   DUIPoint mouse;

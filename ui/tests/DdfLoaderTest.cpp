@@ -104,9 +104,9 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_TRUE(chat->HasStyle(kDUIEditStyleReadOnlyTyping));
   EXPECT_EQ(chat->GetText(), u"0");  // the text-id digit as it stands
   EXPECT_EQ(mode->GetDropHeight(), 120);
-  EXPECT_FLOAT_EQ(info->m_ColorValue[0], 1.0f);
-  EXPECT_FLOAT_EQ(info->m_ColorValue[3], 1.0f);
-  EXPECT_TRUE(info->m_bOption);  // field 26 of 0 is kept inverted
+  EXPECT_FLOAT_EQ(info->m_DefaultColor[0], 1.0f);
+  EXPECT_FLOAT_EQ(info->m_DefaultColor[3], 1.0f);
+  EXPECT_TRUE(info->m_bNoScrollBar);  // field 26 of 0 is kept inverted
   EXPECT_EQ(volume->GetValue(), 50);
   EXPECT_EQ(volume->m_nMax, 100);
   EXPECT_EQ(portrait->m_nFrameMode, kDUIFrameColumns);  // mode 1 with 3 slices

@@ -369,10 +369,10 @@ TEST_F(DialogRendererTest, ADraggedIconMarksItsListViewAndFollowsTheCursor) {
   CDUIListView* view = nullptr;
   ASSERT_EQ(source->AddListView(7, 0, 0, 100, 100, u"", 0, 0, 0, 0, 0, 40, 40, false, {}, &view), kDUI_OK);
   rm.BeginDrag(0, 17, 11, 7);
-  EXPECT_TRUE(view->m_bDragSource);
+  EXPECT_TRUE(view->m_bDimSelected);
   EXPECT_EQ(input.capture, rm.GetWindow());
   rm.EndDrag();
-  EXPECT_FALSE(view->m_bDragSource);
+  EXPECT_FALSE(view->m_bDimSelected);
   EXPECT_EQ(rm.GetDragSourceDialogId(), 0);
   rm.BeginDrag(0, 17, -3, -5);  // negative sources are held at 0
   EXPECT_EQ(rm.GetDragSourceDialogId(), 0);

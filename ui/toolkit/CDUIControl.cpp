@@ -15,6 +15,7 @@
 #include "ui/toolkit/DUIServices.h"
 #include "ui/toolkit/IDUIDialogLook.h"
 #include "ui/toolkit/IDUIResourceManager.h"
+#include "ui/toolkit/IDUIWindowInput.h"
 
 namespace {
 // Texts are searched for their terminator eight characters at a time from
@@ -329,3 +330,23 @@ void CDUIControl::SetID(int id) {
 }
 
 void CDUIControl::SetName(const char16_t* name) { DUICopyText(m_strName, 32, name); }
+
+void CDUIControl::CaptureMouse() {
+  platform::WindowHandle window =
+      m_pDialog != nullptr && m_pDialog->m_pManager != nullptr ? m_pDialog->m_pManager->GetWindow() : nullptr;
+  DUIServices::Input().SetCapture(window);
+}
+
+void CDUIControl::ReleaseMouse() { DUIServices::Input().ReleaseCapture(); }
+
+void CDUIControl::AskForFocus() {
+  if (m_bHasFocus || TestStateFlags(kDUIStateNoFocusIn) || m_pDialog == nullptr) return;
+  m_pDialog->RequestFocus(this);
+}
+
+bool CDUIControl::DialogTakesKeys() const { return m_pDialog != nullptr && m_pDialog->m_bKeyboardInput; }
+
+void CDUIControl::DrawFrameParts(std::int16_t drawIndex, float elapsedSeconds, std::uint32_t color) {
+  if (m_pDialog != nullptr)
+    m_pDialog->DrawFrameElements(drawIndex, m_nFrameMode, m_FrameParts, elapsedSeconds, color);
+}

@@ -149,6 +149,17 @@ class CDUIControl {
 
  protected:
   bool InFrameMode() const { return IsDUIFrameMode(m_nFrameMode); }
+  // The game window takes and gives back the mouse capture.
+  void CaptureMouse();
+  void ReleaseMouse();
+  // Asks the dialog for the keyboard focus unless the control has it or
+  // takes no focus on a click (state bit 2).
+  void AskForFocus();
+  // The owning dialog keeps the focus on its controls after clicks.
+  bool DialogTakesKeys() const;
+  // The frame parts, each part's texture toward `color`, when the control
+  // draws a tiled frame.
+  void DrawFrameParts(std::int16_t drawIndex, float elapsedSeconds, std::uint32_t color);
 
  private:
   // The first elements live inside the control; later ones on the heap.

@@ -289,10 +289,10 @@ DUIResult CDUIDialog::AddColorStatic(int id, int x, int y, int width, int height
   CDUIFontNode* node = GetFont(font);
   if (node == nullptr) return kDUI_E_FAIL;
   if (CDUIElement* element = control->GetElement(0)) element->SetFont(font, kWhite, kDUIFormatVCenter);
-  control->SetLineHeight(node->m_nHeight);
+  control->SetFontHeight(node->m_nHeight);
   ApplyControlTexture(control, textureFile, frameMode, textureRect);
   control->SetTextColor(textColor);
-  if (flag == 1) control->m_bOption = true;
+  if (flag == 1) control->SetNoScrollBar(true);
   RefreshElement0(control);
   return kDUI_OK;
 }
@@ -304,7 +304,7 @@ DUIResult CDUIDialog::AddImageStatic(int id, int x, int y, int width, int height
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
   PlaceControl(control, id, x, y, width, height, isDefault);
-  control->m_nImageValue = 0;
+  control->m_nShownElement = 0;
   ClearTextureIndex(control);
   ApplyControlTexture(control, textureFile, frameMode, textureRect);
   RefreshElement0(control);
@@ -386,7 +386,7 @@ DUIResult CDUIDialog::AddComboBox(int id, int x, int y, int width, int height, c
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
   PlaceControl(control, id, x, y, width, height, isDefault);
-  control->SetDropHeight(dropHeight);
+  control->SetDropListHeight(dropHeight);
   control->SetHotkey(hotkey);
   ClearTextureIndex(control);
   if (textureFile != nullptr) {
@@ -412,7 +412,7 @@ DUIResult CDUIDialog::AddSlider(int id, int x, int y, int width, int height, int
   if (hr != kDUI_OK) return hr;
   PlaceControl(control, id, x, y, width, height, isDefault);
   control->SetRange(minimum, maximum);
-  control->SetValueInternal(value, false);
+  control->ChangeValue(value, false);
   control->UpdateRects();
   ClearTextureIndex(control);
   RefreshElement0(control);

@@ -242,6 +242,11 @@ class CDUIDialog {
   // appended; false when it fitted already (or nothing fits: then empty).
   bool TruncateWithEllipsis(char16_t* text, CDUIElement* element, int width);
   DUIResult DrawRect(const DUIRect& rectangle, std::uint32_t color);
+  // The parts of a tiled frame (modes 2, 3 and 5 only, at most nine): each
+  // part's normal texture colour becomes `color`, its current colour blends
+  // toward it at rate 0.7 and the part is drawn over its rectangle.
+  void DrawFrameElements(std::int16_t drawIndex, int frameMode, PointerArray<CDUIFramePart*>& parts,
+                         float elapsedSeconds, std::uint32_t color);
   // The dialog's 3D view: the node drawn through the renderer's scene side,
   // clipped to the view rectangle (relative to the dialog) unless the view
   // mode is 0. False when nothing was drawn: no node, no renderer, no

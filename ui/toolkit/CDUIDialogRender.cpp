@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/controls/CDUIComboBox.h"
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/CDUIFontNode.h"
 #include "ui/toolkit/CDUITextureNode.h"
@@ -70,6 +71,16 @@ void CDUIDialog::DrawContent(float elapsedSeconds) {
       if (control == nullptr || control->m_bSkipDialogRender) continue;
       control->Render(m_pManager != nullptr ? m_pManager->GetDrawDevice() : nullptr, elapsedSeconds,
                       static_cast<std::int16_t>(i));
+    }
+    // The open list of this dialog's focused combo box lies over the rest.
+    if (IsFocusHere() && s_pControlFocus->GetType() == kDUIComboBox) {
+      auto* combo = dynamic_cast<CDUIComboBox*>(s_pControlFocus);
+      if (combo != nullptr && combo->IsOpened()) {
+        combo->m_bDropDownPass = true;
+        combo->Render(m_pManager != nullptr ? m_pManager->GetDrawDevice() : nullptr, elapsedSeconds,
+                      static_cast<std::int16_t>(combo->GetIndex()));
+        combo->m_bDropDownPass = false;
+      }
     }
   }
   OnPostRender(0, 0);
@@ -181,6 +192,18 @@ DUIResult CDUIDialog::DrawRect(const DUIRect& rectangle, std::uint32_t color) {
   IDUIDrawDevice* device = m_pManager != nullptr ? m_pManager->GetDrawDevice() : nullptr;
   if (device != nullptr) device->DrawRect(Moved(rectangle, m_x, m_y), color);
   return kDUI_OK;
+}
+
+void CDUIDialog::DrawFrameElements(std::int16_t drawIndex, int frameMode, PointerArray<CDUIFramePart*>& parts,
+                                   float elapsedSeconds, std::uint32_t color) {
+  if (!IsDUIFrameMode(frameMode)) return;
+  for (int i = 0; i < parts.GetSize() && i < 9; ++i) {
+    CDUIFramePart* part = parts.GetAt(i);
+    if (part == nullptr) continue;
+    part->m_Element.m_TextureColor.m_States[kDUIStateNormal] = color;
+    part->m_Element.m_TextureColor.Blend(kDUIStateNormal, elapsedSeconds, kDUIBlendRate);
+    DrawSprite(drawIndex, &part->m_Element, part->m_rcDest);
+  }
 }
 
 DUIResult CDUIDialog::DrawPolyLine(const DUIPoint* points, int count, std::uint32_t color) {

@@ -3,7 +3,9 @@
 #include <new>
 
 #include "ui/controls/CDUIListView.h"
+#include "ui/controls/CDUITooltip.h"
 #include "ui/manager/cltDUIManager.h"
+#include "ui/services/CDUIEmoticonTable.h"
 #include "ui/services/CDUIIconSheets.h"
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/CDUIMessageRouter.h"
@@ -36,6 +38,9 @@ CDUIDialog* DialogById(int id) {
 CDUIDialogResourceManager::CDUIDialogResourceManager() { CDUITimer::GetGlobalTimer().Reset(); }
 
 CDUIDialogResourceManager::~CDUIDialogResourceManager() {
+  // The tooltip's private dialogs are registered with this renderer.
+  if (m_pOwnTooltip != nullptr && m_pTooltip == m_pOwnTooltip.get()) m_pTooltip = nullptr;
+  m_pOwnTooltip.reset();
   OnDestroyDevice();
   for (int i = 0; i < m_Fonts.GetSize(); ++i) delete m_Fonts.GetAt(i);
   for (int i = 0; i < m_Textures.GetSize(); ++i) delete m_Textures.GetAt(i);
@@ -239,7 +244,7 @@ void CDUIDialogResourceManager::MarkDragSource(bool on) {
   CDUIDialog* source = IsValidDialogId(m_nDragSourceDialog) ? DialogById(m_nDragSourceDialog) : nullptr;
   if (source == nullptr) return;
   if (auto* view = dynamic_cast<CDUIListView*>(source->GetControl(m_nDragSourceControl, kDUIListView)))
-    view->m_bDragSource = on;
+    view->SetDimSelected(on);
 }
 
 void CDUIDialogResourceManager::RenderDraggedIcon() {
@@ -369,4 +374,74 @@ DUIResult CDUIDialogResourceManager::OnRender(int pass) {
   if (m_pTooltip != nullptr) m_pTooltip->Render(elapsed);
   if (DUIServices::s_pManager != nullptr && DUIServices::s_pManager->IsDragging()) RenderDraggedIcon();
   return kDUI_OK;
+}
+
+// ---------------------------------------------------------------------------
+// Tooltip and emoticons
+
+bool CDUIDialogResourceManager::CreateTooltip() {
+  auto tooltip = std::unique_ptr<CDUITooltip>(new (std::nothrow) CDUITooltip());
+  if (tooltip == nullptr) return false;
+  if (!tooltip->Init(this)) return false;
+  // An earlier tooltip goes first: its dialogs reach the current tooltip as
+  // they are destroyed.
+  if (m_pTooltip == m_pOwnTooltip.get()) m_pTooltip = nullptr;
+  m_pOwnTooltip.reset();
+  m_pOwnTooltip = std::move(tooltip);
+  m_pTooltip = m_pOwnTooltip.get();
+  return true;
+}
+
+void CDUIDialogResourceManager::TooltipForgetDialog(CDUIDialog* dialog) {
+  if (m_pTooltip != nullptr) m_pTooltip->ForgetDialog(dialog);
+}
+
+bool CDUIDialogResourceManager::ShowTooltip(const char16_t* text, CDUIControl* control, int colorKind) {
+  return ShowTooltipEx(control, text, 0, 0xFFFFFFFFu, colorKind);
+}
+
+bool CDUIDialogResourceManager::ShowTooltipEx(CDUIControl* control, const char16_t* text, int textSelector,
+                                              std::uint32_t color, int colorKind) {
+  if (text == nullptr || control == nullptr || m_pTooltip == nullptr) return false;
+  m_pTooltip->SetKindColors(colorKind, color, textSelector);
+  m_pTooltip->SetText(text, control, colorKind);
+  return true;
+}
+
+void CDUIDialogResourceManager::HideTooltip() {
+  if (m_pTooltip != nullptr) m_pTooltip->Reset(-1);
+}
+
+bool CDUIDialogResourceManager::SetRichTooltip(const char16_t* title, const char16_t* const texts[6]) {
+  if (m_pTooltip == nullptr) return false;
+  return m_pTooltip->SetRichText(title, texts);
+}
+
+const CDUIEmoticon* CDUIDialogResourceManager::FindEmoticon(std::u16string_view tag) const {
+  return m_pEmoticons != nullptr ? m_pEmoticons->FindEmoticonByTag(tag) : nullptr;
+}
+
+void CDUIDialogResourceManager::TranslateEmoticons(char16_t* text, int capacity) {
+  if (m_pEmoticons != nullptr) m_pEmoticons->ReplaceEmoticonShortcuts(text, capacity);
+  CutUnfinishedEmoticon(text, capacity);
+}
+
+bool CDUIDialogResourceManager::SetEmoticonElement(CDUIElement* element, int sheet, int cell) {
+  if (element == nullptr || sheet < 0 || sheet >= CDUIIconSheets::kEmoticonSheets) return false;
+  int texture = -1;
+  DUIRect rect;
+  if (m_pIconSheets != nullptr) {
+    m_pIconSheets->GetEmoticonCell(&texture, &rect, sheet, cell);
+  } else {
+    CDUIIconSheets::EmoticonCell(cell, &rect);
+  }
+  // The element keeps its texture colour.
+  element->m_nTextureIndex = texture;
+  element->m_rcTexture = rect;
+  return true;
+}
+
+bool CDUIDialogResourceManager::SetIconElement(CDUIElement* element, int sheet, int number) {
+  if (element == nullptr || m_pIconSheets == nullptr) return false;
+  return m_pIconSheets->SetItemIcon(element, sheet, number);
 }

@@ -5,6 +5,7 @@
 // two drawing passes. Twice a frame the dialog manager calls OnRender: pass
 // 0 draws the dialogs without style bit 0x40, pass 1 those with it.
 #include <cstdint>
+#include <memory>
 
 #include "platform/Window.h"
 #include "ui/toolkit/CDUIElement.h"
@@ -14,7 +15,9 @@
 #include "ui/toolkit/IDUIResourceManager.h"
 #include "ui/toolkit/PointerArray.h"
 
+class CDUIEmoticonTable;
 class CDUIIconSheets;
+class CDUITooltip;
 class IDUIDrawDevice;
 class IDUISceneViewDrawer;
 class IDUITooltip;
@@ -78,8 +81,23 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   // The cursor in client coordinates, as the last mouse message gave it.
   DUIPoint GetCursor() const override { return m_Cursor; }
 
+  // A tooltip kept elsewhere (not owned), or none.
   void SetTooltip(IDUITooltip* tooltip) { m_pTooltip = tooltip; }
   IDUITooltip* GetTooltip() const { return m_pTooltip; }
+  // Makes the renderer's own tooltip (a CDUITooltip), set up on this
+  // renderer; false when it cannot be made or set up.
+  bool CreateTooltip();
+  void SetEmoticonTable(const CDUIEmoticonTable* table) { m_pEmoticons = table; }
+
+  bool ShowTooltip(const char16_t* text, CDUIControl* control, int colorKind) override;
+  bool ShowTooltipEx(CDUIControl* control, const char16_t* text, int textSelector, std::uint32_t color,
+                     int colorKind) override;
+  void HideTooltip() override;
+  bool SetRichTooltip(const char16_t* title, const char16_t* const texts[6]) override;
+  const CDUIEmoticon* FindEmoticon(std::u16string_view tag) const override;
+  void TranslateEmoticons(char16_t* text, int capacity) override;
+  bool SetEmoticonElement(CDUIElement* element, int sheet, int cell) override;
+  bool SetIconElement(CDUIElement* element, int sheet, int number) override;
 
   // IDUIResourceManager.
   bool RegisterDialog(CDUIDialog* dialog) override;
@@ -95,7 +113,7 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   CDUITextureNode* GetTextureNode(int index) override { return m_Textures.GetAt(index); }
   int AddFont(const char16_t* face, int height, int weight) override;
   CDUIFontNode* GetFontNode(int index) override { return m_Fonts.GetAt(index); }
-  void TooltipForgetDialog(CDUIDialog*) override {}
+  void TooltipForgetDialog(CDUIDialog* dialog) override;
   platform::WindowHandle GetWindow() const override { return m_hWindow; }
   int GetTextureCount() const { return m_Textures.GetSize(); }
   int GetFontCount() const { return m_Fonts.GetSize(); }
@@ -123,6 +141,8 @@ class CDUIDialogResourceManager : public IDUIResourceManager {
   platform::WindowHandle m_hWindow = nullptr;
   CDUIDialog* m_pActiveDialog = nullptr;
   IDUITooltip* m_pTooltip = nullptr;
+  std::unique_ptr<CDUITooltip> m_pOwnTooltip;
+  const CDUIEmoticonTable* m_pEmoticons = nullptr;
   IDUISceneViewDrawer* m_pSceneViewDrawer = nullptr;
   bool m_bReady = false;
   std::int16_t m_nDragSheet = 0;

@@ -82,6 +82,8 @@ DUIResult CDUIRecordingDrawDevice::MeasureText(void* font, const char16_t* text,
   if (font == nullptr || text == nullptr || rectangle == nullptr) return kDUI_E_FAIL;
   std::size_t length = std::u16string_view(text).size();
   if (count >= 0 && static_cast<std::size_t>(count) < length) length = static_cast<std::size_t>(count);
+  if (!m_bTrailingBlanks)
+    while (length > 0 && text[length - 1] == u' ') --length;
   const int height = static_cast<Font*>(font)->height;
   const int charWidth = (height + 1) / 2;
   rectangle->right = DUIClampedSum(rectangle->left, static_cast<std::int64_t>(length) * charWidth);

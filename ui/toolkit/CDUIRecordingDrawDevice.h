@@ -69,6 +69,9 @@ class CDUIRecordingDrawDevice : public IDUIDrawDevice {
   void MarkMissing(const std::u16string& fileName) { m_Missing.insert(fileName); }
   // Only sprites and texts are kept when set (no pass or state entries).
   void KeepContentOnly(bool on) { m_bContentOnly = on; }
+  // When off, blanks at the end of a measured text take no width, as the
+  // Direct3D font measures them.
+  void MeasureTrailingBlanks(bool on) { m_bTrailingBlanks = on; }
 
   std::vector<DUIDrawCall> calls;
   int liveTextures = 0;
@@ -89,5 +92,6 @@ class CDUIRecordingDrawDevice : public IDUIDrawDevice {
   int m_nTextureWidth = 256;
   int m_nTextureHeight = 256;
   bool m_bContentOnly = false;
+  bool m_bTrailingBlanks = true;
   std::set<std::u16string> m_Missing;
 };

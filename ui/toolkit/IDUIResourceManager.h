@@ -4,13 +4,17 @@
 // drawing order, the active dialog, the ready flag, the font and texture
 // caches and the tooltip. The renderer implements it; the toolkit only calls.
 #include <cstdint>
+#include <string_view>
 
 #include "platform/Window.h"
 #include "ui/toolkit/DUIRect.h"
 #include "ui/toolkit/DUIResult.h"
 
+class CDUIControl;
 class CDUIDialog;
+class CDUIElement;
 class IDUIDrawDevice;
+struct CDUIEmoticon;
 class IDUISceneViewDrawer;
 struct CDUIFontNode;
 struct CDUITextureNode;
@@ -77,4 +81,56 @@ class IDUIResourceManager {
   virtual int GetDragSourceControlId() const { return 0; }
   // The cursor in client coordinates of the game window.
   virtual DUIPoint GetCursor() const { return {}; }
+
+  // The tooltip shown for a control: false without a text, a control or a
+  // tooltip. ShowTooltipEx also stores the text selector and colours the
+  // text (kind 0) or the sections (kinds 1 to 3) with `color`.
+  virtual bool ShowTooltip(const char16_t* text, CDUIControl* control, int colorKind) {
+    (void)text, (void)control, (void)colorKind;
+    return false;
+  }
+  virtual bool ShowTooltipEx(CDUIControl* control, const char16_t* text, int textSelector,
+                             std::uint32_t color, int colorKind) {
+    (void)control, (void)text, (void)textSelector, (void)color, (void)colorKind;
+    return false;
+  }
+  virtual void HideTooltip() {}
+  // The item tooltip's title and six section texts.
+  virtual bool SetRichTooltip(const char16_t* title, const char16_t* const texts[6]) {
+    (void)title, (void)texts;
+    return false;
+  }
+  // The emoticon whose six-character tag is given, or null.
+  virtual const CDUIEmoticon* FindEmoticon(std::u16string_view tag) const {
+    (void)tag;
+    return nullptr;
+  }
+  // Replaces the emoticon shortcuts of the text by their tags (the text
+  // stays within `capacity` characters with the terminator) and cuts an
+  // unfinished tag at its end: a '{' among the last five characters, which
+  // cannot start a whole six-character tag.
+  virtual void TranslateEmoticons(char16_t* text, int capacity) { CutUnfinishedEmoticon(text, capacity); }
+  static void CutUnfinishedEmoticon(char16_t* text, int capacity) {
+    if (text == nullptr || capacity <= 0) return;
+    int length = 0;
+    while (length < capacity - 1 && text[length] != 0) ++length;
+    text[length] = 0;
+    for (int i = length - 1; i >= 0 && i >= length - 5; --i)
+      if (text[i] == u'{') {
+        text[i] = 0;
+        return;
+      }
+  }
+  // The element takes an emoticon sheet's texture and the cell's rectangle;
+  // false for a sheet other than 0 or 1.
+  virtual bool SetEmoticonElement(CDUIElement* element, int sheet, int cell) {
+    (void)element, (void)sheet, (void)cell;
+    return false;
+  }
+  // The element takes an icon picture (icon sheet, number); false when the
+  // picture cannot be resolved.
+  virtual bool SetIconElement(CDUIElement* element, int sheet, int number) {
+    (void)element, (void)sheet, (void)number;
+    return false;
+  }
 };

@@ -7,7 +7,11 @@
 //       "DUI/Button/image_21X21_00_000_.tga", the caption buttons: four
 //       21 x 21 state images side by side (normal, mouse-over, pressed,
 //       disabled), the close button in the row at 0 and the minimise button
-//       in the row at 84.
+//       in the row at 84, and
+//       "LANG/ALL/EMO/Emo001.tga" and "LANG/ALL/EMO/Emo002.tga", the two
+//       emoticon sheets: 450 x 270 pixels of 15 x 9 cells of 30 pixels.
+//       Sheet 1 holds still faces, one a cell; on sheet 2 each picture n
+//       takes the five cells 5n to 5n + 4 as the frames of its animation.
 // The shared control texture "DUI/Common/Common_dxutcontrols.tga" comes
 // from the engine's sample writer.
 #include <cstdint>
@@ -110,6 +114,32 @@ Canvas CaptionButtons() {
   return c;
 }
 
+// A face in every 30-pixel cell. Still faces differ by colour; animated
+// ones keep the colour of their picture and move their mouth by frame.
+Canvas EmoticonSheet(bool animated) {
+  Canvas c(450, 270);
+  for (int cell = 0; cell < 15 * 9; ++cell) {
+    const int x0 = (cell % 15) * 30;
+    const int y0 = (cell / 15) * 30;
+    const int picture = animated ? cell / 5 : cell;
+    const int frame = animated ? cell % 5 : 0;
+    const Rgba face{static_cast<std::uint8_t>(120 + (picture * 37) % 136),
+                    static_cast<std::uint8_t>(110 + (picture * 53) % 146),
+                    static_cast<std::uint8_t>(40 + (picture * 29) % 90), 255};
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 30; ++x) {
+        const int dx = x - 15;
+        const int dy = y - 15;
+        if (dx * dx + dy * dy <= 12 * 12) c.Set(x0 + x, y0 + y, face);
+      }
+    const Rgba ink{40, 30, 30, 255};
+    c.Fill(x0 + 10, y0 + 10, 3, 3, ink);
+    c.Fill(x0 + 17, y0 + 10, 3, 3, ink);
+    c.Fill(x0 + 9 + frame, y0 + 19 + (frame % 2), 12 - frame, 2, ink);
+  }
+  return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,5 +151,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   ok &= Write(root / "DUI/IMAGE/Chat_19X20_00_000_IMEBG.tga", ImeBackground());
   ok &= Write(root / "DUI/Button/image_21X21_00_000_.tga", CaptionButtons());
+  ok &= Write(root / "LANG/ALL/EMO/Emo001.tga", EmoticonSheet(false));
+  ok &= Write(root / "LANG/ALL/EMO/Emo002.tga", EmoticonSheet(true));
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,5 +1,5 @@
-// The Win32 input helpers: mouse capture, window and client rectangles and
-// the caption height of the main window.
+// The Win32 input helpers: mouse capture, window and client rectangles, the
+// caption height of the main window, key state, wheel lines and the tick count.
 #include <windows.h>
 
 #include "ui/toolkit/IDUIWindowInput.h"
@@ -30,6 +30,13 @@ class Win32WindowInput final : public IDUIWindowInput {
     return {pt.x, pt.y};
   }
   int GetCaptionHeight() override { return ::GetSystemMetrics(SM_CYCAPTION); }
+  bool IsKeyDown(int virtualKey) override { return (::GetKeyState(virtualKey) & 0x8000) != 0; }
+  int GetWheelScrollLines() override {
+    UINT lines = 3;
+    if (!::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) return 3;
+    return static_cast<int>(lines);
+  }
+  std::uint32_t GetTickCount() override { return ::GetTickCount(); }
 };
 }  // namespace
 
