@@ -50,7 +50,9 @@
 #include "support/TextTables.h"
 #include "support/WideFormat.h"
 #include "support/cltLogWriter.h"
+#include "ui/manager/DialogIdTable.h"
 #include "ui/manager/cltDUIManager.h"
+#include "ui/manager/cltDialogClassRegistry.h"
 #include "ui/toolkit/CDUIDialog.h"
 
 namespace {
@@ -323,7 +325,14 @@ bool cltClient::Init() {
   if (AllocateMember("m_pDuiManager")) m_pDuiManager = std::make_unique<cltDUIManager>();
   // The game windows the message handlers reach, made by dialog id.
   if (m_pDuiManager) {
-    m_pDuiManager->SetDialogFactory([](int dialogId, int) { return cltHandlerWindow::Make(dialogId); });
+    // Windows whose class is registered are made by the registry.
+    m_pDuiManager->SetDialogFactory([](int dialogId, int) -> CDUIDialog* {
+      const DialogIdEntry* entry = FindDialogIdEntry(dialogId);
+      if (entry != nullptr && cltDialogClassRegistry::Find(entry->m_nClassId) != nullptr) {
+        return cltDialogClassRegistry::Make(*entry);
+      }
+      return cltHandlerWindow::Make(dialogId);
+    });
   }
   Checkpoint("m_pDuiManager");
   Checkpoint("CreateBaseInterface");

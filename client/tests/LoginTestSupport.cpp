@@ -45,7 +45,8 @@ std::vector<std::uint8_t> LoginResultPayload(const LoginResult& r) {
 
 std::vector<std::uint8_t> WorldRecord(const World& w) {
   Payload p(224);
-  p.U16(0, 1).Text(34, w.key).I32(140, w.id).Text(144, w.address).U16(176, w.port).U16(214, w.kind);
+  p.U16(0, 1).Text(34, w.key).Text(98, w.key).I32(140, w.id).Text(144, w.address).U16(176, w.port);
+  p.U8(209, w.listing).U16(214, w.kind);
   return p.Bytes();
 }
 

@@ -48,6 +48,7 @@ struct World {
   std::u16string address;
   std::uint16_t port = 0;
   std::uint16_t kind = 0;
+  std::uint8_t listing = 1;  // listed for every account
 };
 std::vector<std::uint8_t> WorldRecord(const World& w);
 // Message 1002's payload: a u16 count and the records.
