@@ -12,8 +12,10 @@
 #include "dialogs/frontend/CFNewSelectWorldListDlg.h"
 #include "dialogs/frontend/CFSecondPassConfirmDlg.h"
 #include "dialogs/frontend/CFSecurityCardDlg.h"
+#include "dialogs/frontend/CFSoftKeyboardDlg.h"
 #include "dialogs/frontend/CFWaitPersonDlg.h"
 #include "dialogs/frontend/FrontEndSupport.h"
+#include "dialogs/frontend/cltURLInfo.h"
 #include "platform/FileSystem.h"
 #include "platform/LittleEndian.h"
 #include "platform/Process.h"
@@ -198,6 +200,23 @@ TEST_F(FrontEndRoadTest, TheSecurityCardAsksCellsAndGoesBackToTheLogin) {
     return loginWindow != nullptr && loginWindow->IsVisible();
   }));
   EXPECT_FALSE(card->IsVisible());
+}
+
+TEST(FrontEndSampleTables, TheSampleInstallationsTablesLoad) {
+  cltURLInfo urls;
+  urls.LoadTextFile(u".", u"ENG");
+  EXPECT_EQ(std::u16string(urls.GetURL(1)), u"https://www.verimonde.example/join");
+  EXPECT_EQ(std::u16string(urls.GetURL(4)), u"NULL");
+  EXPECT_EQ(urls.OpenAddress(urls.GetURL(4), 1), 0);
+  CFSoftKeyboardDlg keyboard(u".", u"ENG");
+  keyboard.Create();
+  ASSERT_TRUE(keyboard.IsUsable());
+  EXPECT_EQ(keyboard.GetLayoutCount(), 2);
+  EXPECT_EQ(keyboard.GetKey(42).caption, u']');
+  CFLoginDlg login(u".");
+  ASSERT_EQ(login.GetSites().size(), 2u);
+  EXPECT_EQ(login.GetSites()[0].code, 10);
+  EXPECT_EQ(login.GetSites()[1].listing, 0);
 }
 
 }  // namespace
