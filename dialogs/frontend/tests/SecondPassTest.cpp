@@ -96,6 +96,19 @@ TEST_F(SecondPassTest, RegistrationChecksThenSendsTheHintText) {
     EXPECT_TRUE(host.Has(c.notice)) << c.notice;
     EXPECT_TRUE(host.sent.empty());
   }
+  // A hint without a text.
+  {
+    CFSecondPassRegistDlg dlg;
+    dlg.Create();
+    dlg.Open();
+    for (int d : {1, 1, 1, 1, 1, 1, 1, 1}) dlg.OnEvent(CFSecondPassRegistDlg::kFirstDigitKey + d, 0x0101);
+    dlg.SelectHint(7);
+    EXPECT_FALSE(dlg.IsRegisterEnabled());
+    host.lines.clear();
+    dlg.OnEvent(CFSecondPassRegistDlg::kRegisterButton, 0x0101);
+    EXPECT_TRUE(host.Has("notice:M551|M381"));
+    EXPECT_TRUE(host.sent.empty());
+  }
   for (bool loginUp : {true, false}) {
     host.sent.clear();
     host.loginUp = loginUp;
