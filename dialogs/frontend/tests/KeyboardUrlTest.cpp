@@ -98,6 +98,8 @@ TEST_F(KeyboardTest, KeysTypeIntoTheLoginWindow) {
 class URLInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Boxes are recorded, not shown, on every platform.
+    platform::RecordMessageBoxes(true);
     platform::ClearMessageBoxLog();
     urls.SetOpener([this](const std::string& address, std::int32_t mode) -> std::intptr_t {
       opened.push_back(address + "|" + std::to_string(mode));
