@@ -202,7 +202,7 @@ void LoadLoginTexts() {
   static const bool loaded = [] {
     NTextManagerA::InitShared(10000, 45000, 32);
     const std::string notify = TempFile("notify.ntx");
-    WriteUtf16(notify, Entries(u'N', {184, 185, 186, 187, 202, 203, 204, 379, 383, 649, 675}) +
+    WriteUtf16(notify, Entries(u'N', {184, 185, 186, 187, 200, 202, 203, 204, 379, 383, 649, 675}) +
                            u"9\tversion %d\r\n201\twait %d s\r\n");
     const std::string box = TempFile("box.ntx");
     WriteUtf16(box, Entries(u'M', {206, 207, 210, 211, 212, 333,  334,  335,  337,  338, 339,

@@ -194,12 +194,14 @@ TEST_F(FrontEndRoadTest, TheSecurityCardAsksCellsAndGoesBackToTheLogin) {
   // Refused: back at the login window with its default message.
   client->SetGameState(3);
   ASSERT_TRUE(login.SendMessage(20007, Payload(36).I32(0, -2).Bytes()));
-  CFLoginDlg* loginWindow = nullptr;
   ASSERT_TRUE(RunUntil([&] {
-    loginWindow = Window<CFLoginDlg>(33);
-    return loginWindow != nullptr && loginWindow->IsVisible();
+    auto* shown = Window<CFSecurityCardDlg>(481);
+    return shown == nullptr || !shown->IsVisible();
   }));
-  EXPECT_FALSE(card->IsVisible());
+  auto* loginWindow = Window<CFLoginDlg>(33);
+  ASSERT_NE(loginWindow, nullptr);
+  EXPECT_TRUE(loginWindow->IsVisible());
+  EXPECT_EQ(loginWindow->GetMessageLine(), u"N200");
 }
 
 TEST(FrontEndSampleTables, TheSampleInstallationsTablesLoad) {
