@@ -193,12 +193,12 @@ TEST_F(LoginProcedureTest, ProviderTwentySendsNoLoginRequestAndShowsNothing) {
 
 TEST_F(LoginProcedureTest, AWebLaunchSendsProviderTwelve) {
   host.webLaunch = true;
-  host.launchText = u"ticket-123";
+  host.launchText = u"launch-123";
   LogInAndConnect(u"player", u"abc", 1);
   ASSERT_EQ(host.sent.size(), 1u);
   EXPECT_EQ(host.sent[0][778], 12);
   EXPECT_EQ(mgr.GetProviderCode(), 12);
-  EXPECT_EQ(Field(host.sent[0], 253, 260), u"ticket-123");
+  EXPECT_EQ(Field(host.sent[0], 253, 260), u"launch-123");
 }
 
 TEST_F(LoginProcedureTest, NothingGoesOutBeforeTheKeyMessage) {

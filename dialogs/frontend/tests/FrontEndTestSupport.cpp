@@ -49,19 +49,19 @@ bool RecordingHost::Has(const std::string& line) const {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-cltFrontEndHost::WorldRecord MakeWorld(const WorldSpec& spec) {
+cltFrontEndHost::WorldRecord MakeWorld(const WorldFields& fields) {
   cltFrontEndHost::WorldRecord r{};
   platform::le::WriteU16(r.data(), 1);
-  for (std::size_t i = 0; i < spec.key.size() && i < 31; ++i)
-    platform::le::WriteU16(r.data() + 34 + 2 * i, spec.key[i]);
-  for (std::size_t i = 0; i < spec.name.size() && i < 19; ++i) {
-    platform::le::WriteU16(r.data() + 98 + 2 * i, spec.name[i]);
+  for (std::size_t i = 0; i < fields.key.size() && i < 31; ++i)
+    platform::le::WriteU16(r.data() + 34 + 2 * i, fields.key[i]);
+  for (std::size_t i = 0; i < fields.name.size() && i < 19; ++i) {
+    platform::le::WriteU16(r.data() + 98 + 2 * i, fields.name[i]);
   }
-  platform::le::WriteI32(r.data() + 140, spec.id);
-  r[208] = spec.order;
-  r[209] = spec.listing;
-  platform::le::WriteU16(r.data() + 214, spec.kind);
-  platform::le::WriteI32(r.data() + 220, spec.bonus);
+  platform::le::WriteI32(r.data() + 140, fields.id);
+  r[208] = fields.order;
+  r[209] = fields.listing;
+  platform::le::WriteU16(r.data() + 214, fields.kind);
+  platform::le::WriteI32(r.data() + 220, fields.bonus);
   return r;
 }
 

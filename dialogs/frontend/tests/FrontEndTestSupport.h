@@ -70,7 +70,7 @@ class RecordingHost : public cltFrontEndHost {
   cltURLInfo* urls = nullptr;
 };
 
-struct WorldSpec {
+struct WorldFields {
   std::int32_t id = 0;
   std::u16string name;
   std::uint16_t kind = 0;
@@ -79,7 +79,7 @@ struct WorldSpec {
   std::int32_t bonus = 0;
   std::u16string key;
 };
-cltFrontEndHost::WorldRecord MakeWorld(const WorldSpec& spec);
+cltFrontEndHost::WorldRecord MakeWorld(const WorldFields& fields);
 
 // A UTF-16 table with its byte-order mark.
 std::vector<std::uint8_t> TableBytes(const std::u16string& text);
