@@ -10,8 +10,10 @@
 #include "app/MainWindow.h"
 #include "app/NSystemInfo.h"
 #include "app/StartupChecks.h"
+#include "app/login/ClientFrontEndLinks.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
+#include "client/startup/LanguageCodes.h"
 #include "n3d/process/NFrameClock.h"
 #include "n3d/process/NProcessDistributor.h"
 #include "net/NApplicationDirectory.h"
@@ -144,6 +146,11 @@ bool ClientProcess::StartClient() {
     return false;
   }
   client->AfterInit();
+  // The login windows: the program's folder holds "Config/", "RegistSite/" and "LANG/".
+  if (client->GetDuiManager() != nullptr && client->GetLoginMgr() != nullptr) {
+    frontEnd_ = std::make_unique<ClientFrontEndLinks>(*client, u".", std::u16string(g_wszLanguageCode));
+    frontEnd_->Connect();
+  }
   services_.steps->SetUpWorlds(*client);
   return true;
 }
@@ -173,6 +180,10 @@ void ClientProcess::ReleaseHandles() {
 }
 
 void ClientProcess::DeleteClient() {
+  if (frontEnd_ != nullptr) {
+    frontEnd_->Disconnect();
+    frontEnd_.reset();
+  }
   cltClient* client = pclClient;
   pclClient = nullptr;
   delete client;

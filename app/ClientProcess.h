@@ -17,6 +17,7 @@
 
 class AcceleratorTable;
 class ClientProcessSteps;
+class ClientFrontEndLinks;
 class EngineStart;
 class cltClient;
 
@@ -86,6 +87,8 @@ class ClientProcess {
 
   Services services_;
   platform::WindowHandle window_ = nullptr;
+  // The client's login road and the front-end windows, once the client started.
+  std::unique_ptr<ClientFrontEndLinks> frontEnd_;
   std::unique_ptr<platform::NamedMutex> mutex_;
   std::unique_ptr<platform::Module> imm32_;
   std::unique_ptr<platform::Module> version_;

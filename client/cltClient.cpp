@@ -10,6 +10,7 @@
 #include "client/login/LoginResults.h"
 #include "client/login/cltDUILoginFrontEnd.h"
 #include "client/login/cltLoginFrontEnd.h"
+#include "client/login/cltLoginHost.h"
 #include "client/login/cltLoginProcedure.h"
 #include "client/net/HostNetworkInfo.h"
 #include "client/net/cltMsgReader.h"
@@ -31,6 +32,7 @@
 #include "net/NApplicationDirectory.h"
 #include "net/ReadServerIPTable.h"
 #include "net/cltMsg.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/LittleEndian.h"
 #include "platform/Sync.h"
@@ -48,7 +50,9 @@
 #include "support/TextTables.h"
 #include "support/WideFormat.h"
 #include "support/cltLogWriter.h"
+#include "ui/manager/DialogIdTable.h"
 #include "ui/manager/cltDUIManager.h"
+#include "ui/manager/cltDialogClassRegistry.h"
 #include "ui/toolkit/CDUIDialog.h"
 
 namespace {
@@ -171,6 +175,40 @@ class ClientPanelHost : public IPanelDialogHost {
   cltClient& client_;
 };
 
+// What the login procedure needs of the client.
+class ClientLoginHost : public cltLoginHost {
+ public:
+  explicit ClientLoginHost(cltClient& client) : client_(client) {}
+  int SendLoginMsg(const cltMsg& message) override { return client_.SendLoginMsg(message); }
+  bool IsLoginReady() override { return client_.IsLoginReady(); }
+  void CloseLoginConnection() override { client_.CloseLoginConnection(); }
+  std::u16string LoginAdapterText() override {
+    ITZSession* session = client_.GetLoginSession();
+    return session != nullptr ? GetAdapterAddressText(session->LocalAddressText()) : std::u16string();
+  }
+  std::int32_t GameVersion() override { return client_.GetGameVersion(); }
+  std::uint32_t FrameTime() override { return client_.GetFrameTime(); }
+  std::uint32_t TickCount() override { return platform::TimeGetTime(); }
+  bool GetReloginMark(std::uint32_t& tick) override {
+    tick = client_.GetReloginGuardTick();
+    return client_.GetReloginGuard() != 0;
+  }
+  void SetReloginMark(std::uint32_t tick) override { client_.SetReloginGuard(1, tick); }
+  bool IsWebLaunch() override { return g_bWebLaunch != 0; }
+  std::u16string LaunchText() override {
+    return g_pwszLaunchParam != nullptr ? std::u16string(g_pwszLaunchParam) : std::u16string();
+  }
+  void Pause(std::uint32_t ms) override {
+    if (client_.GetResetPauseMs() != 0) platform::SleepMs(ms);
+  }
+  void RequestLeaveServer(std::int32_t mode) override { client_.ReturnToLogin(mode); }
+  void SetFrontEndStep(std::int32_t step) override { client_.SetGameState(step); }
+  cltLoginFrontEnd* FrontEnd() override { return client_.GetLoginFrontEnd(); }
+
+ private:
+  cltClient& client_;
+};
+
 }  // namespace
 
 namespace {
@@ -287,7 +325,14 @@ bool cltClient::Init() {
   if (AllocateMember("m_pDuiManager")) m_pDuiManager = std::make_unique<cltDUIManager>();
   // The game windows the message handlers reach, made by dialog id.
   if (m_pDuiManager) {
-    m_pDuiManager->SetDialogFactory([](int dialogId, int) { return cltHandlerWindow::Make(dialogId); });
+    // Windows whose class is registered are made by the registry.
+    m_pDuiManager->SetDialogFactory([](int dialogId, int) -> CDUIDialog* {
+      const DialogIdEntry* entry = FindDialogIdEntry(dialogId);
+      if (entry != nullptr && cltDialogClassRegistry::Find(entry->m_nClassId) != nullptr) {
+        return cltDialogClassRegistry::Make(*entry);
+      }
+      return cltHandlerWindow::Make(dialogId);
+    });
   }
   Checkpoint("m_pDuiManager");
   Checkpoint("CreateBaseInterface");
@@ -308,6 +353,8 @@ bool cltClient::Init() {
     return false;
   }
   pclLoginMgr->SetLeaveHook([this](std::int32_t mode) { ReturnToLogin(mode); });
+  m_pLoginHost = std::make_unique<ClientLoginHost>(*this);
+  pclLoginMgr->SetHost(m_pLoginHost.get());
   m_pOwnFrontEnd = std::make_unique<cltDUILoginFrontEnd>(*m_pDuiManager, *pclLoginMgr, pclTextMotion.get(),
                                                          pclMusic.get());
   if (m_pLoginFrontEnd == nullptr) m_pLoginFrontEnd = m_pOwnFrontEnd.get();
@@ -590,6 +637,8 @@ void cltClient::MinimiseAndQuitWhenLaunched() {
   // A frame time of 0 would read as "no quit requested".
   g_dwQuitRequestTime = m_dwFrameTime != 0 ? m_dwFrameTime : 1;
 }
+
+void cltClient::CloseLoginConnection() { CloseLoginSession(); }
 
 void cltClient::CloseLoginSession() {
   if (m_pLoginSession != nullptr) m_SessionTable.CloseSession(m_pLoginSession);
@@ -1246,7 +1295,7 @@ void cltClient::RunGameState(std::int32_t state) {
       break;
     case 5:
       WorldStep();
-      if (pclLoginMgr && pclLoginMgr->WorldListStep() == 1) SetGameState(6);
+      if (pclLoginMgr && pclLoginMgr->WaitWorldChoice()) SetGameState(6);
       break;
     case 6:
       if (EnterGame()) {
@@ -1273,7 +1322,7 @@ void cltClient::RunGameState(std::int32_t state) {
       break;
     case 9:
       WorldStep();
-      if (pclLoginMgr && pclLoginMgr->LoadingStep() == 0) {
+      if (pclLoginMgr && pclLoginMgr->WaitCharacterChoice() == 0) {
         CloseDialog(600);
         pclScreenTexture->Release(7);
         SetGameState(kGameStateInWorld);

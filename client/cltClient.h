@@ -44,6 +44,7 @@ struct cltServerRtnVal;
 class cltClientConfig;
 class cltDUIManager;
 class cltLoginFrontEnd;
+class cltLoginHost;
 class cltLoginProcedure;
 class cltMsg;
 class cltMusic;
@@ -453,8 +454,12 @@ class cltClient : public cltCommonLogic {
   void SetLoginPortRange(std::uint16_t base, std::uint16_t span);
   // The port of the last login connection try.
   std::uint16_t GetLastLoginPort() const { return m_uLastLoginPort; }
-  // The pause that ends the return to the login screen.
+  // The pause that ends the return to the login screen; 0 also leaves out
+  // the login procedure's pauses.
   void SetResetPauseMs(std::uint32_t ms) { m_dwResetPauseMs = ms; }
+  std::uint32_t GetResetPauseMs() const { return m_dwResetPauseMs; }
+  // Closes the login connection.
+  void CloseLoginConnection();
 
   // Values of the game login taken from the start-up: the installation's
   // LITECHECK value, the setup code and the client's game version.
@@ -696,6 +701,7 @@ class cltClient : public cltCommonLogic {
   std::unique_ptr<cltClientConfig> pclConfig;
   std::string m_OptionsPath;
   cltLoginFrontEnd* m_pLoginFrontEnd = nullptr;
+  std::unique_ptr<cltLoginHost> m_pLoginHost;
   std::unique_ptr<cltLoginFrontEnd> m_pOwnFrontEnd;
 
   // Sessions: the pool makes them, the table serves them, the worker moves

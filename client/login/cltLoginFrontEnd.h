@@ -7,9 +7,17 @@
 // page. The front end implements it; the client holds it without owning it.
 // While the client has none, every window counts as absent: updates do
 // nothing and the operations that report success answer false.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+// What the login window hands to the login procedure when OK is pressed.
+struct cltLoginRecord {
+  std::u16string account;   // at most 64 characters
+  std::u16string password;  // at most 40 characters
+  std::uint8_t providerCode = 0;
+};
 
 class cltLoginFrontEnd {
  public:
@@ -72,6 +80,41 @@ class cltLoginFrontEnd {
   // Character selection (34), created on demand: opened when it exists and
   // is not shown (true), otherwise false.
   virtual bool OpenCharacterSelect() = 0;
+
+  // Login window (33) for the login procedure. Its state: 0 nothing, 1 OK
+  // pressed, 2 cancel pressed, 3 register page opened; taking the value 1
+  // turns it back to 0.
+  virtual std::int32_t TakeLoginDialogState() { return 0; }
+  virtual cltLoginRecord GetLoginRecord() { return {}; }
+  // Shows the window with a message (none: only shown); `floating` also
+  // shows the text as floating screen text after a web launch.
+  virtual void ShowLoginMessage(const std::u16string* text, bool floating) {
+    (void)floating;
+    if (text != nullptr) SetLoginStatus(*text);
+  }
+  virtual bool IsLoginWindowShown() { return false; }
+  // The loading screen, shown when hidden.
+  virtual void ShowLoadingScreen() {}
+
+  // World list window (31) for the login procedure: made when absent; its
+  // world-chosen flag; whether the account may enter a world; the label
+  // and loading picture of an entered world.
+  using WorldRecordBytes = std::array<std::uint8_t, 224>;
+  virtual void EnsureWorldList() {}
+  virtual bool IsWorldChosen() { return false; }
+  virtual bool IsWorldAllowed(const WorldRecordBytes& record) {
+    (void)record;
+    return true;
+  }
+  virtual void ShowWorldEntered(const WorldRecordBytes& record) { (void)record; }
+
+  // Character selection (34) for the login procedure: whether it exists,
+  // its entered flag (taking it clears it), its entry without the player,
+  // and the notice dialog (6) hidden.
+  virtual bool HasCharacterSelect() { return false; }
+  virtual bool TakeCharacterEntered() { return false; }
+  virtual void EnterGameFromCharacterSelect() {}
+  virtual void HideNotifyDialog() {}
 
   // The windows' part of the return to the login screen: the dialog
   // manager reset, the world's windows reset or closed, and the login

@@ -64,25 +64,44 @@ TEST_F(GameStatesTest, TheGameStatesWalkTheLoginRoadToTheWorld) {
   EXPECT_EQ(client->GetGameState(), 3);
   EXPECT_EQ(client->GetReloginGuard(), 0);
 
-  // State 3 runs the login step until the login server accepts the account.
-  Mgr().SetLoginState(cltLoginProcedure::kConnectWanted);
+  // State 3 runs the login step: OK in the login window asks for the
+  // connection, the login request goes out once the key message came.
+  front.PressLogin(u"player", u"abc", 0);
+  Pass();
+  EXPECT_EQ(LoginState(), cltLoginProcedure::kConnectWanted);
   ASSERT_TRUE(PassUntil([&] { return LoginState() == cltLoginProcedure::kLoginConnected; }, 1001));
   ASSERT_TRUE(login.Accept(3000));
   ASSERT_TRUE(PassUntil([&] { return client->GetLoginSession()->GetState() == ITZSession::kEstablished; }));
   ASSERT_TRUE(login.SendLoginSeeds(0x10, 0x20));
-  ASSERT_TRUE(PassUntil([&] { return client->IsLoginReady(); }));
+  ASSERT_TRUE(PassUntil([&] { return Mgr().IsLoginRequestSent(); }));
+  nettest::DecodedMessage request;
+  ASSERT_TRUE(login.ReceiveNumber(1, request, 3000));
+  EXPECT_EQ(request.plain.size(), 4875u);
+  EXPECT_EQ(TextAt(request.payload, 0, 64), u"player");
+  EXPECT_EQ(TextAt(request.payload, 128, 40), u"900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_TRUE(front.Has("login:N203"));
   EXPECT_EQ(client->GetGameState(), 3);
   LoginResult r;
   r.result = 1;
   r.account = 31;
   r.loginKey = u"KEYKEYKEY1";
   ASSERT_TRUE(login.SendResult(r));
+  // The accepted login asks for the world list.
+  ASSERT_TRUE(PassUntil([&] { return Mgr().IsWorldListRequestSent(); }));
+  nettest::DecodedMessage worldRequest;
+  ASSERT_TRUE(login.ReceiveNumber(2, worldRequest, 3000));
+  EXPECT_EQ(worldRequest.plain.size(), 5u);
+  EXPECT_EQ(client->GetGameState(), 3);
+  // The notice ends the login step: message 8, the login window hidden.
+  ASSERT_TRUE(login.SendNotice(u"hi"));
   ASSERT_TRUE(PassUntil([&] { return client->GetGameState() == 4; }));
+  nettest::DecodedMessage done;
+  ASSERT_TRUE(login.ReceiveNumber(8, done, 3000));
+  EXPECT_TRUE(front.Has("hide-login"));
 
   // State 4 waits for worlds to open the world list.
   Pass();
   EXPECT_EQ(client->GetGameState(), 4);
-  ASSERT_TRUE(login.SendNotice(u"hi"));
   World w;
   w.id = 9;
   w.key = u"Nine";

@@ -330,7 +330,8 @@ TEST_F(LoginFlowTest, ReturnToLoginAsksTheGameServerFirstThenResetsOnItsClose) {
   ASSERT_TRUE(RunUntil([&] { return client->GetGameSessionState() == ITZSession::kIdle; }));
   client->ReturnToLogin(2);
   EXPECT_EQ(LoginState(), cltLoginProcedure::kIdle);
-  EXPECT_EQ(client->GetGameState(), cltClient::kGameStateWaitLogin);
+  // A return to a world goes on at the login preparation.
+  EXPECT_EQ(client->GetGameState(), 2);
   EXPECT_FALSE(client->IsGameReady());
   EXPECT_FALSE(client->IsLoginReady());
   EXPECT_EQ(client->GetAccountNumber(), 0);

@@ -477,7 +477,7 @@ TEST_F(LoginMessagesTest, ResetLoginRetryClearsTheGuard) {
 
 TEST_F(LoginMessagesTest, ReturnToLoginWithoutAGameSessionResetsAtOnce) {
   // A mode outside 0..3 resets the procedure and keeps the return step.
-  const std::pair<std::int32_t, std::int32_t> modes[] = {{0, 0}, {1, 1}, {3, 3}, {4, 1}, {-1, 1}};
+  const std::pair<std::int32_t, std::int32_t> modes[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 1}, {-1, 1}};
   for (const auto& [mode, step] : modes) {
     Mgr().SetReturnStep(1);
     Mgr().SetLoginState(cltLoginProcedure::kWorldListReceived);
@@ -485,7 +485,8 @@ TEST_F(LoginMessagesTest, ReturnToLoginWithoutAGameSessionResetsAtOnce) {
     client->ReturnToLogin(mode);
     EXPECT_EQ(Mgr().GetReturnStep(), step) << mode;
     EXPECT_EQ(LoginState(), cltLoginProcedure::kIdle);
-    EXPECT_EQ(client->GetGameState(), cltClient::kGameStateWaitLogin);
+    // A return to a world or into the game goes on at the login preparation.
+    EXPECT_EQ(client->GetGameState(), mode == 2 || mode == 3 ? 2 : cltClient::kGameStateWaitLogin) << mode;
     EXPECT_EQ(front.Take(), (std::vector<std::string>{"reset-windows"}));
   }
 }

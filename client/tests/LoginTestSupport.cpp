@@ -45,7 +45,8 @@ std::vector<std::uint8_t> LoginResultPayload(const LoginResult& r) {
 
 std::vector<std::uint8_t> WorldRecord(const World& w) {
   Payload p(224);
-  p.U16(0, 1).Text(34, w.key).I32(140, w.id).Text(144, w.address).U16(176, w.port).U16(214, w.kind);
+  p.U16(0, 1).Text(34, w.key).Text(98, w.key).I32(140, w.id).Text(144, w.address).U16(176, w.port);
+  p.U8(209, w.listing).U16(214, w.kind);
   return p.Bytes();
 }
 
@@ -148,6 +149,22 @@ bool RecordingFrontEnd::OpenCharacterSelect() {
   return true;
 }
 void RecordingFrontEnd::ResetForLoginScreen() { lines.push_back("reset-windows"); }
+std::int32_t RecordingFrontEnd::TakeLoginDialogState() {
+  const std::int32_t state = loginDialogState;
+  if (state == 1) loginDialogState = 0;
+  return state;
+}
+void RecordingFrontEnd::ShowLoginMessage(const std::u16string* text, bool floating) {
+  loginShown = true;
+  lines.push_back("login:" + (text != nullptr ? U8(*text) : std::string()) + (floating ? "|float" : ""));
+}
+void RecordingFrontEnd::PressLogin(const std::u16string& account, const std::u16string& password,
+                                   std::uint8_t code) {
+  loginRecord.account = account;
+  loginRecord.password = password;
+  loginRecord.providerCode = code;
+  loginDialogState = 1;
+}
 
 std::vector<std::string> RecordingFrontEnd::Take() {
   std::vector<std::string> out;
@@ -185,15 +202,16 @@ void LoadLoginTexts() {
   static const bool loaded = [] {
     NTextManagerA::InitShared(10000, 45000, 32);
     const std::string notify = TempFile("notify.ntx");
-    WriteUtf16(notify, Entries(u'N', {184, 185, 186, 187, 379, 383, 649, 675}) + u"9\tversion %d\r\n");
+    WriteUtf16(notify, Entries(u'N', {184, 185, 186, 187, 200, 202, 203, 204, 379, 383, 649, 675}) +
+                           u"9\tversion %d\r\n201\twait %d s\r\n");
     const std::string box = TempFile("box.ntx");
-    WriteUtf16(
-        box, Entries(u'M', {206, 207, 210, 211, 212, 333, 334, 335, 337, 338, 339,  340,  575,  576,  578,
-                            219, 590, 591, 704, 705, 706, 726, 727, 728, 729, 1151, 1152, 1153, 1154, 1155}) +
-                 u"208\t until #year#/#month#/#day# #hour#:#min#\r\n"
-                 u"209\t for %s\r\n"
-                 u"213\terror %d\r\n"
-                 u"218\tsaved %s|%s %d\r\n");
+    WriteUtf16(box, Entries(u'M', {206, 207, 210, 211, 212, 333,  334,  335,  337,  338, 339,
+                                   340, 575, 576, 578, 219, 839,  841,  590,  591,  704, 705,
+                                   706, 726, 727, 728, 729, 1151, 1152, 1153, 1154, 1155}) +
+                        u"208\t until #year#/#month#/#day# #hour#:#min#\r\n"
+                        u"209\t for %s\r\n"
+                        u"213\terror %d\r\n"
+                        u"218\tsaved %s|%s %d\r\n");
     const std::string iface = TempFile("iface.ntx");
     WriteUtf16(iface, Entries(u'I', {977, 2697, 2700, 2710, 2996}));
     const bool ok = LoadTextTable(kTextNotify, platform::Utf8ToUtf16(notify)) &&

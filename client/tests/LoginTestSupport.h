@@ -48,6 +48,7 @@ struct World {
   std::u16string address;
   std::uint16_t port = 0;
   std::uint16_t kind = 0;
+  std::uint8_t listing = 1;  // listed for every account
 };
 std::vector<std::uint8_t> WorldRecord(const World& w);
 // Message 1002's payload: a u16 count and the records.
@@ -117,6 +118,15 @@ class RecordingFrontEnd : public cltLoginFrontEnd {
   void SecurityCardBackToLogin() override;
   bool OpenCharacterSelect() override;
   void ResetForLoginScreen() override;
+  // The login window: its state (taking 1 turns it to 0) and record; its
+  // messages are recorded as "login:<text>" (with "|float" when floating).
+  std::int32_t TakeLoginDialogState() override;
+  cltLoginRecord GetLoginRecord() override { return loginRecord; }
+  void ShowLoginMessage(const std::u16string* text, bool floating) override;
+  bool IsLoginWindowShown() override { return loginShown; }
+  bool IsWorldChosen() override { return worldChosen; }
+  // Presses OK in the login window with an account, a password and a code.
+  void PressLogin(const std::u16string& account, const std::u16string& password, std::uint8_t code);
 
   // The lines since the last call.
   std::vector<std::string> Take();
@@ -131,6 +141,10 @@ class RecordingFrontEnd : public cltLoginFrontEnd {
   bool worldListShown = false;
   bool charSelectShown = false;
   std::int32_t chosenWorld = 0;
+  std::int32_t loginDialogState = 0;
+  cltLoginRecord loginRecord;
+  bool loginShown = false;
+  bool worldChosen = false;
   std::vector<std::string> lines;
 };
 

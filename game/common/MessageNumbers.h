@@ -23,12 +23,23 @@ constexpr std::uint16_t kSecondPassConfirm = 20003;
 constexpr std::uint16_t kAccountAnswer = 20005;
 constexpr std::uint16_t kSecurityCard = 20007;
 constexpr std::uint16_t kLoginSeeds = 30000;
+// Requests of the login road to the login server. The world-list request
+// has the number that also ends the keep-alive pair.
+constexpr std::uint16_t kLoginRequest = 1;
+constexpr std::uint16_t kLoginWorldListRequest = 2;
+constexpr std::uint16_t kLoginFrontEndDone = 8;
+constexpr std::uint16_t kLoginQueuePlace = 11;
+constexpr std::uint16_t kSecondPassConfirmRequest = 20000;
+constexpr std::uint16_t kSecondPassRegistRequest = 20002;
+constexpr std::uint16_t kSecondPassResetRequest = 20004;
+constexpr std::uint16_t kSecurityCardAnswer = 20006;
 
 // Game server.
 constexpr std::uint16_t kGameLeave = 333;
 constexpr std::uint16_t kGameHello = 406;
 constexpr std::uint16_t kGameLogin = 409;
 constexpr std::uint16_t kGameKeepAlive = 338;
+constexpr std::uint16_t kSecondPassGameRegist = 397;
 constexpr std::uint16_t kWhisper = 285;
 constexpr std::uint16_t kTurnNumber = 977;
 constexpr std::uint16_t kHelpersFound = 1039;

@@ -4,6 +4,21 @@
 // these; ids only the data files name stay in the data.
 namespace dialog_id {
 
+// The login road's windows.
+constexpr int kMessageBox = 1;
+constexpr int kNotice = 6;
+constexpr int kWorldList = 31;
+constexpr int kLogin = 33;
+constexpr int kCharacterSelect = 34;
+constexpr int kSecondPassInit = 50;
+constexpr int kSecondPassConfirm = 142;
+constexpr int kSecondPassRegist = 143;
+constexpr int kCredits = 167;
+constexpr int kSecurityCard = 481;
+constexpr int kWaitPerson = 484;
+constexpr int kBackToLogin = 489;
+constexpr int kSoftKeyboard = 595;
+
 constexpr int kChat = 4;
 constexpr int kExitMenu = 9;
 constexpr int kDialog17 = 17;
