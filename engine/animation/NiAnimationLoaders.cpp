@@ -19,9 +19,12 @@
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiBoolEvaluator.h"
 #include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiBoolTimelineEvaluator.h"
 #include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiColorEvaluator.h"
 #include "engine/animation/NiColorExtraDataController.h"
 #include "engine/animation/NiColorInterpolator.h"
 #include "engine/animation/NiConstBoolEvaluator.h"
@@ -32,6 +35,7 @@
 #include "engine/animation/NiConstTransformEvaluator.h"
 #include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatEvaluator.h"
 #include "engine/animation/NiFloatExtraDataController.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiFloatsExtraDataController.h"
@@ -42,9 +46,11 @@
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiPathInterpolator.h"
+#include "engine/animation/NiPoint3Evaluator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
+#include "engine/animation/NiQuaternionEvaluator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiSequenceData.h"
@@ -54,6 +60,7 @@
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformEvaluator.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/animation/NiVisController.h"
 #include "engine/main/object/NiObjectStream.h"
@@ -126,6 +133,13 @@ const Loader kLoaders[] = {
     {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
     {"NiVisController", &NiVisController::CreateObject},
+    {"NiTransformEvaluator", &NiTransformEvaluator::CreateObject},
+    {"NiFloatEvaluator", &NiFloatEvaluator::CreateObject},
+    {"NiPoint3Evaluator", &NiPoint3Evaluator::CreateObject},
+    {"NiQuaternionEvaluator", &NiQuaternionEvaluator::CreateObject},
+    {"NiColorEvaluator", &NiColorEvaluator::CreateObject},
+    {"NiBoolEvaluator", &NiBoolEvaluator::CreateObject},
+    {"NiBoolTimelineEvaluator", &NiBoolTimelineEvaluator::CreateObject},
 };
 
 }  // namespace
