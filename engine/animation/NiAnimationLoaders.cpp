@@ -42,6 +42,7 @@
 #include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
@@ -114,6 +115,7 @@ const Loader kLoaders[] = {
     {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiPathInterpolator", &NiPathInterpolator::CreateObject},
+    {"NiLookAtInterpolator", &NiLookAtInterpolator::CreateObject},
     {"NiBSplineColorInterpolator", &NiBSplineColorInterpolator::CreateObject},
     {"NiBSplineCompColorInterpolator", &NiBSplineCompColorInterpolator::CreateObject},
     {"NiBSplineCompFloatInterpolator", &NiBSplineCompFloatInterpolator::CreateObject},
