@@ -6,19 +6,24 @@
 // evaluated for every value kind, collapsed and cut to ranges; blends are
 // renormalised, grown and emptied; controllers are updated, driven
 // through UpdateValue and asked for pose and blend interpolators.
+// Evaluators are collapsed, cut to ranges and asked for their channels
+// through scratch-pad records.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/animation/NiAnimationSDM.h"
 #include "engine/animation/NiBSplineInterpolator.h"
 #include "engine/animation/NiBlendInterpolator.h"
 #include "engine/animation/NiBoolData.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiEvaluator.h"
 #include "engine/animation/NiExtraDataController.h"
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiInterpController.h"
 #include "engine/animation/NiKeyBasedInterpolator.h"
 #include "engine/animation/NiKeySearch.h"
+#include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
 #include "engine/animation/NiPoseBuffer.h"
@@ -98,6 +103,44 @@ void PlaySequence(NiSequenceData* data) {
   for (float t : kTimes) pad->Update(t, data->ScaleTime(t), 0, pose);
   data->FindTextKeyTime("start");
   data->MapMorphTime(data, 0.5f);
+}
+
+// Each channel of an evaluator through one record, as the scratch pad
+// sets it up.
+void PlayEvaluator(NiEvaluator* evaluator) {
+  alignas(16) unsigned char value[64];
+  alignas(16) unsigned char fill[1024];
+  alignas(16) unsigned char segment[256];
+  float begin = 0.0f, end = 0.0f;
+  evaluator->GetActiveTimeRange(begin, end);
+  for (std::uint32_t channel = 0; channel < 4; ++channel) {
+    evaluator->GetChannelPosedValue(channel, value);
+    std::uint32_t fillSize = 0;
+    bool shared = false;
+    NiEvaluatorSPData::SegmentKind kind = NiEvaluatorSPData::SPBNONE;
+    NiBSplineBasisData* basis = nullptr;
+    if (!evaluator->GetChannelScratchPadInfo(channel, true, nullptr, fillSize, shared, kind, basis)) continue;
+    if (fillSize > sizeof(fill) || NiEvaluatorSPData::ItemSize(kind) > sizeof(segment) || basis != nullptr)
+      continue;
+    std::memset(fill, 0, sizeof(fill));
+    std::memset(segment, 0, sizeof(segment));
+    NiEvaluatorSPData record;
+    record.m_pkEvaluator = evaluator;
+    record.m_ucChannel = static_cast<std::uint8_t>(channel);
+    record.m_pvFillData = fillSize != 0 ? fill : nullptr;
+    record.m_pvSegment = segment;
+    if (evaluator->InitChannelScratchPadData(channel, &record, nullptr, true, nullptr, 0x00020004)) {
+      for (float t : kTimes) evaluator->UpdateChannel(t, channel, &record, value);
+    }
+    evaluator->ShutdownChannelScratchPadData(channel, &record);
+  }
+  NiPointer<NiEvaluator> range = evaluator->GetSequenceEvaluator(0.0f, 1.0f);
+  NiPointer<NiObject> copy = evaluator->Clone();
+  if (auto* collapsed = NiDynamicCast<NiEvaluator>(copy.Get())) {
+    collapsed->Collapse();
+    collapsed->GetActiveTimeRange(begin, end);
+  }
+  evaluator->GuaranteeTimeRange(0.0f, 2.0f);
 }
 
 void PlayInterpolator(NiInterpolator* interpolator) {
@@ -213,6 +256,11 @@ void Exercise(NiObject* object) {
   }
   if (auto* data = NiDynamicCast<NiSequenceData>(object)) PlaySequence(data);
   if (auto* interpolator = NiDynamicCast<NiInterpolator>(object)) PlayInterpolator(interpolator);
+  if (auto* evaluator = NiDynamicCast<NiEvaluator>(object)) PlayEvaluator(evaluator);
+  if (auto* look = NiDynamicCast<NiLookAtInterpolator>(object)) {
+    look->LookAtToName();
+    look->ResolveLookAt(nullptr);
+  }
   if (auto* controller = NiDynamicCast<NiTimeController>(object)) PlayController(controller);
   if (auto* net = NiDynamicCast<NiObjectNET>(object)) PlayControllers(net, 0);
   if (auto* binding = NiDynamicCast<NiPoseBinding>(object)) {

@@ -4,6 +4,7 @@
 // interpolators of every kind, blends, and the controllers that use them,
 // all through the scene-file stream. Usage: vm_animation_seeds <folder>.
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,12 @@
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiBoolEvaluator.h"
 #include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiBoolTimelineEvaluator.h"
 #include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiColorEvaluator.h"
 #include "engine/animation/NiColorExtraDataController.h"
 #include "engine/animation/NiColorInterpolator.h"
 #include "engine/animation/NiConstBoolEvaluator.h"
@@ -40,19 +44,23 @@
 #include "engine/animation/NiConstTransformEvaluator.h"
 #include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatEvaluator.h"
 #include "engine/animation/NiFloatExtraDataController.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiFloatsExtraDataController.h"
 #include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiPathInterpolator.h"
+#include "engine/animation/NiPoint3Evaluator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
+#include "engine/animation/NiQuaternionEvaluator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiSequenceData.h"
@@ -62,6 +70,7 @@
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformEvaluator.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/animation/NiVisController.h"
 #include "engine/main/init/NiInit.h"
@@ -147,6 +156,45 @@ int main(int argc, char** argv) {
     morph->SetTargetName(0, "Base");
     morph->SetTargetName(1, "smile");
     ok = Write(folder, "key_data.nif", {linear, tcb, pos, rot, euler, color, vis, transform, morph}) && ok;
+
+    // Keyed evaluators over the same data, alone and in a sequence.
+    NiSequenceDataPtr keyed = new NiSequenceData;
+    keyed->SetName(NiFixedString("keyed"));
+    keyed->SetDuration(1.5f);
+    keyed->SetAccumRootName(NiFixedString("Bip01"));
+    NiQuatTransform scalePose;
+    scalePose.m_fScale = 1.0f;
+    NiPointer<NiTransformData> moving = new NiTransformData;
+    moving->ReplacePositionKeys(Keys(KEY_POS, INTERP_LINEAR, 3), 3, INTERP_LINEAR);
+    moving->ReplaceRotationKeys(Keys(KEY_ROT, INTERP_BEZIER, 3), 3, INTERP_BEZIER);
+    auto* te = new NiTransformEvaluator(scalePose, moving);
+    te->SetIDTag(Tag("Bip01", "NiTransformController"));
+    auto* te2 = new NiTransformEvaluator(NiQuatTransform(), transform);
+    te2->SetIDTag(Tag("Bip01 Spine", "NiTransformController"));
+    auto* fe = new NiFloatEvaluator(tcb);
+    fe->SetIDTag(Tag("Bip01 Head", "NiFloatController"));
+    auto* pe = new NiPoint3Evaluator(pos);
+    pe->SetIDTag(Tag("Bip01 Hand", "NiPoint3Controller"));
+    auto* qe = new NiQuaternionEvaluator(rot);
+    qe->SetIDTag(Tag("Bip01 Arm", "NiQuaternionController"));
+    auto* ee = new NiQuaternionEvaluator(euler);
+    ee->SetIDTag(Tag("Bip01 Leg", "NiQuaternionController"));
+    auto* ce = new NiColorEvaluator(color);
+    ce->SetIDTag(Tag("Light", "NiLightColorController"));
+    auto* be = new NiBoolEvaluator(vis);
+    be->SetIDTag(Tag("Sword", "NiVisController"));
+    auto* bt = new NiBoolTimelineEvaluator(vis);
+    bt->SetIDTag(Tag("Shield", "NiVisController"));
+    auto* one = new NiFloatData;
+    one->ReplaceKeys(Keys(KEY_FLOAT, INTERP_LINEAR, 1), 1, INTERP_LINEAR);
+    auto* posed = new NiFloatEvaluator(one);
+    posed->SetIDTag(Tag("Bip01 Tail", "NiFloatController"));
+    posed->SetFlags(NiEvaluator::EVAL_ALWAYS_UPDATE);
+    for (NiEvaluator* evaluator :
+         std::initializer_list<NiEvaluator*>{te, te2, fe, pe, qe, ee, ce, be, bt, posed})
+      keyed->AddEvaluator(evaluator);
+    ok = Write(folder, "keyed_sequence.kf", {keyed}) && ok;
+    ok = Write(folder, "evaluators.nif", {te, te2, fe, pe, qe, ee, ce, be, bt, posed}) && ok;
   }
   {
     NiSequenceDataPtr data = new NiSequenceData;
@@ -320,6 +368,16 @@ int main(int argc, char** argv) {
     path->SetPathData(pathKeys);
     path->SetPercentData(floats);
     ok = Write(folder, "path.nif", {path}) && ok;
+
+    // A look-at interpolator in a scene that keeps its target alive.
+    NiNodePtr lookRoot = SceneBuilder::MakeNode("root");
+    NiNodePtr target = SceneBuilder::MakeNode("target", NiPoint3(4, 1, 0));
+    lookRoot->AttachChild(target);
+    NiPointer<NiLookAtInterpolator> look = new NiLookAtInterpolator(target, NiLookAtInterpolator::Y, true);
+    look->SetSubInterpolator(NiLookAtInterpolator::TRANSLATION, p);
+    look->SetSubInterpolator(NiLookAtInterpolator::ROLL, f);
+    look->SetSubInterpolator(NiLookAtInterpolator::SCALE, new NiFloatInterpolator(2.0f));
+    ok = Write(folder, "look_at.nif", {look, lookRoot}) && ok;
     ok = Write(folder, "interpolators.nif",
                {moving, posed, f, p, q, c, b, timeline, blendT, blendF, blendP, blendQ, blendC, blendB,
                 nested}) &&
