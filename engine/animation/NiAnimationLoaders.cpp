@@ -40,11 +40,13 @@
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiFloatsExtraDataController.h"
 #include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
+#include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
 #include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
+#include "engine/animation/NiMorphWeightsController.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Evaluator.h"
@@ -135,6 +137,8 @@ const Loader kLoaders[] = {
     {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
     {"NiVisController", &NiVisController::CreateObject},
+    {"NiMorphWeightsController", &NiMorphWeightsController::CreateObject},
+    {"NiGeomMorpherController", &NiGeomMorpherController::CreateObject},
     {"NiTransformEvaluator", &NiTransformEvaluator::CreateObject},
     {"NiFloatEvaluator", &NiFloatEvaluator::CreateObject},
     {"NiPoint3Evaluator", &NiPoint3Evaluator::CreateObject},
@@ -150,9 +154,11 @@ void NiAnimationLoaders::Register() {
   for (const Loader& loader : kLoaders) NiObjectStream::RegisterLoader(loader.name, loader.create);
   NiObjectStream::RegisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
   NiObjectStream::RegisterPostLoadCallback(&NiMultiTargetTransformController::RemoveAfterLoad);
+  NiObjectStream::RegisterPostLoadCallback(&NiGeomMorpherController::ConvertAfterLoad);
 }
 
 void NiAnimationLoaders::Unregister() {
+  NiObjectStream::UnregisterPostLoadCallback(&NiGeomMorpherController::ConvertAfterLoad);
   NiObjectStream::UnregisterPostLoadCallback(&NiMultiTargetTransformController::RemoveAfterLoad);
   NiObjectStream::UnregisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
   for (const Loader& loader : kLoaders) NiObjectStream::UnregisterLoader(loader.name);
