@@ -13,8 +13,37 @@
 #include "engine/mesh/NiSyncArgs.h"
 
 using interptest::OlderVersionStream;
+using scenetools::SceneBuilder;
 
 namespace {
+
+// The legacy morpher written in its stored form (the class itself writes
+// nothing).
+class StoredGeomMorpher : public NiGeomMorpherController {
+ public:
+  bool CopyClassName(char* buffer, std::uint32_t size) const override {
+    return NiGeomMorpherController::ms_kTypeRecord.CopyName(buffer, size);
+  }
+  bool RegisterForSave(NiObjectStream& stream) override {
+    if (!NiGeomMorpherController::RegisterForSave(stream)) return false;
+    if (GetMorphData() != nullptr) GetMorphData()->RegisterForSave(stream);
+    for (std::uint16_t i = 0; i < GetEntryCount(); ++i) {
+      if (NiInterpolator* interpolator = GetInterpolator(i)) interpolator->RegisterForSave(stream);
+    }
+    return true;
+  }
+  void SaveBinary(NiObjectStream& stream) override {
+    NiInterpController::SaveBinary(stream);
+    stream.WriteValue(static_cast<std::uint16_t>(GetUpdateNormals() ? 1 : 0));
+    stream.WriteLinkID(GetMorphData());
+    stream.WriteValue(static_cast<std::uint8_t>(GetAlwaysUpdate() ? 1 : 0));
+    stream.WriteValue(GetEntryCount());
+    for (std::uint16_t i = 0; i < GetEntryCount(); ++i) {
+      stream.WriteLinkID(GetInterpolator(i));
+      stream.WriteValue(GetWeight(i));
+    }
+  }
+};
 
 constexpr std::uint8_t kMutable = NiDataStream::ACCESS_CPU_READ | NiDataStream::ACCESS_CPU_WRITE_MUTABLE;
 
@@ -243,6 +272,31 @@ TEST(GeomMorpherController, CurrentFilesAreNotConverted) {
   EXPECT_EQ(legacy.morpher->CreatePoseInterpolator(0), nullptr);
   EXPECT_EQ(legacy.morpher->GetInterpolatorIndex("smile"), 1);
   EXPECT_EQ(legacy.morpher->GetInterpolatorCount(), 4);
+}
+
+TEST(GeomMorpherController, StoredFormLoadsEntriesOfInterpolatorAndWeight) {
+  NiMorphDataPtr data = new NiMorphData;
+  data->SetTargets(2, 1, true);
+  data->SetTargetName(0, "Base");
+  data->SetTargetName(1, "Smile");
+  NiPointer<StoredGeomMorpher> stored = new StoredGeomMorpher;
+  stored->SetMorphData(data);
+  stored->SetAlwaysUpdate(true);
+  stored->SetInterpolator(new NiFloatInterpolator(0.5f), 1);
+  stored->SetWeight(0, 0.25f);
+  stored->SetWeight(1, 0.75f);
+  {
+    // Current layout: entries of (interpolator, weight).
+    std::vector<NiObjectPtr> loaded = SceneBuilder::Load(SceneBuilder::Save({stored}));
+    ASSERT_EQ(loaded.size(), 1u);
+    auto* morpher = NiDynamicCast<NiGeomMorpherController>(loaded[0].Get());
+    ASSERT_NE(morpher, nullptr);
+    EXPECT_TRUE(morpher->GetAlwaysUpdate());
+    ASSERT_EQ(morpher->GetEntryCount(), 2u);
+    EXPECT_EQ(morpher->GetInterpolator(0), nullptr);
+    ASSERT_NE(morpher->GetInterpolator(1), nullptr);
+    EXPECT_EQ(morpher->GetWeight(1), 0.75f);
+  }
 }
 
 TEST(GeomMorpherController, NormalSharingGroupsBitwiseEqualVertices) {

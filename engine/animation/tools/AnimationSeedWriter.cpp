@@ -49,11 +49,13 @@
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiFloatsExtraDataController.h"
 #include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
+#include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
 #include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
+#include "engine/animation/NiMorphWeightsController.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
 #include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Evaluator.h"
@@ -82,10 +84,41 @@
 #include "engine/main/scene/NiPointLight.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/tools/SceneBuilder.h"
+#include "engine/mesh/NiDataStream.h"
+#include "engine/mesh/NiMesh.h"
+#include "engine/mesh/NiMorphMeshModifier.h"
 
 namespace {
 
 using scenetools::SceneBuilder;
+
+// The legacy morpher in its stored form (current files keep it inert; the
+// class itself writes nothing).
+class StoredGeomMorpher : public NiGeomMorpherController {
+ public:
+  bool CopyClassName(char* buffer, std::uint32_t size) const override {
+    return NiGeomMorpherController::ms_kTypeRecord.CopyName(buffer, size);
+  }
+  bool RegisterForSave(NiObjectStream& stream) override {
+    if (!NiGeomMorpherController::RegisterForSave(stream)) return false;
+    if (GetMorphData() != nullptr) GetMorphData()->RegisterForSave(stream);
+    for (std::uint16_t i = 0; i < GetEntryCount(); ++i) {
+      if (NiInterpolator* interpolator = GetInterpolator(i)) interpolator->RegisterForSave(stream);
+    }
+    return true;
+  }
+  void SaveBinary(NiObjectStream& stream) override {
+    NiInterpController::SaveBinary(stream);
+    stream.WriteValue(static_cast<std::uint16_t>(GetUpdateNormals() ? 1 : 0));
+    stream.WriteLinkID(GetMorphData());
+    stream.WriteValue(static_cast<std::uint8_t>(GetAlwaysUpdate() ? 1 : 0));
+    stream.WriteValue(GetEntryCount());
+    for (std::uint16_t i = 0; i < GetEntryCount(); ++i) {
+      stream.WriteLinkID(GetInterpolator(i));
+      stream.WriteValue(GetWeight(i));
+    }
+  }
+};
 
 NiKey* Keys(NiKeyContent content, NiKeyType type, std::uint32_t count) {
   NiKey* keys = NiKeyOps::ms_apfnCreateArray[NiKeyOps::Index(content, type)](count);
@@ -310,6 +343,58 @@ int main(int argc, char** argv) {
     old->SetBoneSets(2, {{bones[0], bones[1]}, {bones[0]}}, {{}, {}}, {});
     root->AttachChild(other);
     ok = Write(folder, "lod_controllers.nif", {root}) && ok;
+  }
+  {
+    // A morphed mesh: targets, weights, the modifier and the weights
+    // controller; beside it a mesh with a legacy morpher.
+    NiPointer<NiMesh> mesh = new NiMesh;
+    mesh->SetName(NiFixedString("face"));
+    const float zero[6] = {0, 0, 0, 0, 1, 0};
+    const std::uint8_t access = NiDataStream::ACCESS_CPU_READ | NiDataStream::ACCESS_CPU_WRITE_MUTABLE;
+    mesh->AddNewStream(NiFixedString("POSITION"), 0, NiDataStream::F_FLOAT32_3, 2, access,
+                       NiDataStream::USAGE_VERTEX, zero);
+    for (std::uint32_t t = 0; t < 2; ++t) {
+      const float target[6] = {static_cast<float>(t), 0, 0, 1, static_cast<float>(t), 0};
+      mesh->AddNewStream(NiFixedString("MORPH_POSITION"), t, NiDataStream::F_FLOAT32_3, 2,
+                         NiDataStream::ACCESS_CPU_READ | NiDataStream::ACCESS_CPU_WRITE_STATIC,
+                         NiDataStream::USAGE_VERTEX, target);
+    }
+    const float weights[2] = {1.0f, 0.5f};
+    mesh->AddNewStream(NiFixedString("MORPHWEIGHTS"), 0, NiDataStream::F_FLOAT32_1, 2, access,
+                       NiDataStream::USAGE_USER, weights);
+    NiPointer<NiMorphMeshModifier> modifier = new NiMorphMeshModifier(2);
+    modifier->SetFlags(NiMorphMeshModifier::RELATIVE_TARGETS | NiMorphMeshModifier::ALWAYS_UPDATE);
+    modifier->AddMorphedElement(NiFixedString("POSITION"), 0);
+    mesh->AddModifier(modifier);
+    NiPointer<NiMorphWeightsController> morph = new NiMorphWeightsController(2);
+    auto* smile = new NiFloatData;
+    smile->ReplaceKeys(Keys(KEY_FLOAT, INTERP_LINEAR, 3), 3, INTERP_LINEAR);
+    morph->SetInterpolator(new NiFloatInterpolator(1.0f), 0);
+    morph->SetInterpolator(new NiFloatInterpolator(smile), 1);
+    morph->SetTargetName(0, NiFixedString("Base"));
+    morph->SetTargetName(1, NiFixedString("Smile"));
+    morph->SetTarget(mesh);
+    morph->ResetTimeExtrema();
+
+    NiPointer<NiMesh> old = new NiMesh;
+    old->AddNewStream(NiFixedString("POSITION"), 0, NiDataStream::F_FLOAT32_3, 2, access,
+                      NiDataStream::USAGE_VERTEX, zero);
+    old->AddNewStream(NiFixedString("NORMAL"), 0, NiDataStream::F_FLOAT32_3, 2, access,
+                      NiDataStream::USAGE_VERTEX, zero);
+    NiPointer<NiMorphData> data = new NiMorphData;
+    data->SetTargets(3, 2, false);
+    data->SetTargetName(0, "Base");
+    data->SetTargetName(1, "Smile");
+    data->SetTargetName(2, "Blink");
+    NiPointer<StoredGeomMorpher> morpher = new StoredGeomMorpher;
+    morpher->SetMorphData(data);
+    morpher->SetUpdateNormals(true);
+    for (std::uint16_t t = 0; t < 3; ++t) {
+      morpher->SetInterpolator(new NiFloatInterpolator(0.25f * t), t);
+      morpher->SetWeight(t, 0.5f * t);
+    }
+    morpher->SetTarget(old);
+    ok = Write(folder, "morph.nif", {mesh, old}) && ok;
   }
   {
     // Interpolators of every kind, alone and in blends.
