@@ -2,14 +2,22 @@
 
 #include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineColorEvaluator.h"
 #include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorEvaluator.h"
 #include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatEvaluator.h"
 #include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Evaluator.h"
 #include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformEvaluator.h"
 #include "engine/animation/NiBSplineCompTransformInterpolator.h"
 #include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineFloatEvaluator.h"
 #include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Evaluator.h"
 #include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformEvaluator.h"
 #include "engine/animation/NiBSplineTransformInterpolator.h"
 #include "engine/animation/NiBlendBoolInterpolator.h"
 #include "engine/animation/NiBlendColorInterpolator.h"
@@ -137,6 +145,14 @@ const Loader kLoaders[] = {
     {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
     {"NiVisController", &NiVisController::CreateObject},
+    {"NiBSplineTransformEvaluator", &NiBSplineTransformEvaluator::CreateObject},
+    {"NiBSplineCompTransformEvaluator", &NiBSplineCompTransformEvaluator::CreateObject},
+    {"NiBSplinePoint3Evaluator", &NiBSplinePoint3Evaluator::CreateObject},
+    {"NiBSplineCompPoint3Evaluator", &NiBSplineCompPoint3Evaluator::CreateObject},
+    {"NiBSplineFloatEvaluator", &NiBSplineFloatEvaluator::CreateObject},
+    {"NiBSplineCompFloatEvaluator", &NiBSplineCompFloatEvaluator::CreateObject},
+    {"NiBSplineColorEvaluator", &NiBSplineColorEvaluator::CreateObject},
+    {"NiBSplineCompColorEvaluator", &NiBSplineCompColorEvaluator::CreateObject},
     {"NiMorphWeightsController", &NiMorphWeightsController::CreateObject},
     {"NiGeomMorpherController", &NiGeomMorpherController::CreateObject},
     {"NiTransformEvaluator", &NiTransformEvaluator::CreateObject},
