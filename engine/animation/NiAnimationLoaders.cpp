@@ -56,6 +56,7 @@
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMorphWeightsController.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPathEvaluator.h"
 #include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Evaluator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
@@ -145,6 +146,7 @@ const Loader kLoaders[] = {
     {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
     {"NiVisController", &NiVisController::CreateObject},
+    {"NiPathEvaluator", &NiPathEvaluator::CreateObject},
     {"NiBSplineTransformEvaluator", &NiBSplineTransformEvaluator::CreateObject},
     {"NiBSplineCompTransformEvaluator", &NiBSplineCompTransformEvaluator::CreateObject},
     {"NiBSplinePoint3Evaluator", &NiBSplinePoint3Evaluator::CreateObject},

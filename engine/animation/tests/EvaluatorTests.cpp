@@ -9,6 +9,7 @@
 #include "engine/animation/NiFloatEvaluator.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiKeySearch.h"
+#include "engine/animation/NiPathEvaluator.h"
 #include "engine/animation/NiPoint3Evaluator.h"
 #include "engine/animation/NiQuaternionEvaluator.h"
 #include "engine/animation/NiTransformEvaluator.h"
@@ -459,6 +460,129 @@ TEST(BoolEvaluators, OneKeyIsPosedAndConstantCurvesCollapseToAStepKey) {
   NiPointer<NiObject> loaded = interptest::RoundTrip(evaluator);
   ASSERT_NE(loaded, nullptr);
   EXPECT_TRUE(loaded->IsEqualTo(evaluator));
+}
+
+// A bent path: along x, then up y, with percentages 0 to 1 over 2 seconds.
+NiPosData* BentPath() {
+  auto* data = new NiPosData;
+  data->ReplaceKeys(
+      MakeKeys<NiPoint3>(KEY_POS, INTERP_BEZIER, {{0.0f, {0, 0, 0}}, {0.4f, {2, 0, 0}}, {1.0f, {2, 3, 0}}}),
+      3, INTERP_BEZIER);
+  return data;
+}
+
+NiFloatData* Percent(float endValue) {
+  auto* data = new NiFloatData;
+  data->ReplaceKeys(MakeKeys<float>(KEY_FLOAT, INTERP_LINEAR, {{0.0f, 0.0f}, {2.0f, endValue}}), 2,
+                    INTERP_LINEAR);
+  return data;
+}
+
+TEST(PathEvaluator, ChannelsFollowThePathInterpolator) {
+  struct Case {
+    const char* name;
+    std::uint16_t flags;
+    float endValue;
+  };
+  const Case cases[] = {
+      {"plain", 0, 1.0f},
+      {"follow", NiPathInterpolator::FOLLOW, 1.0f},
+      {"constant velocity wrapping", NiPathInterpolator::FOLLOW | NiPathInterpolator::CONSTANT_VELOCITY,
+       1.5f},
+      {"banked curve frame",
+       NiPathInterpolator::FOLLOW | NiPathInterpolator::BANK | NiPathInterpolator::CURVE_FRAME, 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NiPointer<NiPosData> path = BentPath();
+    NiPointer<NiFloatData> percent = Percent(c.endValue);
+    NiPointer<NiPathInterpolator> interpolator = new NiPathInterpolator;
+    NiPointer<NiPathEvaluator> evaluator = new NiPathEvaluator;
+    for (NiPathInterpolator* geometry : {interpolator.Get(), evaluator->GetPath()}) {
+      geometry->SetFlags(static_cast<std::uint16_t>(NiPathInterpolator::kDefaultFlags | c.flags));
+      geometry->SetMaxBankAngle(0.5f);
+    }
+    interpolator->SetPathData(path);
+    interpolator->SetPercentData(percent);
+    evaluator->SetPercentData(percent);
+    evaluator->SetPathData(path);
+    const bool follow = (c.flags & NiPathInterpolator::FOLLOW) != 0;
+    EXPECT_EQ(evaluator->GetRawEvalChannelType(0), NiEvaluator::EVALPOINT3CHANNEL);
+    EXPECT_EQ(evaluator->GetRawEvalChannelType(1), follow ? NiEvaluator::EVALROTCHANNEL : 0);
+    ChannelRig position, rotation;
+    ASSERT_TRUE(position.Init(*evaluator, 0, false));
+    EXPECT_EQ(position.m_uiFillSize, sizeof(NiPathEvaluator::FillBlock));
+    // Both channels share one fill block.
+    if (follow) {
+      rotation.m_kRecord.m_ucChannel = 1;
+      bool shared = false;
+      std::uint32_t size = 0;
+      NiEvaluatorSPData::SegmentKind kind{};
+      NiBSplineBasisData* basis = nullptr;
+      ASSERT_TRUE(evaluator->GetChannelScratchPadInfo(1, false, nullptr, size, shared, kind, basis));
+      EXPECT_TRUE(shared);
+      EXPECT_EQ(kind, NiEvaluatorSPData::SPBSLERPROTSEGMENT);
+      rotation.m_kRecord.m_pkEvaluator = evaluator;
+      rotation.m_kRecord.m_pvFillData = position.m_aucFill;
+      rotation.m_kRecord.m_pvSegment = rotation.m_aucSegment;
+      ASSERT_TRUE(
+          evaluator->InitChannelScratchPadData(1, &rotation.m_kRecord, nullptr, false, nullptr, kHandle));
+    }
+    for (float time : {0.0f, 0.3f, 0.8f, 1.2f, 1.9f, 2.0f}) {
+      SCOPED_TRACE(time);
+      NiQuatTransform expected;
+      ASSERT_TRUE(interpolator->Update(time, nullptr, expected));
+      NiPoint3 point;
+      ASSERT_TRUE(evaluator->UpdateChannel(time, 0, &position.m_kRecord, &point));
+      EXPECT_NEAR(point.x, expected.m_kTranslate.x, 1e-4f);
+      EXPECT_NEAR(point.y, expected.m_kTranslate.y, 1e-4f);
+      if (follow) {
+        NiQuaternion q;
+        ASSERT_TRUE(evaluator->UpdateChannel(time, 1, &rotation.m_kRecord, &q));
+        ExpectQuaternionNear(q, expected.m_kRotate);
+      }
+    }
+  }
+}
+
+TEST(PathEvaluator, MissingKeysOneKeyPathsCopiesAndStoredForm) {
+  NiPointer<NiPathEvaluator> evaluator = new NiPathEvaluator;
+  EXPECT_TRUE(evaluator->IsTransformEvaluator());
+  EXPECT_EQ(evaluator->GetRawEvalChannelType(0), 0);
+  ChannelRig none;
+  EXPECT_FALSE(none.Init(*evaluator, 0, true));
+  EXPECT_EQ(evaluator->GetKeyContent(0), KEY_POS);
+  EXPECT_EQ(evaluator->GetKeyContent(1), KEY_FLOAT);
+  EXPECT_EQ(evaluator->GetKeyContent(2), NUM_KEY_CONTENTS);
+
+  // One path key: the object stays at it.
+  auto* one = new NiPosData;
+  one->ReplaceKeys(MakeKeys<NiPoint3>(KEY_POS, INTERP_LINEAR, {{0.0f, {5, 6, 7}}}), 1, INTERP_LINEAR);
+  evaluator->GetPath()->SetFlag(NiPathInterpolator::CONSTANT_VELOCITY, true);
+  evaluator->SetPathData(one);
+  evaluator->SetPercentData(Percent(1.0f));
+  ChannelRig rig;
+  ASSERT_TRUE(rig.Init(*evaluator, 0));
+  NiPoint3 point;
+  for (float time : {0.0f, 1.0f, 3.0f}) {
+    ASSERT_TRUE(evaluator->UpdateChannel(time, 0, &rig.m_kRecord, &point));
+    EXPECT_EQ(point, NiPoint3(5, 6, 7));
+  }
+
+  evaluator->SetPathData(BentPath());
+  float begin = 1.0f, end = 0.0f;
+  evaluator->GetActiveTimeRange(begin, end);
+  EXPECT_EQ(begin, 0.0f);
+  EXPECT_EQ(end, 2.0f);
+  NiPointer<NiObject> copy = evaluator->Clone();
+  auto* copied = static_cast<NiPathEvaluator*>(copy.Get());
+  EXPECT_NE(copied->GetPath()->GetPathData(), evaluator->GetPath()->GetPathData());
+  EXPECT_TRUE(copied->IsEqualTo(evaluator));
+  NiPointer<NiObject> loaded = interptest::RoundTrip(evaluator);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->IsEqualTo(evaluator));
+  EXPECT_EQ(static_cast<NiPathEvaluator*>(loaded.Get())->GetRawEvalChannelType(0),
+            NiEvaluator::EVALPOINT3CHANNEL);
 }
 
 }  // namespace
