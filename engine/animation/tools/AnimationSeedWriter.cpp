@@ -11,14 +11,22 @@
 #include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiAnimationSDM.h"
 #include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineColorEvaluator.h"
 #include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorEvaluator.h"
 #include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatEvaluator.h"
 #include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Evaluator.h"
 #include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformEvaluator.h"
 #include "engine/animation/NiBSplineCompTransformInterpolator.h"
 #include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineFloatEvaluator.h"
 #include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Evaluator.h"
 #include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformEvaluator.h"
 #include "engine/animation/NiBSplineTransformInterpolator.h"
 #include "engine/animation/NiBlendBoolInterpolator.h"
 #include "engine/animation/NiBlendColorInterpolator.h"
@@ -57,6 +65,7 @@
 #include "engine/animation/NiMorphData.h"
 #include "engine/animation/NiMorphWeightsController.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPathEvaluator.h"
 #include "engine/animation/NiPathInterpolator.h"
 #include "engine/animation/NiPoint3Evaluator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
@@ -223,11 +232,18 @@ int main(int argc, char** argv) {
     auto* posed = new NiFloatEvaluator(one);
     posed->SetIDTag(Tag("Bip01 Tail", "NiFloatController"));
     posed->SetFlags(NiEvaluator::EVAL_ALWAYS_UPDATE);
+    auto* walk = new NiPathEvaluator;
+    walk->GetPath()->SetFlags(NiPathInterpolator::kDefaultFlags | NiPathInterpolator::FOLLOW |
+                              NiPathInterpolator::CONSTANT_VELOCITY | NiPathInterpolator::BANK);
+    walk->GetPath()->SetMaxBankAngle(0.3f);
+    walk->SetPercentData(linear);
+    walk->SetPathData(pos);
+    walk->SetIDTag(Tag("Bip01 Walk", "NiTransformController"));
     for (NiEvaluator* evaluator :
-         std::initializer_list<NiEvaluator*>{te, te2, fe, pe, qe, ee, ce, be, bt, posed})
+         std::initializer_list<NiEvaluator*>{te, te2, fe, pe, qe, ee, ce, be, bt, posed, walk})
       keyed->AddEvaluator(evaluator);
     ok = Write(folder, "keyed_sequence.kf", {keyed}) && ok;
-    ok = Write(folder, "evaluators.nif", {te, te2, fe, pe, qe, ee, ce, be, bt, posed}) && ok;
+    ok = Write(folder, "evaluators.nif", {te, te2, fe, pe, qe, ee, ce, be, bt, posed, walk}) && ok;
   }
   {
     NiSequenceDataPtr data = new NiSequenceData;
@@ -321,6 +337,51 @@ int main(int argc, char** argv) {
     bcc->SetCurveData(curves, four);
     bcc->SetCurveHandle(0, 0);
     ok = Write(folder, "bspline_interpolators.nif", {bt, bct, bf, bcf, bp, bcp, bc, bcc}) && ok;
+
+    // Seven-point curves as evaluators, alone and in a sequence.
+    NiPointer<NiBSplineData> evalSpline = new NiBSplineData;
+    float evalFloats[28];
+    std::int16_t evalShorts[28];
+    for (int i = 0; i < 28; ++i) {
+      evalFloats[i] = static_cast<float>((i * 5) % 7) * 0.25f;
+      evalShorts[i] = static_cast<std::int16_t>((i * 9973) % 65535 - 32767);
+    }
+    evalSpline->SetControlPoints(evalFloats, 28);
+    evalSpline->SetCompactControlPoints(evalShorts, 28);
+    NiPointer<NiBSplineBasisData> evalBasis = new NiBSplineBasisData(7);
+    NiPointer<NiBSplineTransformEvaluator> et = new NiBSplineTransformEvaluator;
+    NiPointer<NiBSplineCompTransformEvaluator> ect = new NiBSplineCompTransformEvaluator;
+    NiPointer<NiBSplineFloatEvaluator> ef = new NiBSplineFloatEvaluator;
+    NiPointer<NiBSplineCompFloatEvaluator> ecf = new NiBSplineCompFloatEvaluator;
+    NiPointer<NiBSplinePoint3Evaluator> ep = new NiBSplinePoint3Evaluator;
+    NiPointer<NiBSplineCompPoint3Evaluator> ecp = new NiBSplineCompPoint3Evaluator;
+    NiPointer<NiBSplineColorEvaluator> ec = new NiBSplineColorEvaluator;
+    NiPointer<NiBSplineCompColorEvaluator> ecc = new NiBSplineCompColorEvaluator;
+    NiSequenceDataPtr splines = new NiSequenceData;
+    splines->SetName(NiFixedString("splines"));
+    splines->SetDuration(2.0f);
+    const char* names[] = {"Bip01", "Bip01 Spine", "Head", "Neck", "Hand", "Arm", "Light", "Lamp"};
+    const char* controllers[] = {"NiTransformController",  "NiTransformController", "NiFloatController",
+                                 "NiFloatController",      "NiPoint3Controller",    "NiPoint3Controller",
+                                 "NiLightColorController", "NiLightColorController"};
+    NiBSplineEvaluator* all[] = {et, ect, ef, ecf, ep, ecp, ec, ecc};
+    for (std::size_t i = 0; i < 8; ++i) {
+      all[i]->SetTimeRange(0.0f, 2.0f);
+      all[i]->SetCurveData(evalSpline, evalBasis);
+      all[i]->SetCurveHandle(0, 0);
+      all[i]->SetIDTag(Tag(names[i], controllers[i]));
+      splines->AddEvaluator(all[i]);
+    }
+    et->SetCurveHandle(0, 1);
+    et->SetPosedScale(1.0f);
+    ect->SetQuantization(0, 0.0f, 1.0f);
+    ect->SetQuantization(1, 0.0f, 1.0f);
+    ect->SetCurveHandle(0, 1);
+    ecf->SetQuantization(10.0f, 2.0f);
+    ecp->SetQuantization(0.0f, 5.0f);
+    ecc->SetQuantization(0.5f, 0.5f);
+    ok = Write(folder, "bspline_evaluators.nif", {et, ect, ef, ecf, ep, ecp, ec, ecc}) && ok;
+    ok = Write(folder, "bspline_sequence.kf", {splines}) && ok;
   }
   {
     NiNodePtr root = SceneBuilder::MakeNode("root");
