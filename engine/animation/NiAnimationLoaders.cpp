@@ -51,6 +51,7 @@
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiLookAtEvaluator.h"
 #include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
@@ -146,6 +147,7 @@ const Loader kLoaders[] = {
     {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
     {"NiVisController", &NiVisController::CreateObject},
+    {"NiLookAtEvaluator", &NiLookAtEvaluator::CreateObject},
     {"NiPathEvaluator", &NiPathEvaluator::CreateObject},
     {"NiBSplineTransformEvaluator", &NiBSplineTransformEvaluator::CreateObject},
     {"NiBSplineCompTransformEvaluator", &NiBSplineCompTransformEvaluator::CreateObject},

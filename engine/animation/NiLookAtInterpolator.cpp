@@ -34,6 +34,45 @@ void NiLookAtInterpolator::InvalidateResult() {
   m_kTransform.m_fScale = NiQuatTransform::INVALID;
 }
 
+bool NiLookAtInterpolator::LookRotation(const NiPoint3& local, const NiAVObject* driven,
+                                        const NiAVObject* lookAt, std::uint16_t flags, NiMatrix3& look) {
+  look = NiMatrix3();
+  NiPoint3 position = local;
+  NiMatrix3 parentRotation;
+  if (const NiNode* parent = driven != nullptr ? driven->GetParent() : nullptr) {
+    position = parent->GetWorldTranslate() + (parent->GetWorldRotate() * local) * parent->GetWorldScale();
+    parentRotation = parent->GetWorldRotate();
+  }
+  NiPoint3 d = lookAt->GetWorldTranslate() - position;
+  if (d.Dot(d) < 0.001f) return false;
+  d.Unitize();
+  const bool vertical = (d.z > 0.999f && d.z < 1.001f) || (d.z > -1.001f && d.z < -0.999f);
+  NiPoint3 up = vertical ? NiPoint3(0.0f, 1.0f, 0.0f) : NiPoint3(0.0f, 0.0f, 1.0f);
+  up = up - d * up.Dot(d);
+  up.Unitize();
+  if ((flags & FLIP_MASK) == 0) d = -d;
+  const NiPoint3 e = up.Cross(d);
+  switch ((flags & AXIS_MASK) >> AXIS_POS) {
+    case X:
+      look = NiMatrix3::FromColumns(d, up, -e);
+      break;
+    case Y:
+      look = NiMatrix3::FromColumns(e, d, -up);
+      break;
+    default:
+      look = NiMatrix3::FromColumns(e, up, d);
+      break;
+  }
+  look = parentRotation.TransposeTimes(look);
+  return true;
+}
+
+void NiLookAtInterpolator::ApplyRoll(NiMatrix3& look, float roll) {
+  const float c = std::cos(roll);
+  const float s = std::sin(roll);
+  look = look * NiMatrix3({c, -s, 0.0f}, {s, c, 0.0f}, {0.0f, 0.0f, 1.0f});
+}
+
 bool NiLookAtInterpolator::Update(float time, NiObjectNET* target, NiQuatTransform& value) {
   const std::uint16_t axis = GetAxis();
   // Without a look-at object, or with the undefined axis 3 of a stored
@@ -58,44 +97,15 @@ bool NiLookAtInterpolator::Update(float time, NiObjectNET* target, NiQuatTransfo
     local = point;
   }
 
-  NiPoint3 position = local;
-  NiMatrix3 parentRotation;
-  if (const NiNode* parent = driven != nullptr ? driven->GetParent() : nullptr) {
-    position = parent->GetWorldTranslate() + (parent->GetWorldRotate() * local) * parent->GetWorldScale();
-    parentRotation = parent->GetWorldRotate();
-  }
-
   NiMatrix3 look;
-  NiPoint3 d = m_pkLookAt->GetWorldTranslate() - position;
-  if (d.Dot(d) >= 0.001f) {
-    d.Unitize();
-    const bool vertical = (d.z > 0.999f && d.z < 1.001f) || (d.z > -1.001f && d.z < -0.999f);
-    NiPoint3 up = vertical ? NiPoint3(0.0f, 1.0f, 0.0f) : NiPoint3(0.0f, 0.0f, 1.0f);
-    up = up - d * up.Dot(d);
-    up.Unitize();
-    if (!GetFlip()) d = -d;
-    const NiPoint3 e = up.Cross(d);
-    switch (axis) {
-      case X:
-        look = NiMatrix3::FromColumns(d, up, -e);
-        break;
-      case Y:
-        look = NiMatrix3::FromColumns(e, d, -up);
-        break;
-      default:
-        look = NiMatrix3::FromColumns(e, up, d);
-        break;
-    }
-    look = parentRotation.TransposeTimes(look);
+  if (LookRotation(local, driven, m_pkLookAt, m_usFlags, look)) {
     if (NiInterpolator* roll = m_aspInterpolators[ROLL]) {
       float angle = 0.0f;
       if (!roll->Update(time, target, angle)) {
         InvalidateResult();
         return false;
       }
-      const float c = std::cos(angle);
-      const float s = std::sin(angle);
-      look = look * NiMatrix3({c, -s, 0.0f}, {s, c, 0.0f}, {0.0f, 0.0f, 1.0f});
+      ApplyRoll(look, angle);
     }
   }
   m_kTransform.m_kRotate.FromRotation(look);

@@ -63,6 +63,14 @@ class NiLookAtInterpolator : public NiInterpolator {
     if (index < SUB_COUNT) m_aspInterpolators[index] = interpolator;
   }
 
+  // The look rotation of the driven object relative to its parent, from
+  // its local translation (the identity, answered false, when the target
+  // is within reach). The flags' axis must be 0, 1 or 2.
+  static bool LookRotation(const NiPoint3& local, const NiAVObject* driven, const NiAVObject* lookAt,
+                           std::uint16_t flags, NiMatrix3& look);
+  // Turns the look rotation by the roll about its own z axis.
+  static void ApplyRoll(NiMatrix3& look, float roll);
+
   NiObject* CreateCopy(NiCloneContext& context) override;
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;

@@ -3,9 +3,14 @@
 #include <cmath>
 
 #include "InterpTestSupport.h"
+#include "engine/animation/NiConstFloatEvaluator.h"
+#include "engine/animation/NiConstPoint3Evaluator.h"
+#include "engine/animation/NiFloatEvaluator.h"
 #include "engine/animation/NiFloatInterpolator.h"
+#include "engine/animation/NiLookAtEvaluator.h"
 #include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
+#include "engine/main/scene/NiDefaultAVObjectPalette.h"
 #include "engine/main/scene/NiNode.h"
 
 using interptest::FixedInterpolator;
@@ -251,6 +256,129 @@ TEST(LookAtInterpolator, StoredFormRoundTrips) {
   read->GetActiveTimeRange(begin, end);
   EXPECT_EQ(begin, 0.0f);
   EXPECT_EQ(end, 0.0f);
+}
+
+// The three channels of a look-at evaluator through records that share one
+// fill block, as the scratch pad sets them up.
+struct LookAtRig {
+  NiLookAtEvaluator& m_kEvaluator;
+  NiAVObjectPalette* m_pkPalette;
+  alignas(16) unsigned char m_aucBlock[sizeof(NiLookAtEvaluator::FillBlock)];
+  alignas(16) unsigned char m_aucSegments[3][64] = {};
+  NiEvaluatorSPData m_akRecords[3];
+  bool m_abReady[3] = {false, false, false};
+
+  LookAtRig(NiLookAtEvaluator& evaluator, NiAVObjectPalette* palette)
+      : m_kEvaluator(evaluator), m_pkPalette(palette) {
+    bool first = true;
+    for (std::uint32_t c = 0; c < 3; ++c) {
+      std::uint32_t fillSize = 0;
+      bool shared = false;
+      NiEvaluatorSPData::SegmentKind kind{};
+      NiBSplineBasisData* basis = nullptr;
+      if (!evaluator.GetChannelScratchPadInfo(c, false, palette, fillSize, shared, kind, basis)) continue;
+      EXPECT_TRUE(shared);
+      EXPECT_EQ(fillSize, sizeof(m_aucBlock));
+      m_akRecords[c].m_pkEvaluator = &evaluator;
+      m_akRecords[c].m_ucChannel = static_cast<std::uint8_t>(c);
+      m_akRecords[c].m_pvFillData = m_aucBlock;
+      m_akRecords[c].m_pvSegment = m_aucSegments[c];
+      m_abReady[c] =
+          evaluator.InitChannelScratchPadData(c, &m_akRecords[c], nullptr, first, palette, (c + 1) << 16);
+      first = first && !m_abReady[c];
+    }
+  }
+  ~LookAtRig() {
+    for (std::uint32_t c = 0; c < 3; ++c) {
+      if (m_abReady[c]) m_kEvaluator.ShutdownChannelScratchPadData(c, &m_akRecords[c]);
+    }
+  }
+};
+
+TEST(LookAtEvaluator, ChannelsFollowTheInterpolatorThroughThePalette) {
+  LookAtScene scene(NiPoint3(5, 2, 0));
+  scene.target->SetName(NiFixedString("target"));
+  scene.driven->SetName(NiFixedString("driven"));
+  NiPointer<NiDefaultAVObjectPalette> palette = new NiDefaultAVObjectPalette(scene.root);
+  palette->SetAVObject("target", scene.target);
+  palette->SetAVObject("driven", scene.driven);
+
+  NiPointer<NiLookAtEvaluator> evaluator = new NiLookAtEvaluator;
+  EXPECT_NE(evaluator->GetFlags() & NiEvaluator::EVAL_NEEDS_SHUTDOWN, 0);
+  EXPECT_EQ(evaluator->GetRawEvalChannelType(0), 0);
+  EXPECT_EQ(evaluator->GetRawEvalChannelType(1), NiEvaluator::EVALROTCHANNEL);
+  EXPECT_EQ(evaluator->GetRawEvalChannelType(2), 0);
+  evaluator->SetLookAtFlags(NiLookAtInterpolator::FLIP_MASK | (NiLookAtInterpolator::X << 1));
+  {
+    // Without names nothing can be bound.
+    LookAtRig unnamed(*evaluator, palette);
+    EXPECT_FALSE(unnamed.m_abReady[1]);
+  }
+  evaluator->SetLookAtObjectName(NiFixedString("target"));
+  evaluator->SetDrivenObjectName(NiFixedString("driven"));
+  evaluator->SetSubEvaluator(NiLookAtEvaluator::TRANSLATION, new NiConstPoint3Evaluator(NiPoint3(0, 2, 0)));
+  auto* rollKeys = new NiFloatData;
+  rollKeys->ReplaceKeys(interptest::MakeKeys<float>(KEY_FLOAT, INTERP_LINEAR, {{0.0f, 0.0f}, {1.0f, 1.0f}}),
+                        2, INTERP_LINEAR);
+  evaluator->SetSubEvaluator(NiLookAtEvaluator::ROLL, new NiFloatEvaluator(rollKeys));
+  evaluator->SetSubEvaluator(NiLookAtEvaluator::SCALE, new NiConstFloatEvaluator(3.0f));
+  EXPECT_EQ(evaluator->GetRawEvalChannelType(0), 0x44);
+  EXPECT_EQ(evaluator->GetRawEvalChannelType(2), 0x43);
+
+  NiPointer<NiLookAtInterpolator> interpolator =
+      new NiLookAtInterpolator(scene.target, NiLookAtInterpolator::X, true);
+  interpolator->SetSubInterpolator(NiLookAtInterpolator::TRANSLATION,
+                                   new NiPoint3Interpolator(NiPoint3(0, 2, 0)));
+  auto* rollData = new NiFloatData;
+  rollData->ReplaceKeys(interptest::MakeKeys<float>(KEY_FLOAT, INTERP_LINEAR, {{0.0f, 0.0f}, {1.0f, 1.0f}}),
+                        2, INTERP_LINEAR);
+  interpolator->SetSubInterpolator(NiLookAtInterpolator::ROLL, new NiFloatInterpolator(rollData));
+
+  LookAtRig rig(*evaluator, palette);
+  ASSERT_TRUE(rig.m_abReady[0] && rig.m_abReady[1] && rig.m_abReady[2]);
+  for (float time : {0.0f, 0.25f, 0.75f}) {
+    SCOPED_TRACE(time);
+    NiQuatTransform expected;
+    ASSERT_TRUE(interpolator->Update(time, scene.driven, expected));
+    NiQuaternion rotation;
+    NiPoint3 translation;
+    float scale = 0.0f;
+    ASSERT_TRUE(evaluator->UpdateChannel(time, 1, &rig.m_akRecords[1], &rotation));
+    ASSERT_TRUE(evaluator->UpdateChannel(time, 0, &rig.m_akRecords[0], &translation));
+    ASSERT_TRUE(evaluator->UpdateChannel(time, 2, &rig.m_akRecords[2], &scale));
+    ExpectSameRotation(rotation, expected.m_kRotate);
+    EXPECT_EQ(translation, NiPoint3(0, 2, 0));
+    EXPECT_EQ(scale, 3.0f);
+  }
+  float begin = 0.0f, end = 0.0f;
+  evaluator->GetActiveTimeRange(begin, end);
+  EXPECT_EQ(begin, 0.0f);
+  EXPECT_EQ(end, 1.0f);
+  NiPointer<NiObject> loaded = interptest::RoundTrip(evaluator);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_TRUE(loaded->IsEqualTo(evaluator));
+}
+
+TEST(LookAtEvaluator, MissingObjectsAndTheUndefinedAxisGiveNoRotation) {
+  LookAtScene scene(NiPoint3(5, 0, 0));
+  // A palette of the entries entered, without a scene to search.
+  NiPointer<NiDefaultAVObjectPalette> palette = new NiDefaultAVObjectPalette;
+  palette->SetAVObject("driven", scene.driven);
+  NiPointer<NiLookAtEvaluator> evaluator = new NiLookAtEvaluator;
+  evaluator->SetLookAtObjectName(NiFixedString("target"));
+  evaluator->SetDrivenObjectName(NiFixedString("driven"));
+  {
+    LookAtRig missing(*evaluator, palette);
+    EXPECT_FALSE(missing.m_abReady[1]);
+  }
+  palette->SetAVObject("target", scene.target);
+  evaluator->SetLookAtFlags(0x0006);
+  LookAtRig rig(*evaluator, palette);
+  ASSERT_TRUE(rig.m_abReady[1]);
+  NiQuaternion rotation;
+  EXPECT_FALSE(evaluator->UpdateChannel(0.5f, 1, &rig.m_akRecords[1], &rotation));
+  // A second shutdown of the shared block does nothing.
+  evaluator->ShutdownChannelScratchPadData(1, &rig.m_akRecords[1]);
 }
 
 }  // namespace
