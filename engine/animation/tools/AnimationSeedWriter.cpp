@@ -60,6 +60,7 @@
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiLookAtEvaluator.h"
 #include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
@@ -523,7 +524,15 @@ int main(int argc, char** argv) {
     look->SetSubInterpolator(NiLookAtInterpolator::TRANSLATION, p);
     look->SetSubInterpolator(NiLookAtInterpolator::ROLL, f);
     look->SetSubInterpolator(NiLookAtInterpolator::SCALE, new NiFloatInterpolator(2.0f));
-    ok = Write(folder, "look_at.nif", {look, lookRoot}) && ok;
+    // Its sequence form: names instead of the objects, sub-evaluators.
+    NiPointer<NiLookAtEvaluator> lookEval = new NiLookAtEvaluator;
+    lookEval->SetLookAtFlags(NiLookAtInterpolator::FLIP_MASK | (NiLookAtInterpolator::Z << 1));
+    lookEval->SetLookAtObjectName(NiFixedString("target"));
+    lookEval->SetDrivenObjectName(NiFixedString("head"));
+    lookEval->SetSubEvaluator(NiLookAtEvaluator::TRANSLATION, new NiConstPoint3Evaluator(NiPoint3(0, 1, 2)));
+    lookEval->SetSubEvaluator(NiLookAtEvaluator::ROLL, new NiFloatEvaluator(floats));
+    lookEval->SetSubEvaluator(NiLookAtEvaluator::SCALE, new NiConstFloatEvaluator(1.5f));
+    ok = Write(folder, "look_at.nif", {look, lookRoot, lookEval}) && ok;
     ok = Write(folder, "interpolators.nif",
                {moving, posed, f, p, q, c, b, timeline, blendT, blendF, blendP, blendQ, blendC, blendB,
                 nested}) &&
