@@ -257,8 +257,12 @@ void NiMorphWeightsController::LoadBinary(NiObjectStream& stream) {
   stream.ReadValue(targets);
   std::uint32_t count = 0;
   stream.ReadValue(count);
-  // Every target needs a weight, every interpolator a link.
-  if (!stream.CheckCount(targets, 1) || !stream.CheckCount(count, 4)) return;
+  // Target indexes are 16-bit, and every interpolator needs a link.
+  if (targets > 0xFFFF) {
+    stream.MarkInvalid();
+    return;
+  }
+  if (!stream.CheckCount(count, 4)) return;
   SetTargetCount(targets);
   m_kInterpolators.clear();
   for (std::uint32_t i = 0; i < count && !stream.IsInvalid(); ++i)

@@ -223,6 +223,32 @@ struct LegacyMorph {
   }
 };
 
+// A weights controller record with `targets` targets and no interpolators
+// or names.
+scenetools::Bytes WeightsControllerFile(std::uint32_t targets) {
+  scenetools::RawNifWriter writer(NiObjectStream::kCurrentVersion);
+  const std::uint16_t controllerClass = writer.AddClass("NiMorphWeightsController");
+  scenetools::Bytes record;
+  writer.I32(record, -1);  // next controller
+  writer.U16(record, 0x004C);
+  for (float f : {1.0f, 0.0f, 0.0f, 1.0f}) writer.F32(record, f);
+  writer.I32(record, -1);  // target
+  writer.U32(record, targets);
+  writer.U32(record, 0);
+  writer.U32(record, 0);
+  writer.AddTopLevel(writer.AddObject(controllerClass, record));
+  return writer.Build();
+}
+
+TEST(MorphWeightsController, TargetCountsBeyondSixteenBitsAreRefused) {
+  std::vector<NiObjectPtr> loaded = SceneBuilder::Load(WeightsControllerFile(0xFFFF));
+  ASSERT_EQ(loaded.size(), 1u);
+  auto* controller = NiDynamicCast<NiMorphWeightsController>(loaded[0].Get());
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(controller->GetTargetCount(), 0xFFFFu);
+  EXPECT_TRUE(SceneBuilder::Load(WeightsControllerFile(0x10000)).empty());
+}
+
 TEST(GeomMorpherController, OlderFilesConvertIntoStreamsModifierAndWeightsController) {
   const std::vector<float> weights{0.5f, 0.0f, 0.0f, 1.0f};
   LegacyMorph legacy(weights, 3);
