@@ -24,7 +24,12 @@ NiLookAtEvaluator::NiLookAtEvaluator() {
 }
 
 void NiLookAtEvaluator::SetSubEvaluator(std::uint32_t index, NiEvaluator* evaluator) {
+  // A sub-evaluator gives one value: transform and look-at evaluators are
+  // refused.
   if (index >= SUB_COUNT) return;
+  if (evaluator != nullptr &&
+      (evaluator->IsTransformEvaluator() || evaluator->IsKindOf(NiLookAtEvaluator::ms_kTypeRecord)))
+    return;
   m_aspEvaluators[index] = evaluator;
   SetEvalChannelTypes();
 }

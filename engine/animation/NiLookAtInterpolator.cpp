@@ -225,8 +225,25 @@ void NiLookAtInterpolator::ResolveLinks(NiObjectStream& stream) {
   for (NiInterpolatorPtr& sub : m_aspInterpolators) sub = stream.ResolveNextLinkAs<NiInterpolator>();
 }
 
+bool NiLookAtInterpolator::Reaches(const NiInterpolator* interpolator, std::uint32_t depth) const {
+  if (interpolator == this || depth > kMaxNesting) return true;
+  for (const NiInterpolatorPtr& sub : m_aspInterpolators) {
+    if (sub != nullptr && sub->Reaches(interpolator, depth + 1)) return true;
+  }
+  return false;
+}
+
 void NiLookAtInterpolator::AfterLinks(NiObjectStream& stream) {
   NiInterpolator::AfterLinks(stream);
+  // A look-at interpolator that holds itself, directly or through the
+  // interpolators it holds, would evaluate without end: the file is
+  // refused and the subs are dropped so that the objects can be freed.
+  for (const NiInterpolatorPtr& sub : m_aspInterpolators) {
+    if (sub == nullptr || !sub->Reaches(this, 1)) continue;
+    for (NiInterpolatorPtr& drop : m_aspInterpolators) drop = nullptr;
+    stream.MarkInvalid();
+    break;
+  }
   // The look-at object is not held: one the loaded file does not keep alive
   // (neither top-level nor below a top-level object) is dropped.
   if (m_pkLookAt != nullptr && !m_pkLookAt->IsBelowTopLevelObject(stream)) m_pkLookAt = nullptr;

@@ -59,9 +59,14 @@ class NiLookAtInterpolator : public NiInterpolator {
   NiInterpolator* GetSubInterpolator(std::uint32_t index) const {
     return index < SUB_COUNT ? m_aspInterpolators[index].Get() : nullptr;
   }
-  void SetSubInterpolator(std::uint32_t index, NiInterpolator* interpolator) {
-    if (index < SUB_COUNT) m_aspInterpolators[index] = interpolator;
+  // Sets a sub-interpolator; one that holds this interpolator is refused.
+  bool SetSubInterpolator(std::uint32_t index, NiInterpolator* interpolator) {
+    if (index >= SUB_COUNT || (interpolator != nullptr && interpolator->Reaches(this, 0))) return false;
+    m_aspInterpolators[index] = interpolator;
+    return true;
   }
+  // This interpolator, or any sub-interpolator, however deep.
+  bool Reaches(const NiInterpolator* interpolator, std::uint32_t depth) const override;
 
   // The look rotation of the driven object relative to its parent, from
   // its local translation (the identity, answered false, when the target

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "InterpTestSupport.h"
+#include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiConstFloatEvaluator.h"
 #include "engine/animation/NiConstPoint3Evaluator.h"
 #include "engine/animation/NiFloatEvaluator.h"
@@ -234,6 +235,42 @@ TEST(LookAtInterpolator, ATargetTheFileDoesNotKeepAliveIsDropped) {
   EXPECT_FALSE(look->Update(0.0f, scene.driven, value));
   // It can still be found again by name.
   EXPECT_STREQ(look->GetLookAtName().GetText(), "target");
+}
+
+TEST(LookAtInterpolator, NeverHoldsItselfDirectlyOrThroughABlend) {
+  LookAtScene scene(NiPoint3(5, 0, 0));
+  NiPointer<NiLookAtInterpolator> look =
+      new NiLookAtInterpolator(scene.target, NiLookAtInterpolator::X, false);
+  EXPECT_FALSE(look->SetSubInterpolator(NiLookAtInterpolator::ROLL, look));
+  NiPointer<NiBlendTransformInterpolator> blend = new NiBlendTransformInterpolator(false, 0.0f, 2);
+  ASSERT_NE(blend->AddInterpInfo(look, 1.0f), NiBlendInterpolator::INVALID_INDEX);
+  EXPECT_FALSE(look->SetSubInterpolator(NiLookAtInterpolator::SCALE, blend));
+  EXPECT_EQ(look->GetSubInterpolator(NiLookAtInterpolator::SCALE), nullptr);
+  NiPointer<NiLookAtInterpolator> outer =
+      new NiLookAtInterpolator(scene.target, NiLookAtInterpolator::Y, false);
+  EXPECT_TRUE(outer->SetSubInterpolator(NiLookAtInterpolator::SCALE, blend));
+  EXPECT_EQ(blend->AddInterpInfo(outer, 1.0f), NiBlendInterpolator::INVALID_INDEX);
+  // Unlink the blend from the look-at interpolator so both can go.
+  blend->RemoveInterpInfo(0);
+}
+
+// A look-at record whose roll link names itself.
+Bytes SelfHoldingLookAtFile() {
+  RawNifWriter writer(NiObjectStream::kCurrentVersion);
+  const std::uint16_t lookClass = writer.AddClass("NiLookAtInterpolator");
+  Bytes look;
+  writer.U16(look, 0);
+  writer.I32(look, -1);
+  writer.I32(look, -1);
+  writer.I32(look, -1);
+  writer.I32(look, 0);  // roll: itself
+  writer.I32(look, -1);
+  writer.AddTopLevel(writer.AddObject(lookClass, look));
+  return writer.Build();
+}
+
+TEST(LookAtInterpolator, AFileWhoseLookAtHoldsItselfIsRefused) {
+  EXPECT_TRUE(SceneBuilder::Load(SelfHoldingLookAtFile()).empty());
 }
 
 TEST(LookAtInterpolator, StoredFormRoundTrips) {
