@@ -2,14 +2,22 @@
 
 #include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineColorEvaluator.h"
 #include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorEvaluator.h"
 #include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatEvaluator.h"
 #include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Evaluator.h"
 #include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformEvaluator.h"
 #include "engine/animation/NiBSplineCompTransformInterpolator.h"
 #include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineFloatEvaluator.h"
 #include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Evaluator.h"
 #include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformEvaluator.h"
 #include "engine/animation/NiBSplineTransformInterpolator.h"
 #include "engine/animation/NiBlendBoolInterpolator.h"
 #include "engine/animation/NiBlendColorInterpolator.h"
@@ -19,9 +27,12 @@
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiBoolEvaluator.h"
 #include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiBoolTimelineEvaluator.h"
 #include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiColorEvaluator.h"
 #include "engine/animation/NiColorExtraDataController.h"
 #include "engine/animation/NiColorInterpolator.h"
 #include "engine/animation/NiConstBoolEvaluator.h"
@@ -32,19 +43,27 @@
 #include "engine/animation/NiConstTransformEvaluator.h"
 #include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatEvaluator.h"
 #include "engine/animation/NiFloatExtraDataController.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiFloatsExtraDataController.h"
 #include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
+#include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiLookAtEvaluator.h"
+#include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
+#include "engine/animation/NiMorphWeightsController.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPathEvaluator.h"
 #include "engine/animation/NiPathInterpolator.h"
+#include "engine/animation/NiPoint3Evaluator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
+#include "engine/animation/NiQuaternionEvaluator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiSequenceData.h"
@@ -54,6 +73,7 @@
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformEvaluator.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/animation/NiVisController.h"
 #include "engine/main/object/NiObjectStream.h"
@@ -107,6 +127,7 @@ const Loader kLoaders[] = {
     {"NiTransformInterpolator", &NiTransformInterpolator::CreateObject},
     {"NiKeyframeController", &NiTransformController::CreateObject},
     {"NiPathInterpolator", &NiPathInterpolator::CreateObject},
+    {"NiLookAtInterpolator", &NiLookAtInterpolator::CreateObject},
     {"NiBSplineColorInterpolator", &NiBSplineColorInterpolator::CreateObject},
     {"NiBSplineCompColorInterpolator", &NiBSplineCompColorInterpolator::CreateObject},
     {"NiBSplineCompFloatInterpolator", &NiBSplineCompFloatInterpolator::CreateObject},
@@ -126,6 +147,25 @@ const Loader kLoaders[] = {
     {"NiMaterialColorController", &NiMaterialColorController::CreateObject},
     {"NiTextureTransformController", &NiTextureTransformController::CreateObject},
     {"NiVisController", &NiVisController::CreateObject},
+    {"NiLookAtEvaluator", &NiLookAtEvaluator::CreateObject},
+    {"NiPathEvaluator", &NiPathEvaluator::CreateObject},
+    {"NiBSplineTransformEvaluator", &NiBSplineTransformEvaluator::CreateObject},
+    {"NiBSplineCompTransformEvaluator", &NiBSplineCompTransformEvaluator::CreateObject},
+    {"NiBSplinePoint3Evaluator", &NiBSplinePoint3Evaluator::CreateObject},
+    {"NiBSplineCompPoint3Evaluator", &NiBSplineCompPoint3Evaluator::CreateObject},
+    {"NiBSplineFloatEvaluator", &NiBSplineFloatEvaluator::CreateObject},
+    {"NiBSplineCompFloatEvaluator", &NiBSplineCompFloatEvaluator::CreateObject},
+    {"NiBSplineColorEvaluator", &NiBSplineColorEvaluator::CreateObject},
+    {"NiBSplineCompColorEvaluator", &NiBSplineCompColorEvaluator::CreateObject},
+    {"NiMorphWeightsController", &NiMorphWeightsController::CreateObject},
+    {"NiGeomMorpherController", &NiGeomMorpherController::CreateObject},
+    {"NiTransformEvaluator", &NiTransformEvaluator::CreateObject},
+    {"NiFloatEvaluator", &NiFloatEvaluator::CreateObject},
+    {"NiPoint3Evaluator", &NiPoint3Evaluator::CreateObject},
+    {"NiQuaternionEvaluator", &NiQuaternionEvaluator::CreateObject},
+    {"NiColorEvaluator", &NiColorEvaluator::CreateObject},
+    {"NiBoolEvaluator", &NiBoolEvaluator::CreateObject},
+    {"NiBoolTimelineEvaluator", &NiBoolTimelineEvaluator::CreateObject},
 };
 
 }  // namespace
@@ -134,9 +174,11 @@ void NiAnimationLoaders::Register() {
   for (const Loader& loader : kLoaders) NiObjectStream::RegisterLoader(loader.name, loader.create);
   NiObjectStream::RegisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
   NiObjectStream::RegisterPostLoadCallback(&NiMultiTargetTransformController::RemoveAfterLoad);
+  NiObjectStream::RegisterPostLoadCallback(&NiGeomMorpherController::ConvertAfterLoad);
 }
 
 void NiAnimationLoaders::Unregister() {
+  NiObjectStream::UnregisterPostLoadCallback(&NiGeomMorpherController::ConvertAfterLoad);
   NiObjectStream::UnregisterPostLoadCallback(&NiMultiTargetTransformController::RemoveAfterLoad);
   NiObjectStream::UnregisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
   for (const Loader& loader : kLoaders) NiObjectStream::UnregisterLoader(loader.name);

@@ -9,9 +9,6 @@ std::uint8_t NiBlendInterpolator::ms_ucArrayGrowBy = 2;
 
 namespace {
 constexpr float INVALID = NiQuatTransform::INVALID;
-// Blends hold blends only a few levels deep; a chain longer than this is
-// treated as one that runs back into itself.
-constexpr std::uint32_t kMaxNesting = 64;
 }  // namespace
 
 void NiBlendInterpolator::InterpArrayItem::ClearValues() {
@@ -58,7 +55,7 @@ void NiBlendInterpolator::ApplyPriority(std::int8_t priority) {
 bool NiBlendInterpolator::Reaches(const NiInterpolator* interpolator, std::uint32_t depth) const {
   if (interpolator == this || depth > kMaxNesting) return true;
   for (std::uint8_t i = 0; i < m_ucArraySize; ++i) {
-    const auto* inner = NiDynamicCast<NiBlendInterpolator>(m_pkInterpArray[i].m_spInterpolator.Get());
+    const NiInterpolator* inner = m_pkInterpArray[i].m_spInterpolator;
     if (inner != nullptr && inner->Reaches(interpolator, depth + 1)) return true;
   }
   return false;
@@ -66,12 +63,9 @@ bool NiBlendInterpolator::Reaches(const NiInterpolator* interpolator, std::uint3
 
 std::uint8_t NiBlendInterpolator::AddInterpInfo(NiInterpolator* interpolator, float weight,
                                                 std::int8_t priority, float easeSpinner) {
-  // A blend that held itself, directly or through other blends, would
-  // evaluate without end.
-  if (interpolator == nullptr) return INVALID_INDEX;
-  if (const auto* blend = NiDynamicCast<NiBlendInterpolator>(interpolator)) {
-    if (blend->Reaches(this, 0)) return INVALID_INDEX;
-  }
+  // A blend that held itself, directly or through the interpolators it
+  // holds, would evaluate without end.
+  if (interpolator == nullptr || interpolator->Reaches(this, 0)) return INVALID_INDEX;
   std::uint8_t slot = 0;
   while (slot < m_ucArraySize && m_pkInterpArray[slot].m_spInterpolator != nullptr) ++slot;
   if (slot == m_ucArraySize) {
@@ -447,10 +441,10 @@ void NiBlendInterpolator::LoadBinary(NiObjectStream& stream) {
 
 void NiBlendInterpolator::AfterLinks(NiObjectStream& stream) {
   NiInterpolator::AfterLinks(stream);
-  // A blend that holds itself, directly or through other blends, is
-  // refused; its slots are emptied so that the objects can be freed.
+  // A blend that holds itself, directly or through the interpolators it
+  // holds, is refused; its slots are emptied so that the objects can be freed.
   for (std::uint8_t i = 0; i < m_ucArraySize; ++i) {
-    const auto* inner = NiDynamicCast<NiBlendInterpolator>(m_pkInterpArray[i].m_spInterpolator.Get());
+    const NiInterpolator* inner = m_pkInterpArray[i].m_spInterpolator;
     if (inner == nullptr || !inner->Reaches(this, 1)) continue;
     for (std::uint8_t j = 0; j < m_ucArraySize; ++j) m_pkInterpArray[j].ClearValues();
     m_ucInterpCount = 0;

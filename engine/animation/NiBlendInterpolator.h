@@ -39,6 +39,8 @@ class NiBlendInterpolator : public NiInterpolator {
   ~NiBlendInterpolator() override;
 
   // The slot used, or 255 when none could be found or grown.
+  // This blend, or any interpolator its slots hold, however deep.
+  bool Reaches(const NiInterpolator* interpolator, std::uint32_t depth) const override;
   virtual std::uint8_t AddInterpInfo(NiInterpolator* interpolator, float weight, std::int8_t priority = 0,
                                      float easeSpinner = 1.0f);
   // The removed interpolator (null for a free or unknown slot).
@@ -118,9 +120,6 @@ class NiBlendInterpolator : public NiInterpolator {
   void ComputeTwoNormalizedWeights();
   void ApplyPriority(std::int8_t priority);
   void AllocateSlots(std::uint8_t size);
-  // True when the interpolator is this blend or a blend that holds it,
-  // however deep.
-  bool Reaches(const NiInterpolator* interpolator, std::uint32_t depth) const;
 
   std::uint8_t m_ucFlags = 0;
   std::uint8_t m_ucArraySize = 0;

@@ -1,5 +1,6 @@
 #include "engine/animation/NiEvaluatorChannelFill.h"
 
+#include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiKeySearch.h"
 
 namespace {
@@ -199,5 +200,68 @@ bool NiEvaluatorChannelFill::EulerFill(float time, NiEvaluatorSPData* record) {
   seg->m_kHeader.m_fStartTime = time;
   seg->m_kHeader.m_fInvDeltaTime = 0.0f;
   record->m_fSegmentStart = record->m_fSegmentEnd = time;
+  return true;
+}
+
+bool NiEvaluatorChannelFill::InitBoolChannel(NiEvaluatorSPData* record, NiKey* keys, std::uint32_t count,
+                                             NiKeyType type, std::uint8_t stride, std::uint16_t outputIndex,
+                                             bool timeline) {
+  if (record == nullptr || record->m_pvFillData == nullptr || record->m_pvSegment == nullptr ||
+      keys == nullptr || count == 0)
+    return false;
+  record->m_ucSegmentKind = SP::SPBCONSTANTBOOLSEGMENT;
+  if (type == INTERP_STEP) record->m_ucFlags |= SP::FLAG_STEP_REFILL;
+  auto* seg = static_cast<SP::ConstantBoolSegment*>(record->m_pvSegment);
+  seg->m_sLOD = record->m_sLOD;
+  seg->m_usOutputIndex = outputIndex;
+  seg->m_fValue0 = 0.0f;
+  if (timeline) {
+    auto* fill = static_cast<BoolTimelineFillData*>(record->m_pvFillData);
+    fill->m_kKeys = {0, count, keys, type, stride};
+    fill->m_uiPreviousIdx = 0;
+    fill->m_ucPreviousValue = 0;
+    record->m_pfnFill = &BoolTimelineFill;
+  } else {
+    *static_cast<KeyFillData*>(record->m_pvFillData) = {0, count, keys, type, stride};
+    record->m_pfnFill = &BoolFill;
+  }
+  return true;
+}
+
+bool NiEvaluatorChannelFill::BoolFill(float time, NiEvaluatorSPData* record) {
+  auto* fill = static_cast<KeyFillData*>(record->m_pvFillData);
+  auto* seg = static_cast<SP::ConstantBoolSegment*>(record->m_pvSegment);
+  float start = 0.0f, end = 0.0f, terms[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  NiKeySearch::SegmentAtBool(time, fill->m_pkKeys, fill->m_eType, fill->m_uiNumKeys, fill->m_uiLastIndex,
+                             fill->m_ucKeySize, start, end, terms);
+  seg->m_fValue0 = terms[0] >= 0.5f ? 1.0f : 0.0f;
+  record->m_fSegmentStart = start;
+  record->m_fSegmentEnd = end;
+  return true;
+}
+
+bool NiEvaluatorChannelFill::BoolTimelineFill(float time, NiEvaluatorSPData* record) {
+  auto* fill = static_cast<BoolTimelineFillData*>(record->m_pvFillData);
+  KeyFillData& keys = fill->m_kKeys;
+  auto* seg = static_cast<SP::ConstantBoolSegment*>(record->m_pvSegment);
+  const std::uint32_t previous = keys.m_uiLastIndex;
+  float start = 0.0f, end = 0.0f, terms[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+  NiKeySearch::SegmentAtBool(time, keys.m_pkKeys, keys.m_eType, keys.m_uiNumKeys, keys.m_uiLastIndex,
+                             keys.m_ucKeySize, start, end, terms);
+  const std::uint8_t raw = terms[0] >= 0.5f ? 1 : 0;
+  std::uint8_t value = raw;
+  if (raw == fill->m_ucPreviousValue &&
+      NiBoolTimelineInterpolator::PassedOpposite(keys.m_pkKeys, keys.m_uiNumKeys, keys.m_ucKeySize, previous,
+                                                 keys.m_uiLastIndex, raw))
+    value = raw != 0 ? 0 : 1;
+  fill->m_uiPreviousIdx = previous;
+  fill->m_ucPreviousValue = raw;
+  seg->m_fValue0 = value != 0 ? 1.0f : 0.0f;
+  if (value == raw) {
+    record->m_fSegmentStart = start;
+    record->m_fSegmentEnd = end;
+  } else {
+    record->m_fSegmentStart = record->m_fSegmentEnd = time;
+  }
   return true;
 }

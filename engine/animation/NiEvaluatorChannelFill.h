@@ -28,6 +28,13 @@ class NiEvaluatorChannelFill {
     KeyFillData m_akAxis[3];
     NiEvaluatorSPData::CubicFloatSegment m_akSegment[3];
   };
+  // Fill data of a bool-timeline channel: the keyed fill data, then the
+  // resume index and raw value of the previous fill.
+  struct BoolTimelineFillData {
+    KeyFillData m_kKeys;
+    std::uint32_t m_uiPreviousIdx = 0;
+    std::uint8_t m_ucPreviousValue = 0;
+  };
 
   // The fill size and segment kind of a keyed channel of `content` and
   // `type`; false for a content without segments.
@@ -42,10 +49,21 @@ class NiEvaluatorChannelFill {
                                std::uint32_t count, NiKeyType type, std::uint8_t stride,
                                std::uint16_t outputIndex);
 
+  // Sets up a bool channel: fill data (the timeline form when `timeline`),
+  // the bool or timeline fill routine, the step flag for step keys and the
+  // constant bool segment's LOD and output index.
+  static bool InitBoolChannel(NiEvaluatorSPData* record, NiKey* keys, std::uint32_t count, NiKeyType type,
+                              std::uint8_t stride, std::uint16_t outputIndex, bool timeline);
+
   static bool FloatFill(float time, NiEvaluatorSPData* record);
   static bool Point3Fill(float time, NiEvaluatorSPData* record);
   static bool ColorFill(float time, NiEvaluatorSPData* record);
   static bool SlerpFill(float time, NiEvaluatorSPData* record);
   static bool SquadFill(float time, NiEvaluatorSPData* record);
   static bool EulerFill(float time, NiEvaluatorSPData* record);
+  // The bool value of the key segment that holds the time, 1.0 or 0.0.
+  static bool BoolFill(float time, NiEvaluatorSPData* record);
+  // As the bool fill, but a key of the opposite value passed since the last
+  // fill is reported for this time alone (the span shrinks to the time).
+  static bool BoolTimelineFill(float time, NiEvaluatorSPData* record);
 };

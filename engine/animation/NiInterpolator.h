@@ -36,6 +36,13 @@ class NiInterpolator : public NiObject {
   // The interpolator for the range [start, end]; the base gives a clone.
   virtual NiInterpolator* GetSequenceInterpolator(float start, float end);
   virtual bool AlwaysUpdate() const { return false; }
+  // True when `interpolator` is this one or one that this one holds, however
+  // deep; a chain deeper than 64 counts as reaching it. Interpolators that
+  // hold others never hold themselves.
+  virtual bool Reaches(const NiInterpolator* interpolator, std::uint32_t depth) const {
+    return interpolator == this || depth > kMaxNesting;
+  }
+  static constexpr std::uint32_t kMaxNesting = 64;
 
   float GetLastTime() const { return m_fLastTime; }
 

@@ -28,9 +28,6 @@ class NiKeyBasedInterpolator : public NiInterpolator {
   void GetActiveTimeRange(float& begin, float& end) const override;
   void AddDebugStrings(NiDebugStringList* strings) const override;
 
- protected:
-  NiKeyBasedInterpolator() = default;
-
   // True when the kind's constant test says the keys never change (false
   // for no keys or an unregistered kind).
   static bool KeysAreConstant(NiKeyContent content, NiKeyType type, const NiKey* keys, std::uint32_t count);
@@ -38,4 +35,7 @@ class NiKeyBasedInterpolator : public NiInterpolator {
   // rotation keys contribute the times of each axis curve that has keys.
   static void WidenRange(const NiKey* keys, NiKeyType type, std::uint32_t count, std::uint8_t size,
                          float& begin, float& end);
+
+ protected:
+  NiKeyBasedInterpolator() = default;
 };

@@ -91,13 +91,24 @@ void NiPathInterpolator::BuildArcLengths() {
   m_fTotalLength = m_pfPartialLength[count - 1];
 }
 
+void NiPathInterpolator::PrepareArcLengths() {
+  if ((m_uFlags & CONSTANT_VELOCITY) != 0 &&
+      ((m_uFlags & ARC_LENGTHS_DIRTY) != 0 || m_pfPartialLength == nullptr))
+    BuildArcLengths();
+}
+
 void NiPathInterpolator::FindSegment(float percent, std::uint32_t& start, std::uint32_t& end,
                                      float& fraction) {
+  PrepareArcLengths();
+  FindSegmentFrom(percent, m_uiLastPathIdx, start, end, fraction);
+}
+
+void NiPathInterpolator::FindSegmentFrom(float percent, std::uint32_t& lastSegment, std::uint32_t& start,
+                                         std::uint32_t& end, float& fraction) const {
   const std::uint32_t count = PathCount();
   const std::uint32_t last = count - 1;
   float p = percent;
-  if ((m_uFlags & CONSTANT_VELOCITY) != 0) {
-    if ((m_uFlags & ARC_LENGTHS_DIRTY) != 0 || m_pfPartialLength == nullptr) BuildArcLengths();
+  if ((m_uFlags & CONSTANT_VELOCITY) != 0 && m_pfPartialLength != nullptr && m_uiPartialCount == count) {
     if (p == 0.0f) {
       start = 0, end = 1, fraction = 0.0f;
       return;
@@ -121,7 +132,7 @@ void NiPathInterpolator::FindSegment(float percent, std::uint32_t& start, std::u
       f -= d / speed;
     }
     start = i, end = i + 1, fraction = static_cast<float>(f);
-    m_uiLastPathIdx = i;
+    lastSegment = i;
     return;
   }
   if (!(p > PathKey(0)->m_fTime)) {
@@ -134,14 +145,14 @@ void NiPathInterpolator::FindSegment(float percent, std::uint32_t& start, std::u
   }
   // From the last segment forward, then once more from segment 0; times
   // that do not increase find nothing and give the path's start.
-  std::uint32_t i = m_uiLastPathIdx < last ? m_uiLastPathIdx : 0;
+  std::uint32_t i = lastSegment < last ? lastSegment : 0;
   for (std::uint32_t tries = 0; tries < 2 * count; ++tries) {
     const float t0 = PathKey(i)->m_fTime;
     const float t1 = PathKey(i + 1)->m_fTime;
     if (t0 == p || (t0 < p && t1 > p)) {
       start = i, end = i + 1;
       fraction = t1 != t0 ? (p - t0) / (t1 - t0) : 0.0f;
-      m_uiLastPathIdx = i;
+      lastSegment = i;
       return;
     }
     i = i + 1 < last ? i + 1 : 0;
@@ -257,6 +268,30 @@ bool NiPathInterpolator::Update(float time, NiObjectNET*, NiQuatTransform& value
   value.m_kTranslate = m_kPosition;
   if (follow) value.m_kRotate = m_kRotation;
   m_fLastTime = time;
+  return true;
+}
+
+bool NiPathInterpolator::EvaluatePath(float time, std::uint32_t& percentResume, std::uint32_t& pathResume,
+                                      NiPoint3& position, NiQuaternion& rotation) const {
+  const std::uint32_t count = PathCount();
+  if (count == 0 || m_spPercentData == nullptr || m_spPercentData->GetNumKeys() == 0) return false;
+  const NiKeyType type = m_spPathData->GetType();
+  if (!NiKeyOps::IsKnown(KEY_POS, type)) return false;
+  float percent = 0.0f;
+  NiKeySearch::InterpolateCached(time, m_spPercentData->GetAnim(), m_spPercentData->GetType(),
+                                 m_spPercentData->GetNumKeys(), percentResume, m_spPercentData->GetKeySize(),
+                                 percent);
+  rotation = NiQuaternion::IDENTITY;
+  if (count == 1) {
+    position = static_cast<const NiKeyPos*>(PathKey(0))->m_kValue;
+    return true;
+  }
+  std::uint32_t start = 0, end = 1;
+  float fraction = 0.0f;
+  FindSegmentFrom(percent, pathResume, start, end, fraction);
+  if ((m_uFlags & FOLLOW) != 0) rotation.FromRotation(ComputeFrame(start, end, fraction));
+  NiKeyOps::ms_apfnInterpolate[NiKeyOps::Index(KEY_POS, type)](fraction, PathKey(start), PathKey(end),
+                                                               &position);
   return true;
 }
 

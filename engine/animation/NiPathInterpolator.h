@@ -51,16 +51,33 @@ class NiPathInterpolator : public NiKeyBasedInterpolator {
 
   std::uint16_t GetFlags() const { return m_uFlags; }
   void SetFlag(std::uint16_t mask, bool on);
+  void SetFlags(std::uint16_t flags) { m_uFlags = flags; }
   void SetFollowAxis(std::int16_t axis) { m_sFollowAxis = axis; }
   void SetMaxBankAngle(float angle) { m_fMaxBankAngle = angle; }
   void SetSmoothing(float smoothing) { m_fSmoothing = smoothing; }
   void SetBankDirection(std::int32_t direction) { m_iBankDir = direction; }
+  std::int16_t GetFollowAxis() const { return m_sFollowAxis; }
+  float GetMaxBankAngle() const { return m_fMaxBankAngle; }
+  float GetSmoothing() const { return m_fSmoothing; }
+  std::int32_t GetBankDirection() const { return m_iBankDir; }
   float GetTotalLength() const { return m_fTotalLength; }
   float GetMaxCurvature() const { return m_fMaxCurvature; }
 
   // The segment (start key, end key, fraction) of a percentage; the path
   // has at least two keys.
   void FindSegment(float percent, std::uint32_t& start, std::uint32_t& end, float& fraction);
+  // The same search from the caller's last segment; with constant velocity
+  // it needs the arc-length table (PrepareArcLengths).
+  void FindSegmentFrom(float percent, std::uint32_t& lastSegment, std::uint32_t& start, std::uint32_t& end,
+                       float& fraction) const;
+  // Builds the arc-length table when constant velocity needs it.
+  void PrepareArcLengths();
+  // Position and, when following, rotation at a time, with the caller's
+  // resume indexes of the percentage keys and the path segments; false
+  // without percentage or path keys. A one-key path holds the object at
+  // the key.
+  bool EvaluatePath(float time, std::uint32_t& percentResume, std::uint32_t& pathResume, NiPoint3& position,
+                    NiQuaternion& rotation) const;
   // The object's axes (columns) at a fraction of a segment.
   NiMatrix3 ComputeFrame(std::uint32_t start, std::uint32_t end, float fraction) const;
 

@@ -35,22 +35,24 @@ bool NiTransformInterpolator::Update(float time, NiObjectNET*, NiQuatTransform& 
   return true;
 }
 
-void NiTransformInterpolator::Collapse() {
-  NiTransformData* data = m_spData;
+void NiTransformInterpolator::Collapse() { CollapseChannels(m_spData, m_kTransformValue); }
+
+void NiTransformInterpolator::CollapseChannels(NiTransformDataPtr& dataRef, NiQuatTransform& value) {
+  NiTransformData* data = dataRef;
   if (data == nullptr) return;
   NiQuatTransform pose;
   if (data->GetNumPosKeys() == 0) {
     data->ReplacePositionKeys(nullptr, 0, INTERP_NONE);
-    if (m_kTransformValue.IsTranslateValid()) pose.m_kTranslate = m_kTransformValue.m_kTranslate;
+    if (value.IsTranslateValid()) pose.m_kTranslate = value.m_kTranslate;
   } else if (KeysAreConstant(KEY_POS, data->GetPosType(), data->GetPosAnim(), data->GetNumPosKeys())) {
     pose.m_kTranslate = static_cast<const NiKeyPos*>(data->GetPosAnim())->m_kValue;
     data->ReplacePositionKeys(nullptr, 0, INTERP_NONE);
-  } else if (m_kTransformValue.IsTranslateValid()) {
-    pose.m_kTranslate = m_kTransformValue.m_kTranslate;
+  } else if (value.IsTranslateValid()) {
+    pose.m_kTranslate = value.m_kTranslate;
   }
   if (data->GetNumRotKeys() == 0) {
     data->ReplaceRotationKeys(nullptr, 0, INTERP_NONE);
-    if (m_kTransformValue.IsRotateValid()) pose.m_kRotate = m_kTransformValue.m_kRotate;
+    if (value.IsRotateValid()) pose.m_kRotate = value.m_kRotate;
   } else if (KeysAreConstant(KEY_ROT, data->GetRotType(), data->GetRotAnim(), data->GetNumRotKeys())) {
     if (data->GetRotType() == INTERP_EULER)
       pose.m_kRotate =
@@ -58,28 +60,32 @@ void NiTransformInterpolator::Collapse() {
     else
       pose.m_kRotate = static_cast<const NiKeyRot*>(data->GetRotAnim())->m_kValue;
     data->ReplaceRotationKeys(nullptr, 0, INTERP_NONE);
-  } else if (m_kTransformValue.IsRotateValid()) {
-    pose.m_kRotate = m_kTransformValue.m_kRotate;
+  } else if (value.IsRotateValid()) {
+    pose.m_kRotate = value.m_kRotate;
   }
   if (data->GetNumScaleKeys() == 0) {
     data->ReplaceScaleKeys(nullptr, 0, INTERP_NONE);
-    if (m_kTransformValue.IsScaleValid()) pose.m_fScale = m_kTransformValue.m_fScale;
+    if (value.IsScaleValid()) pose.m_fScale = value.m_fScale;
   } else if (KeysAreConstant(KEY_FLOAT, data->GetScaleType(), data->GetScaleAnim(),
                              data->GetNumScaleKeys())) {
     pose.m_fScale = static_cast<const NiKeyFloat*>(data->GetScaleAnim())->m_fValue;
     data->ReplaceScaleKeys(nullptr, 0, INTERP_NONE);
-  } else if (m_kTransformValue.IsScaleValid()) {
-    pose.m_fScale = m_kTransformValue.m_fScale;
+  } else if (value.IsScaleValid()) {
+    pose.m_fScale = value.m_fScale;
   }
   if (data->GetNumPosKeys() == 0 && data->GetNumRotKeys() == 0 && data->GetNumScaleKeys() == 0)
-    m_spData = nullptr;
-  m_kTransformValue = pose;
+    dataRef = nullptr;
+  value = pose;
 }
 
 void NiTransformInterpolator::GetActiveTimeRange(float& begin, float& end) const {
+  DataTimeRange(m_spData, begin, end);
+}
+
+void NiTransformInterpolator::DataTimeRange(const NiTransformData* data, float& begin, float& end) {
   begin = 3.4028235e38f;
   end = NiQuatTransform::INVALID;
-  if (const NiTransformData* data = m_spData) {
+  if (data != nullptr) {
     WidenRange(data->GetPosAnim(), data->GetPosType(), data->GetNumPosKeys(), data->GetPosKeySize(), begin,
                end);
     WidenRange(data->GetRotAnim(), data->GetRotType(), data->GetNumRotKeys(), data->GetRotKeySize(), begin,

@@ -39,6 +39,13 @@ class NiTransformInterpolator : public NiKeyBasedInterpolator {
   // The translation keys with their count, type and stride.
   NiKey* GetPosData(std::uint32_t& count, NiKeyType& type, std::uint8_t& stride) const;
 
+  // Turns constant channels of the data into parts of the pose value and
+  // drops their keys; the data goes when no channel keeps keys.
+  static void CollapseChannels(NiTransformDataPtr& data, NiQuatTransform& value);
+  // The first and last key times over the data's three channels; (0, 0)
+  // without data or keys.
+  static void DataTimeRange(const NiTransformData* data, float& begin, float& end);
+
   NiObject* CreateCopy(NiCloneContext& context) override;
   void LoadBinary(NiObjectStream& stream) override;
   bool RegisterForSave(NiObjectStream& stream) override;

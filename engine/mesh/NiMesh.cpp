@@ -71,6 +71,15 @@ NiDataStreamRef* NiMesh::AddStreamRef(const NiDataStreamRef& source) {
   return m_kStreamRefs.back().get();
 }
 
+bool NiMesh::RemoveStreamRef(const NiFixedString& semantic, std::uint32_t semanticIndex) {
+  for (auto it = m_kStreamRefs.begin(); it != m_kStreamRefs.end(); ++it) {
+    if ((*it)->FindElement(semantic, semanticIndex) < 0) continue;
+    m_kStreamRefs.erase(it);
+    return true;
+  }
+  return false;
+}
+
 NiDataStreamRef* NiMesh::FindStreamRef(const NiFixedString& semantic, std::uint32_t semanticIndex,
                                        std::uint32_t format, std::int32_t* element) const {
   for (const auto& ref : m_kStreamRefs) {

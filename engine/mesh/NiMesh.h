@@ -62,6 +62,9 @@ class NiMesh : public NiRenderObject {
   }
   // Drops every reference.
   void RemoveAllStreamRefs() { m_kStreamRefs.clear(); }
+  // Drops the first reference that binds the semantic and index (its
+  // stream released with it) and closes up the list; false when none does.
+  bool RemoveStreamRef(const NiFixedString& semantic, std::uint32_t semanticIndex);
   // The first reference that binds the semantic and index (references in
   // order, elements in order); null when none or, when a format other
   // than 0 is given, when the element found has another format. The

@@ -5,6 +5,7 @@
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMeshScreenElements.h"
 #include "engine/mesh/NiMeshUpdateProcess.h"
+#include "engine/mesh/NiMorphMeshModifier.h"
 #include "engine/mesh/NiScreenFillingRenderViewImpl.h"
 
 NiImplementSDM(NiMesh, "NiFloodgate NiMain")
@@ -18,6 +19,7 @@ NiImplementSDM(NiMesh, "NiFloodgate NiMain")
       {"NiMesh", &NiMesh::CreateObject},
       {"NiMeshScreenElements", &NiMeshScreenElements::CreateObject},
       {"NiDataStream", &NiDataStream::CreateObject},
+      {"NiMorphMeshModifier", &NiMorphMeshModifier::CreateObject},
   };
 }  // namespace
 

@@ -6,19 +6,26 @@
 // evaluated for every value kind, collapsed and cut to ranges; blends are
 // renormalised, grown and emptied; controllers are updated, driven
 // through UpdateValue and asked for pose and blend interpolators.
+// Evaluators are collapsed, cut to ranges and asked for their channels
+// through scratch-pad records.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/animation/NiAnimationSDM.h"
+#include "engine/animation/NiBSplineBasisData.h"
 #include "engine/animation/NiBSplineInterpolator.h"
 #include "engine/animation/NiBlendInterpolator.h"
 #include "engine/animation/NiBoolData.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiEvaluator.h"
 #include "engine/animation/NiExtraDataController.h"
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiInterpController.h"
 #include "engine/animation/NiKeyBasedInterpolator.h"
 #include "engine/animation/NiKeySearch.h"
+#include "engine/animation/NiLookAtEvaluator.h"
+#include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
 #include "engine/animation/NiPoseBuffer.h"
@@ -31,6 +38,7 @@
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/property/NiProperty.h"
 #include "engine/main/scene/NiAVObject.h"
+#include "engine/main/scene/NiDefaultAVObjectPalette.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/system/NiDebugStringList.h"
 #include "engine/system/NiMemObject.h"
@@ -98,6 +106,74 @@ void PlaySequence(NiSequenceData* data) {
   for (float t : kTimes) pad->Update(t, data->ScaleTime(t), 0, pose);
   data->FindTextKeyTime("start");
   data->MapMorphTime(data, 0.5f);
+}
+
+// Each channel of an evaluator through one record, as the scratch pad
+// sets it up.
+void PlayEvaluator(NiEvaluator* evaluator) {
+  alignas(16) unsigned char value[64];
+  alignas(16) unsigned char fill[sizeof(NiLookAtEvaluator::FillBlock) + 64];
+  float begin = 0.0f, end = 0.0f;
+  evaluator->GetActiveTimeRange(begin, end);
+  // A look-at evaluator finds its two objects by name.
+  NiPointer<NiDefaultAVObjectPalette> palette = new NiDefaultAVObjectPalette;
+  NiNodePtr root = new NiNode;
+  NiNodePtr lookAt = new NiNode;
+  NiNodePtr driven = new NiNode;
+  root->AttachChild(lookAt);
+  root->AttachChild(driven);
+  lookAt->SetTranslate(NiPoint3(3.0f, 1.0f, 0.5f));
+  root->Update(0.0f);
+  if (auto* look = NiDynamicCast<NiLookAtEvaluator>(evaluator)) {
+    if (look->GetLookAtObjectName().Exists()) palette->SetAVObject(look->GetLookAtObjectName(), lookAt);
+    if (look->GetDrivenObjectName().Exists()) palette->SetAVObject(look->GetDrivenObjectName(), driven);
+  }
+  // Channels sharing a fill block are set up once and shut down once.
+  bool sharedReady = false;
+  std::memset(fill, 0, sizeof(fill));
+  NiEvaluatorSPData records[4];
+  bool ready[4] = {false, false, false, false};
+  alignas(16) unsigned char segments[4][256];
+  NiBSplineBasisData bases[4];
+  for (std::uint32_t channel = 0; channel < 4; ++channel) {
+    evaluator->GetChannelPosedValue(channel, value);
+    std::uint32_t fillSize = 0;
+    bool shared = false;
+    NiEvaluatorSPData::SegmentKind kind = NiEvaluatorSPData::SPBNONE;
+    NiBSplineBasisData* basis = nullptr;
+    if (!evaluator->GetChannelScratchPadInfo(channel, true, palette, fillSize, shared, kind, basis)) continue;
+    if (fillSize > sizeof(fill) || NiEvaluatorSPData::ItemSize(kind) > sizeof(segments[channel])) continue;
+    if (basis != nullptr) bases[channel].CopyBasis(*basis);
+    std::memset(segments[channel], 0, sizeof(segments[channel]));
+    NiEvaluatorSPData& record = records[channel];
+    record.m_pkEvaluator = evaluator;
+    record.m_ucChannel = static_cast<std::uint8_t>(channel);
+    record.m_pvFillData = fillSize != 0 ? fill : nullptr;
+    record.m_pvSegment = segments[channel];
+    if (!shared) std::memset(fill, 0, sizeof(fill));
+    ready[channel] =
+        evaluator->InitChannelScratchPadData(channel, &record, basis != nullptr ? &bases[channel] : nullptr,
+                                             !shared || !sharedReady, palette, 0x00020004);
+    if (ready[channel] && shared) sharedReady = true;
+    if (ready[channel]) {
+      for (float t : kTimes) evaluator->UpdateChannel(t, channel, &record, value);
+    }
+    if (!shared && ready[channel]) {
+      evaluator->ShutdownChannelScratchPadData(channel, &record);
+      ready[channel] = false;
+    }
+  }
+  for (std::uint32_t channel = 0; channel < 4; ++channel) {
+    if (ready[channel]) evaluator->ShutdownChannelScratchPadData(channel, &records[channel]);
+  }
+  for (std::uint32_t channel = 0; channel < 4; ++channel) evaluator->GetChannelPosedValue(channel, value);
+  NiPointer<NiEvaluator> range = evaluator->GetSequenceEvaluator(0.0f, 1.0f);
+  NiPointer<NiObject> copy = evaluator->Clone();
+  if (auto* collapsed = NiDynamicCast<NiEvaluator>(copy.Get())) {
+    collapsed->Collapse();
+    collapsed->GetActiveTimeRange(begin, end);
+  }
+  evaluator->GuaranteeTimeRange(0.0f, 2.0f);
 }
 
 void PlayInterpolator(NiInterpolator* interpolator) {
@@ -213,6 +289,11 @@ void Exercise(NiObject* object) {
   }
   if (auto* data = NiDynamicCast<NiSequenceData>(object)) PlaySequence(data);
   if (auto* interpolator = NiDynamicCast<NiInterpolator>(object)) PlayInterpolator(interpolator);
+  if (auto* evaluator = NiDynamicCast<NiEvaluator>(object)) PlayEvaluator(evaluator);
+  if (auto* look = NiDynamicCast<NiLookAtInterpolator>(object)) {
+    look->LookAtToName();
+    look->ResolveLookAt(nullptr);
+  }
   if (auto* controller = NiDynamicCast<NiTimeController>(object)) PlayController(controller);
   if (auto* net = NiDynamicCast<NiObjectNET>(object)) PlayControllers(net, 0);
   if (auto* binding = NiDynamicCast<NiPoseBinding>(object)) {

@@ -4,20 +4,29 @@
 // interpolators of every kind, blends, and the controllers that use them,
 // all through the scene-file stream. Usage: vm_animation_seeds <folder>.
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/animation/NiAlphaController.h"
 #include "engine/animation/NiAnimationSDM.h"
 #include "engine/animation/NiBSplineBasisData.h"
+#include "engine/animation/NiBSplineColorEvaluator.h"
 #include "engine/animation/NiBSplineColorInterpolator.h"
+#include "engine/animation/NiBSplineCompColorEvaluator.h"
 #include "engine/animation/NiBSplineCompColorInterpolator.h"
+#include "engine/animation/NiBSplineCompFloatEvaluator.h"
 #include "engine/animation/NiBSplineCompFloatInterpolator.h"
+#include "engine/animation/NiBSplineCompPoint3Evaluator.h"
 #include "engine/animation/NiBSplineCompPoint3Interpolator.h"
+#include "engine/animation/NiBSplineCompTransformEvaluator.h"
 #include "engine/animation/NiBSplineCompTransformInterpolator.h"
 #include "engine/animation/NiBSplineData.h"
+#include "engine/animation/NiBSplineFloatEvaluator.h"
 #include "engine/animation/NiBSplineFloatInterpolator.h"
+#include "engine/animation/NiBSplinePoint3Evaluator.h"
 #include "engine/animation/NiBSplinePoint3Interpolator.h"
+#include "engine/animation/NiBSplineTransformEvaluator.h"
 #include "engine/animation/NiBSplineTransformInterpolator.h"
 #include "engine/animation/NiBlendBoolInterpolator.h"
 #include "engine/animation/NiBlendColorInterpolator.h"
@@ -27,9 +36,12 @@
 #include "engine/animation/NiBlendTransformInterpolator.h"
 #include "engine/animation/NiBoneLODController.h"
 #include "engine/animation/NiBoolData.h"
+#include "engine/animation/NiBoolEvaluator.h"
 #include "engine/animation/NiBoolInterpolator.h"
+#include "engine/animation/NiBoolTimelineEvaluator.h"
 #include "engine/animation/NiBoolTimelineInterpolator.h"
 #include "engine/animation/NiColorData.h"
+#include "engine/animation/NiColorEvaluator.h"
 #include "engine/animation/NiColorExtraDataController.h"
 #include "engine/animation/NiColorInterpolator.h"
 #include "engine/animation/NiConstBoolEvaluator.h"
@@ -40,19 +52,27 @@
 #include "engine/animation/NiConstTransformEvaluator.h"
 #include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiFloatEvaluator.h"
 #include "engine/animation/NiFloatExtraDataController.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiFloatsExtraDataController.h"
 #include "engine/animation/NiFloatsExtraDataPoint3Controller.h"
+#include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiLightColorController.h"
 #include "engine/animation/NiLightDimmerController.h"
+#include "engine/animation/NiLookAtEvaluator.h"
+#include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/animation/NiMaterialColorController.h"
 #include "engine/animation/NiMorphData.h"
+#include "engine/animation/NiMorphWeightsController.h"
 #include "engine/animation/NiMultiTargetTransformController.h"
+#include "engine/animation/NiPathEvaluator.h"
 #include "engine/animation/NiPathInterpolator.h"
+#include "engine/animation/NiPoint3Evaluator.h"
 #include "engine/animation/NiPoint3Interpolator.h"
 #include "engine/animation/NiPosData.h"
 #include "engine/animation/NiPoseBinding.h"
+#include "engine/animation/NiQuaternionEvaluator.h"
 #include "engine/animation/NiQuaternionInterpolator.h"
 #include "engine/animation/NiRotData.h"
 #include "engine/animation/NiSequenceData.h"
@@ -62,6 +82,7 @@
 #include "engine/animation/NiTextureTransformController.h"
 #include "engine/animation/NiTransformController.h"
 #include "engine/animation/NiTransformData.h"
+#include "engine/animation/NiTransformEvaluator.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/animation/NiVisController.h"
 #include "engine/main/init/NiInit.h"
@@ -73,10 +94,41 @@
 #include "engine/main/scene/NiPointLight.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/tools/SceneBuilder.h"
+#include "engine/mesh/NiDataStream.h"
+#include "engine/mesh/NiMesh.h"
+#include "engine/mesh/NiMorphMeshModifier.h"
 
 namespace {
 
 using scenetools::SceneBuilder;
+
+// The legacy morpher in its stored form (current files keep it inert; the
+// class itself writes nothing).
+class StoredGeomMorpher : public NiGeomMorpherController {
+ public:
+  bool CopyClassName(char* buffer, std::uint32_t size) const override {
+    return NiGeomMorpherController::ms_kTypeRecord.CopyName(buffer, size);
+  }
+  bool RegisterForSave(NiObjectStream& stream) override {
+    if (!NiGeomMorpherController::RegisterForSave(stream)) return false;
+    if (GetMorphData() != nullptr) GetMorphData()->RegisterForSave(stream);
+    for (std::uint16_t i = 0; i < GetEntryCount(); ++i) {
+      if (NiInterpolator* interpolator = GetInterpolator(i)) interpolator->RegisterForSave(stream);
+    }
+    return true;
+  }
+  void SaveBinary(NiObjectStream& stream) override {
+    NiInterpController::SaveBinary(stream);
+    stream.WriteValue(static_cast<std::uint16_t>(GetUpdateNormals() ? 1 : 0));
+    stream.WriteLinkID(GetMorphData());
+    stream.WriteValue(static_cast<std::uint8_t>(GetAlwaysUpdate() ? 1 : 0));
+    stream.WriteValue(GetEntryCount());
+    for (std::uint16_t i = 0; i < GetEntryCount(); ++i) {
+      stream.WriteLinkID(GetInterpolator(i));
+      stream.WriteValue(GetWeight(i));
+    }
+  }
+};
 
 NiKey* Keys(NiKeyContent content, NiKeyType type, std::uint32_t count) {
   NiKey* keys = NiKeyOps::ms_apfnCreateArray[NiKeyOps::Index(content, type)](count);
@@ -147,6 +199,52 @@ int main(int argc, char** argv) {
     morph->SetTargetName(0, "Base");
     morph->SetTargetName(1, "smile");
     ok = Write(folder, "key_data.nif", {linear, tcb, pos, rot, euler, color, vis, transform, morph}) && ok;
+
+    // Keyed evaluators over the same data, alone and in a sequence.
+    NiSequenceDataPtr keyed = new NiSequenceData;
+    keyed->SetName(NiFixedString("keyed"));
+    keyed->SetDuration(1.5f);
+    keyed->SetAccumRootName(NiFixedString("Bip01"));
+    NiQuatTransform scalePose;
+    scalePose.m_fScale = 1.0f;
+    NiPointer<NiTransformData> moving = new NiTransformData;
+    moving->ReplacePositionKeys(Keys(KEY_POS, INTERP_LINEAR, 3), 3, INTERP_LINEAR);
+    moving->ReplaceRotationKeys(Keys(KEY_ROT, INTERP_BEZIER, 3), 3, INTERP_BEZIER);
+    auto* te = new NiTransformEvaluator(scalePose, moving);
+    te->SetIDTag(Tag("Bip01", "NiTransformController"));
+    auto* te2 = new NiTransformEvaluator(NiQuatTransform(), transform);
+    te2->SetIDTag(Tag("Bip01 Spine", "NiTransformController"));
+    auto* fe = new NiFloatEvaluator(tcb);
+    fe->SetIDTag(Tag("Bip01 Head", "NiFloatController"));
+    auto* pe = new NiPoint3Evaluator(pos);
+    pe->SetIDTag(Tag("Bip01 Hand", "NiPoint3Controller"));
+    auto* qe = new NiQuaternionEvaluator(rot);
+    qe->SetIDTag(Tag("Bip01 Arm", "NiQuaternionController"));
+    auto* ee = new NiQuaternionEvaluator(euler);
+    ee->SetIDTag(Tag("Bip01 Leg", "NiQuaternionController"));
+    auto* ce = new NiColorEvaluator(color);
+    ce->SetIDTag(Tag("Light", "NiLightColorController"));
+    auto* be = new NiBoolEvaluator(vis);
+    be->SetIDTag(Tag("Sword", "NiVisController"));
+    auto* bt = new NiBoolTimelineEvaluator(vis);
+    bt->SetIDTag(Tag("Shield", "NiVisController"));
+    auto* one = new NiFloatData;
+    one->ReplaceKeys(Keys(KEY_FLOAT, INTERP_LINEAR, 1), 1, INTERP_LINEAR);
+    auto* posed = new NiFloatEvaluator(one);
+    posed->SetIDTag(Tag("Bip01 Tail", "NiFloatController"));
+    posed->SetFlags(NiEvaluator::EVAL_ALWAYS_UPDATE);
+    auto* walk = new NiPathEvaluator;
+    walk->GetPath()->SetFlags(NiPathInterpolator::kDefaultFlags | NiPathInterpolator::FOLLOW |
+                              NiPathInterpolator::CONSTANT_VELOCITY | NiPathInterpolator::BANK);
+    walk->GetPath()->SetMaxBankAngle(0.3f);
+    walk->SetPercentData(linear);
+    walk->SetPathData(pos);
+    walk->SetIDTag(Tag("Bip01 Walk", "NiTransformController"));
+    for (NiEvaluator* evaluator :
+         std::initializer_list<NiEvaluator*>{te, te2, fe, pe, qe, ee, ce, be, bt, posed, walk})
+      keyed->AddEvaluator(evaluator);
+    ok = Write(folder, "keyed_sequence.kf", {keyed}) && ok;
+    ok = Write(folder, "evaluators.nif", {te, te2, fe, pe, qe, ee, ce, be, bt, posed, walk}) && ok;
   }
   {
     NiSequenceDataPtr data = new NiSequenceData;
@@ -240,6 +338,51 @@ int main(int argc, char** argv) {
     bcc->SetCurveData(curves, four);
     bcc->SetCurveHandle(0, 0);
     ok = Write(folder, "bspline_interpolators.nif", {bt, bct, bf, bcf, bp, bcp, bc, bcc}) && ok;
+
+    // Seven-point curves as evaluators, alone and in a sequence.
+    NiPointer<NiBSplineData> evalSpline = new NiBSplineData;
+    float evalFloats[28];
+    std::int16_t evalShorts[28];
+    for (int i = 0; i < 28; ++i) {
+      evalFloats[i] = static_cast<float>((i * 5) % 7) * 0.25f;
+      evalShorts[i] = static_cast<std::int16_t>((i * 9973) % 65535 - 32767);
+    }
+    evalSpline->SetControlPoints(evalFloats, 28);
+    evalSpline->SetCompactControlPoints(evalShorts, 28);
+    NiPointer<NiBSplineBasisData> evalBasis = new NiBSplineBasisData(7);
+    NiPointer<NiBSplineTransformEvaluator> et = new NiBSplineTransformEvaluator;
+    NiPointer<NiBSplineCompTransformEvaluator> ect = new NiBSplineCompTransformEvaluator;
+    NiPointer<NiBSplineFloatEvaluator> ef = new NiBSplineFloatEvaluator;
+    NiPointer<NiBSplineCompFloatEvaluator> ecf = new NiBSplineCompFloatEvaluator;
+    NiPointer<NiBSplinePoint3Evaluator> ep = new NiBSplinePoint3Evaluator;
+    NiPointer<NiBSplineCompPoint3Evaluator> ecp = new NiBSplineCompPoint3Evaluator;
+    NiPointer<NiBSplineColorEvaluator> ec = new NiBSplineColorEvaluator;
+    NiPointer<NiBSplineCompColorEvaluator> ecc = new NiBSplineCompColorEvaluator;
+    NiSequenceDataPtr splines = new NiSequenceData;
+    splines->SetName(NiFixedString("splines"));
+    splines->SetDuration(2.0f);
+    const char* names[] = {"Bip01", "Bip01 Spine", "Head", "Neck", "Hand", "Arm", "Light", "Lamp"};
+    const char* controllers[] = {"NiTransformController",  "NiTransformController", "NiFloatController",
+                                 "NiFloatController",      "NiPoint3Controller",    "NiPoint3Controller",
+                                 "NiLightColorController", "NiLightColorController"};
+    NiBSplineEvaluator* all[] = {et, ect, ef, ecf, ep, ecp, ec, ecc};
+    for (std::size_t i = 0; i < 8; ++i) {
+      all[i]->SetTimeRange(0.0f, 2.0f);
+      all[i]->SetCurveData(evalSpline, evalBasis);
+      all[i]->SetCurveHandle(0, 0);
+      all[i]->SetIDTag(Tag(names[i], controllers[i]));
+      splines->AddEvaluator(all[i]);
+    }
+    et->SetCurveHandle(0, 1);
+    et->SetPosedScale(1.0f);
+    ect->SetQuantization(0, 0.0f, 1.0f);
+    ect->SetQuantization(1, 0.0f, 1.0f);
+    ect->SetCurveHandle(0, 1);
+    ecf->SetQuantization(10.0f, 2.0f);
+    ecp->SetQuantization(0.0f, 5.0f);
+    ecc->SetQuantization(0.5f, 0.5f);
+    ok = Write(folder, "bspline_evaluators.nif", {et, ect, ef, ecf, ep, ecp, ec, ecc}) && ok;
+    ok = Write(folder, "bspline_sequence.kf", {splines}) && ok;
   }
   {
     NiNodePtr root = SceneBuilder::MakeNode("root");
@@ -262,6 +405,58 @@ int main(int argc, char** argv) {
     old->SetBoneSets(2, {{bones[0], bones[1]}, {bones[0]}}, {{}, {}}, {});
     root->AttachChild(other);
     ok = Write(folder, "lod_controllers.nif", {root}) && ok;
+  }
+  {
+    // A morphed mesh: targets, weights, the modifier and the weights
+    // controller; beside it a mesh with a legacy morpher.
+    NiPointer<NiMesh> mesh = new NiMesh;
+    mesh->SetName(NiFixedString("face"));
+    const float zero[6] = {0, 0, 0, 0, 1, 0};
+    const std::uint8_t access = NiDataStream::ACCESS_CPU_READ | NiDataStream::ACCESS_CPU_WRITE_MUTABLE;
+    mesh->AddNewStream(NiFixedString("POSITION"), 0, NiDataStream::F_FLOAT32_3, 2, access,
+                       NiDataStream::USAGE_VERTEX, zero);
+    for (std::uint32_t t = 0; t < 2; ++t) {
+      const float target[6] = {static_cast<float>(t), 0, 0, 1, static_cast<float>(t), 0};
+      mesh->AddNewStream(NiFixedString("MORPH_POSITION"), t, NiDataStream::F_FLOAT32_3, 2,
+                         NiDataStream::ACCESS_CPU_READ | NiDataStream::ACCESS_CPU_WRITE_STATIC,
+                         NiDataStream::USAGE_VERTEX, target);
+    }
+    const float weights[2] = {1.0f, 0.5f};
+    mesh->AddNewStream(NiFixedString("MORPHWEIGHTS"), 0, NiDataStream::F_FLOAT32_1, 2, access,
+                       NiDataStream::USAGE_USER, weights);
+    NiPointer<NiMorphMeshModifier> modifier = new NiMorphMeshModifier(2);
+    modifier->SetFlags(NiMorphMeshModifier::RELATIVE_TARGETS | NiMorphMeshModifier::ALWAYS_UPDATE);
+    modifier->AddMorphedElement(NiFixedString("POSITION"), 0);
+    mesh->AddModifier(modifier);
+    NiPointer<NiMorphWeightsController> morph = new NiMorphWeightsController(2);
+    auto* smile = new NiFloatData;
+    smile->ReplaceKeys(Keys(KEY_FLOAT, INTERP_LINEAR, 3), 3, INTERP_LINEAR);
+    morph->SetInterpolator(new NiFloatInterpolator(1.0f), 0);
+    morph->SetInterpolator(new NiFloatInterpolator(smile), 1);
+    morph->SetTargetName(0, NiFixedString("Base"));
+    morph->SetTargetName(1, NiFixedString("Smile"));
+    morph->SetTarget(mesh);
+    morph->ResetTimeExtrema();
+
+    NiPointer<NiMesh> old = new NiMesh;
+    old->AddNewStream(NiFixedString("POSITION"), 0, NiDataStream::F_FLOAT32_3, 2, access,
+                      NiDataStream::USAGE_VERTEX, zero);
+    old->AddNewStream(NiFixedString("NORMAL"), 0, NiDataStream::F_FLOAT32_3, 2, access,
+                      NiDataStream::USAGE_VERTEX, zero);
+    NiPointer<NiMorphData> data = new NiMorphData;
+    data->SetTargets(3, 2, false);
+    data->SetTargetName(0, "Base");
+    data->SetTargetName(1, "Smile");
+    data->SetTargetName(2, "Blink");
+    NiPointer<StoredGeomMorpher> morpher = new StoredGeomMorpher;
+    morpher->SetMorphData(data);
+    morpher->SetUpdateNormals(true);
+    for (std::uint16_t t = 0; t < 3; ++t) {
+      morpher->SetInterpolator(new NiFloatInterpolator(0.25f * t), t);
+      morpher->SetWeight(t, 0.5f * t);
+    }
+    morpher->SetTarget(old);
+    ok = Write(folder, "morph.nif", {mesh, old}) && ok;
   }
   {
     // Interpolators of every kind, alone and in blends.
@@ -320,6 +515,24 @@ int main(int argc, char** argv) {
     path->SetPathData(pathKeys);
     path->SetPercentData(floats);
     ok = Write(folder, "path.nif", {path}) && ok;
+
+    // A look-at interpolator in a scene that keeps its target alive.
+    NiNodePtr lookRoot = SceneBuilder::MakeNode("root");
+    NiNodePtr target = SceneBuilder::MakeNode("target", NiPoint3(4, 1, 0));
+    lookRoot->AttachChild(target);
+    NiPointer<NiLookAtInterpolator> look = new NiLookAtInterpolator(target, NiLookAtInterpolator::Y, true);
+    look->SetSubInterpolator(NiLookAtInterpolator::TRANSLATION, p);
+    look->SetSubInterpolator(NiLookAtInterpolator::ROLL, f);
+    look->SetSubInterpolator(NiLookAtInterpolator::SCALE, new NiFloatInterpolator(2.0f));
+    // Its sequence form: names instead of the objects, sub-evaluators.
+    NiPointer<NiLookAtEvaluator> lookEval = new NiLookAtEvaluator;
+    lookEval->SetLookAtFlags(NiLookAtInterpolator::FLIP_MASK | (NiLookAtInterpolator::Z << 1));
+    lookEval->SetLookAtObjectName(NiFixedString("target"));
+    lookEval->SetDrivenObjectName(NiFixedString("head"));
+    lookEval->SetSubEvaluator(NiLookAtEvaluator::TRANSLATION, new NiConstPoint3Evaluator(NiPoint3(0, 1, 2)));
+    lookEval->SetSubEvaluator(NiLookAtEvaluator::ROLL, new NiFloatEvaluator(floats));
+    lookEval->SetSubEvaluator(NiLookAtEvaluator::SCALE, new NiConstFloatEvaluator(1.5f));
+    ok = Write(folder, "look_at.nif", {look, lookRoot, lookEval}) && ok;
     ok = Write(folder, "interpolators.nif",
                {moving, posed, f, p, q, c, b, timeline, blendT, blendF, blendP, blendQ, blendC, blendB,
                 nested}) &&
