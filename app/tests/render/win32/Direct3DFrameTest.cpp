@@ -15,7 +15,7 @@
 #include "engine/main/init/NiInit.h"
 #include "engine/main/render/NiRenderObject.h"
 #include "engine/main/render/NiRenderer.h"
-#include "engine/renderers/dx9/win32/NiDX9Renderer.h"
+#include "engine/renderers/dx9/NiDX9Renderer.h"
 #include "n3d/world/NWorldManager.h"
 #include "platform/FileSystem.h"
 
