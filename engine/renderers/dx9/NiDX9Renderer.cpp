@@ -8,6 +8,7 @@
 #include "engine/main/render/NiRenderTargetGroup.h"
 #include "engine/renderers/dx9/NiD3DRenderStateGroup.h"
 #include "engine/renderers/dx9/NiDX9AdditionalDepthStencilBufferData.h"
+#include "engine/renderers/dx9/NiDX9DataStreamFactory.h"
 #include "engine/renderers/dx9/NiDX9DepthStencilBufferData.h"
 #include "engine/renderers/dx9/NiDX9ImplicitBufferData.h"
 #include "engine/renderers/dx9/NiDX9ImplicitDepthStencilBufferData.h"
@@ -251,8 +252,26 @@ bool NiDX9Renderer::Initialize(const std::uint32_t* values, void* deviceWindow, 
                    NiRect<float>(0.0f, 1.0f, 1.0f, 0.0f));
   m_pkCurrentGroup = nullptr;
   m_pkOnscreenGroup = nullptr;
+  m_pkDataStreamFactory = std::make_unique<NiDX9DataStreamFactory>();
+  NiDataStreamFactory::Set(m_pkDataStreamFactory.get());
   SetLastErrorString(nullptr);
   return true;
+}
+
+void NiDX9Renderer::AddVolatileStream(NiDX9DataStream* stream) {
+  std::lock_guard<std::mutex> guard(m_kVolatileLock);
+  m_kVolatileStreams.insert(m_kVolatileStreams.begin(), stream);
+}
+
+void NiDX9Renderer::RemoveVolatileStream(NiDX9DataStream* stream) {
+  std::lock_guard<std::mutex> guard(m_kVolatileLock);
+  m_kVolatileStreams.erase(std::remove(m_kVolatileStreams.begin(), m_kVolatileStreams.end(), stream),
+                           m_kVolatileStreams.end());
+}
+
+std::uint32_t NiDX9Renderer::GetVolatileStreamCount() {
+  std::lock_guard<std::mutex> guard(m_kVolatileLock);
+  return static_cast<std::uint32_t>(m_kVolatileStreams.size());
 }
 
 bool NiDX9Renderer::BuildPresentParams(void* deviceWindow, std::uint32_t width, std::uint32_t height,
@@ -527,6 +546,8 @@ NiDX9Renderer::~NiDX9Renderer() {
   m_spDefaultGroup = nullptr;
   m_kDepthStencilFormats.clear();
   m_pkTextureManager.reset();
+  if (NiDataStreamFactory::Get() == m_pkDataStreamFactory.get()) NiDataStreamFactory::Set(nullptr);
+  m_pkDataStreamFactory.reset();
   if (m_spRenderState != nullptr) m_spRenderState->SetDevice(nullptr);
   m_spRenderState = nullptr;
   NiDX92DBufferData::ResetBindings();

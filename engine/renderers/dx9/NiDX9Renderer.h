@@ -26,7 +26,10 @@
 #include "engine/renderers/dx9/NiDX9RenderState.h"
 #include "engine/renderers/dx9/NiDX9SystemDesc.h"
 
+class NiDX9DataStream;
+class NiDX9DataStreamFactory;
 class NiDX9TextureManager;
+struct NiDX9BufferRecord;
 
 class NiDX9Renderer : public NiRenderer {
   NiDeclareType
@@ -188,6 +191,15 @@ class NiDX9Renderer : public NiRenderer {
   std::uint32_t GetFrameNumber() const { return m_uiFrame; }
   // The lock of Direct3D buffer creation and the shared dynamic buffers.
   std::recursive_mutex& GetBufferLock() { return m_kBufferLock; }
+  // The shared dynamic vertex or index buffers by stride.
+  std::unordered_map<std::uint32_t, NiDX9BufferRecord*>& GetSharedBuffers(bool index) {
+    return index ? m_kSharedIndexBuffers : m_kSharedVertexBuffers;
+  }
+  // The volatile streams, whose buffers a device reset releases and
+  // remakes.
+  void AddVolatileStream(NiDX9DataStream* stream);
+  void RemoveVolatileStream(NiDX9DataStream* stream);
+  std::uint32_t GetVolatileStreamCount();
 
  protected:
   bool Do_BeginFrame() override;
@@ -259,6 +271,11 @@ class NiDX9Renderer : public NiRenderer {
   NiDX9RenderStatePtr m_spRenderState;
   std::unique_ptr<NiDX9TextureManager> m_pkTextureManager;
   std::recursive_mutex m_kBufferLock;
+  std::unordered_map<std::uint32_t, NiDX9BufferRecord*> m_kSharedVertexBuffers;
+  std::unordered_map<std::uint32_t, NiDX9BufferRecord*> m_kSharedIndexBuffers;
+  std::mutex m_kVolatileLock;
+  std::vector<NiDX9DataStream*> m_kVolatileStreams;
+  std::unique_ptr<NiDX9DataStreamFactory> m_pkDataStreamFactory;
   std::uint32_t m_uiFrame = 0;
 };
 
