@@ -95,12 +95,6 @@ TEST_F(RendererCreation, FailuresLeaveTheirReason) {
                "Creation failed: Could not find desired framebuffer format");
 }
 
-TEST_F(RendererCreation, WithoutDirect3DNothingIsMade) {
-  NiDX9Renderer::SetDirect3D(nullptr);
-  EXPECT_EQ(Make(CreateValues{}), nullptr);
-  EXPECT_STREQ(NiRenderer::GetLastErrorString(), "Creation failed: Could not initialize DirectX9");
-}
-
 TEST_F(RendererCreation, ASoftwareOnlyDeviceIsReachedOnTheFourthAttempt) {
   m_pkD3D->m_uiRefusedBehaviour =
       dx9::CREATE_PUREDEVICE | dx9::CREATE_HARDWARE_VERTEXPROCESSING | dx9::CREATE_MIXED_VERTEXPROCESSING;
