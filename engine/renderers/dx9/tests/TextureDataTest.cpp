@@ -14,10 +14,12 @@
 #include "engine/renderers/dx9/NiDX9SourceTextureData.h"
 #include "engine/renderers/dx9/NiDX9TextureManager.h"
 #include "engine/renderers/dx9/tests/DX9TestSupport.h"
+#include "engine/renderers/dx9/tools/PersistentRecordWriter.h"
 
 namespace {
 
 using scenetools::Bytes;
+using scenetools::PersistentRecord;
 using scenetools::RawNifWriter;
 
 // Records with the bytes-per-face field and the older pixel-format form.
@@ -220,41 +222,6 @@ TEST_F(DX9Textures, PalettisedDirect3DTexturesCannotBeTaken) {
     EXPECT_EQ(data.GetLevels(), 2u);
     m_pkDevice->Release(texture);
   }
-}
-
-// A persistent record of the given level table, written field by field.
-Bytes PersistentRecord(RawNifWriter& w, std::uint32_t levels, std::uint32_t faceSize,
-                       std::uint32_t bytesPerPixel, std::uint32_t width, std::uint32_t platform = 3) {
-  Bytes r;
-  w.U32(r, 1);  // RGBA
-  w.U8(r, 32);
-  for (std::uint32_t v : {static_cast<std::uint32_t>(dx9::FMT_A8R8G8B8), 0u}) w.U32(r, v);
-  w.U8(r, 1);
-  w.U32(r, 0);
-  const std::uint32_t kinds[4] = {2, 1, 0, 3};
-  for (std::uint32_t kind : kinds) {
-    w.U32(r, kind);
-    w.U32(r, 0);
-    w.U8(r, 8);
-    w.U8(r, 0);
-  }
-  w.I32(r, -1);
-  w.U32(r, levels);
-  w.U32(r, bytesPerPixel);
-  std::uint32_t offset = 0;
-  for (std::uint32_t level = 0; level < levels && level < 31; ++level) {
-    const std::uint32_t size = std::max(1u, width >> level);
-    w.U32(r, size);
-    w.U32(r, size);
-    w.U32(r, offset);
-    offset += size * size * bytesPerPixel;
-  }
-  w.U32(r, faceSize);
-  w.U32(r, faceSize);
-  w.U32(r, 1);
-  w.U32(r, platform);
-  for (std::uint32_t i = 0; i < faceSize; ++i) w.U8(r, static_cast<std::uint8_t>(i));
-  return r;
 }
 
 NiObjectPtr LoadOne(RawNifWriter& w, const Bytes& record) {
