@@ -81,6 +81,8 @@ class NiDX9Device {
   virtual std::int32_t LockRect(NiDX9Handle texture, std::uint32_t face, std::uint32_t level,
                                 NiDX9LockedRect& locked, std::uint32_t flags) = 0;
   virtual std::int32_t UnlockRect(NiDX9Handle texture, std::uint32_t face, std::uint32_t level) = 0;
+  // Copies a system-memory texture into a default-pool one of its size.
+  virtual std::int32_t UpdateTexture(NiDX9Handle source, NiDX9Handle destination) = 0;
 
   // References of handles.
   virtual void AddRef(NiDX9Handle object) = 0;

@@ -459,6 +459,15 @@ std::int32_t NiDX9RecordingDevice::UnlockRect(NiDX9Handle texture, std::uint32_t
   return Find(texture) != nullptr ? dx9::kOk : dx9::kErrInvalidCall;
 }
 
+std::int32_t NiDX9RecordingDevice::UpdateTexture(NiDX9Handle source, NiDX9Handle destination) {
+  Object* from = Find(source);
+  Object* to = Find(destination);
+  if (from == nullptr || to == nullptr || from->m_kBytes.size() != to->m_kBytes.size())
+    return dx9::kErrInvalidCall;
+  to->m_kBytes = from->m_kBytes;
+  return dx9::kOk;
+}
+
 void NiDX9RecordingDevice::AddRef(NiDX9Handle object) {
   if (Object* found = Find(object)) ++found->m_uiRefs;
 }

@@ -137,6 +137,7 @@ class NiDX9RecordingDevice : public NiDX9Device {
   std::int32_t LockRect(NiDX9Handle texture, std::uint32_t face, std::uint32_t level, NiDX9LockedRect& locked,
                         std::uint32_t flags) override;
   std::int32_t UnlockRect(NiDX9Handle texture, std::uint32_t face, std::uint32_t level) override;
+  std::int32_t UpdateTexture(NiDX9Handle source, NiDX9Handle destination) override;
   void AddRef(NiDX9Handle object) override;
   void Release(NiDX9Handle object) override;
 

@@ -10,9 +10,11 @@
 #include "engine/renderers/dx9/NiDX9AdditionalDepthStencilBufferData.h"
 #include "engine/renderers/dx9/NiDX9DataStreamFactory.h"
 #include "engine/renderers/dx9/NiDX9DepthStencilBufferData.h"
+#include "engine/renderers/dx9/NiDX9DynamicTextureData.h"
 #include "engine/renderers/dx9/NiDX9ImplicitBufferData.h"
 #include "engine/renderers/dx9/NiDX9ImplicitDepthStencilBufferData.h"
 #include "engine/renderers/dx9/NiDX9PixelFormat.h"
+#include "engine/renderers/dx9/NiDX9RenderedTextureData.h"
 #include "engine/renderers/dx9/NiDX9TextureData.h"
 #include "engine/renderers/dx9/NiDX9TextureManager.h"
 #include "platform/Thread.h"
@@ -899,6 +901,25 @@ const NiPixelFormat* NiDX9Renderer::FindClosestDepthStencilFormat(const NiPixelF
 bool NiDX9Renderer::CreateDepthStencilRendererData(NiDepthStencilBuffer& buffer, const NiPixelFormat* format,
                                                    std::uint16_t multiSample) {
   return NiDX9AdditionalDepthStencilBufferData::Create(*this, buffer, format, multiSample) != nullptr;
+}
+
+bool NiDX9Renderer::CreateRenderedTextureRendererData(NiRenderedTexture& texture, std::uint8_t) {
+  return NiDX9RenderedTextureData::Create(texture, *this) != nullptr;
+}
+
+bool NiDX9Renderer::CreateDynamicTextureRendererData(NiDynamicTexture& texture) {
+  return NiDX9DynamicTextureData::Create(texture, *this) != nullptr;
+}
+
+void* NiDX9Renderer::LockDynamicTexture(NiDynamicTexture& texture, std::uint32_t& pitch) {
+  auto* data = dynamic_cast<NiDX9DynamicTextureData*>(texture.GetRendererData());
+  pitch = 0;
+  return data != nullptr ? data->Lock(pitch) : nullptr;
+}
+
+bool NiDX9Renderer::UnLockDynamicTexture(NiDynamicTexture& texture) {
+  auto* data = dynamic_cast<NiDX9DynamicTextureData*>(texture.GetRendererData());
+  return data != nullptr && data->UnLock();
 }
 
 bool NiDX9Renderer::RenderObject(NiRenderObject* object) {

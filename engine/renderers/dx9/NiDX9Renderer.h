@@ -186,6 +186,12 @@ class NiDX9Renderer : public NiRenderer {
 
   bool RenderObject(NiRenderObject* object) override;
 
+  // --- Renderer-made textures ---------------------------------------------------------------------
+  bool CreateRenderedTextureRendererData(NiRenderedTexture& texture, std::uint8_t flag) override;
+  bool CreateDynamicTextureRendererData(NiDynamicTexture& texture) override;
+  void* LockDynamicTexture(NiDynamicTexture& texture, std::uint32_t& pitch) override;
+  bool UnLockDynamicTexture(NiDynamicTexture& texture) override;
+
   // The device's current frame number (the shared dynamic buffers restart
   // their cursor on each new one).
   std::uint32_t GetFrameNumber() const { return m_uiFrame; }

@@ -20,6 +20,8 @@ NiDX9TextureBufferData* NiDX9TextureBufferData::CreateCubeFace(NiDX9Device& devi
   return data;
 }
 
+NiDX9TextureBufferData::~NiDX9TextureBufferData() { ReleaseReferences(); }
+
 void NiDX9TextureBufferData::ReleaseReferences() {
   NiDX92DBufferData::ReleaseReferences();
   if (m_pkTexture != nullptr && m_pkDevice != nullptr) m_pkDevice->Release(m_pkTexture);

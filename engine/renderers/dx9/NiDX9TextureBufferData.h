@@ -10,6 +10,7 @@ class NiDX9TextureBufferData : public NiDX92DBufferData {
   static NiDX9TextureBufferData* Create(NiDX9Device& device, NiDX9Handle texture, Ni2DBuffer*& buffer);
   static NiDX9TextureBufferData* CreateCubeFace(NiDX9Device& device, NiDX9Handle cube, std::uint32_t face,
                                                 Ni2DBuffer*& buffer);
+  ~NiDX9TextureBufferData() override;
   void ReleaseReferences() override;
   NiDX9Handle GetTexture() const { return m_pkTexture; }
 

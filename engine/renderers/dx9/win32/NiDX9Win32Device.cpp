@@ -331,6 +331,10 @@ std::int32_t NiDX9Win32Device::UnlockRect(NiDX9Handle texture, std::uint32_t fac
   }
 }
 
+std::int32_t NiDX9Win32Device::UpdateTexture(NiDX9Handle source, NiDX9Handle destination) {
+  return m_pkDevice->UpdateTexture(Base(source), Base(destination));
+}
+
 void NiDX9Win32Device::AddRef(NiDX9Handle object) {
   if (object != nullptr) static_cast<IUnknown*>(object)->AddRef();
 }
