@@ -164,13 +164,13 @@ const NiPixelFormat* NiDX9TextureData::FindClosestPixelFormat(const NiTexture::F
 const NiPixelFormat* NiDX9TextureData::FindSourcePixelFormat(const NiPixelFormat& source,
                                                              const NiTexture::FormatPrefs& prefs,
                                                              const NiDX9Renderer& renderer,
-                                                             std::uint32_t* index) {
+                                                             std::uint32_t* index, std::uint32_t table) {
   if (index != nullptr) *index = NiDX9Renderer::kNoTextureFormat;
   if (source.GetTiling() != 0 || !source.GetLittleEndian()) return nullptr;
   const std::uint32_t layout = prefs.m_ePixelLayout == 6 ? 2 : prefs.m_ePixelLayout;
   const std::uint32_t alpha = prefs.m_eAlphaFmt == 3 ? 0 : prefs.m_eAlphaFmt;
   const std::uint32_t kind = source.GetFormat();
-  Chooser c(renderer, NiDX9Renderer::TEXTURE_PLAIN, &source);
+  Chooser c(renderer, table, &source);
   if (layout == 4) {
     if (kind == 9 || kind == 1 ? c.Try({13, 12, 11}) : c.Try({11, 13, 12})) return c.Result(index);
     return nullptr;

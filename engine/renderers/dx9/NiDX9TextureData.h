@@ -39,12 +39,12 @@ class NiDX9TextureData : public NiTexture::RendererData {
   static const NiPixelFormat* FindClosestPixelFormat(const NiTexture::FormatPrefs& prefs,
                                                      const NiDX9Renderer& renderer, std::uint32_t table,
                                                      std::uint32_t* index = nullptr);
-  // The plain-texture format a source image of `source` is converted to;
-  // null when none fits.
+  // The format of a table (plain textures unless told) a source image of
+  // `source` is converted to; null when none fits.
   static const NiPixelFormat* FindSourcePixelFormat(const NiPixelFormat& source,
                                                     const NiTexture::FormatPrefs& prefs,
                                                     const NiDX9Renderer& renderer,
-                                                    std::uint32_t* index = nullptr);
+                                                    std::uint32_t* index = nullptr, std::uint32_t table = 0);
 
   // Detaches and deletes the Direct3D 9 data of every live texture.
   static void PurgeAllRendererData(NiDX9Renderer* renderer);

@@ -1,7 +1,9 @@
 #include "engine/renderers/dx9/NiDX9TextureManager.h"
 
+#include "engine/main/texture/NiSourceCubeMap.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/renderers/dx9/NiDX9Renderer.h"
+#include "engine/renderers/dx9/NiDX9SourceCubeMapData.h"
 #include "engine/renderers/dx9/NiDX9SourceTextureData.h"
 
 namespace {
@@ -40,7 +42,13 @@ bool NiDX9TextureManager::PrecacheTexture(NiTexture* texture) {
   if (texture == nullptr) return false;
   auto* data = dynamic_cast<NiDX9TextureData*>(texture->GetRendererData());
   auto* source = NiDynamicCast<NiSourceTexture>(texture);
-  if (data == nullptr && source != nullptr) data = NiDX9SourceTextureData::Create(*source, *m_pkRenderer);
+  if (data == nullptr && source != nullptr) {
+    if (auto* cube = NiDynamicCast<NiSourceCubeMap>(texture)) {
+      data = NiDX9SourceCubeMapData::Create(*cube, *m_pkRenderer);
+    } else {
+      data = NiDX9SourceTextureData::Create(*source, *m_pkRenderer);
+    }
+  }
   if (data == nullptr) return false;
   if (source != nullptr && NiSourceTexture::GetDestroyAppDataFlag() && source->GetStatic())
     source->DestroyAppPixelData();

@@ -7,9 +7,12 @@
 #include "engine/main/render/NiDynamicTexture.h"
 #include "engine/main/render/NiRenderTargetGroup.h"
 #include "engine/main/render/NiRenderedTexture.h"
+#include "engine/main/texture/NiDevImageConverter.h"
 #include "engine/renderers/dx9/NiDX9DynamicTextureData.h"
 #include "engine/renderers/dx9/NiDX9RenderedTextureData.h"
+#include "engine/renderers/dx9/NiDX9SourceCubeMapData.h"
 #include "engine/renderers/dx9/NiDX9TextureBufferData.h"
+#include "engine/renderers/dx9/NiDX9TextureManager.h"
 #include "engine/renderers/dx9/tests/DX9TestSupport.h"
 
 namespace {
@@ -68,6 +71,46 @@ TEST_F(DX9RenderTargetTextures, NoRenderTargetFormatMeansNoRenderedTexture) {
   single.m_ePixelLayout = NiTexture::FormatPrefs::SINGLE_COLOR_32;
   NiRenderedTexturePtr texture = NiRenderedTexture::Create(64, 64, m_spRenderer, single);
   EXPECT_NE(texture, nullptr);
+}
+
+TEST_F(DX9RenderTargetTextures, SourceCubeMapsNeedSixSquareFaces) {
+  NiImageConverter::SetImageConverter(new NiDevImageConverter);
+  struct Case {
+    const char* name;
+    std::uint32_t width, height, faces;
+    bool replacement;
+  };
+  const Case cases[] = {
+      {"six 16x16 faces", 16, 16, 6, false},
+      {"one face", 16, 16, 1, true},
+      {"not square", 16, 8, 6, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NiPixelDataPtr pixels = new NiPixelData(c.width, c.height, NiPixelFormat::BGRA32, 1, c.faces);
+    for (std::uint32_t face = 0; face < c.faces; ++face) {
+      std::memset(pixels->GetPixels(0, face), static_cast<int>(face + 1), pixels->GetSizeInBytes(0));
+    }
+    NiPointer<NiSourceCubeMap> cube = new NiSourceCubeMap;
+    cube->SetSourcePixelData(pixels);
+    ASSERT_TRUE(m_spRenderer->GetTextureManager()->PrecacheTexture(cube));
+    auto* data = dynamic_cast<NiDX9SourceCubeMapData*>(cube->GetRendererData());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->IsReplacement(), c.replacement);
+    EXPECT_EQ(m_pkDevice->GetResourceType(data->GetD3DTexture()), dx9::RTYPE_CUBETEXTURE);
+    if (!c.replacement) {
+      EXPECT_EQ((*m_pkDevice->GetBytes(data->GetD3DTexture(), 5, 0))[0], 6u);
+    } else {
+      EXPECT_EQ(data->GetReplacementReason(), NiDX9SourceCubeMapData::kErrorBadDimensions);
+    }
+  }
+  // A device without cube-map formats makes no data.
+  m_pkD3D->m_kCubeFormats.clear();
+  Restart();
+  NiPointer<NiSourceCubeMap> cube = new NiSourceCubeMap;
+  cube->SetSourcePixelData(new NiPixelData(4, 4, NiPixelFormat::BGRA32, 1, 6));
+  EXPECT_EQ(NiDX9SourceCubeMapData::Create(*cube, *m_spRenderer), nullptr);
+  NiImageConverter::SetImageConverter(new NiImageConverter);
 }
 
 TEST_F(DX9RenderTargetTextures, DynamicTexturesWithAndWithoutDeviceSupport) {
