@@ -43,6 +43,52 @@ void NiDX9SourceTextureData::CopyRows(std::uint8_t* destination, std::int32_t pi
   }
 }
 
+bool NiDX9SourceTextureData::GetByteOrder(const NiPixelFormat& source, const NiPixelFormat& destination,
+                                          std::uint8_t order[4]) {
+  const auto plain = [](const NiPixelFormat& f) {
+    if (f.GetBitsPerPixel() != 32 || f.GetTiling() != 0 || !f.GetLittleEndian()) return false;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+      const NiPixelFormat::ComponentDesc& c = f.GetComponent(i);
+      if (c.m_ucBits != 8 || c.m_eRepresentation != NiPixelFormat::REP_NORM_INT || c.m_bSigned != 0)
+        return false;
+    }
+    return true;
+  };
+  if (!plain(source) || !plain(destination)) return false;
+  for (std::uint32_t i = 0; i < 4; ++i) {
+    const std::uint32_t kind = destination.GetComponent(i).m_eKind;
+    std::uint32_t from = 4;
+    for (std::uint32_t j = 0; j < 4; ++j) {
+      if (source.GetComponent(j).m_eKind == kind) from = j;
+    }
+    if (from == 4) return false;
+    order[i] = static_cast<std::uint8_t>(from);
+  }
+  return true;
+}
+
+void NiDX9SourceTextureData::CopyRowsReordered(std::uint8_t* destination, std::int32_t pitch,
+                                               const std::uint8_t* source, std::uint32_t width,
+                                               std::uint32_t rows, const std::uint8_t order[4]) {
+  const bool swapRedBlue = order[0] == 2 && order[1] == 1 && order[2] == 0 && order[3] == 3;
+  for (std::uint32_t row = 0; row < rows; ++row) {
+    const std::uint8_t* in = source + std::size_t{row} * width * 4;
+    std::uint8_t* out = destination + static_cast<std::ptrdiff_t>(row) * pitch;
+    if (swapRedBlue) {
+      for (std::uint32_t x = 0; x < width; ++x) {
+        std::uint32_t v;
+        std::memcpy(&v, in + std::size_t{x} * 4, 4);
+        v = (v & 0xFF00FF00u) | (v & 0xFFu) << 16 | (v >> 16 & 0xFFu);
+        std::memcpy(out + std::size_t{x} * 4, &v, 4);
+      }
+    } else {
+      for (std::uint32_t x = 0; x < width; ++x) {
+        for (std::uint32_t b = 0; b < 4; ++b) out[x * 4 + b] = in[x * 4 + order[b]];
+      }
+    }
+  }
+}
+
 bool NiDX9SourceTextureData::CheckDimensions(std::uint32_t width, std::uint32_t height) const {
   const NiDX9Caps& caps = m_pkRenderer->GetDeviceCaps();
   const std::uint32_t flags = m_pkRenderer->GetFlags();
@@ -144,6 +190,17 @@ bool NiDX9SourceTextureData::UploadPixelData(NiPixelData& pixels, const NiPixelF
   m_bMipmap = !m_bReplacement &&
               (mipPref == NiTexture::FormatPrefs::YES ||
                (mipPref == NiTexture::FormatPrefs::MIP_DEFAULT && NiTexture::GetMipmapByDefault()));
+  m_kPixelFormat = *format;
+  m_uiFormatIndex = index;
+  // Channels that only change their byte order go straight into the
+  // texture when no levels need making.
+  std::uint8_t order[4];
+  if (!m_bReplacement && (!m_bMipmap || pixels.GetNumMipmapLevels() > 1) &&
+      GetByteOrder(pixels.GetPixelFormat(), *format, order)) {
+    const bool made = UploadLevels(pixels, *format, order);
+    m_uiPixelRevision = pixels.GetRevisionID();
+    return made;
+  }
   NiImageConverter* converter = NiImageConverter::GetImageConverter();
   NiPixelDataPtr converted =
       m_bReplacement ? NiPixelDataPtr(&pixels)
@@ -154,21 +211,25 @@ bool NiDX9SourceTextureData::UploadPixelData(NiPixelData& pixels, const NiPixelF
     if (!m_bReplacement) ShowReplacement(kErrorBadFormat);
     return false;
   }
-  m_kPixelFormat = *format;
-  m_uiFormatIndex = index;
+  const bool made = UploadLevels(*converted, *format, nullptr);
+  m_uiPixelRevision = pixels.GetRevisionID();
+  return made;
+}
 
+bool NiDX9SourceTextureData::UploadLevels(NiPixelData& converted, const NiPixelFormat& format,
+                                          const std::uint8_t* order) {
   NiDX9Device& device = *m_pkRenderer->GetDevice();
-  const std::uint32_t levels = std::max(1u, converted->GetNumMipmapLevels());
+  const std::uint32_t levels = std::max(1u, converted.GetNumMipmapLevels());
   const std::uint32_t skip = std::min<std::uint32_t>(ms_usSkipLevels, levels - 1);
-  std::uint32_t width = converted->GetWidth(0);
-  std::uint32_t height = converted->GetHeight(0);
+  std::uint32_t width = converted.GetWidth(0);
+  std::uint32_t height = converted.GetHeight(0);
   for (std::uint32_t i = 0; i < skip; ++i) {
     width = (width + 1) / 2;
     height = (height + 1) / 2;
   }
   NiDX9Handle made = nullptr;
   if (dx9::Failed(device.CreateTexture(width, height, levels - skip, 0,
-                                       NiDX9PixelFormat::GetD3DFormat(*format), dx9::POOL_MANAGED, made))) {
+                                       NiDX9PixelFormat::GetD3DFormat(format), dx9::POOL_MANAGED, made))) {
     if (!m_bReplacement) ShowReplacement(kErrorBadFormat);
     return false;
   }
@@ -181,19 +242,23 @@ bool NiDX9SourceTextureData::UploadPixelData(NiPixelData& pixels, const NiPixelF
     const std::uint32_t sourceLevel = level + skip;
     std::uint32_t rowBytes = 0;
     std::uint32_t rows = 0;
-    GetLevelLayout(*format, converted->GetPixelStride(), converted->GetWidth(sourceLevel),
-                   converted->GetHeight(sourceLevel), rowBytes, rows);
-    if (std::uint64_t{rowBytes} * rows > converted->GetSizeInBytes(sourceLevel)) break;
+    GetLevelLayout(format, converted.GetPixelStride(), converted.GetWidth(sourceLevel),
+                   converted.GetHeight(sourceLevel), rowBytes, rows);
+    if (std::uint64_t{rowBytes} * rows > converted.GetSizeInBytes(sourceLevel)) break;
     NiDX9LockedRect locked;
     if (dx9::Failed(device.LockRect(made, 0, level, locked, 0))) break;
-    CopyRows(static_cast<std::uint8_t*>(locked.m_pvBits), locked.m_iPitch, converted->GetPixels(sourceLevel),
-             rowBytes, rows);
+    auto* bits = static_cast<std::uint8_t*>(locked.m_pvBits);
+    if (order != nullptr) {
+      CopyRowsReordered(bits, locked.m_iPitch, converted.GetPixels(sourceLevel),
+                        converted.GetWidth(sourceLevel), rows, order);
+    } else {
+      CopyRows(bits, locked.m_iPitch, converted.GetPixels(sourceLevel), rowBytes, rows);
+    }
     device.UnlockRect(made, 0, level);
     m_uiSizeInBytes += rowBytes * rows;
   }
-  m_spPalette = converted->GetPalette();
+  m_spPalette = converted.GetPalette();
   m_uiPaletteRevision = m_spPalette != nullptr ? m_spPalette->GetRevisionID() : 0;
-  m_uiPixelRevision = pixels.GetRevisionID();
   return true;
 }
 

@@ -42,6 +42,13 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   // locked level of pitch `pitch`, row by row when the pitch differs.
   static void CopyRows(std::uint8_t* destination, std::int32_t pitch, const std::uint8_t* source,
                        std::uint32_t rowBytes, std::uint32_t rows);
+  // Copies rows of 32-bit pixels whose four 8-bit channels are the
+  // source's in another byte order (`order[i]` is the source byte of
+  // destination byte i); false when the two formats are not such a pair.
+  static bool GetByteOrder(const NiPixelFormat& source, const NiPixelFormat& destination,
+                           std::uint8_t order[4]);
+  static void CopyRowsReordered(std::uint8_t* destination, std::int32_t pitch, const std::uint8_t* source,
+                                std::uint32_t width, std::uint32_t rows, const std::uint8_t order[4]);
   // Rows and bytes per row of a level of the format.
   static void GetLevelLayout(const NiPixelFormat& format, std::uint32_t stride, std::uint32_t width,
                              std::uint32_t height, std::uint32_t& rowBytes, std::uint32_t& rows);
@@ -49,6 +56,9 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
  private:
   NiDX9SourceTextureData(NiSourceTexture& texture, NiDX9Renderer& renderer);
   bool UploadPixelData(NiPixelData& pixels, const NiPixelFormat& format);
+  // Makes the texture and copies the levels of `pixels` in (reordering
+  // bytes when `order` is given).
+  bool UploadLevels(NiPixelData& pixels, const NiPixelFormat& format, const std::uint8_t* order);
   bool UploadPersistent(NiDX9PersistentSrcTextureRendererData& data);
   void ShowReplacement(std::uint32_t reason);
   bool CheckDimensions(std::uint32_t width, std::uint32_t height) const;

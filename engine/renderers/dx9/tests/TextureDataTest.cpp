@@ -149,6 +149,35 @@ TEST_F(DX9Textures, SkippedLevelsShrinkTheTexture) {
   }
 }
 
+TEST_F(DX9Textures, EightBitChannelsInAnotherOrderAreReorderedOnUpload) {
+  struct Case {
+    const NiPixelFormat* source;
+    std::uint8_t pixel[4];
+  };
+  // The device format is A8R8G8B8: bytes blue, green, red, alpha.
+  const Case cases[] = {
+      {&NiPixelFormat::RGBA32, {1, 2, 3, 4}},  // red, green, blue, alpha
+      {&NiPixelFormat::ARGB32, {4, 1, 2, 3}},  // alpha, red, green, blue
+      {&NiPixelFormat::BGRA32, {3, 2, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    NiPixelDataPtr pixels = new NiPixelData(4, 2, *c.source);
+    for (std::uint32_t i = 0; i < 8; ++i) std::memcpy(pixels->GetPixels() + i * 4, c.pixel, 4);
+    NiTexture::FormatPrefs prefs;
+    prefs.m_eMipMapped = NiTexture::FormatPrefs::NO;
+    NiPointer<NiSourceTexture> texture = NiSourceTexture::CreateFromPixelData(pixels, prefs);
+    NiDX9SourceTextureData* data = NiDX9SourceTextureData::Create(*texture, *m_spRenderer);
+    ASSERT_NE(data, nullptr);
+    const std::vector<std::uint8_t>& bytes = *m_pkDevice->GetBytes(data->GetD3DTexture());
+    ASSERT_EQ(bytes.size(), 32u);
+    const std::uint8_t expected[4] = {3, 2, 1, 4};
+    for (std::uint32_t i = 0; i < 32; ++i) EXPECT_EQ(bytes[i], expected[i % 4]) << i;
+  }
+  std::uint8_t order[4];
+  EXPECT_FALSE(NiDX9SourceTextureData::GetByteOrder(NiPixelFormat::RGB24, NiPixelFormat::BGRA32, order));
+  EXPECT_FALSE(NiDX9SourceTextureData::GetByteOrder(NiPixelFormat::RGBA32, NiPixelFormat::BGRX32, order));
+}
+
 TEST_F(DX9Textures, AnImageTheDeviceCannotTakeShowsTheReplacement) {
   m_pkD3D->m_kHalCaps.m_uiTextureCaps |= dx9::PTEXTURECAPS_POW2;
   Restart();
