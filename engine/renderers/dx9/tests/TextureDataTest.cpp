@@ -9,6 +9,7 @@
 #include "engine/main/texture/NiDevImageConverter.h"
 #include "engine/main/texture/NiImageConverter.h"
 #include "engine/main/tools/SceneBuilder.h"
+#include "engine/renderers/dx9/NiDX9Direct3DTexture.h"
 #include "engine/renderers/dx9/NiDX9PersistentSrcTextureRendererData.h"
 #include "engine/renderers/dx9/NiDX9PixelFormat.h"
 #include "engine/renderers/dx9/NiDX9SourceTextureData.h"
@@ -251,6 +252,29 @@ TEST_F(DX9Textures, PalettisedDirect3DTexturesCannotBeTaken) {
     EXPECT_EQ(data.GetLevels(), 2u);
     m_pkDevice->Release(texture);
   }
+}
+
+TEST_F(DX9Textures, WrappedDirect3DTexturesHoldOneReference) {
+  NiDX9Handle made = nullptr;
+  ASSERT_FALSE(dx9::Failed(m_pkDevice->CreateTexture(32, 16, 3, 0, dx9::FMT_DXT1, dx9::POOL_MANAGED, made)));
+  NiDX9Direct3DTexturePtr texture = NiDX9Direct3DTexture::Create(*m_spRenderer, made);
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->GetWidth(), 32u);
+  EXPECT_EQ(texture->GetHeight(), 16u);
+  EXPECT_EQ(texture->GetFormatPreferences().m_ePixelLayout, 6u);
+  auto* data = dynamic_cast<NiDX9TextureData*>(texture->GetRendererData());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetLevels(), 3u);
+  EXPECT_EQ(data->GetPixelFormat().GetFormat(), NiPixelFormat::FORMAT_DXT1);
+  EXPECT_EQ(m_pkDevice->GetRefCount(made), 2u);
+  texture = nullptr;
+  EXPECT_EQ(m_pkDevice->GetRefCount(made), 1u);
+  NiDX9Handle palette = nullptr;
+  ASSERT_FALSE(dx9::Failed(m_pkDevice->CreateTexture(8, 8, 1, 0, dx9::FMT_P8, dx9::POOL_MANAGED, palette)));
+  EXPECT_EQ(NiDX9Direct3DTexture::Create(*m_spRenderer, palette), nullptr);
+  EXPECT_EQ(m_pkDevice->GetRefCount(palette), 1u);
+  m_pkDevice->Release(made);
+  m_pkDevice->Release(palette);
 }
 
 NiObjectPtr LoadOne(RawNifWriter& w, const Bytes& record) {
