@@ -75,8 +75,6 @@ void NiD3DRenderStateGroup::ReleaseRenderStateGroup(NiD3DRenderStateGroup* group
   GroupPool().Give(group);
 }
 
-void NiD3DRenderStateGroup::CreatePools() {}
-
 void NiD3DRenderStateGroup::DestroyPools() {
   GroupPool().Destroy();
   EntryPool().Destroy();

@@ -2,8 +2,8 @@
 // A small set of Direct3D 9 render states that a shader or pass applies as
 // a unit. A state is plain (set and left) or saving (set, and put back by
 // Restore). Groups and their entries come from two process-wide pools
-// that grow in blocks (8 groups, 16 entries, doubling) and are freed only
-// by DestroyPools. Used on the rendering thread only.
+// that are made on first use, grow in blocks (8 groups, 16 entries,
+// doubling) and are freed only by DestroyPools. Used on the rendering thread only.
 #include <cstdint>
 
 class NiDX9RenderState;
@@ -27,7 +27,6 @@ class NiD3DRenderStateGroup {
   // A pooled group gives its entries back and returns to the pool; any
   // other is cleared and deleted; null is ignored.
   static void ReleaseRenderStateGroup(NiD3DRenderStateGroup* group);
-  static void CreatePools();
   static void DestroyPools();
   // The render-state cache that Apply and Restore go through.
   static void SetRenderState(NiDX9RenderState* cache) { ms_pkRenderState = cache; }
