@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/main/render/NiDepthStencilBuffer.h"
 #include "engine/main/render/NiRenderObject.h"
@@ -466,7 +467,26 @@ bool NiDX9Renderer::InitTextureFormats() {
   CheckTextureFormats(TEXTURE_RENDERED, dx9::USAGE_RENDERTARGET, dx9::RTYPE_TEXTURE);
   CheckTextureFormats(TEXTURE_CUBE, 0, dx9::RTYPE_CUBETEXTURE);
   CheckTextureFormats(TEXTURE_RENDERED_CUBE, dx9::USAGE_RENDERTARGET, dx9::RTYPE_CUBETEXTURE);
-  return ChooseDefaultTextureFormats();
+  if (!ChooseDefaultTextureFormats()) return false;
+  // A black and a white pixel side by side in the plain default format.
+  const NiPixelFormat& format = *m_apkDefaultFormats[TEXTURE_PLAIN];
+  NiPixelDataPtr pixels = new NiPixelData(2, 1, format);
+  if (pixels->GetPixels() != nullptr && (format.GetBitsPerPixel() == 16 || format.GetBitsPerPixel() == 32)) {
+    const std::uint32_t bytes = format.GetBitsPerPixel() / 8;
+    std::memset(pixels->GetPixels(), 0, bytes);
+    std::memset(pixels->GetPixels() + bytes, 0xFF, bytes);
+  }
+  m_spClampTexture = nullptr;
+  NiTexture::FormatPrefs prefs;
+  prefs.m_ePixelLayout = NiTexture::FormatPrefs::PIX_DEFAULT;
+  prefs.m_eAlphaFmt = NiTexture::FormatPrefs::NONE;
+  prefs.m_eMipMapped = NiTexture::FormatPrefs::NO;
+  m_spClampTexture = NiSourceTexture::CreateFromPixelData(pixels, prefs);
+  return true;
+}
+
+NiPixelData* NiDX9Renderer::GetDefaultTextureData(std::uint32_t table) const {
+  return table < TEXTURE_TABLES ? m_aspDefaultData[table] : nullptr;
 }
 
 void NiDX9Renderer::CheckTextureFormats(std::uint32_t table, std::uint32_t usage,
@@ -486,10 +506,14 @@ bool NiDX9Renderer::ChooseDefaultTextureFormats() {
   static const std::uint32_t kOrder[6] = {1, 0, 2, 4, 3, 5};
   for (std::uint32_t table = 0; table < TEXTURE_TABLES; ++table) {
     m_apkDefaultFormats[table] = nullptr;
+    m_aspDefaultData[table] = nullptr;
     for (std::uint32_t index : kOrder) {
       if (m_apkTextureFormats[table][index] != nullptr) {
         m_apkDefaultFormats[table] = m_apkTextureFormats[table][index].get();
         if (table == TEXTURE_PLAIN) m_uiDefaultTextureFormat = index;
+        m_aspDefaultData[table] = new NiPixelData(4, 4, *m_apkDefaultFormats[table]);
+        if (m_aspDefaultData[table]->GetPixels() != nullptr)
+          std::memset(m_aspDefaultData[table]->GetPixels(), 0xFF, m_aspDefaultData[table]->GetSizeInBytes(0));
         break;
       }
     }
@@ -537,6 +561,8 @@ NiDX9Renderer::~NiDX9Renderer() {
     m_spRenderState->ClearTextureBindings();
   }
   NiDX9TextureData::RestorePersistentLoader();
+  m_spClampTexture = nullptr;
+  for (NiPointer<NiPixelData>& data : m_aspDefaultData) data = nullptr;
   NiDX9TextureData::PurgeAllRendererData(this);
   m_kDisplayList.clear();
   m_kWindowMap.clear();

@@ -17,7 +17,9 @@
 #include <vector>
 
 #include "engine/main/render/NiRenderer.h"
+#include "engine/main/texture/NiPixelData.h"
 #include "engine/main/texture/NiPixelFormat.h"
+#include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/texture/NiTexture.h"
 #include "engine/math/NiColor.h"
 #include "engine/renderers/dx9/NiDX92DBufferData.h"
@@ -136,6 +138,11 @@ class NiDX9Renderer : public NiRenderer {
   const NiPixelFormat* GetDefaultTextureFormat(std::uint32_t table) const;
   std::uint32_t GetDefaultTextureFormatIndex() const { return m_uiDefaultTextureFormat; }
   const NiPixelFormat* FindClosestPixelFormat(const NiTexture::FormatPrefs& prefs) const;
+  // 4x4 opaque white pixels (every byte 0xFF) in a table's default format.
+  NiPixelData* GetDefaultTextureData(std::uint32_t table) const;
+  // The 2x1 texture of a black (all zero) and a white (all ones) pixel in
+  // the plain default format.
+  NiSourceTexture* GetClampTexture() const { return m_spClampTexture; }
 
   // --- Frames, clears and cameras -----------------------------------------------------------
   void SetBackgroundColor(const NiColor& colour);
@@ -272,6 +279,8 @@ class NiDX9Renderer : public NiRenderer {
 
   std::unique_ptr<NiPixelFormat> m_apkTextureFormats[TEXTURE_TABLES][22];
   const NiPixelFormat* m_apkDefaultFormats[TEXTURE_TABLES] = {};
+  NiPointer<NiPixelData> m_aspDefaultData[TEXTURE_TABLES];
+  NiPointer<NiSourceTexture> m_spClampTexture;
   std::uint32_t m_uiDefaultTextureFormat = kNoTextureFormat;
 
   NiDX9RenderStatePtr m_spRenderState;

@@ -227,6 +227,17 @@ TEST_F(RendererCreation, TextureTablesHoldWhatTheDeviceAccepts) {
   EXPECT_EQ(renderer->GetTextureFormat(22, NiDX9Renderer::TEXTURE_PLAIN), nullptr);
   // The default plain format is the first of 1, 0, 2, 4, 3, 5 present.
   EXPECT_EQ(renderer->GetDefaultTextureFormatIndex(), 1u);
+  NiPixelData* white = renderer->GetDefaultTextureData(NiDX9Renderer::TEXTURE_PLAIN);
+  ASSERT_NE(white, nullptr);
+  EXPECT_EQ(white->GetWidth(), 4u);
+  EXPECT_EQ(white->GetPixels()[white->GetSizeInBytes(0) - 1], 0xFF);
+  // The 2x1 texture: a zero pixel and an all-ones pixel of 16 bits.
+  NiSourceTexture* clamp = renderer->GetClampTexture();
+  ASSERT_NE(clamp, nullptr);
+  ASSERT_NE(clamp->GetSourcePixelData(), nullptr);
+  const std::uint8_t* texels = clamp->GetSourcePixelData()->GetPixels();
+  EXPECT_EQ(texels[0] | texels[1], 0);
+  EXPECT_EQ(texels[2] & texels[3], 0xFF);
 }
 
 }  // namespace
