@@ -10,13 +10,17 @@
 
 #include "app/RendererSystem.h"
 #include "engine/main/object/NiTypeRecord.h"
-#include "engine/renderers/dx9/win32/NiDX9Renderer.h"
+#include "engine/renderers/dx9/NiDX9Renderer.h"
 
 namespace {
 
 NiDX9Renderer* AsDX9(NiRenderer& renderer) {
   if (renderer.GetRendererID() != NiRenderer::RENDERER_DX9) return nullptr;
   return NiDynamicCast<NiDX9Renderer>(&renderer);
+}
+
+IDirect3DDevice9* DeviceOf(NiDX9Renderer* renderer) {
+  return renderer != nullptr ? static_cast<IDirect3DDevice9*>(renderer->GetD3DDevice()) : nullptr;
 }
 
 // The picture format of a file name's extension: PNG, BMP, otherwise JPEG.
@@ -32,11 +36,12 @@ D3DXIMAGE_FILEFORMAT FormatOf(const std::string& path) {
 class Dx9RendererSystem : public RendererSystem {
  public:
   NiRenderer* Create(const CreateArgs& args) override {
-    return NiDX9Renderer::Create(args.width, args.height, args.flags, static_cast<HWND>(args.deviceWindow),
-                                 static_cast<HWND>(args.focusWindow), args.adapter, args.deviceType,
-                                 args.params, 7);
+    return NiDX9Renderer::Create(args.width, args.height, args.flags, args.deviceWindow, args.focusWindow,
+                                 args.adapter, args.deviceType, args.params[0], args.params[1],
+                                 args.params[2], args.params[3], args.params[4], args.params[5],
+                                 args.params[6]);
   }
-  std::string LastErrorText() override { return NiDX9Renderer::GetLastErrorString(); }
+  std::string LastErrorText() override { return NiRenderer::GetLastErrorString(); }
   void* GetDevice(NiRenderer& renderer) override {
     NiDX9Renderer* dx9 = AsDX9(renderer);
     return dx9 != nullptr ? dx9->GetD3DDevice() : nullptr;
@@ -45,14 +50,15 @@ class Dx9RendererSystem : public RendererSystem {
     vertex.clear();
     pixel.clear();
     NiDX9Renderer* dx9 = AsDX9(renderer);
-    if (dx9 == nullptr || dx9->GetD3DDevice() == nullptr) return;
-    if (const char* profile = D3DXGetVertexShaderProfile(dx9->GetD3DDevice())) vertex = profile;
-    if (const char* profile = D3DXGetPixelShaderProfile(dx9->GetD3DDevice())) pixel = profile;
+    IDirect3DDevice9* device = DeviceOf(dx9);
+    if (device == nullptr) return;
+    if (const char* profile = D3DXGetVertexShaderProfile(device)) vertex = profile;
+    if (const char* profile = D3DXGetPixelShaderProfile(device)) pixel = profile;
   }
   std::int32_t TestCooperativeLevel(NiRenderer& renderer) override {
     NiDX9Renderer* dx9 = AsDX9(renderer);
-    if (dx9 == nullptr || dx9->GetD3DDevice() == nullptr) return 0;
-    return static_cast<std::int32_t>(dx9->GetD3DDevice()->TestCooperativeLevel());
+    if (dx9 == nullptr || dx9->GetDevice() == nullptr) return 0;
+    return dx9->GetDevice()->TestCooperativeLevel();
   }
   bool ResetRenderStates(NiRenderer& renderer) override {
     NiDX9Renderer* dx9 = AsDX9(renderer);
@@ -63,9 +69,10 @@ class Dx9RendererSystem : public RendererSystem {
   }
   bool SaveBackBuffer(NiRenderer& renderer, const std::string& path) override {
     NiDX9Renderer* dx9 = AsDX9(renderer);
-    if (dx9 == nullptr || dx9->GetD3DDevice() == nullptr || path.empty()) return false;
+    IDirect3DDevice9* device = DeviceOf(dx9);
+    if (device == nullptr || path.empty()) return false;
     IDirect3DSurface9* back = nullptr;
-    if (FAILED(dx9->GetD3DDevice()->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) return false;
+    if (FAILED(device->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, &back))) return false;
     const HRESULT saved = D3DXSaveSurfaceToFileA(path.c_str(), FormatOf(path), back, nullptr, nullptr);
     back->Release();
     return SUCCEEDED(saved);

@@ -57,26 +57,26 @@ NiRecordingRenderer::Pass* NiRecordingRenderer::CurrentPass() {
   return &m_kFrames.back().m_kPasses.back();
 }
 
-bool NiRecordingRenderer::BeginFrameConcrete() {
+bool NiRecordingRenderer::Do_BeginFrame() {
   if (m_bDeviceLost) return false;
   m_kFrames.emplace_back();
   return true;
 }
 
-bool NiRecordingRenderer::EndFrameConcrete() {
+bool NiRecordingRenderer::Do_EndFrame() {
   if (m_bDeviceLost || m_kFrames.empty()) return false;
   m_kFrames.back().m_bEnded = true;
   return true;
 }
 
-bool NiRecordingRenderer::DisplayFrameConcrete() {
+bool NiRecordingRenderer::Do_DisplayFrame() {
   if (m_bDeviceLost || m_kFrames.empty()) return false;
   m_kFrames.back().m_bDisplayed = true;
   return true;
 }
 
-bool NiRecordingRenderer::BeginUsingRenderTargetGroupConcrete(NiRenderTargetGroup* group,
-                                                              std::uint32_t clearMode) {
+bool NiRecordingRenderer::Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* group,
+                                                         std::uint32_t clearMode) {
   if (m_bDeviceLost || m_kFrames.empty() || group == nullptr) return false;
   // A group needs a colour buffer in its first slot to be drawn into.
   if (group->GetBuffer(0) == nullptr) return false;
@@ -88,7 +88,7 @@ bool NiRecordingRenderer::BeginUsingRenderTargetGroupConcrete(NiRenderTargetGrou
   return true;
 }
 
-bool NiRecordingRenderer::EndUsingRenderTargetGroupConcrete() {
+bool NiRecordingRenderer::Do_EndUsingRenderTargetGroup() {
   if (!m_bPassOpen) return false;
   m_bPassOpen = false;
   return true;
@@ -96,9 +96,9 @@ bool NiRecordingRenderer::EndUsingRenderTargetGroupConcrete() {
 
 void NiRecordingRenderer::FlushRenderTargetPass() { ++m_uiFlushes; }
 
-void NiRecordingRenderer::SetCameraDataConcrete(const NiPoint3& location, const NiPoint3& direction,
-                                                const NiPoint3& up, const NiPoint3& right,
-                                                const NiViewFrustum& frustum, const NiRect<float>& viewport) {
+void NiRecordingRenderer::Do_SetCameraData(const NiPoint3& location, const NiPoint3& direction,
+                                           const NiPoint3& up, const NiPoint3& right,
+                                           const NiViewFrustum& frustum, const NiRect<float>& viewport) {
   ++m_uiCameraCount;
   m_kCamera.m_kLocation = location;
   m_kCamera.m_kDirection = direction;

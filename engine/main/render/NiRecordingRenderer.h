@@ -93,15 +93,15 @@ class NiRecordingRenderer : public NiRenderer {
   };
 
  protected:
-  bool BeginFrameConcrete() override;
-  bool EndFrameConcrete() override;
-  bool DisplayFrameConcrete() override;
-  bool BeginUsingRenderTargetGroupConcrete(NiRenderTargetGroup* group, std::uint32_t clearMode) override;
-  bool EndUsingRenderTargetGroupConcrete() override;
+  bool Do_BeginFrame() override;
+  bool Do_EndFrame() override;
+  bool Do_DisplayFrame() override;
+  bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* group, std::uint32_t clearMode) override;
+  bool Do_EndUsingRenderTargetGroup() override;
   void FlushRenderTargetPass() override;
-  void SetCameraDataConcrete(const NiPoint3& location, const NiPoint3& direction, const NiPoint3& up,
-                             const NiPoint3& right, const NiViewFrustum& frustum,
-                             const NiRect<float>& viewport) override;
+  void Do_SetCameraData(const NiPoint3& location, const NiPoint3& direction, const NiPoint3& up,
+                        const NiPoint3& right, const NiViewFrustum& frustum,
+                        const NiRect<float>& viewport) override;
 
  private:
   Pass* CurrentPass();

@@ -18,6 +18,8 @@ NiRenderer* NiRenderer::ms_pkRenderer = nullptr;
 NiRenderer::DefaultMaterialFactory NiRenderer::ms_pfnDefaultMaterialFactory = nullptr;
 
 namespace {
+char g_acLastError[256] = {};
+
 bool InFrame(NiRenderer::FrameState state) {
   return state == NiRenderer::FRAMESTATE_INSIDE_FRAME ||
          state == NiRenderer::FRAMESTATE_INSIDE_OFFSCREEN_FRAME ||
@@ -39,6 +41,17 @@ void NiRenderer::Lock::Leave() {
 
 bool NiRenderer::Lock::IsOwnedByCaller() const {
   return m_uiDepth != 0 && m_uiOwner == platform::CurrentThreadId();
+}
+
+const char* NiRenderer::GetLastErrorString() { return g_acLastError; }
+
+void NiRenderer::SetLastErrorString(const char* text) {
+  if (text == nullptr) {
+    g_acLastError[0] = '\0';
+    return;
+  }
+  std::strncpy(g_acLastError, text, sizeof(g_acLastError) - 1);
+  g_acLastError[sizeof(g_acLastError) - 1] = '\0';
 }
 
 void NiRenderer::SetDefaultMaterialFactory(DefaultMaterialFactory factory) {
@@ -74,14 +87,14 @@ NiRenderer::~NiRenderer() {
 
 bool NiRenderer::BeginFrame() {
   if (m_eFrameState != FRAMESTATE_OUTSIDE_FRAME) return false;
-  if (!BeginFrameConcrete()) return false;
+  if (!Do_BeginFrame()) return false;
   m_eFrameState = FRAMESTATE_INSIDE_FRAME;
   return true;
 }
 
 bool NiRenderer::EndFrame() {
   if (m_eFrameState != FRAMESTATE_INSIDE_FRAME) return false;
-  if (EndFrameConcrete()) {
+  if (Do_EndFrame()) {
     m_eFrameState = FRAMESTATE_WAITING_FOR_DISPLAY;
     return true;
   }
@@ -91,7 +104,7 @@ bool NiRenderer::EndFrame() {
 
 bool NiRenderer::DisplayFrame() {
   if (m_eFrameState != FRAMESTATE_WAITING_FOR_DISPLAY) return false;
-  const bool shown = DisplayFrameConcrete();
+  const bool shown = Do_DisplayFrame();
   m_eFrameState = FRAMESTATE_OUTSIDE_FRAME;
   if (shown) ++m_uiFrameID;
   return shown;
@@ -102,7 +115,7 @@ bool NiRenderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* group, std::ui
   if (group == nullptr) group = GetDefaultRenderTargetGroup();
   if (group == nullptr) return false;
   m_kRenderLock.Enter();
-  if (!BeginUsingRenderTargetGroupConcrete(group, clearMode)) {
+  if (!Do_BeginUsingRenderTargetGroup(group, clearMode)) {
     m_kRenderLock.Leave();
     return false;
   }
@@ -117,7 +130,7 @@ bool NiRenderer::BeginUsingRenderTargetGroup(NiRenderTargetGroup* group, std::ui
 bool NiRenderer::EndUsingRenderTargetGroup() {
   if (!InFrame(m_eFrameState)) return false;
   if (!m_bRenderTargetGroupActive && m_eFrameState != FRAMESTATE_INTERNAL_FRAME) return false;
-  if (!EndUsingRenderTargetGroupConcrete()) return false;
+  if (!Do_EndUsingRenderTargetGroup()) return false;
   if (m_kRenderLock.GetDepth() == 1) FlushRenderTargetPass();
   // Only a lock this thread holds is given back.
   if (m_kRenderLock.IsOwnedByCaller()) m_kRenderLock.Leave();
@@ -135,8 +148,8 @@ void NiRenderer::SetDefaultRenderTargetGroup(NiRenderTargetGroup* group) {
 void NiRenderer::SetCameraData(const NiCamera* camera) {
   if (camera == nullptr || !InFrame(m_eFrameState)) return;
   if (!m_bRenderTargetGroupActive && m_eFrameState != FRAMESTATE_INTERNAL_FRAME) return;
-  SetCameraDataConcrete(camera->GetWorldLocation(), camera->GetWorldDirection(), camera->GetWorldUpVector(),
-                        camera->GetWorldRightVector(), camera->GetViewFrustum(), camera->GetViewPort());
+  Do_SetCameraData(camera->GetWorldLocation(), camera->GetWorldDirection(), camera->GetWorldUpVector(),
+                   camera->GetWorldRightVector(), camera->GetViewFrustum(), camera->GetViewPort());
 }
 
 // --- Materials -----------------------------------------------------------------------

@@ -76,6 +76,11 @@ class NiRenderer : public NiObject {
   // Clears the current-renderer pointer (the main library's shutdown).
   static void ClearCurrentRenderer() { ms_pkRenderer = nullptr; }
 
+  // The process-wide text of why the last renderer creation failed (at
+  // most 255 characters; empty when none). Null empties it.
+  static const char* GetLastErrorString();
+  static void SetLastErrorString(const char* text);
+
   // --- Frame protocol -----------------------------------------------------------
   // From state 0 into state 1 when the concrete renderer agrees; false
   // otherwise (a frame not yet shown must be displayed first).
@@ -112,7 +117,7 @@ class NiRenderer : public NiObject {
   virtual std::uint32_t GetPlatformID() const { return 0; }
   bool IsRenderTargetGroupActive() const { return m_bRenderTargetGroupActive; }
   // The screen-space camera for a viewport (the concrete renderer's).
-  virtual void SetScreenSpaceCameraDataConcrete(const NiRect<float>& viewport) {}
+  virtual void Do_SetScreenSpaceCameraData(const NiRect<float>& viewport) {}
 
   // Draws one render object with the current states (the render objects'
   // immediate draw calls it); false when nothing was drawn.
@@ -195,18 +200,18 @@ class NiRenderer : public NiObject {
 
  protected:
   // --- Operations of the concrete renderer ------------------------------------------------------
-  virtual bool BeginFrameConcrete() { return false; }
-  virtual bool EndFrameConcrete() { return false; }
-  virtual bool DisplayFrameConcrete() { return false; }
-  virtual bool BeginUsingRenderTargetGroupConcrete(NiRenderTargetGroup* group, std::uint32_t clearMode) {
+  virtual bool Do_BeginFrame() { return false; }
+  virtual bool Do_EndFrame() { return false; }
+  virtual bool Do_DisplayFrame() { return false; }
+  virtual bool Do_BeginUsingRenderTargetGroup(NiRenderTargetGroup* group, std::uint32_t clearMode) {
     return false;
   }
-  virtual bool EndUsingRenderTargetGroupConcrete() { return false; }
+  virtual bool Do_EndUsingRenderTargetGroup() { return false; }
   // Runs when the outermost render-target pass ends.
   virtual void FlushRenderTargetPass() {}
-  virtual void SetCameraDataConcrete(const NiPoint3& location, const NiPoint3& direction, const NiPoint3& up,
-                                     const NiPoint3& right, const NiViewFrustum& frustum,
-                                     const NiRect<float>& viewport) {}
+  virtual void Do_SetCameraData(const NiPoint3& location, const NiPoint3& direction, const NiPoint3& up,
+                                const NiPoint3& right, const NiViewFrustum& frustum,
+                                const NiRect<float>& viewport) {}
   virtual void SetupProgramCacheConcrete(NiMaterial* material, bool autoWrite, bool writeDebug, bool locked,
                                          std::uint8_t load, const char* directory) {}
 

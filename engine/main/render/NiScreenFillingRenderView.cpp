@@ -37,7 +37,7 @@ void NiScreenFillingRenderView::SetCameraData(const NiRect<float>& viewport) {
   const bool inFrame =
       state == NiRenderer::FRAMESTATE_INSIDE_FRAME || state == NiRenderer::FRAMESTATE_INSIDE_OFFSCREEN_FRAME;
   if ((inFrame && renderer->IsRenderTargetGroupActive()) || state == NiRenderer::FRAMESTATE_INTERNAL_FRAME) {
-    renderer->SetScreenSpaceCameraDataConcrete(viewport);
+    renderer->Do_SetScreenSpaceCameraData(viewport);
   }
 }
 

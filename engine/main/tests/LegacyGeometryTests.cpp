@@ -251,7 +251,7 @@ class FrameRenderer : public NiRenderer {
     SetFrameState(state);
     SetRenderTargetGroupActive(targetActive);
   }
-  void SetScreenSpaceCameraDataConcrete(const NiRect<float>& viewport) override {
+  void Do_SetScreenSpaceCameraData(const NiRect<float>& viewport) override {
     ++m_iCalls;
     m_kLast = viewport;
   }

@@ -15,7 +15,7 @@
 #include "engine/main/init/NiInit.h"
 #include "engine/main/render/NiRenderObject.h"
 #include "engine/main/render/NiRenderer.h"
-#include "engine/renderers/dx9/win32/NiDX9Renderer.h"
+#include "engine/renderers/dx9/NiDX9Renderer.h"
 #include "n3d/world/NWorldManager.h"
 #include "platform/FileSystem.h"
 
@@ -140,10 +140,11 @@ TEST(Direct3DFrame, DrawsAWorldFrameAndSavesItsBackBuffer) {
   ASSERT_GT(bmp.size(), 54u);
   ASSERT_EQ(bmp[0], 'B');
   ASSERT_EQ(bmp[1], 'M');
-  // The corner shows the background; the centre the middle object.
+  // The corner shows the background (each channel times 255, truncated);
+  // the centre the middle object.
   const std::uint32_t corner = PixelAt(bmp, 2, 2);
   const std::uint32_t centre = PixelAt(bmp, kWidth / 2, kHeight / 2);
-  EXPECT_EQ(corner, 0x1A3366u) << std::hex << corner;
+  EXPECT_EQ(corner, 0x193366u) << std::hex << corner;
   EXPECT_NE(centre, corner) << std::hex << centre;
 
   NWorldManager::SetBackBufferSaver(nullptr);
