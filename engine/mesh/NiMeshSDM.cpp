@@ -6,6 +6,7 @@
 #include "engine/mesh/NiMeshScreenElements.h"
 #include "engine/mesh/NiMeshUpdateProcess.h"
 #include "engine/mesh/NiScreenFillingRenderViewImpl.h"
+#include "engine/mesh/NiSkinningMeshModifier.h"
 
 NiImplementSDM(NiMesh, "NiFloodgate NiMain")
 
@@ -18,6 +19,7 @@ NiImplementSDM(NiMesh, "NiFloodgate NiMain")
       {"NiMesh", &NiMesh::CreateObject},
       {"NiMeshScreenElements", &NiMeshScreenElements::CreateObject},
       {"NiDataStream", &NiDataStream::CreateObject},
+      {"NiSkinningMeshModifier", &NiSkinningMeshModifier::CreateObject},
   };
 }  // namespace
 
