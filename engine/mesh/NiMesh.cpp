@@ -268,6 +268,15 @@ NiMeshModifier* NiMesh::FindModifierFor(const NiTypeRecord& kind) const {
   return nullptr;
 }
 
+std::int32_t NiMesh::GetHighestSemanticIndex(const NiFixedString& semantic) const {
+  std::int32_t highest = -1;
+  for (const auto& ref : m_kStreamRefs) {
+    const std::int32_t index = ref->GetHighestSemanticIndex(semantic);
+    if (index > highest) highest = index;
+  }
+  return highest;
+}
+
 void NiMesh::CompleteModifierWork(const NiModifierSyncArgs& args) {
   for (std::uint32_t i = 0; i < m_ucModifierCount; ++i) {
     NiMeshModifier* modifier = m_aspModifiers[i];

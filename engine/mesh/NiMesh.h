@@ -71,6 +71,9 @@ class NiMesh : public NiRenderObject {
   bool HasSemanticStream(const NiFixedString& semantic, std::uint32_t index) const override {
     return FindStreamRef(semantic, index) != nullptr;
   }
+  // The highest semantic index bound to the name over every reference; -1
+  // when none.
+  std::int32_t GetHighestSemanticIndex(const NiFixedString& semantic) const;
   // The elements of all references bound to the name.
   std::uint32_t GetSemanticIndexCount(const NiFixedString& semantic) const override;
 

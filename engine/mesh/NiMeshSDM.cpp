@@ -5,6 +5,7 @@
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMeshScreenElements.h"
 #include "engine/mesh/NiMeshUpdateProcess.h"
+#include "engine/mesh/NiMorphMeshModifier.h"
 #include "engine/mesh/NiScreenFillingRenderViewImpl.h"
 #include "engine/mesh/NiSkinningMeshModifier.h"
 
@@ -20,6 +21,7 @@ NiImplementSDM(NiMesh, "NiFloodgate NiMain")
       {"NiMeshScreenElements", &NiMeshScreenElements::CreateObject},
       {"NiDataStream", &NiDataStream::CreateObject},
       {"NiSkinningMeshModifier", &NiSkinningMeshModifier::CreateObject},
+      {"NiMorphMeshModifier", &NiMorphMeshModifier::CreateObject},
   };
 }  // namespace
 
