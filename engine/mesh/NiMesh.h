@@ -61,7 +61,19 @@ class NiMesh : public NiRenderObject {
     return index < m_kStreamRefs.size() ? m_kStreamRefs[index].get() : nullptr;
   }
   // Drops every reference.
-  void RemoveAllStreamRefs() { m_kStreamRefs.clear(); }
+  void RemoveAllStreamRefs() {
+    m_kStreamRefs.clear();
+    m_apkInstanceRefs[0] = m_apkInstanceRefs[1] = nullptr;
+  }
+  // Removes the reference (closing the gap) and frees it; false when the
+  // mesh does not hold it.
+  bool RemoveStreamRef(const NiDataStreamRef* ref);
+  // An instanced mesh's transforms reference (written per instance) and
+  // draw-transforms reference (read by the renderer per instance).
+  NiDataStreamRef* GetTransformsRef() const { return m_apkInstanceRefs[0]; }
+  void SetTransformsRef(NiDataStreamRef* ref) { m_apkInstanceRefs[0] = ref; }
+  NiDataStreamRef* GetDrawTransformsRef() const { return m_apkInstanceRefs[1]; }
+  void SetDrawTransformsRef(NiDataStreamRef* ref) { m_apkInstanceRefs[1] = ref; }
   // The first reference that binds the semantic and index (references in
   // order, elements in order); null when none or, when a format other
   // than 0 is given, when the element found has another format. The

@@ -2,7 +2,9 @@
 
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/mesh/NiDataStream.h"
+#include "engine/mesh/NiInstancingMeshModifier.h"
 #include "engine/mesh/NiMesh.h"
+#include "engine/mesh/NiMeshHWInstance.h"
 #include "engine/mesh/NiMeshScreenElements.h"
 #include "engine/mesh/NiMeshUpdateProcess.h"
 #include "engine/mesh/NiMorphMeshModifier.h"
@@ -22,6 +24,8 @@ NiImplementSDM(NiMesh, "NiFloodgate NiMain")
       {"NiDataStream", &NiDataStream::CreateObject},
       {"NiSkinningMeshModifier", &NiSkinningMeshModifier::CreateObject},
       {"NiMorphMeshModifier", &NiMorphMeshModifier::CreateObject},
+      {"NiInstancingMeshModifier", &NiInstancingMeshModifier::CreateObject},
+      {"NiMeshHWInstance", &NiMeshHWInstance::CreateObject},
   };
 }  // namespace
 
