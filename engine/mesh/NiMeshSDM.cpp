@@ -3,6 +3,7 @@
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/mesh/NiDataStream.h"
 #include "engine/mesh/NiInstancingMeshModifier.h"
+#include "engine/mesh/NiLegacyGeometryConverter.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMeshHWInstance.h"
 #include "engine/mesh/NiMeshScreenElements.h"
@@ -33,9 +34,13 @@ void NiMeshSDM::SetUp() {
   for (const Loader& loader : kLoaders) NiObjectStream::RegisterLoader(loader.name, loader.create);
   NiScreenFillingRenderView::SetCreator(&NiScreenFillingRenderViewImpl::Create);
   NiUpdateProcess::SetDefault(new NiMeshUpdateProcess);
+  NiObjectStream::RegisterPostLoadCallback(&NiLegacyGeometryConverter::ConvertScene);
+  NiObjectStream::SetPostLoadHandler(&NiLegacyGeometryConverter::FinishScene);
 }
 
 void NiMeshSDM::TearDown() {
+  NiObjectStream::SetPostLoadHandler(nullptr);
+  NiObjectStream::UnregisterPostLoadCallback(&NiLegacyGeometryConverter::ConvertScene);
   NiUpdateProcess::SetDefault(nullptr);
   NiScreenFillingRenderView::SetCreator(nullptr);
   for (const Loader& loader : kLoaders) NiObjectStream::UnregisterLoader(loader.name);
