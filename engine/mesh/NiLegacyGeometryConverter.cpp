@@ -283,9 +283,10 @@ NiLegacyGeometryConverter::Result NiLegacyGeometryConverter::ConvertGeometry(NiG
     mesh->RecomputePrimitiveCount();
     return SHARED;
   }
-  m_kShared[m_pkData] = mesh;
   mesh->SetSubmeshCount(static_cast<std::uint16_t>(m_bPartitioned ? m_uiPartitions : 1));
   if (!ConvertPrimitives() || !ConvertVectors()) return NOT_CONVERTED;
+  // Only a converted mesh is shared: a refused one is released.
+  m_kShared[m_pkData] = mesh;
   ConvertColors();
   ConvertTextureSets();
   ConvertDataChannels();

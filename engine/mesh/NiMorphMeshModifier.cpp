@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/floodgate/NiFloodgateBatchMap.h"
@@ -9,6 +10,7 @@
 #include "engine/main/geometry/NiCommonSemantics.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/shader/NiShaderSystem.h"
+#include "engine/mesh/NiFloat16.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMeshRequirements.h"
 #include "engine/mesh/NiRecomputeMeshNormals.h"
@@ -64,6 +66,72 @@ bool NiMorphMeshModifier::SelectSyncPoints() {
     AddSubmitSyncPoint(SyncVisible);
   }
   AddCompleteSyncPoint((m_ucFlags & EARLY) ? SyncVisible : SyncRender);
+  return true;
+}
+
+bool NiMorphMeshModifier::ComputeMorphedBound(NiMesh* mesh) {
+  if (mesh == nullptr) return false;
+  const bool morphsPositions = std::any_of(m_kElements.begin(), m_kElements.end(),
+                                           [](const auto& e) { return e->m_kSemantic == Sem::POSITION(); });
+  if (!morphsPositions) return false;
+  const NiFixedString name = TargetName(Sem::POSITION());
+  auto lockTarget = [&](std::uint32_t t, NiDataStream*& stream, const NiDataStream::ElementRef*& element) {
+    if (!Find(mesh, name, t, stream, element)) return static_cast<const std::uint8_t*>(nullptr);
+    const std::uint32_t format = element->m_uiFormat;
+    if (format != NiDataStream::F_FLOAT32_3 && format != NiDataStream::F_FLOAT16_4 &&
+        format != NiDataStream::F_FLOAT16_3) {
+      return static_cast<const std::uint8_t*>(nullptr);
+    }
+    const auto* data = static_cast<const std::uint8_t*>(stream->Lock(NiDataStream::LOCK_READ));
+    return data != nullptr ? data + element->m_uiOffset : nullptr;
+  };
+  auto point = [](const std::uint8_t* p, std::uint32_t format, std::uint32_t c) {
+    if (format == NiDataStream::F_FLOAT32_3) {
+      float v;
+      std::memcpy(&v, p + 4 * c, 4);
+      return v;
+    }
+    std::uint16_t h;
+    std::memcpy(&h, p + 2 * c, 2);
+    return NiFloat16::ToFloat(h);
+  };
+  NiDataStream* base = nullptr;
+  const NiDataStream::ElementRef* baseElement = nullptr;
+  const std::uint8_t* first = lockTarget(0, base, baseElement);
+  if (first == nullptr) {
+    if (base != nullptr) base->Unlock(NiDataStream::LOCK_READ);
+    return false;
+  }
+  const std::uint32_t count = base->GetCount();
+  std::vector<NiPoint3> points(count);
+  for (std::uint32_t v = 0; v < count; ++v) {
+    const std::uint8_t* p = first + static_cast<std::size_t>(v) * base->GetStride();
+    points[v] = NiPoint3(point(p, baseElement->m_uiFormat, 0), point(p, baseElement->m_uiFormat, 1),
+                         point(p, baseElement->m_uiFormat, 2));
+  }
+  NiSphereBound bound;
+  bound.ComputeFromPoints(count, points.data());
+  std::vector<NiPoint3> scratch(count);
+  for (std::uint32_t t = 1; t < m_usTargetCount; ++t) {
+    NiDataStream* target = nullptr;
+    const NiDataStream::ElementRef* element = nullptr;
+    const std::uint8_t* data = lockTarget(t, target, element);
+    if (data != nullptr) {
+      const std::uint32_t n = std::min(count, target->GetCount());
+      for (std::uint32_t v = 0; v < n; ++v) {
+        const std::uint8_t* p = data + static_cast<std::size_t>(v) * target->GetStride();
+        NiPoint3 q(point(p, element->m_uiFormat, 0), point(p, element->m_uiFormat, 1),
+                   point(p, element->m_uiFormat, 2));
+        scratch[v] = (m_ucFlags & RELATIVE_TARGETS) != 0 ? points[v] + q : q;
+      }
+      NiSphereBound other;
+      other.ComputeFromPoints(n, scratch.data());
+      if (n > 0) bound.Merge(other);
+    }
+    if (target != nullptr) target->Unlock(NiDataStream::LOCK_READ);
+  }
+  base->Unlock(NiDataStream::LOCK_READ);
+  mesh->SetModelBound(bound);
   return true;
 }
 

@@ -54,6 +54,10 @@ class NiMorphMeshModifier : public NiMeshModifier {
   // SyncPostUpdate (0x40), else SyncVisible; complete SyncVisible (0x40),
   // else SyncRender.
   virtual bool SelectSyncPoints();
+  // The union of the bounds of every position target (with
+  // "RelativeTargets", of target 0 plus each other target) becomes the
+  // mesh's model bound; false without a position element or target 0.
+  bool ComputeMorphedBound(NiMesh* mesh);
 
   bool Attach(NiMesh* mesh) override;
   bool Detach(NiMesh* mesh) override;

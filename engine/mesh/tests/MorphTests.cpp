@@ -390,3 +390,23 @@ TEST(MorphModifier, SceneFileRoundTrip) {
   NiPointer<NiObject> copy = mm.m_spModifier->Clone();
   EXPECT_TRUE(copy->IsEqualTo(mm.m_spModifier));
 }
+
+TEST(MorphModifier, MorphedBoundCoversEveryTarget) {
+  // Targets hold 1 and 2 in every component: absolute targets span the
+  // two corners, relative ones reach 1 + 2 = 3.
+  for (bool relative : {false, true}) {
+    MorphedMesh mm;
+    mm.Build(2);
+    mm.m_spModifier->SetFlags(relative ? NiMorphMeshModifier::RELATIVE_TARGETS : 0);
+    ASSERT_TRUE(mm.m_spModifier->ComputeMorphedBound(mm.m_spMesh));
+    const NiSphereBound& bound = mm.m_spMesh->GetModelBound();
+    const float reach = relative ? 3.0f : 2.0f;
+    const NiPoint3 corner(reach, reach, reach);
+    EXPECT_LE((corner - bound.GetCenter()).Length(), bound.GetRadius() + 1e-4f) << relative;
+    EXPECT_LE((NiPoint3(1, 1, 1) - bound.GetCenter()).Length(), bound.GetRadius() + 1e-4f) << relative;
+  }
+  NiMeshPtr empty = new NiMesh;
+  NiMorphMeshModifierPtr normals = new NiMorphMeshModifier(1);
+  normals->AddMorphedElement(Sem::NORMAL(), 0);
+  EXPECT_FALSE(normals->ComputeMorphedBound(empty));
+}
