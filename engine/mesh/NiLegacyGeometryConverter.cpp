@@ -1,6 +1,5 @@
 #include "engine/mesh/NiLegacyGeometryConverter.h"
 
-#include <strings.h>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -39,6 +38,16 @@ constexpr std::uint8_t kKeepIndices = 0x10;
 constexpr std::uint8_t kKeepBones = 0x20;
 
 const NiFixedString& S(Sem::Semantic s) { return Sem::GetString(s); }
+
+bool SameTextAnyCase(const char* a, const char* b) {
+  if (a == nullptr || b == nullptr) return false;
+  for (; *a != 0 && *b != 0; ++a, ++b) {
+    const char ca = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
+    const char cb = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
+    if (ca != cb) return false;
+  }
+  return *a == *b;
+}
 
 std::uint8_t Clear(std::uint8_t access, std::uint8_t bits) {
   return static_cast<std::uint8_t>(access & ~bits);
@@ -166,7 +175,7 @@ bool NiLegacyGeometryConverter::HasControllerOnBoneChain(const NiSkinInstance* s
 bool NiLegacyGeometryConverter::HasGeomMorpher(const NiObjectNET* object) {
   if (object == nullptr) return false;
   for (const NiTimeController* c = object->GetControllers(); c != nullptr; c = c->GetNext()) {
-    if (strcasecmp(c->GetTypeRecord()->GetName(), "NiGeomMorpherController") == 0) return true;
+    if (SameTextAnyCase(c->GetTypeRecord()->GetName(), "NiGeomMorpherController")) return true;
   }
   return false;
 }
