@@ -282,7 +282,8 @@ void BM_CullKernel(benchmark::State& state) {
     manager->Submit(workflow, 1);
     manager->Wait(workflow);
   }
-  if (set.m_uiCounter != kVertices / 2) state.SkipWithError("wrong visible count");
+  // x = 0 .. 5000 lie inside x <= 5000 + the radius.
+  if (set.m_uiCounter != kVertices / 2 + 1) state.SkipWithError("wrong visible count");
   workflow = nullptr;
   task = nullptr;
   manager->SetWorkerCount(workers);
