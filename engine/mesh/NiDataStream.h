@@ -26,6 +26,10 @@ class NiDataStream : public NiObject {
   static constexpr std::uint32_t F_UINT32_1 = 0x10425;
   static constexpr std::uint32_t F_FLOAT16_2 = 0x20232;
   static constexpr std::uint32_t F_FLOAT16_3 = 0x30233;
+  static constexpr std::uint32_t F_FLOAT16_4 = 0x40234;
+  static constexpr std::uint32_t F_UINT8_4 = 0x40108;
+  static constexpr std::uint32_t F_INT16_4 = 0x40214;
+  static constexpr std::uint32_t F_NORMINT16_3 = 0x3021B;
   static constexpr std::uint32_t F_FLOAT32_1 = 0x10435;
   static constexpr std::uint32_t F_FLOAT32_2 = 0x20436;
   static constexpr std::uint32_t F_FLOAT32_3 = 0x30437;

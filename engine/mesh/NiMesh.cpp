@@ -8,6 +8,7 @@
 #include "engine/main/scene/NiUpdateProcess.h"
 #include "engine/main/scene/NiVisibleArray.h"
 #include "engine/mesh/NiComputeMeshModelBound.h"
+#include "engine/mesh/NiInstancingUtilities.h"
 #include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiMesh, NiRenderObject);
@@ -277,6 +278,27 @@ NiMeshModifier* NiMesh::FindModifierFor(const NiTypeRecord& kind) const {
   return nullptr;
 }
 
+bool NiMesh::RemoveStreamRef(const NiDataStreamRef* ref) {
+  for (auto it = m_kStreamRefs.begin(); it != m_kStreamRefs.end(); ++it) {
+    if (it->get() != ref) continue;
+    for (NiDataStreamRef*& instanceRef : m_apkInstanceRefs) {
+      if (instanceRef == ref) instanceRef = nullptr;
+    }
+    m_kStreamRefs.erase(it);
+    return true;
+  }
+  return false;
+}
+
+std::int32_t NiMesh::GetHighestSemanticIndex(const NiFixedString& semantic) const {
+  std::int32_t highest = -1;
+  for (const auto& ref : m_kStreamRefs) {
+    const std::int32_t index = ref->GetHighestSemanticIndex(semantic);
+    if (index > highest) highest = index;
+  }
+  return highest;
+}
+
 void NiMesh::CompleteModifierWork(const NiModifierSyncArgs& args) {
   for (std::uint32_t i = 0; i < m_ucModifierCount; ++i) {
     NiMeshModifier* modifier = m_aspModifiers[i];
@@ -526,6 +548,9 @@ void NiMesh::ResolveLinks(NiObjectStream& stream) {
 
 void NiMesh::AfterLinks(NiObjectStream& stream) {
   NiRenderObject::AfterLinks(stream);
+  // An instanced mesh takes the index layout of the platform, or becomes a
+  // plain mesh where the renderer cannot instance.
+  if (m_bInstanced) NiInstancingUtilities::ConfigureForPlatform(this);
   for (std::uint32_t i = 0; i < m_ucModifierCount; ++i) AttachModifier(m_aspModifiers[i]);
   RecomputePrimitiveCount();
 }

@@ -61,10 +61,22 @@ class NiMesh : public NiRenderObject {
     return index < m_kStreamRefs.size() ? m_kStreamRefs[index].get() : nullptr;
   }
   // Drops every reference.
-  void RemoveAllStreamRefs() { m_kStreamRefs.clear(); }
+  void RemoveAllStreamRefs() {
+    m_kStreamRefs.clear();
+    m_apkInstanceRefs[0] = m_apkInstanceRefs[1] = nullptr;
+  }
   // Drops the first reference that binds the semantic and index (its
   // stream released with it) and closes up the list; false when none does.
   bool RemoveStreamRef(const NiFixedString& semantic, std::uint32_t semanticIndex);
+  // Removes the reference (closing the gap) and frees it; false when the
+  // mesh does not hold it.
+  bool RemoveStreamRef(const NiDataStreamRef* ref);
+  // An instanced mesh's transforms reference (written per instance) and
+  // draw-transforms reference (read by the renderer per instance).
+  NiDataStreamRef* GetTransformsRef() const { return m_apkInstanceRefs[0]; }
+  void SetTransformsRef(NiDataStreamRef* ref) { m_apkInstanceRefs[0] = ref; }
+  NiDataStreamRef* GetDrawTransformsRef() const { return m_apkInstanceRefs[1]; }
+  void SetDrawTransformsRef(NiDataStreamRef* ref) { m_apkInstanceRefs[1] = ref; }
   // The first reference that binds the semantic and index (references in
   // order, elements in order); null when none or, when a format other
   // than 0 is given, when the element found has another format. The
@@ -74,6 +86,9 @@ class NiMesh : public NiRenderObject {
   bool HasSemanticStream(const NiFixedString& semantic, std::uint32_t index) const override {
     return FindStreamRef(semantic, index) != nullptr;
   }
+  // The highest semantic index bound to the name over every reference; -1
+  // when none.
+  std::int32_t GetHighestSemanticIndex(const NiFixedString& semantic) const;
   // The elements of all references bound to the name.
   std::uint32_t GetSemanticIndexCount(const NiFixedString& semantic) const override;
 

@@ -1,203 +1,372 @@
 #include "engine/mesh/NiMorphMeshModifier.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "engine/floodgate/NiFloodgateBatchMap.h"
+#include "engine/floodgate/NiFloodgateManager.h"
+#include "engine/main/geometry/NiCommonSemantics.h"
 #include "engine/main/object/NiObjectStream.h"
-#include "engine/mesh/NiDataStream.h"
-#include "engine/mesh/NiDataStreamRef.h"
+#include "engine/main/shader/NiShaderSystem.h"
+#include "engine/mesh/NiFloat16.h"
 #include "engine/mesh/NiMesh.h"
+#include "engine/mesh/NiMeshRequirements.h"
 #include "engine/mesh/NiRecomputeMeshNormals.h"
-#include "engine/mesh/NiSyncArgs.h"
 #include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiMorphMeshModifier, NiMeshModifier);
 
 namespace {
 
-NiFixedString TargetSemantic(const NiFixedString& semantic) {
-  return NiFixedString((std::string("MORPH_") + (semantic.Exists() ? semantic.GetText() : "")).c_str());
+using Sem = NiCommonSemantics;
+
+NiFixedString TargetName(const NiFixedString& semantic) {
+  const char* text = semantic;
+  return NiFixedString((std::string("MORPH_") + (text != nullptr ? text : "")).c_str());
 }
 
-// The stream bound to (semantic, index) when it holds `format` and nothing
-// else, else null.
-NiDataStream* StreamOf(const NiMesh* mesh, const NiFixedString& semantic, std::uint32_t index,
-                       std::uint32_t format) {
-  const NiDataStreamRef* ref = mesh->FindStreamRef(semantic, index, format);
-  NiDataStream* stream = ref != nullptr ? ref->GetDataStream() : nullptr;
-  // Only streams that hold the element alone are read as packed values.
-  return stream != nullptr && stream->GetElementDescCount() == 1 ? stream : nullptr;
+// The data stream and element of (semantic, index); false when absent.
+bool Find(NiMesh* mesh, const NiFixedString& semantic, std::uint32_t index, NiDataStream*& stream,
+          const NiDataStream::ElementRef*& element) {
+  std::int32_t position = -1;
+  NiDataStreamRef* ref = mesh->FindStreamRef(semantic, index, 0, &position);
+  if (ref == nullptr || ref->GetDataStream() == nullptr || position < 0) return false;
+  stream = ref->GetDataStream();
+  element = stream->GetElementDescAt(static_cast<std::uint32_t>(position));
+  return element != nullptr && stream->GetStride() != 0 && stream->GetStride() <= 0xFFFF;
 }
 
 }  // namespace
 
-NiObject* NiMorphMeshModifier::CreateObject(const char**, std::uint32_t) { return new NiMorphMeshModifier; }
+NiMorphMeshModifier::NiMorphMeshModifier(std::uint16_t targetCount) : m_usTargetCount(targetCount) {}
 
-std::int32_t NiMorphMeshModifier::AddMorphedElement(const NiFixedString& semantic, std::uint32_t index) {
+NiMorphMeshModifier::~NiMorphMeshModifier() { ReleaseElementTasks(); }
+
+std::int32_t NiMorphMeshModifier::AddMorphedElement(const NiFixedString& semantic,
+                                                    std::uint32_t semanticIndex) {
   if (m_kElements.size() >= kMaxElements) return -1;
-  Element element;
-  element.m_kSemantic = semantic;
-  element.m_uiIndex = index;
-  element.m_bNormalize = semantic.Exists() && std::string(semantic.GetText()) == "NORMAL";
-  m_kElements.push_back(element);
+  auto element = std::make_unique<Element>();
+  element->m_kSemantic = semantic;
+  element->m_uiSemanticIndex = semanticIndex;
+  element->m_uiNormalize = semantic == Sem::NORMAL() ? 1u : 0u;
+  m_kElements.push_back(std::move(element));
   return static_cast<std::int32_t>(m_kElements.size() - 1);
 }
 
 bool NiMorphMeshModifier::SelectSyncPoints() {
   m_kSubmitPoints.clear();
   m_kCompletePoints.clear();
-  if ((m_ucFlags & ALWAYS_UPDATE) != 0)
+  if (m_ucFlags & ALWAYS_UPDATE) {
     AddSubmitSyncPoint(SyncUpdate);
-  else if ((m_ucFlags & SUBMIT_EARLY) != 0)
+  } else if (m_ucFlags & EARLY) {
     AddSubmitSyncPoint(SyncPostUpdate);
-  else
+  } else {
     AddSubmitSyncPoint(SyncVisible);
-  AddCompleteSyncPoint((m_ucFlags & SUBMIT_EARLY) != 0 ? SyncVisible : SyncRender);
+  }
+  AddCompleteSyncPoint((m_ucFlags & EARLY) ? SyncVisible : SyncRender);
   return true;
 }
 
-bool NiMorphMeshModifier::Attach(NiMesh*) {
+bool NiMorphMeshModifier::ComputeMorphedBound(NiMesh* mesh) {
+  if (mesh == nullptr) return false;
+  const bool morphsPositions = std::any_of(m_kElements.begin(), m_kElements.end(),
+                                           [](const auto& e) { return e->m_kSemantic == Sem::POSITION(); });
+  if (!morphsPositions) return false;
+  const NiFixedString name = TargetName(Sem::POSITION());
+  auto lockTarget = [&](std::uint32_t t, NiDataStream*& stream, const NiDataStream::ElementRef*& element) {
+    if (!Find(mesh, name, t, stream, element)) return static_cast<const std::uint8_t*>(nullptr);
+    const std::uint32_t format = element->m_uiFormat;
+    if (format != NiDataStream::F_FLOAT32_3 && format != NiDataStream::F_FLOAT16_4 &&
+        format != NiDataStream::F_FLOAT16_3) {
+      return static_cast<const std::uint8_t*>(nullptr);
+    }
+    const auto* data = static_cast<const std::uint8_t*>(stream->Lock(NiDataStream::LOCK_READ));
+    return data != nullptr ? data + element->m_uiOffset : nullptr;
+  };
+  auto point = [](const std::uint8_t* p, std::uint32_t format, std::uint32_t c) {
+    if (format == NiDataStream::F_FLOAT32_3) {
+      float v;
+      std::memcpy(&v, p + 4 * c, 4);
+      return v;
+    }
+    std::uint16_t h;
+    std::memcpy(&h, p + 2 * c, 2);
+    return NiFloat16::ToFloat(h);
+  };
+  NiDataStream* base = nullptr;
+  const NiDataStream::ElementRef* baseElement = nullptr;
+  const std::uint8_t* first = lockTarget(0, base, baseElement);
+  if (first == nullptr) {
+    if (base != nullptr) base->Unlock(NiDataStream::LOCK_READ);
+    return false;
+  }
+  const std::uint32_t count = base->GetCount();
+  std::vector<NiPoint3> points(count);
+  for (std::uint32_t v = 0; v < count; ++v) {
+    const std::uint8_t* p = first + static_cast<std::size_t>(v) * base->GetStride();
+    points[v] = NiPoint3(point(p, baseElement->m_uiFormat, 0), point(p, baseElement->m_uiFormat, 1),
+                         point(p, baseElement->m_uiFormat, 2));
+  }
+  NiSphereBound bound;
+  bound.ComputeFromPoints(count, points.data());
+  std::vector<NiPoint3> scratch(count);
+  for (std::uint32_t t = 1; t < m_usTargetCount; ++t) {
+    NiDataStream* target = nullptr;
+    const NiDataStream::ElementRef* element = nullptr;
+    const std::uint8_t* data = lockTarget(t, target, element);
+    if (data != nullptr) {
+      const std::uint32_t n = std::min(count, target->GetCount());
+      for (std::uint32_t v = 0; v < n; ++v) {
+        const std::uint8_t* p = data + static_cast<std::size_t>(v) * target->GetStride();
+        NiPoint3 q(point(p, element->m_uiFormat, 0), point(p, element->m_uiFormat, 1),
+                   point(p, element->m_uiFormat, 2));
+        scratch[v] = (m_ucFlags & RELATIVE_TARGETS) != 0 ? points[v] + q : q;
+      }
+      NiSphereBound other;
+      other.ComputeFromPoints(n, scratch.data());
+      if (n > 0) bound.Merge(other);
+    }
+    if (target != nullptr) target->Unlock(NiDataStream::LOCK_READ);
+  }
+  base->Unlock(NiDataStream::LOCK_READ);
+  mesh->SetModelBound(bound);
+  return true;
+}
+
+void NiMorphMeshModifier::ReleaseElementTasks() {
+  for (auto& element : m_kElements) {
+    element->m_spWorkflow = nullptr;
+    element->m_spTask = nullptr;
+    element->m_spKernel.reset();
+    element->m_spCode.reset();
+    element->m_spOutput.reset();
+    element->m_kOutputAccess.Clear();
+    element->m_kTargets.clear();
+    element->m_kTargetAccess.clear();
+    element->m_uiCode = 0;
+  }
+  m_spWeights.reset();
+  m_kWeightsAccess.Clear();
+}
+
+bool NiMorphMeshModifier::Attach(NiMesh* mesh) {
+  if (mesh == nullptr) return false;
   SelectSyncPoints();
-  m_ucFlags &= static_cast<std::uint8_t>(~(NEEDS_UPDATE | WORK_SUBMITTED));
+  ReleaseElementTasks();
+  NiDataStream* weights = nullptr;
+  const NiDataStream::ElementRef* weightElement = nullptr;
+  const NiFixedString& weightsName = Sem::GetString(Sem::E_MORPHWEIGHTS);
+  if (!Find(mesh, weightsName, 0, weights, weightElement)) return false;
+  // The kernel reads one float per target from the weights.
+  if (weightElement->m_uiFormat != NiDataStream::F_FLOAT32_1 || weights->GetCount() < m_usTargetCount ||
+      m_usTargetCount > NiMorphingKernel::kMaxTargets) {
+    return false;
+  }
+  m_spWeights =
+      std::make_unique<NiFloodgateStream>(nullptr, static_cast<std::uint16_t>(weights->GetStride()), 0, true);
+  m_kWeightsAccess.Bind(*m_spWeights, weights, weightElement->m_uiOffset, NiDataStream::LOCK_READ);
+
+  for (auto& element : m_kElements) {
+    NiDataStream* out = nullptr;
+    const NiDataStream::ElementRef* outElement = nullptr;
+    if (!Find(mesh, element->m_kSemantic, element->m_uiSemanticIndex, out, outElement)) return false;
+    const std::uint32_t outComponent = NiDataStreamFormatInfo::GetComponentSize(outElement->m_uiFormat);
+    if (NiDataStreamFormatInfo::GetComponentCount(outElement->m_uiFormat) < 3 ||
+        (outComponent != 2 && outComponent != 4)) {
+      return false;
+    }
+    element->m_spTask = NiFloodgateTask::Acquire(m_usTargetCount + 2u, 1);
+    if (element->m_spTask == nullptr) return false;
+    element->m_spKernel = std::make_unique<NiMorphingKernel>();
+    element->m_spTask->SetKernel(element->m_spKernel.get());
+    element->m_spOutput =
+        std::make_unique<NiFloodgateStream>(nullptr, static_cast<std::uint16_t>(out->GetStride()), 0);
+    element->m_kOutputAccess.Bind(*element->m_spOutput, out, outElement->m_uiOffset,
+                                  NiDataStream::LOCK_WRITE);
+    element->m_spTask->AddOutput(element->m_spOutput.get());
+    const NiFixedString targetName = TargetName(element->m_kSemantic);
+    std::uint32_t targetFormat = 0;
+    for (std::uint32_t t = 0; t < m_usTargetCount; ++t) {
+      NiDataStream* target = nullptr;
+      const NiDataStream::ElementRef* targetElement = nullptr;
+      if (!Find(mesh, targetName, t, target, targetElement)) return false;
+      if (t == 0) targetFormat = targetElement->m_uiFormat;
+      // Every target must have the first one's format (the kernel reads
+      // them all alike) and three components at least.
+      if (targetElement->m_uiFormat != targetFormat) return false;
+      element->m_kTargets.push_back(
+          std::make_unique<NiFloodgateStream>(nullptr, static_cast<std::uint16_t>(target->GetStride()), 0));
+      element->m_kTargetAccess.push_back(std::make_unique<NiDataStreamRegionAccess>());
+      element->m_kTargetAccess.back()->Bind(*element->m_kTargets.back(), target, targetElement->m_uiOffset,
+                                            NiDataStream::LOCK_READ);
+      element->m_spTask->AddInput(element->m_kTargets.back().get());
+    }
+    const std::uint32_t targetComponent = NiDataStreamFormatInfo::GetComponentSize(targetFormat);
+    if (m_usTargetCount > 0 && (NiDataStreamFormatInfo::GetComponentCount(targetFormat) < 3 ||
+                                (targetComponent != 2 && targetComponent != 4))) {
+      return false;
+    }
+    element->m_spTask->AddInput(m_spWeights.get());
+    element->m_uiCode = (outComponent == 2 ? 1u : 2u) + (targetComponent == 2 ? 4u : 8u) +
+                        (element->m_uiNormalize != 0 ? 0x10u : 0u);
+    element->m_spCode = std::make_unique<NiFloodgateStream>(&element->m_uiCode, 4, 1, true);
+    element->m_spTask->AddInput(element->m_spCode.get());
+  }
+  m_ucFlags &= static_cast<std::uint8_t>(~(NEEDS_UPDATE | WORK_PENDING));
   return true;
 }
 
 bool NiMorphMeshModifier::Detach(NiMesh*) {
   m_kSubmitPoints.clear();
   m_kCompletePoints.clear();
+  ReleaseElementTasks();
   return true;
 }
 
-bool NiMorphMeshModifier::SubmitWork(NiMesh*, const NiModifierSyncArgs&, NiFloodgateBatchMap*) {
-  if ((m_ucFlags & NEEDS_UPDATE) == 0) return false;
-  m_ucFlags = static_cast<std::uint8_t>((m_ucFlags | WORK_SUBMITTED) & ~NEEDS_UPDATE);
-  return true;
-}
-
-void NiMorphMeshModifier::CompleteWork(NiMesh* mesh, const NiModifierSyncArgs&) {
-  if ((m_ucFlags & WORK_SUBMITTED) == 0) return;
-  m_ucFlags &= static_cast<std::uint8_t>(~WORK_SUBMITTED);
-  if (mesh == nullptr) return;
-  NiDataStream* weightStream = StreamOf(mesh, NiFixedString("MORPHWEIGHTS"), 0, NiDataStream::F_FLOAT32_1);
-  if (weightStream == nullptr || weightStream->GetCount() < m_usTargetCount) return;
-  const auto* locked = static_cast<const float*>(weightStream->Lock(NiDataStream::LOCK_READ));
-  if (locked == nullptr) return;
-  const std::vector<float> weights(locked, locked + m_usTargetCount);
-  weightStream->Unlock(NiDataStream::LOCK_READ);
-  for (const Element& element : m_kElements) BlendElement(mesh, element, weights.data());
-  if ((m_ucFlags & UPDATE_NORMALS) != 0) {
-    const bool skinned = (m_ucFlags & SKINNED) != 0;
-    NiRecomputeNormalsRequest request;
-    request.m_pkMesh = mesh;
-    request.m_kPositionSemantic = NiFixedString(skinned ? "POSITION_BP" : "POSITION");
-    request.m_kNormalSemantic = NiFixedString(skinned ? "NORMAL_BP" : "NORMAL");
-    NiRecomputeMeshNormals(request);
+bool NiMorphMeshModifier::SubmitWork(NiMesh* mesh, const NiModifierSyncArgs&, NiFloodgateBatchMap* table) {
+  if ((m_ucFlags & NEEDS_UPDATE) == 0 || table == nullptr || m_kSubmitPoints.empty() ||
+      m_kCompletePoints.empty()) {
+    return false;
   }
-}
-
-bool NiMorphMeshModifier::BlendElement(NiMesh* mesh, const Element& element, const float* weights) const {
-  NiDataStream* output = StreamOf(mesh, element.m_kSemantic, element.m_uiIndex, NiDataStream::F_FLOAT32_3);
-  if (output == nullptr || m_usTargetCount == 0) return false;
-  const std::uint32_t count = output->GetCount();
-  const NiFixedString targetName = TargetSemantic(element.m_kSemantic);
-  std::vector<NiDataStream*> targets(m_usTargetCount, nullptr);
-  for (std::uint16_t t = 0; t < m_usTargetCount; ++t) {
-    targets[t] = StreamOf(mesh, targetName, t, NiDataStream::F_FLOAT32_3);
-    if (targets[t] == nullptr || targets[t]->GetCount() < count || targets[t] == output) return false;
-  }
-  std::vector<float> sum(static_cast<std::size_t>(count) * 3, 0.0f);
-  for (std::uint16_t t = 0; t < m_usTargetCount; ++t) {
-    const float weight = weights[t];
-    // Targets of negligible weight add nothing.
-    if (std::fabs(weight) < 0.001f) continue;
-    const auto* points = static_cast<const float*>(targets[t]->Lock(NiDataStream::LOCK_READ));
-    if (points == nullptr) return false;
-    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += weight * points[i];
-    targets[t]->Unlock(NiDataStream::LOCK_READ);
-  }
-  if (element.m_bNormalize) {
-    for (std::uint32_t v = 0; v < count; ++v) {
-      float* n = &sum[static_cast<std::size_t>(v) * 3];
-      const float length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-      if (length > 0.0f) {
-        n[0] /= length;
-        n[1] /= length;
-        n[2] /= length;
+  const NiSyncPoint submit = m_kSubmitPoints[0];
+  const NiSyncPoint complete = m_kCompletePoints[0];
+  if (m_ucFlags & WORK_PENDING) {
+    for (const auto& element : m_kElements) {
+      if (element->m_spWorkflow != nullptr) {
+        CompleteWork(mesh, {submit, complete});
+        break;
       }
     }
   }
-  auto* out = static_cast<float*>(output->Lock(NiDataStream::LOCK_WRITE));
-  if (out == nullptr) return false;
-  for (std::size_t i = 0; i < sum.size(); ++i) out[i] = sum[i];
-  output->Unlock(NiDataStream::LOCK_WRITE);
-  return true;
+  const std::uint32_t key = static_cast<std::uint32_t>(submit) << 16 | complete;
+  bool any = false;
+  for (auto& element : m_kElements) {
+    if (element->m_spTask == nullptr) continue;
+    element->m_spWorkflow = table->AddTask(element->m_spTask, key, submit == SyncPostUpdate);
+    any = any || element->m_spWorkflow != nullptr;
+  }
+  m_ucFlags |= WORK_PENDING;
+  m_ucFlags &= static_cast<std::uint8_t>(~NEEDS_UPDATE);
+  return any;
+}
+
+void NiMorphMeshModifier::CompleteWork(NiMesh* mesh, const NiModifierSyncArgs&) {
+  if ((m_ucFlags & WORK_PENDING) == 0) return;
+  NiFloodgateManager* manager = NiFloodgateManager::Get();
+  for (auto& element : m_kElements) {
+    if (element->m_spWorkflow == nullptr) continue;
+    if (manager != nullptr) manager->Wait(element->m_spWorkflow);
+    element->m_spWorkflow = nullptr;
+  }
+  if ((m_ucFlags & UPDATE_NORMALS) != 0 && mesh != nullptr) {
+    const bool skinned = (m_ucFlags & SKINNED) != 0;
+    NiRecomputeNormalsRequest request;
+    request.m_pkMesh = mesh;
+    request.m_kPositionSemantic = Sem::GetString(skinned ? Sem::E_POSITION_BP : Sem::E_POSITION);
+    request.m_kNormalSemantic = Sem::GetString(skinned ? Sem::E_NORMAL_BP : Sem::E_NORMAL);
+    NiRecomputeMeshNormals(request);
+  }
+  m_ucFlags &= static_cast<std::uint8_t>(~WORK_PENDING);
 }
 
 bool NiMorphMeshModifier::GetMaterialOption(const NiFixedString& option, std::uint32_t& value) const {
-  if (!option.Exists() || std::string(option.GetText()) != "MORPHING") return false;
+  if (option != NiShaderSystem::GetMaterialOption(NiShaderSystem::OPTION_MORPHING)) return false;
   value = 0;
   return true;
 }
 
-bool NiMorphMeshModifier::MeetsRequirements(NiMesh* mesh, std::uint32_t) const {
+bool NiMorphMeshModifier::MeetsRequirements(NiMesh* mesh, std::uint32_t platform) const {
   if (mesh == nullptr) return false;
-  const NiDataStream* weights = StreamOf(mesh, NiFixedString("MORPHWEIGHTS"), 0, NiDataStream::F_FLOAT32_1);
-  if (weights == nullptr || weights->GetAccessMask() == 0 || weights->GetCount() < m_usTargetCount)
+  using DS = NiDataStream;
+  NiDataStream* weights = nullptr;
+  const NiDataStream::ElementRef* weightElement = nullptr;
+  if (!Find(mesh, Sem::GetString(Sem::E_MORPHWEIGHTS), 0, weights, weightElement) ||
+      weights->GetAccessMask() == 0 || weights->GetCount() < m_usTargetCount ||
+      weightElement->m_uiFormat != DS::F_FLOAT32_1) {
     return false;
-  for (const Element& element : m_kElements) {
-    const NiDataStream* stream =
-        StreamOf(mesh, element.m_kSemantic, element.m_uiIndex, NiDataStream::F_FLOAT32_3);
-    if (stream == nullptr) return false;
-    if ((stream->GetAccessMask() &
-         (NiDataStream::ACCESS_CPU_WRITE_MUTABLE | NiDataStream::ACCESS_CPU_WRITE_VOLATILE)) == 0)
+  }
+  const std::vector<std::uint32_t> anyFormat;
+  auto readable = [mesh](Sem::Semantic s, std::uint8_t demand) {
+    NiDataStream* stream = nullptr;
+    const NiDataStream::ElementRef* element = nullptr;
+    if (!Find(mesh, Sem::GetString(s), 0, stream, element)) return false;
+    const std::uint8_t access = stream->GetAccessMask();
+    return (access & demand) == demand;
+  };
+  if (m_ucFlags & UPDATE_NORMALS) {
+    const bool skinned = (m_ucFlags & SKINNED) != 0;
+    if (!readable(Sem::E_INDEX, DS::ACCESS_CPU_READ) ||
+        !readable(skinned ? Sem::E_POSITION_BP : Sem::E_POSITION, DS::ACCESS_CPU_READ) ||
+        !readable(skinned ? Sem::E_NORMAL_BP : Sem::E_NORMAL,
+                  DS::ACCESS_CPU_READ | DS::ACCESS_CPU_WRITE_MUTABLE)) {
       return false;
-    const NiFixedString targetName = TargetSemantic(element.m_kSemantic);
-    std::int32_t highest = -1;
-    for (std::uint32_t r = 0; r < mesh->GetStreamRefCount(); ++r) {
-      const std::int32_t index = mesh->GetStreamRefAt(r)->GetHighestSemanticIndex(targetName);
-      if (index > highest) highest = index;
     }
-    if (highest != static_cast<std::int32_t>(m_usTargetCount) - 1 || m_usTargetCount > kMaxElements)
+  }
+  std::vector<std::uint32_t> formats = {DS::F_FLOAT32_3, DS::F_FLOAT16_4};
+  if (platform == 1 || platform == 5) formats.push_back(DS::F_FLOAT16_3);
+  const std::uint32_t limit = (platform == 1 || platform == 5) ? 20u : 32u;
+  for (const auto& element : m_kElements) {
+    if (!NiMeshRequirements::CheckStream(mesh, element->m_kSemantic, element->m_uiSemanticIndex, formats,
+                                         0x0C)) {
       return false;
-    for (std::uint16_t t = 0; t < m_usTargetCount; ++t) {
-      if (StreamOf(mesh, targetName, t, NiDataStream::F_FLOAT32_3) == nullptr) return false;
+    }
+    const NiFixedString targetName = TargetName(element->m_kSemantic);
+    if (mesh->GetHighestSemanticIndex(targetName) != static_cast<std::int32_t>(m_usTargetCount) - 1)
+      return false;
+    if (m_usTargetCount > limit) return false;
+    std::uint32_t first = 0;
+    for (std::uint32_t t = 0; t < m_usTargetCount; ++t) {
+      NiDataStream* target = nullptr;
+      const NiDataStream::ElementRef* targetElement = nullptr;
+      if (!Find(mesh, targetName, t, target, targetElement)) return false;
+      if (t == 0) first = targetElement->m_uiFormat;
+      if (targetElement->m_uiFormat != first) return false;
+      if (std::find(formats.begin(), formats.end(), first) == formats.end()) return false;
     }
   }
   return true;
 }
 
-NiObject* NiMorphMeshModifier::CreateCopy(NiCloneContext& context) {
-  auto* copy = new NiMorphMeshModifier;
-  CopyMembers(copy, context);
+// --- Objects -------------------------------------------------------------------
+
+void NiMorphMeshModifier::CopyMembers(NiMorphMeshModifier* copy, NiCloneContext& context) {
+  NiMeshModifier::CopyMembers(copy, context);
   copy->m_ucFlags = m_ucFlags;
   copy->m_usTargetCount = m_usTargetCount;
-  copy->m_kElements = m_kElements;
+  for (const auto& element : m_kElements) {
+    const std::int32_t at = copy->AddMorphedElement(element->m_kSemantic, element->m_uiSemanticIndex);
+    if (at >= 0) copy->m_kElements[static_cast<std::size_t>(at)]->m_uiNormalize = element->m_uiNormalize;
+  }
+}
+
+NiObject* NiMorphMeshModifier::CreateCopy(NiCloneContext& context) {
+  auto* copy = new NiMorphMeshModifier(0);
+  CopyMembers(copy, context);
   return copy;
 }
 
 void NiMorphMeshModifier::LoadBinary(NiObjectStream& stream) {
   NiMeshModifier::LoadBinary(stream);
-  stream.ReadValue(m_ucFlags);
-  stream.ReadValue(m_usTargetCount);
+  if (stream.IsInvalid()) return;
   std::uint32_t count = 0;
-  stream.ReadValue(count);
-  // Each element needs at least 12 bytes.
+  if (!stream.ReadValue(m_ucFlags) || !stream.ReadValue(m_usTargetCount) || !stream.ReadValue(count)) return;
   if (!stream.CheckCount(count, 12)) return;
-  for (std::uint32_t i = 0; i < count && !stream.IsInvalid(); ++i) {
+  m_kElements.clear();
+  for (std::uint32_t i = 0; i < count; ++i) {
     NiFixedString semantic;
+    stream.LoadFixedString(semantic);
     std::uint32_t index = 0, normalize = 0;
-    stream.ReadString(semantic);
-    stream.ReadValue(index);
-    stream.ReadValue(normalize);
-    // Elements beyond 32 are read and dropped.
+    if (!stream.ReadValue(index) || !stream.ReadValue(normalize)) return;
     const std::int32_t at = AddMorphedElement(semantic, index);
-    if (at >= 0) m_kElements[static_cast<std::size_t>(at)].m_bNormalize = normalize != 0;
+    if (at >= 0) m_kElements[static_cast<std::size_t>(at)]->m_uiNormalize = normalize;
   }
 }
 
 bool NiMorphMeshModifier::RegisterForSave(NiObjectStream& stream) {
   if (!NiMeshModifier::RegisterForSave(stream)) return false;
-  for (const Element& element : m_kElements) stream.RegisterString(element.m_kSemantic);
+  for (const auto& element : m_kElements) stream.RegisterString(element->m_kSemantic);
   return true;
 }
 
@@ -206,26 +375,29 @@ void NiMorphMeshModifier::SaveBinary(NiObjectStream& stream) {
   stream.WriteValue(m_ucFlags);
   stream.WriteValue(m_usTargetCount);
   stream.WriteValue(static_cast<std::uint32_t>(m_kElements.size()));
-  for (const Element& element : m_kElements) {
-    stream.WriteString(element.m_kSemantic);
-    stream.WriteValue(element.m_uiIndex);
-    stream.WriteValue(static_cast<std::uint32_t>(element.m_bNormalize ? 1 : 0));
+  for (const auto& element : m_kElements) {
+    stream.WriteString(element->m_kSemantic);
+    stream.WriteValue(element->m_uiSemanticIndex);
+    stream.WriteValue(element->m_uiNormalize);
   }
 }
 
 bool NiMorphMeshModifier::IsEqualTo(const NiObject* other) const {
   if (!NiMeshModifier::IsEqualTo(other)) return false;
-  const auto* modifier = NiDynamicCast<NiMorphMeshModifier>(other);
-  if (modifier == nullptr) return false;
+  const auto* morph = NiDynamicCast<NiMorphMeshModifier>(other);
+  if (morph == nullptr) return false;
   constexpr std::uint8_t kCompared = ALWAYS_UPDATE | RELATIVE_TARGETS | UPDATE_NORMALS;
-  if ((m_ucFlags & kCompared) != (modifier->m_ucFlags & kCompared)) return false;
-  if (m_usTargetCount != modifier->m_usTargetCount || m_kElements.size() != modifier->m_kElements.size())
+  if ((m_ucFlags & kCompared) != (morph->m_ucFlags & kCompared) ||
+      m_usTargetCount != morph->m_usTargetCount || m_kElements.size() != morph->m_kElements.size()) {
     return false;
+  }
   for (std::size_t i = 0; i < m_kElements.size(); ++i) {
-    const Element& a = m_kElements[i];
-    const Element& b = modifier->m_kElements[i];
-    if (!(a.m_kSemantic == b.m_kSemantic) || a.m_uiIndex != b.m_uiIndex || a.m_bNormalize != b.m_bNormalize)
+    const Element& a = *m_kElements[i];
+    const Element& b = *morph->m_kElements[i];
+    if (a.m_kSemantic != b.m_kSemantic || a.m_uiSemanticIndex != b.m_uiSemanticIndex ||
+        a.m_uiNormalize != b.m_uiNormalize) {
       return false;
+    }
   }
   return true;
 }
@@ -237,11 +409,12 @@ void NiMorphMeshModifier::AddDebugStrings(NiDebugStringList* strings) const {
   strings->Add(NiDebugBool("RelativeTargets", (m_ucFlags & RELATIVE_TARGETS) != 0));
   strings->Add(NiDebugBool("UpdateNormals", (m_ucFlags & UPDATE_NORMALS) != 0));
   strings->Add(NiDebugBool("AlwaysUpdate", (m_ucFlags & ALWAYS_UPDATE) != 0));
-  strings->Add(NiDebugUInt("NumTargets", m_usTargetCount));
+  strings->Add(NiDebugUShort("NumTargets", m_usTargetCount));
   for (std::size_t i = 0; i < m_kElements.size(); ++i) {
-    const std::string semantic = "Morphed Semantic " + std::to_string(i);
-    const std::string index = "Morphed Semantic Index " + std::to_string(i);
-    strings->Add(NiDebugText(semantic.c_str(), m_kElements[i].m_kSemantic.GetText()));
-    strings->Add(NiDebugUInt(index.c_str(), m_kElements[i].m_uiIndex));
+    char label[40];
+    std::snprintf(label, sizeof(label), "Morphed Semantic %d", static_cast<int>(i));
+    strings->Add(NiDebugText(label, m_kElements[i]->m_kSemantic));
+    std::snprintf(label, sizeof(label), "Morphed Semantic Index %d", static_cast<int>(i));
+    strings->Add(NiDebugUInt(label, m_kElements[i]->m_uiSemanticIndex));
   }
 }

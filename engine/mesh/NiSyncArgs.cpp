@@ -1,7 +1,7 @@
 #include "engine/mesh/NiSyncArgs.h"
 
-const char* NiSyncPointName(NiSyncPoint code) {
-  switch (code) {
+const char* NiSyncPointName(std::uint32_t code) {
+  switch (static_cast<NiSyncPoint>(code & 0xFFFFu)) {
     case SyncAny:
       return "SyncAny";
     case SyncUpdate:

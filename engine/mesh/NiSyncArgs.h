@@ -15,8 +15,9 @@ constexpr NiSyncPoint SyncPhysicsSimulate = 0x8050;
 constexpr NiSyncPoint SyncPhysicsCompleted = 0x8060;
 constexpr NiSyncPoint SyncReflections = 0x8070;
 
-// "SyncAny" ... "SyncReflections"; "SyncPointUnknown" for any other code.
-const char* NiSyncPointName(NiSyncPoint code);
+// "SyncAny" ... "SyncReflections" by the low 16 bits of the code;
+// "SyncPointUnknown" for any other code.
+const char* NiSyncPointName(std::uint32_t code);
 // "PRIMITIVE_TRIANGLES" ... "PRIMITIVE_POINTS"; an empty name otherwise.
 const char* NiPrimitiveTypeName(std::uint32_t type);
 

@@ -43,7 +43,7 @@ void NiToolDataStream::Allocate() {
   std::memset(m_pucBuffer, 0, GetSize());
 }
 
-void NiToolDataStream::MakeReadable() {
+void NiToolDataStream::GrantCPUReadWrite() {
   std::uint8_t access = GetAccessMask();
   MakeReadableCallback(&access, GetUsage());
   SetAccessMask(access);

@@ -20,7 +20,7 @@ class NiToolDataStream : public NiDataStream {
   void Allocate() override;
   // Volatile write becomes mutable write and CPU read is added, on this
   // stream's own mask.
-  void MakeReadable();
+  void GrantCPUReadWrite();
 
  protected:
   void* LockImpl(std::uint8_t lockMask) override;

@@ -195,6 +195,14 @@ void NiObjectStream::AddTopLevelObject(NiObject* object) {
   if (m_kTopObjects.Add(object) < 0 && object != nullptr) object->DecRefCount();
 }
 
+void NiObjectStream::ReplaceTopLevelObjectAt(std::uint32_t index, NiObject* object) {
+  if (index >= m_kTopObjects.GetSize()) return;
+  if (object != nullptr) object->IncRefCount();
+  NiObject* old = m_kTopObjects[index];
+  m_kTopObjects.SetAt(index, object);
+  if (old != nullptr) old->DecRefCount();
+}
+
 void NiObjectStream::RemoveAllTopLevelObjects() {
   for (std::uint32_t i = 0; i < m_kTopObjects.GetSize(); ++i) {
     if (NiObject* object = m_kTopObjects[i]) object->DecRefCount();

@@ -120,6 +120,9 @@ class NiObjectStream : public NiValueStream {
   NiObject* GetTopLevelObjectAt(std::uint32_t index) const { return m_kTopObjects.GetAt(index); }
   const TopLevelArray& GetTopLevelObjects() const { return m_kTopObjects; }
   void RemoveAllTopLevelObjects();
+  // Puts `object` in the top-level place (taking a use of it and
+  // releasing the old one); nothing past the count.
+  void ReplaceTopLevelObjectAt(std::uint32_t index, NiObject* object);
 
   // Objects by link id (while a load or a save runs).
   std::uint32_t GetObjectCount() const { return m_kObjects.GetSize(); }

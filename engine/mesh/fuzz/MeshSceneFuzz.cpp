@@ -1,7 +1,10 @@
-// Scene files holding data streams, meshes and screen elements under
-// arbitrary bytes. What loads is described, copied, compared, updated,
-// culled, drawn, its normals and bound recomputed, its screen polygons
-// inserted and removed, and saved and loaded again.
+// Scene files holding data streams, meshes, screen elements, skinning,
+// morph and instancing modifiers, instance nodes and legacy geometry
+// (shapes, strips, lines, skins with partitions) under arbitrary bytes.
+// What loads is described, copied, compared, updated, culled, drawn, its
+// normals and bound recomputed, its vertices skinned one by one, its
+// instance counts changed, its screen polygons inserted and removed, its
+// legacy geometry converted, and saved and loaded again.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,11 +15,14 @@
 #include "engine/main/scene/NiVisibleArray.h"
 #include "engine/mesh/NiComputeMeshModelBound.h"
 #include "engine/mesh/NiDataStreamElementLock.h"
+#include "engine/mesh/NiInstancingUtilities.h"
+#include "engine/mesh/NiLegacyGeometryConverter.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMeshCullingProcess.h"
 #include "engine/mesh/NiMeshSDM.h"
 #include "engine/mesh/NiMeshScreenElements.h"
 #include "engine/mesh/NiRecomputeMeshNormals.h"
+#include "engine/mesh/NiSkinningMeshModifier.h"
 #include "engine/system/NiDebugStringList.h"
 #include "engine/system/NiMemObject.h"
 
@@ -62,6 +68,25 @@ void ExerciseMesh(NiMesh* mesh) {
     request.m_usSubmesh = s;
     request.m_bToolAccess = true;
     NiRecomputeMeshNormals(request);
+  }
+  for (std::uint32_t m = 0; m < mesh->GetModifierCount(); ++m) {
+    auto* skin = NiDynamicCast<NiSkinningMeshModifier>(mesh->GetModifierAt(m));
+    if (skin == nullptr) continue;
+    skin->RecomputeModelBound(mesh);
+    for (std::uint16_t s = 0; s < mesh->GetSubmeshCount() && s < 2; ++s) {
+      for (std::uint32_t v = 0; v < 4; ++v) {
+        NiPoint3 position, normal;
+        skin->SkinVertex(position, normal, mesh, s, v);
+      }
+    }
+  }
+  if (mesh->GetInstanced()) {
+    const std::uint32_t maximum = NiInstancingUtilities::GetMaxInstanceCount(mesh);
+    sum = sum + NiInstancingUtilities::GetVisibleBatchCount(mesh) +
+          NiInstancingUtilities::GetIndicesPerInstance(mesh);
+    NiInstancingUtilities::SetActiveInstanceCount(mesh, maximum / 2);
+    NiInstancingUtilities::ComputeBoundFromTransforms(mesh);
+    NiInstancingUtilities::SetActiveInstanceCount(mesh, maximum + 1);
   }
   if (auto* screen = NiDynamicCast<NiMeshScreenElements>(mesh)) {
     float left = 0, top = 0, width = 0, height = 0;
@@ -111,6 +136,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!stream.LoadFromMemory(data, static_cast<std::uint32_t>(size))) return 0;
   for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i)
     Exercise(stream.GetTopLevelObjectAt(i), 0);
+
+  // The legacy pass over what loaded, as if the file were of 20.3.0.9.
+  {
+    NiObjectStream legacy;
+    legacy.SetFileVersion(NiLegacyGeometryConverter::kLastConvertedVersion);
+    for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) {
+      legacy.AddTopLevelObject(stream.GetTopLevelObjectAt(i)->Clone());
+    }
+    NiLegacyGeometryConverter::ConvertScene(legacy, legacy.GetTopLevelObjects());
+    NiLegacyGeometryConverter::FinishScene(legacy, legacy.GetTopLevelObjects());
+    for (std::uint32_t i = 0; i < legacy.GetTopLevelObjectCount(); ++i)
+      Exercise(legacy.GetTopLevelObjectAt(i), 0);
+    legacy.RemoveAllTopLevelObjects();
+  }
 
   void* buffer = nullptr;
   std::uint32_t saved = 0;

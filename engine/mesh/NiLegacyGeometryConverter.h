@@ -1,0 +1,90 @@
+#pragma once
+// Turns the geometry of scene files of version 20.3.0.9 and older
+// (triangle shapes, strips and lines with their data, skins and skin
+// partitions) into meshes after the file is read, and removes legacy
+// geometry that could not be converted when the read is finished.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "engine/main/object/NiObjectStream.h"
+
+class NiAVObject;
+class NiColorA;
+class NiGeometry;
+class NiGeometryData;
+class NiMesh;
+class NiObjectNET;
+class NiSkinData;
+class NiSkinInstance;
+class NiSkinPartition;
+
+class NiLegacyGeometryConverter {
+ public:
+  static constexpr std::uint32_t kLastConvertedVersion = 0x14030009;  // 20.3.0.9
+  enum Result : std::uint32_t { CONVERTED = 0, SHARED = 1, NOT_CONVERTED = 2 };
+
+  // The pass registered with the scene-file reader, and the final pass.
+  static void ConvertScene(NiObjectStream& stream, const NiObjectStream::TopLevelArray& objects);
+  static void FinishScene(NiObjectStream& stream, const NiObjectStream::TopLevelArray& objects);
+  // Detaches legacy geometry from its parent, through nodes.
+  static void RemoveLeftoverGeometry(NiObject* object);
+  // A controller of exactly that class on the bones' chain up to the root.
+  static bool HasControllerOnBoneChain(const NiSkinInstance* skin, const char* className);
+  // A "NiGeomMorpherController" in any letter case.
+  static bool HasGeomMorpher(const NiObjectNET* object);
+
+  // --- Stream rules -----------------------------------------------------------
+  // CPU write mutable (consistency 0 or 0x8000) or static (0x4000), plus
+  // CPU read with the keep bit or a mutable consistency.
+  static std::uint8_t GetStreamAccess(std::uint8_t keepFlags, std::uint16_t consistency,
+                                      std::uint8_t keepBit);
+  // Strips stitched into one list of L1 + ... + Ln + 3(n - 1) indices.
+  static std::vector<std::uint32_t> StitchStrips(const std::uint16_t* source, std::uint32_t sourceLength,
+                                                 std::uint16_t strips, const std::uint16_t* lengths);
+  // The pairs (k, k + 1) of every set flag, (k, 0) for the last vertex.
+  static std::vector<std::uint32_t> LineIndices(const std::uint8_t* flags, std::uint32_t vertices);
+  // Inserts (bone, weight) into four slots kept sorted by weight, largest
+  // first; the pair pushed out of the fourth slot is dropped.
+  static void InsertWeight(float (&weights)[4], std::int16_t (&bones)[4], std::int16_t bone, float weight);
+  // Colours packed for a platform; the format word.
+  static std::uint32_t PackColors(std::uint32_t* destination, const NiColorA* colors, std::uint32_t count,
+                                  std::uint32_t platform);
+  // The format of an additional data channel type.
+  static std::uint32_t ChannelFormat(std::uint32_t type);
+
+ private:
+  NiLegacyGeometryConverter() = default;
+  std::uint32_t ConvertSubtree(NiObject* object, NiObjectStream& stream, std::uint32_t position,
+                               std::uint32_t count);
+  Result ConvertGeometry(NiGeometry* object, NiMesh* mesh);
+  bool ConvertPrimitives();
+  bool ConvertPartitionedSkin();
+  bool ConvertVectors();
+  void ConvertColors();
+  void ConvertTextureSets();
+  void ConvertDataChannels();
+  void ConvertSkinWeights();
+  void CreateSkinningModifier();
+  bool CreateIndexStream(const std::vector<std::uint32_t>& indices);
+  // Vertex data of `size` bytes per legacy vertex, through the partitions.
+  bool CopyThroughPartitions(const NiFixedString& semantic, std::uint32_t index, std::uint32_t format,
+                             std::uint8_t access, const void* source, std::uint32_t size);
+
+  std::map<const NiGeometryData*, NiMesh*> m_kShared;
+  NiMesh* m_pkMesh = nullptr;
+  NiGeometry* m_pkObject = nullptr;
+  NiGeometryData* m_pkData = nullptr;
+  NiSkinInstance* m_pkSkin = nullptr;
+  NiSkinData* m_pkSkinData = nullptr;
+  NiSkinPartition* m_pkPartition = nullptr;
+  std::uint32_t m_uiPartitions = 0;
+  std::uint8_t m_ucKeep = 0;
+  std::uint16_t m_usConsistency = 0;
+  std::uint32_t m_uiLegacyVertices = 0;
+  std::uint32_t m_uiMeshVertices = 0;
+  bool m_bSkinned = false;
+  bool m_bPartitioned = false;
+  bool m_bMorphed = false;
+  bool m_bAttach = true;
+};
