@@ -663,7 +663,8 @@ class cltClient : public cltCommonLogic {
   // The client-wide status flags (8: the diary's third counter reports).
   void SetClientStatusFlags(std::uint32_t flags) { m_uClientStatusFlags = flags; }
 
-  // Writes "./config/pd.dat" (eight lines: where the player was).
+  // Writes "./config/pd.dat" (eight lines: where the player was); another
+  // path may be set (empty: nothing is written).
   void WritePositionDump(std::int32_t fromMap, std::int32_t toMap, std::int32_t x, std::int32_t y);
   void SetPositionDumpPath(std::string path) { m_PositionDumpPath = std::move(path); }
   // The record kept from the login server and sent whole by message 410.

@@ -55,6 +55,7 @@ std::int16_t cltClient::GetDiaryCounter(int index) const {
 }
 
 void cltClient::WritePositionDump(std::int32_t fromMap, std::int32_t toMap, std::int32_t x, std::int32_t y) {
+  if (m_PositionDumpPath.empty()) return;
   std::FILE* file = std::fopen(m_PositionDumpPath.c_str(), "wb");
   if (file == nullptr) return;
   const cltCharCommon* hero = pclCM != nullptr ? pclCM->GetChar(cltCharManager::kHeroID) : nullptr;
@@ -94,9 +95,14 @@ void cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_SOLINFO(const std::uint8_t* messag
   bool eventPushed = false;
   if (hero != nullptr && person != nullptr) {
     for (int slot = 0; slot < 9; ++slot) {
-      cltSolInfo received;
-      received.ReadWire(p + kSolBlocksAt + cltSolInfo::kWireSize * static_cast<std::size_t>(slot));
-      person->sols[slot].CopyFrom(received);
+      // Every field but the block's local ones comes from the message.
+      cltSolInfo& sol = person->sols[slot];
+      std::uint8_t localBytes[sizeof(sol.localBytes)];
+      std::memcpy(localBytes, sol.localBytes, sizeof(localBytes));
+      const std::int32_t localValue = sol.localValue;
+      sol.ReadWire(p + kSolBlocksAt + cltSolInfo::kWireSize * static_cast<std::size_t>(slot));
+      std::memcpy(sol.localBytes, localBytes, sizeof(localBytes));
+      sol.localValue = localValue;
     }
     for (int i = 0; i < 6; ++i) person->flagWords[i] = le::ReadU32(p + 36 + 4 * i);
     std::memcpy(person->basic.guildKey, p + 60, 8);
