@@ -607,6 +607,18 @@ class cltClient : public cltCommonLogic {
   void DoMsg_GAMEMSG_RESPONSE_DIARY_COUNTER(const std::uint8_t* message);             // 497
   void DoMsg_GAMEMSG_RESPONSE_PERSON_MONEY(const std::uint8_t* message);              // 496
   void DoMsg_GAMEMSG_RESPONSE_CHAR_QUEST_PROGRESSVALUE(const std::uint8_t* message);  // 502
+  // Single blocks of the player's record.
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_SOLBLOCKS(const std::uint8_t* message);   // 175
+  void DoMsg_GAMEMSG_RESPONSE_HERO_ITEMS(const std::uint8_t* message);         // 176
+  void DoMsg_GAMEMSG_RESPONSE_SOL_SKILLS_BLOCK(const std::uint8_t* message);   // 177
+  void DoMsg_GAMEMSG_RESPONSE_HERO_SKILL(const std::uint8_t* message);         // 178
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_HEAD(const std::uint8_t* message);         // 179
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_PROGRESS(const std::uint8_t* message);     // 180
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_KEYEDITEMS(const std::uint8_t* message);  // 181
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_SMALLINFO(const std::uint8_t* message);   // 183
+  void DoMsg_GAMEMSG_RESPONSE_SWIM_STATE(const std::uint8_t* message);         // 41
+  // The frame time the hero started swimming (0: not swimming).
+  std::uint32_t GetSwimStart() const { return m_dwSwimStart; }
 
   // The general notice's ranges (270).
   void NotifyDiagnosticBox(const char16_t* text);
@@ -1023,4 +1035,5 @@ class cltClient : public cltCommonLogic {
   std::uint32_t m_uDiaryRefreshes = 0;
   std::uint32_t m_uClientStatusFlags = 0;
   std::array<std::int32_t, 23> m_DiaryGoals{};
+  std::uint32_t m_dwSwimStart = 0;
 };

@@ -117,6 +117,16 @@ void cltClient::RegisterClientMsgMap() {
       {497, &cltClient::DoMsg_GAMEMSG_RESPONSE_DIARY_COUNTER, 10},
       {496, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_MONEY, 16},
       {502, &cltClient::DoMsg_GAMEMSG_RESPONSE_CHAR_QUEST_PROGRESSVALUE, 16},
+      // Single blocks of the player's record.
+      {175, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_SOLBLOCKS, 8 + 16608},
+      {176, &cltClient::DoMsg_GAMEMSG_RESPONSE_HERO_ITEMS, 960},
+      {177, &cltClient::DoMsg_GAMEMSG_RESPONSE_SOL_SKILLS_BLOCK, 22},
+      {178, &cltClient::DoMsg_GAMEMSG_RESPONSE_HERO_SKILL, 6},
+      {179, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_HEAD, 24},
+      {180, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_PROGRESS, 4080},
+      {181, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_KEYEDITEMS, 640},
+      {183, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_SMALLINFO, 8},
+      {41, &cltClient::DoMsg_GAMEMSG_RESPONSE_SWIM_STATE, 4},
   };
   for (const Binding& b : kBindings) m_MsgTable.Bind(b.number, b.handler, b.payload);
   // Numbers the client accepts without effect.

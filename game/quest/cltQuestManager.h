@@ -27,9 +27,14 @@ class cltQuestManager {
   // Set when the player's quest data changed.
   void SetQuestDataChanged(bool on) { m_bQuestDataChanged = on; }
   bool GetQuestDataChanged() const { return m_bQuestDataChanged; }
+  // The quest windows read the quest information and conditions again
+  // (counted).
+  void RefreshQuestWindows() { ++m_uQuestWindowRefreshes; }
+  std::uint32_t GetQuestWindowRefreshCount() const { return m_uQuestWindowRefreshes; }
 
  private:
   std::uint32_t m_uHeadUpRefreshes = 0;
+  std::uint32_t m_uQuestWindowRefreshes = 0;
   bool m_bQuestDataChanged = false;
   std::map<std::uint16_t, std::u16string> m_UnitNames;
   std::map<std::int32_t, std::int32_t> m_StateKinds;

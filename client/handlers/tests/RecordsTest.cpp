@@ -5,7 +5,10 @@
 #include "game/char/cltCharManager.h"
 #include "game/char/cltPersonInfo.h"
 #include "game/char/cltPersonInfoSet.h"
+#include "game/quest/cltQuestManager.h"
+#include "platform/FileSystem.h"
 #include "platform/LittleEndian.h"
+#include "platform/Process.h"
 #include "presentation/cltTextMotion.h"
 
 namespace handlertest {
@@ -178,6 +181,78 @@ TEST_F(RecordsTest, ItemChangeStoresTheItemAndShowsTheWindow) {
   p.U8(2, 9).I16(4, 21);
   Receive(427, p.Get());
   EXPECT_EQ(hero->sols[0].items[21].unique, 0);
+}
+
+}  // namespace
+}  // namespace handlertest
+
+namespace handlertest {
+namespace {
+
+class HeroBlockTest : public RecordsTest {};
+
+TEST_F(HeroBlockTest, SolBlocksBindKeysForNewKinds) {
+  EnterOwn();
+  const std::string keys =
+      platform::TempDirectory() + "/vm_keys_" + std::to_string(platform::CurrentProcessId());
+  client->SetShortKeyPath(keys);
+  auto bindings = [&] {
+    std::vector<std::int32_t> out;
+    for (int key = 1; key <= 9; ++key) out.push_back(client->GetShortKey(key));
+    return out;
+  };
+  Bytes p(8 + 12 * cltSolInfo::kWireSize);
+  p.I16(0, static_cast<std::int16_t>(kHeroPersonId));
+  for (int slot = 0; slot < 12; ++slot)
+    p.I32(8 + cltSolInfo::kWireSize * static_cast<std::size_t>(slot) + 8, hero->sols[slot].kind);
+  p.I32(8 + cltSolInfo::kWireSize * 3 + 8, 44);
+  Receive(175, p.Get());
+  EXPECT_EQ(hero->sols[3].kind, 44);
+  EXPECT_GT(client->FindShortKey(3), 0);
+  // Slot 3 has a key now: a further new kind binds nothing more.
+  const auto bound = bindings();
+  p.I32(8 + cltSolInfo::kWireSize * 3 + 8, 45);
+  Receive(175, p.Get());
+  EXPECT_EQ(hero->sols[3].kind, 45);
+  EXPECT_EQ(bindings(), bound);
+  // A character that is not valid changes nothing.
+  p.I16(0, 31000).I32(8 + cltSolInfo::kWireSize * 3 + 8, 46);
+  Receive(175, p.Get());
+  EXPECT_EQ(hero->sols[3].kind, 45);
+  platform::RemoveFile(keys);
+}
+
+TEST_F(HeroBlockTest, SingleBlocksAndTheirRanges) {
+  EnterOwn();
+  Bytes skill(6);
+  skill.I16(0, 4).U16(2, 321).U8(4, 3).U8(5, 1);
+  Receive(178, skill.Get());
+  EXPECT_EQ(hero->sols[0].skills[4].unique, 321);
+  for (std::int16_t bad : {5, -1}) {
+    skill.I16(0, bad).U16(2, 999);
+    Receive(178, skill.Get());
+  }
+  for (const cltSolSkill& s : hero->sols[0].skills) EXPECT_NE(s.unique, 999);
+
+  Bytes quests(4080);
+  quests.I32(0, 17);
+  const std::uint32_t refreshes = client->pclQuestManager->GetQuestWindowRefreshCount();
+  Receive(180, quests.Get());
+  EXPECT_EQ(hero->quest.value, 17);
+  EXPECT_TRUE(client->pclQuestManager->GetQuestDataChanged());
+  EXPECT_EQ(client->pclQuestManager->GetQuestWindowRefreshCount(), refreshes);
+  quests.I16(80 + 16 * 3 + 4, 77);
+  Receive(180, quests.Get());
+  EXPECT_EQ(hero->quest.quests[3].questUnique, 77);
+  EXPECT_EQ(client->pclQuestManager->GetQuestWindowRefreshCount(), refreshes + 1);
+
+  Bytes swim(4);
+  swim.I32(0, 1);
+  Receive(41, swim.Get());
+  EXPECT_EQ(client->GetSwimStart(), now);
+  swim.I32(0, 0);
+  Receive(41, swim.Get());
+  EXPECT_EQ(client->GetSwimStart(), 0u);
 }
 
 }  // namespace
