@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -617,6 +618,21 @@ class cltClient : public cltCommonLogic {
   void DoMsg_GAMEMSG_RESPONSE_PERSON_KEYEDITEMS(const std::uint8_t* message);  // 181
   void DoMsg_GAMEMSG_RESPONSE_PERSON_SMALLINFO(const std::uint8_t* message);   // 183
   void DoMsg_GAMEMSG_RESPONSE_SWIM_STATE(const std::uint8_t* message);         // 41
+  // The hero's mentor record and list, and a person's collections.
+  void DoMsg_GAMEMSG_RESPONSE_MENTOR_INFO(const std::uint8_t* message);       // 503
+  void DoMsg_GAMEMSG_RESPONSE_MENTOR_LIST(const std::uint8_t* message);       // 504
+  void DoMsg_GAMEMSG_RESPONSE_MONSTER_INFO_ALL(const std::uint8_t* message);  // 506
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_ITEM_BITS(const std::uint8_t* message);   // 508
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_ITEM_BIT(const std::uint8_t* message);    // 509
+  void DoMsg_GAMEMSG_RESPONSE_EMOTION_BITS(const std::uint8_t* message);      // 540
+  void DoMsg_GAMEMSG_RESPONSE_EMOTION_BIT(const std::uint8_t* message);       // 541
+  void DoMsg_GAMEMSG_RESPONSE_MAP_BITS(const std::uint8_t* message);          // 542
+  // The name of an emotion (word 0 emoticons, 1 character animations; the
+  // other words have none): empty when unknown.
+  std::u16string GetEmotionName(int word, int bit) const;
+  void SetEmotionName(int word, int bit, std::u16string name) {
+    m_EmotionNames[word * 32 + bit] = std::move(name);
+  }
   // The frame time the hero started swimming (0: not swimming).
   std::uint32_t GetSwimStart() const { return m_dwSwimStart; }
 
@@ -1036,4 +1052,5 @@ class cltClient : public cltCommonLogic {
   std::uint32_t m_uClientStatusFlags = 0;
   std::array<std::int32_t, 23> m_DiaryGoals{};
   std::uint32_t m_dwSwimStart = 0;
+  std::map<int, std::u16string> m_EmotionNames;
 };

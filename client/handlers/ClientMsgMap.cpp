@@ -127,6 +127,15 @@ void cltClient::RegisterClientMsgMap() {
       {181, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_KEYEDITEMS, 640},
       {183, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_SMALLINFO, 8},
       {41, &cltClient::DoMsg_GAMEMSG_RESPONSE_SWIM_STATE, 4},
+      // The hero's mentor record and list, a person's collections.
+      {503, &cltClient::DoMsg_GAMEMSG_RESPONSE_MENTOR_INFO, 182},
+      {504, &cltClient::DoMsg_GAMEMSG_RESPONSE_MENTOR_LIST, 560},
+      {506, &cltClient::DoMsg_GAMEMSG_RESPONSE_MONSTER_INFO_ALL, 644},
+      {508, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_ITEM_BITS, 60},
+      {509, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_ITEM_BIT, 9},
+      {540, &cltClient::DoMsg_GAMEMSG_RESPONSE_EMOTION_BITS, 112},
+      {541, &cltClient::DoMsg_GAMEMSG_RESPONSE_EMOTION_BIT, 13},
+      {542, &cltClient::DoMsg_GAMEMSG_RESPONSE_MAP_BITS, 44},
   };
   for (const Binding& b : kBindings) m_MsgTable.Bind(b.number, b.handler, b.payload);
   // Numbers the client accepts without effect.

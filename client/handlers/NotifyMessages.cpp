@@ -59,10 +59,6 @@ constexpr FixedRow kFixedRows[] = {
     {1052, Table::Notify, 494, 1},     {1053, Table::Notify, 476, 1},     {1055, Table::Notify, 459, 0},
 };
 
-void Copy(char16_t* buffer, const char16_t* text) {
-  SafeFormat(buffer, kTextChars, u"%s", {text != nullptr ? text : u""});
-}
-
 }  // namespace
 
 void cltClient::NotifyDiagnosticBox(const char16_t* text) {

@@ -257,3 +257,48 @@ TEST_F(HeroBlockTest, SingleBlocksAndTheirRanges) {
 
 }  // namespace
 }  // namespace handlertest
+
+namespace handlertest {
+namespace {
+
+class CollectionTest : public RecordsTest {};
+
+TEST_F(CollectionTest, EmotionBitsNameTheFirstNewEmotion) {
+  EnterOwn();
+  client->SetEmotionName(0, 3, u"Wave");
+  client->SetEmotionName(1, 0, u"Dance");
+  Bytes p(112);
+  p.I16(0, static_cast<std::int16_t>(kHeroPersonId)).I32(4, 0x8).I32(8, 0x1);
+  client->GetTextMotion()->Clear();
+  Receive(540, p.Get());
+  EXPECT_EQ(Lines(), L{"0:N411"});
+  // Only a cleared bit: no notice.
+  p.I32(4, 0);
+  client->GetTextMotion()->Clear();
+  Receive(540, p.Get());
+  EXPECT_EQ(Lines(), L{});
+  Bytes bit(13);
+  bit.I16(0, static_cast<std::int16_t>(kHeroPersonId)).I16(4, 2).I32(8, 31).U8(12, 1);
+  Receive(541, bit.Get());
+  EXPECT_EQ(platform::le::ReadU32(hero->emotion.bytes + 8), 0x80000000u);
+  bit.I16(4, 4);
+  Receive(541, bit.Get());
+  EXPECT_EQ(platform::le::ReadU32(hero->emotion.bytes + 16), 0u);
+}
+
+TEST_F(CollectionTest, QuestItemBitsWithinTheirRange) {
+  EnterOwn();
+  Bytes p(9);
+  p.I16(0, static_cast<std::int16_t>(kHeroPersonId)).I32(4, 223).U8(8, 1);
+  Receive(509, p.Get());
+  EXPECT_EQ(hero->titleBits[0][6], 0x80000000u);
+  p.I32(4, 224);
+  Receive(509, p.Get());
+  EXPECT_EQ(hero->titleBits[1][0], 0u);
+  p.I32(4, 223).U8(8, 0);
+  Receive(509, p.Get());
+  EXPECT_EQ(hero->titleBits[0][6], 0u);
+}
+
+}  // namespace
+}  // namespace handlertest
