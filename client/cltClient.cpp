@@ -468,7 +468,7 @@ bool cltClient::GameConnect() {
     if (session != nullptr && session == m_pGameSession) {
       session->StoreLocalAddress();
       pclLoginMgr->SetLoginState(cltLoginProcedure::kGameConnected);
-      m_bGameReady = 0;
+      m_bGameSessionReady = 0;
     }
   }
   if (m_pGameSession->GetState() == ITZSession::kEstablished) {
@@ -486,7 +486,7 @@ bool cltClient::GameConnect() {
 }
 
 int cltClient::SendMsg(const cltMsg& message) {
-  if (m_bGameReady == 0 || m_pGameSession == nullptr) return 0;
+  if (m_bGameSessionReady == 0 || m_pGameSession == nullptr) return 0;
   const std::size_t length =
       m_pGameSession->Scrambler()->Encode(message, m_pSendBuffer.get(), kSendBufferSize);
   if (length == 0) return 0;
@@ -506,29 +506,7 @@ std::int32_t cltClient::GetGameSessionState() const {
 }
 
 bool cltClient::IsGameServerId(std::int32_t unique) const {
-  return m_iHeroUnique != 0 && m_iHeroUnique == unique;
-}
-
-void cltClient::DoMsg(const std::uint8_t* message, std::int32_t source) {
-  m_dwLastGameMsgTime = m_dwFrameTime;
-  if (DispatchMsg(message, source) != 0) return;
-  const cltMsgReader reader(message);
-  switch (reader.Number()) {
-    case kMsgGameHello: {
-      // The hero unique and the seeds of the game session's scrambler.
-      std::int32_t unique = 0;
-      std::uint8_t a = 0;
-      std::uint8_t b = 0;
-      if (!reader.ReadI32(0, unique) || !reader.ReadU8(4, a) || !reader.ReadU8(5, b)) return;
-      if (m_pGameSession == nullptr) return;
-      m_iHeroUnique = unique;
-      m_pGameSession->Scrambler()->SetSeeds(a, b);
-      m_bGameReady = 1;
-      break;
-    }
-    default:
-      break;
-  }
+  return m_HeroCharUnique != 0 && m_HeroCharUnique == unique;
 }
 
 // ---------------------------------------------------------------------------
@@ -953,7 +931,7 @@ void cltClient::HandleLoginResult(const cltMsgReader& reader) {
       break;
     case login_result::kWrongVersion:
       MinimiseAndQuitWhenLaunched();
-      SetLoginStatus(FormatWithInt(GetNotifyText(9), m_iGameVersion, 512));
+      SetLoginStatus(FormatWithInt(GetNotifyText(9), m_GameVersion, 512));
       break;
     case login_result::kRefusedNotify:
       MinimiseAndQuitWhenLaunched();
@@ -1049,7 +1027,7 @@ bool cltClient::EnterGame() {
 
 int cltClient::SendGameLogin() {
   if (m_iRunMode != kClientRunMode) return 1;
-  if (m_iHeroUnique == 0 || m_bGameReady == 0 || !pclLoginMgr) return 0;
+  if (m_HeroCharUnique == 0 || m_bGameSessionReady == 0 || !pclLoginMgr) return 0;
   pclLoginMgr->SetLoginState(cltLoginProcedure::kGameLoginSent);
   if (m_AdapterText.empty() && m_pGameSession != nullptr) {
     m_AdapterText = GetAdapterAddressText(m_pGameSession->LocalAddressText());
@@ -1109,7 +1087,7 @@ void cltClient::ResetToLoginScreen() {
   m_iAccountNumber = 0;
   m_QueueRecord = QueueRecord{};
   m_bLoginReady = 0;
-  m_bGameReady = 0;
+  m_bGameSessionReady = 0;
   for (auto& entry : m_CharList) entry.fill(0);
   m_WebLoginName.clear();
   m_WebLoginText.clear();
@@ -1275,7 +1253,7 @@ void cltClient::RunGameState(std::int32_t state) {
       break;
     case 1:
       if (pclCM != nullptr && pclCM->IsValidID(cltCharManager::kHeroID)) break;
-      m_dwLastGameMsgTime = 0;
+      m_LastGameMsgTime = 0;
       m_bInWorld = 0;
       SetGameState(2);
       break;
@@ -1696,7 +1674,7 @@ void cltClient::SetBattleTeam(std::int32_t /*battleIndex*/, std::int32_t side, c
   const auto s = static_cast<std::size_t>(side);
   pclBattleManager->GetTurnManager().sideBlocks[s].assign(block, block + kSideBlockSize);
   // The player's own record keeps its data.
-  if (unique == m_iHeroUnique) return;
+  if (unique == m_HeroCharUnique) return;
   pclBattleManager->m_PersonBlocks[s].assign(block, block + kSideBlockSize);
 }
 
@@ -1718,7 +1696,8 @@ bool cltClient::OnTurnOver(const std::uint8_t* record, std::size_t size) {
   std::int32_t heroSide = -1;
   for (std::size_t s = 0; s < static_cast<std::size_t>(cltBattleManagerClient::kSides); ++s) {
     const auto& block = turn.sideBlocks[s];
-    if (block.size() >= 4 && m_iHeroUnique != 0 && platform::le::ReadI32(block.data()) == m_iHeroUnique) {
+    if (block.size() >= 4 && m_HeroCharUnique != 0 &&
+        platform::le::ReadI32(block.data()) == m_HeroCharUnique) {
       heroSide = static_cast<std::int32_t>(s);
     }
   }

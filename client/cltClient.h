@@ -13,10 +13,13 @@
 // session connected, 8 game login sent.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "client/cltCommonLogic.h"
 #include "game/common/MessageNumbers.h"
@@ -47,6 +50,7 @@ class cltLoginFrontEnd;
 class cltLoginHost;
 class cltLoginProcedure;
 class cltMsg;
+class cltMsgReader;
 class cltMusic;
 class cltTextMotion;
 class IPanelDialogHost;
@@ -181,8 +185,13 @@ class cltClient : public cltCommonLogic {
   std::int32_t GetGameSessionState() const;
   // True when the hero unique is set and equals the value.
   virtual bool IsGameServerId(std::int32_t unique) const;
-  // Handles one complete game-server message (source is passed on).
-  virtual void DoMsg(const std::uint8_t* message, std::int32_t source);
+  // Handles one complete game-server message (source is passed on): stamps
+  // its arrival, offers it to the handler table, then to the client's own
+  // switch. 1 when something took it, 0 for a number nobody handles.
+  virtual int DoMsg(const std::uint8_t* message, std::int32_t source);
+  // The shortest payload a case of DoMsg's own switch reads (0 for a
+  // number the switch does not know).
+  static std::size_t GetSwitchPayloadSize(std::uint16_t number);
   // The handler table's part of DoMsg: 1 when a bound handler took it.
   int DispatchMsg(const std::uint8_t* message, std::int32_t source);
 
@@ -388,7 +397,7 @@ class cltClient : public cltCommonLogic {
   std::int32_t GetFrontServerRow() const { return m_iFrontServerRow; }
   std::uint8_t GetLiteCheck() const { return m_uLiteCheck; }
   std::int32_t GetSetupCode() const { return m_iSetupCode; }
-  std::int32_t GetGameVersion() const { return m_iGameVersion; }
+  std::int32_t GetGameVersion() const { return m_GameVersion; }
 
   // Adds a chat line under a speaker's name when the chat window exists.
   virtual void AddChatText(const char16_t* speaker, std::int32_t value, const char16_t* text,
@@ -418,8 +427,8 @@ class cltClient : public cltCommonLogic {
   ITZSession* GetGameSession() const { return m_pGameSession; }
   ITZSession* GetLoginSession() const { return m_pLoginSession; }
   bool IsLoginReady() const { return m_bLoginReady != 0; }
-  bool IsGameReady() const { return m_bGameReady != 0; }
-  std::int32_t GetHeroUnique() const { return m_iHeroUnique; }
+  bool IsGameReady() const { return m_bGameSessionReady != 0; }
+  std::int32_t GetHeroUnique() const { return m_HeroCharUnique; }
   std::int32_t GetAccountNumber() const { return m_iAccountNumber; }
   std::int32_t GetAccountGrade() const { return m_iAccountGrade; }
   bool IsGrade100() const { return m_bGrade100 != 0; }
@@ -430,7 +439,7 @@ class cltClient : public cltCommonLogic {
   const QueueRecord& GetQueueRecord() const { return m_QueueRecord; }
   const std::u16string& GetAdapterText() const { return m_AdapterText; }
   bool GetMinimapFlag() const { return m_bMinimapFlag; }
-  std::uint32_t GetLastGameMsgTime() const { return m_dwLastGameMsgTime; }
+  std::uint32_t GetLastGameMsgTime() const { return m_LastGameMsgTime; }
 
   // The re-login guard: set by the login procedure when the player presses
   // the login button, with the tick of the press.
@@ -465,7 +474,7 @@ class cltClient : public cltCommonLogic {
   // LITECHECK value, the setup code and the client's game version.
   void SetLiteCheck(std::uint8_t value) { m_uLiteCheck = value; }
   void SetSetupCode(std::int32_t code) { m_iSetupCode = code; }
-  void SetGameVersion(std::int32_t version) { m_iGameVersion = version; }
+  void SetGameVersion(std::int32_t version) { m_GameVersion = version; }
 
   // The three character-list entries the character selection needs; the
   // first byte of each holds its slot index once the slot is filled.
@@ -534,6 +543,189 @@ class cltClient : public cltCommonLogic {
   void DoMsg_GAMEMSG_RESPONSE_DIARY_PAGE(const std::uint8_t* message);        // 1428
   void DoMsg_GAMEMSG_RESPONSE_BONUSTIME_ALL(const std::uint8_t* message);     // 319
   void DoMsg_GAMEMSG_RESPONSE_BONUSTIME_ONE(const std::uint8_t* message);     // 320
+  // Numbers the client accepts without effect.
+  void DoMsg_GAMEMSG_RESPONSE_IGNORED(const std::uint8_t* message);
+  // The client's own switch: the greeting, sessions, notices, characters
+  // and character slots, villages and their structures.
+  void DoMsg_GAMEMSG_RESPONSE_GAME_HELLO(const std::uint8_t* message);                    // 406
+  void DoMsg_GAMEMSG_RESPONSE_DEATH_LOSS(const std::uint8_t* message);                    // 25
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_NAME(const std::uint8_t* message);                     // 32
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_ORDER(std::uint8_t* message);                          // 34
+  void DoMsg_GAMEMSG_RESPONSE_INFO_NOTICE(std::int32_t titleKey, std::int32_t textKey);   // 254, 256
+  void DoMsg_GAMEMSG_RESPONSE_BROADCAST_CHAT(const std::uint8_t* message);                // 266
+  void DoMsg_GAMEMSG_RESPONSE_ADDRESS_TIME_NOTICE(const std::uint8_t* message);           // 268
+  void DoMsg_GAMEMSG_RESPONSE_HERO_BATTLEFIELD_STATE(const std::uint8_t* message);        // 352
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_SLOT_CLEAR(const std::uint8_t* message);               // 396
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_SLOT(const std::uint8_t* message);                     // 408, 411
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_SLOT_DELETION(const std::uint8_t* message);            // 413
+  void DoMsg_GAMEMSG_RESPONSE_GAME_DATE(const std::uint8_t* message);                     // 422
+  void DoMsg_GAMEMSG_RESPONSE_ITEM_SOLD(const std::uint8_t* message);                     // 574
+  void DoMsg_GAMEMSG_RESPONSE_CLOSE_NOTICE(std::int32_t textKey, bool closing);           // 1422, 1508, 1509
+  void DoMsg_GAMEMSG_RESPONSE_VILLAGE_STRUCTURE_INFO(const std::uint8_t* message);        // 348
+  void DoMsg_GAMEMSG_RESPONSE_VILLAGE_GATE_SELECT(const std::uint8_t* message);           // 349
+  void DoMsg_GAMEMSG_RESPONSE_COLOSSEUM_STRUCTURES(const std::uint8_t* message);          // 351
+  void DoMsg_GAMEMSG_RESPONSE_STRUCTURE_RETURN(const std::uint8_t* message);              // 353
+  void DoMsg_GAMEMSG_RESPONSE_VILLAGE_NOTICE(const std::uint8_t* message);                // 359
+  void DoMsg_GAMEMSG_RESPONSE_CITYHALL_LIST(const std::uint8_t* message);                 // 361
+  void DoMsg_GAMEMSG_RESPONSE_CITYHALL_VALUE(const std::uint8_t* message);                // 369
+  void DoMsg_GAMEMSG_RESPONSE_VILLAGE_OBJECT_PUT(const std::uint8_t* message);            // 372
+  void DoMsg_GAMEMSG_RESPONSE_VILLAGE_OBJECT_REMOVE(const std::uint8_t* message);         // 374
+  void DoMsg_GAMEMSG_RESPONSE_VILLAGE_POINT_CHANGE(const std::uint8_t* message);          // 377
+  void DoMsg_GAMEMSG_RESPONSE_STRUCTURE_CHANGE(const std::uint8_t* message, bool built);  // 381, 383
+  void DoMsg_GAMEMSG_RESPONSE_STRINFO(const std::uint8_t* message);                       // 604
+  // Notices (table-bound).
+  void DoMsg_GAMEMSG_RESPONSE_ITEMCHANGE(const std::uint8_t* message);  // 427
+  // The player's records and the entry into the world.
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_BASICINFO(const std::uint8_t* message);      // 28
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_SOLINFO(const std::uint8_t* message);        // 29
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_COMMUNITYINFO(const std::uint8_t* message);  // 30
+  void DoMsg_GAMEMSG_RESPONSE_GAUGE_USE(const std::uint8_t* message);             // 39
+  void DoMsg_GAMEMSG_RESPONSE_GAUGE_SET(const std::uint8_t* message);             // 40
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_PROGRESSVALUE(const std::uint8_t* message);   // 54
+  void DoMsg_GAMEMSG_RESPONSE_HERO_WARP(const std::uint8_t* message);             // 9
+  void DoMsg_GAMEMSG_RESPONSE_EXTRAINVEN_PERIOD(const std::uint8_t* message);     // 212
+  void DoMsg_GAMEMSG_RESPONSE_EVENTSCENE_FLAG(const std::uint8_t* message);       // 190
+  void DoMsg_GAMEMSG_RESPONSE_EVENTSCENE_START(const std::uint8_t* message);      // 1060
+  void DoMsg_GAMEMSG_RESPONSE_NAMECOLOR(const std::uint8_t* message);             // 214
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_OPTIONFLAGS(const std::uint8_t* message);    // 226
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_FLAGBYTE(const std::uint8_t* message);       // 1308
+  // Character and person basics.
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_POSITION(const std::uint8_t* message);     // 11
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_NAMEGUILD(const std::uint8_t* message);  // 36
+  void DoMsg_GAMEMSG_RESPONSE_MONEY(const std::uint8_t* message);             // 22
+  void DoMsg_GAMEMSG_RESPONSE_BAG_ITEM(const std::uint8_t* message);          // 478
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_LETTER(const std::uint8_t* message);     // 14
+  void DoMsg_GAMEMSG_RESPONSE_MENTOR_APPLY(const std::uint8_t* message);      // 19
+  void DoMsg_GAMEMSG_RESPONSE_MENTOR_BLOCK(const std::uint8_t* message);      // 5
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_INFO(const std::uint8_t* message);         // 47
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_UNIQUE(const std::uint8_t* message);       // 44
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_VALUE(const std::uint8_t* message);      // 17
+  void DoMsg_GAMEMSG_RESPONSE_PLAY_TIME(const std::uint8_t* message);         // 43
+  // Mercenary records and values.
+  void DoMsg_GAMEMSG_RESPONSE_SOL_SKILL(const std::uint8_t* message);                 // 495
+  void DoMsg_GAMEMSG_RESPONSE_SOL_ALL(const std::uint8_t* message);                   // 498
+  void DoMsg_GAMEMSG_RESPONSE_SOL_ONE(const std::uint8_t* message);                   // 499
+  void DoMsg_GAMEMSG_RESPONSE_SOL_EXP(const std::uint8_t* message);                   // 501
+  void DoMsg_GAMEMSG_RESPONSE_CRAFT_SKILL(const std::uint8_t* message);               // 505
+  void DoMsg_GAMEMSG_RESPONSE_CRAFT_SKILL2(const std::uint8_t* message);              // 1522
+  void DoMsg_GAMEMSG_RESPONSE_SOL_SKILLS(const std::uint8_t* message);                // 526
+  void DoMsg_GAMEMSG_RESPONSE_SOL_ITEM_STATE(const std::uint8_t* message);            // 425
+  void DoMsg_GAMEMSG_RESPONSE_DIARY_COUNTER(const std::uint8_t* message);             // 497
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_MONEY(const std::uint8_t* message);              // 496
+  void DoMsg_GAMEMSG_RESPONSE_CHAR_QUEST_PROGRESSVALUE(const std::uint8_t* message);  // 502
+  // Single blocks of the player's record.
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_SOLBLOCKS(const std::uint8_t* message);   // 175
+  void DoMsg_GAMEMSG_RESPONSE_HERO_ITEMS(const std::uint8_t* message);         // 176
+  void DoMsg_GAMEMSG_RESPONSE_SOL_SKILLS_BLOCK(const std::uint8_t* message);   // 177
+  void DoMsg_GAMEMSG_RESPONSE_HERO_SKILL(const std::uint8_t* message);         // 178
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_HEAD(const std::uint8_t* message);         // 179
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_PROGRESS(const std::uint8_t* message);     // 180
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_KEYEDITEMS(const std::uint8_t* message);  // 181
+  void DoMsg_GAMEMSG_RESPONSE_PERSON_SMALLINFO(const std::uint8_t* message);   // 183
+  void DoMsg_GAMEMSG_RESPONSE_SWIM_STATE(const std::uint8_t* message);         // 41
+  // The hero's mentor record and list, and a person's collections.
+  void DoMsg_GAMEMSG_RESPONSE_MENTOR_INFO(const std::uint8_t* message);       // 503
+  void DoMsg_GAMEMSG_RESPONSE_MENTOR_LIST(const std::uint8_t* message);       // 504
+  void DoMsg_GAMEMSG_RESPONSE_MONSTER_INFO_ALL(const std::uint8_t* message);  // 506
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_ITEM_BITS(const std::uint8_t* message);   // 508
+  void DoMsg_GAMEMSG_RESPONSE_QUEST_ITEM_BIT(const std::uint8_t* message);    // 509
+  void DoMsg_GAMEMSG_RESPONSE_EMOTION_BITS(const std::uint8_t* message);      // 540
+  void DoMsg_GAMEMSG_RESPONSE_EMOTION_BIT(const std::uint8_t* message);       // 541
+  void DoMsg_GAMEMSG_RESPONSE_MAP_BITS(const std::uint8_t* message);          // 542
+  // The name of an emotion (word 0 emoticons, 1 character animations; the
+  // other words have none): empty when unknown.
+  std::u16string GetEmotionName(int word, int bit) const;
+  void SetEmotionName(int word, int bit, std::u16string name) {
+    m_EmotionNames[word * 32 + bit] = std::move(name);
+  }
+  // The frame time the hero started swimming (0: not swimming).
+  std::uint32_t GetSwimStart() const { return m_dwSwimStart; }
+
+  // The general notice's ranges (270).
+  void NotifyDiagnosticBox(const char16_t* text);
+  void NotifyBelow1000(std::int32_t kind, const std::int32_t* v, char16_t* buffer);
+  // False when the kind ended early (no sound 3).
+  bool NotifyRange1000(std::int32_t kind, const std::int32_t* v, char16_t* buffer);
+  void NotifyMonsterInstruct(const std::int32_t* v);
+  void NotifyDetail(const cltMsgReader& reader, std::int32_t kind, const std::int32_t* v, char16_t* buffer);
+  void NotifyItemList(const cltMsgReader& reader, std::int32_t count, char16_t* buffer);
+  void NotifyChat(const cltMsgReader& reader, std::int32_t kind, const std::int32_t* v, char16_t* buffer);
+  // The monster-instruction markers set on characters' head overlays
+  // (character id, mode, monster kind).
+  struct MonsterInstruct {
+    std::int32_t id;
+    std::int32_t mode;
+    std::int32_t kind;
+  };
+  const std::vector<MonsterInstruct>& GetMonsterInstructs() const { return m_MonsterInstructs; }
+
+  // The person record of a character unique (null without a live
+  // character or record); the character id goes to outId.
+  cltPersonInfo* PersonOfUnique(std::int32_t unique, int* outId);
+  // Binds the first unbound short key 1..9 to a slot that no key names.
+  void BindFreeShortKey(std::int32_t slot);
+  void CraftSkill(const std::uint8_t* message, bool second);
+  // Sends a chat order (273): {i16 size, i16 kind, i32 0, text, 0}.
+  void SendChatOrder(std::int16_t kind, const char16_t* text);
+  // Loot balloons shown over characters: (character id or unique, slot,
+  // item unique, loot value).
+  struct LootBalloon {
+    std::int32_t owner;
+    std::int32_t slot;
+    std::int32_t item;
+    std::int32_t loot;
+  };
+  const std::vector<LootBalloon>& GetLootBalloons() const { return m_LootBalloons; }
+  // Battle characters rebuilt after a mercenary block changed its kind
+  // (character id, slot), and craft tables checked for a level rise.
+  const std::vector<std::pair<std::int32_t, std::int32_t>>& GetReplacedBattleChars() const {
+    return m_ReplacedBattleChars;
+  }
+  const std::vector<std::int32_t>& GetCraftLevelChecks() const { return m_CraftLevelChecks; }
+  // The diary counters' goals and the diary's refreshes.
+  void SetDiaryGoal(int index, std::int32_t goal) {
+    if (index >= 0 && index < static_cast<int>(m_DiaryGoals.size()))
+      m_DiaryGoals[static_cast<std::size_t>(index)] = goal;
+  }
+  std::int32_t GetDiaryGoal(int index) const {
+    return index >= 0 && index < static_cast<int>(m_DiaryGoals.size())
+               ? m_DiaryGoals[static_cast<std::size_t>(index)]
+               : 0;
+  }
+  std::uint32_t GetDiaryRefreshCount() const { return m_uDiaryRefreshes; }
+  // The client-wide status flags (8: the diary's third counter reports).
+  void SetClientStatusFlags(std::uint32_t flags) { m_uClientStatusFlags = flags; }
+
+  // Writes "./config/pd.dat" (eight lines: where the player was); another
+  // path may be set (empty: nothing is written).
+  void WritePositionDump(std::int32_t fromMap, std::int32_t toMap, std::int32_t x, std::int32_t y);
+  void SetPositionDumpPath(std::string path) { m_PositionDumpPath = std::move(path); }
+  // The record kept from the login server and sent whole by message 410.
+  void SetLoginCheckInfo(const std::array<std::uint8_t, 16>& info) { m_LoginCheckInfo = info; }
+  bool GetServerCloseNotice() const { return m_bServerCloseNotice != 0; }
+  // The hero's cell as the game server last gave it.
+  std::int32_t GetHeroCellX() const { return m_iHeroCellX; }
+  std::int32_t GetHeroCellY() const { return m_iHeroCellY; }
+  // The hero's time gauge: the stamp and its fill in seconds (at most 600).
+  std::uint32_t GetGaugeStamp() const { return m_dwGaugeStamp; }
+  std::int32_t GetGaugeSeconds() const;
+  std::uint32_t GetGameDateWord() const { return m_uGameDate; }
+  // The hero's play time in seconds.
+  std::int32_t GetPlayTime() const { return m_iPlayTime; }
+  // The event scene last started (-1 none).
+  std::int32_t GetStartedEventScene() const { return m_iStartedEventScene; }
+  // The diary counters (23) of the hero's record.
+  std::int16_t GetDiaryCounter(int index) const;
+  // The address whose end-of-session notice names no address (empty: none).
+  void SetNoticeAddress(std::u16string address) { m_NoticeAddress = std::move(address); }
+  // The on-screen message list (the last 32 texts).
+  void AddScreenMessage(const std::u16string& text);
+  const std::deque<std::u16string>& GetScreenMessages() const { return m_ScreenMessages; }
+  // The banner of villages that hold a field object of kind 70.
+  bool GetObjectKindBanner() const { return m_bObjectKindBanner; }
+  void SwitchObjectKindBanner(std::int32_t village);
+  // The village notice's text (at most 255 characters).
+  const std::u16string& GetVillageNoticeText() const { return m_VillageNoticeText; }
 
   // A chat line under a title in the chat window (dialog 4).
   virtual void AddChatLine(const char16_t* title, const char16_t* text, std::int32_t chatKind);
@@ -714,9 +906,9 @@ class cltClient : public cltCommonLogic {
   ITZSession* m_pLoginSession = nullptr;
   std::unique_ptr<std::uint8_t[]> m_pSendBuffer;
   std::uint8_t m_bLoginReady = 0;
-  std::uint8_t m_bGameReady = 0;
-  std::int32_t m_iHeroUnique = 0;
-  std::uint32_t m_dwLastGameMsgTime = 0;
+  std::uint8_t m_bGameSessionReady = 0;
+  std::int32_t m_HeroCharUnique = 0;
+  std::uint32_t m_LastGameMsgTime = 0;
   cltMsgDispatchTable<cltClient> m_MsgTable;
 
   // Login connection step.
@@ -742,7 +934,7 @@ class cltClient : public cltCommonLogic {
   std::int32_t m_iReloginGuard = 0;
   std::uint32_t m_dwReloginGuardTick = 0;
   QueueRecord m_QueueRecord;
-  std::int32_t m_iGameVersion = 0;
+  std::int32_t m_GameVersion = 0;
 
   // Game login.
   std::u16string m_AdapterText;  // 24 characters at most
@@ -838,4 +1030,33 @@ class cltClient : public cltCommonLogic {
   AutoMoveTarget m_AutoMoveTarget;
   std::int32_t m_iItemGlobalValue = 0;
   std::unique_ptr<cltClientBonusTimeManager> m_pBonusTime;
+  // The greeting and the session's end.
+  std::int32_t m_bServerCloseNotice = 0;
+  std::array<std::uint8_t, 16> m_LoginCheckInfo{};
+  // World entry and the player's records.
+  std::string m_PositionDumpPath = "./config/pd.dat";
+  std::int32_t m_iHeroCellX = 0;
+  std::int32_t m_iHeroCellY = 0;
+  std::uint32_t m_dwGaugeStamp = 0;
+  std::uint32_t m_uGameDate = 0;
+  std::uint32_t m_dwGameDateStamp = 0;
+  std::int32_t m_iPlayTime = 0;
+  std::array<std::int16_t, 23> m_DiaryCounters{};
+  std::u16string m_NoticeAddress;
+  std::deque<std::u16string> m_ScreenMessages;
+  bool m_bObjectKindBanner = false;
+  std::u16string m_VillageNoticeText;
+  std::vector<MonsterInstruct> m_MonsterInstructs;
+  std::array<std::uint8_t, 36> m_HeroStatusBlock{};
+  std::array<std::uint8_t, 560> m_CommunityBlock{};
+  std::int32_t m_iStartedEventScene = -1;
+  std::vector<LootBalloon> m_LootBalloons;
+  std::vector<std::pair<std::int32_t, std::int32_t>> m_ReplacedBattleChars;
+  std::vector<std::int32_t> m_CraftLevelChecks;
+  std::array<std::uint8_t, 480> m_MentorBlock{};
+  std::uint32_t m_uDiaryRefreshes = 0;
+  std::uint32_t m_uClientStatusFlags = 0;
+  std::array<std::int32_t, 23> m_DiaryGoals{};
+  std::uint32_t m_dwSwimStart = 0;
+  std::map<int, std::u16string> m_EmotionNames;
 };

@@ -26,7 +26,17 @@ class cltTextMotion {
   const std::deque<Line>& Lines() const { return m_Lines; }
   void Clear() { m_Lines.clear(); }
 
+  // The screen title: a text shown large with an index beside it.
+  void ShowTitle(const char16_t* text, std::int32_t index) {
+    m_Title = text != nullptr ? text : u"";
+    m_iTitleIndex = index;
+  }
+  const std::u16string& GetTitle() const { return m_Title; }
+  std::int32_t GetTitleIndex() const { return m_iTitleIndex; }
+
  private:
+  std::u16string m_Title;
+  std::int32_t m_iTitleIndex = 0;
   void Add(std::u16string text, std::int32_t colourKind);
   std::deque<Line> m_Lines;
 };

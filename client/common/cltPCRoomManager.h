@@ -28,9 +28,19 @@ class cltPCRoomManager {
 
   // Clears every entry and sets its 43 values to 43.
   void Init();
+  // The PC-room window and its shortcut buttons read the hero's state again;
+  // the flag tells that the hero's status asked for the PC-room event.
+  void Refresh(bool eventPushed) {
+    ++m_uRefreshes;
+    m_bLastEventFlag = eventPushed;
+  }
+  std::uint32_t GetRefreshCount() const { return m_uRefreshes; }
+  bool GetLastEventFlag() const { return m_bLastEventFlag; }
 
   const cltPCRoomEntry& GetEntry(int index) const { return m_entries[static_cast<std::size_t>(index)]; }
 
  private:
   std::array<cltPCRoomEntry, kEntries> m_entries{};
+  std::uint32_t m_uRefreshes = 0;
+  bool m_bLastEventFlag = false;
 };

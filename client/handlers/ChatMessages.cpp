@@ -85,7 +85,7 @@ void cltClient::DoMsg_GAMEMSG_RESPONSE_CHAT(const std::uint8_t* message) {
   const bool chatSound = pclConfig ? pclConfig->m_bChatSound : true;
   const ChatSound sound = SoundOfKind(kind);
   if (sound.sound != 0) {
-    const bool fromOther = heroExists && speaker != 0 && speaker != m_iHeroUnique;
+    const bool fromOther = heroExists && speaker != 0 && speaker != m_HeroCharUnique;
     if (chatSound && (!sound.othersOnly || fromOther)) PlaySound(sound.sound, 0, 0);
   }
   bool addLine = true;

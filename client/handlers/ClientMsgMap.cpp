@@ -26,8 +26,9 @@ void cltClient::RegisterClientMsgMap() {
       {405, &cltClient::DoMsg_GAMEMSG_RESPONSE_SERVERNOTICE3, 0},
       {664, &cltClient::DoMsg_GAMEMSG_RESPONSE_PRIVATETRADE_END, 6},
       {679, &cltClient::DoMsg_GAMEMSG_RESPONSE_PRIVATETRADE_DONE, 20},
-      // Return codes.
-      {270, &cltClient::DoMsg_GAMEMSG_RESPONSE_NOTIFY, 8},
+      // The general notice: the kind and six values (kinds with texts and
+      // lists read them within the payload).
+      {270, &cltClient::DoMsg_GAMEMSG_RESPONSE_NOTIFY, 28},
       // Skill-master repair.
       {230, &cltClient::DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_WAIT, 3},
       {236, &cltClient::DoMsg_GAMEMSG_RESPONSE_SKILLMASTER_OPEN, 66},
@@ -73,8 +74,77 @@ void cltClient::RegisterClientMsgMap() {
       {1428, &cltClient::DoMsg_GAMEMSG_RESPONSE_DIARY_PAGE, 1},
       {319, &cltClient::DoMsg_GAMEMSG_RESPONSE_BONUSTIME_ALL, 868},
       {320, &cltClient::DoMsg_GAMEMSG_RESPONSE_BONUSTIME_ONE, 108},
+      // An item position's new item.
+      {427, &cltClient::DoMsg_GAMEMSG_RESPONSE_ITEMCHANGE, 60},
+      // The player's records and the entry into the world.
+      {28, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_BASICINFO, 9328},
+      {29, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_SOLINFO, 12564},
+      {30, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_COMMUNITYINFO, 10296},
+      {39, &cltClient::DoMsg_GAMEMSG_RESPONSE_GAUGE_USE, 4},
+      {40, &cltClient::DoMsg_GAMEMSG_RESPONSE_GAUGE_SET, 4},
+      {6, &cltClient::DoMsg_GAMEMSG_RESPONSE_IGNORED, 0},
+      {49, &cltClient::DoMsg_GAMEMSG_RESPONSE_IGNORED, 0},
+      {428, &cltClient::DoMsg_GAMEMSG_RESPONSE_IGNORED, 0},
+      {54, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_PROGRESSVALUE, 4},
+      {9, &cltClient::DoMsg_GAMEMSG_RESPONSE_HERO_WARP, 4},
+      {212, &cltClient::DoMsg_GAMEMSG_RESPONSE_EXTRAINVEN_PERIOD, 12},
+      {190, &cltClient::DoMsg_GAMEMSG_RESPONSE_EVENTSCENE_FLAG, 9},
+      {1060, &cltClient::DoMsg_GAMEMSG_RESPONSE_EVENTSCENE_START, 4},
+      {214, &cltClient::DoMsg_GAMEMSG_RESPONSE_NAMECOLOR, 14},
+      {226, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_OPTIONFLAGS, 8},
+      {1308, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_FLAGBYTE, 1},
+      // Character and person basics (47 hands its whole payload on).
+      {11, &cltClient::DoMsg_GAMEMSG_RESPONSE_CHAR_POSITION, 8},
+      {36, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_NAMEGUILD, 102},
+      {22, &cltClient::DoMsg_GAMEMSG_RESPONSE_MONEY, 20},
+      {478, &cltClient::DoMsg_GAMEMSG_RESPONSE_BAG_ITEM, 13},
+      {14, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_LETTER, 54},
+      {19, &cltClient::DoMsg_GAMEMSG_RESPONSE_MENTOR_APPLY, 54},
+      {5, &cltClient::DoMsg_GAMEMSG_RESPONSE_MENTOR_BLOCK, 480},
+      {47, &cltClient::DoMsg_GAMEMSG_RESPONSE_CHAR_INFO, 4},
+      {44, &cltClient::DoMsg_GAMEMSG_RESPONSE_CHAR_UNIQUE, 2},
+      {17, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_VALUE, 12},
+      {43, &cltClient::DoMsg_GAMEMSG_RESPONSE_PLAY_TIME, 4},
+      // Mercenary records and values.
+      {495, &cltClient::DoMsg_GAMEMSG_RESPONSE_SOL_SKILL, 10},
+      {498, &cltClient::DoMsg_GAMEMSG_RESPONSE_SOL_ALL, 8 + 12456},
+      {499, &cltClient::DoMsg_GAMEMSG_RESPONSE_SOL_ONE, 1392},
+      {501, &cltClient::DoMsg_GAMEMSG_RESPONSE_SOL_EXP, 16},
+      {505, &cltClient::DoMsg_GAMEMSG_RESPONSE_CRAFT_SKILL, 24},
+      {1522, &cltClient::DoMsg_GAMEMSG_RESPONSE_CRAFT_SKILL2, 24},
+      {526, &cltClient::DoMsg_GAMEMSG_RESPONSE_SOL_SKILLS, 26},
+      {425, &cltClient::DoMsg_GAMEMSG_RESPONSE_SOL_ITEM_STATE, 15},
+      {497, &cltClient::DoMsg_GAMEMSG_RESPONSE_DIARY_COUNTER, 10},
+      {496, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_MONEY, 16},
+      {502, &cltClient::DoMsg_GAMEMSG_RESPONSE_CHAR_QUEST_PROGRESSVALUE, 16},
+      // Single blocks of the player's record.
+      {175, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_SOLBLOCKS, 8 + 16608},
+      {176, &cltClient::DoMsg_GAMEMSG_RESPONSE_HERO_ITEMS, 960},
+      {177, &cltClient::DoMsg_GAMEMSG_RESPONSE_SOL_SKILLS_BLOCK, 22},
+      {178, &cltClient::DoMsg_GAMEMSG_RESPONSE_HERO_SKILL, 6},
+      {179, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_HEAD, 24},
+      {180, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_PROGRESS, 4080},
+      {181, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_KEYEDITEMS, 640},
+      {183, &cltClient::DoMsg_GAMEMSG_RESPONSE_PERSON_SMALLINFO, 8},
+      {41, &cltClient::DoMsg_GAMEMSG_RESPONSE_SWIM_STATE, 4},
+      // The hero's mentor record and list, a person's collections.
+      {503, &cltClient::DoMsg_GAMEMSG_RESPONSE_MENTOR_INFO, 182},
+      {504, &cltClient::DoMsg_GAMEMSG_RESPONSE_MENTOR_LIST, 560},
+      {506, &cltClient::DoMsg_GAMEMSG_RESPONSE_MONSTER_INFO_ALL, 644},
+      {508, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_ITEM_BITS, 60},
+      {509, &cltClient::DoMsg_GAMEMSG_RESPONSE_QUEST_ITEM_BIT, 9},
+      {540, &cltClient::DoMsg_GAMEMSG_RESPONSE_EMOTION_BITS, 112},
+      {541, &cltClient::DoMsg_GAMEMSG_RESPONSE_EMOTION_BIT, 13},
+      {542, &cltClient::DoMsg_GAMEMSG_RESPONSE_MAP_BITS, 44},
   };
   for (const Binding& b : kBindings) m_MsgTable.Bind(b.number, b.handler, b.payload);
+  // Numbers the client accepts without effect.
+  static constexpr std::uint16_t kIgnored[] = {38,   51,   196,  265,  305,  307,  308,  311,  454,  471,
+                                               536,  549,  557,  631,  653,  658,  660,  737,  741,  920,
+                                               956,  1042, 1118, 1220, 1222, 1226, 1247, 1259, 1261, 1267,
+                                               1329, 1338, 1396, 1443, 1447, 1450, 1466, 1525};
+  for (std::uint16_t number : kIgnored)
+    m_MsgTable.Bind(number, &cltClient::DoMsg_GAMEMSG_RESPONSE_IGNORED, 0);
 }
 
 int cltClient::DispatchMsg(const std::uint8_t* message, std::int32_t source) {

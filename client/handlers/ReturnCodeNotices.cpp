@@ -620,14 +620,3 @@ void cltClient::ServerReturnNotice(const cltServerRtnVal* value, std::int8_t /*s
   // The common tail: the screen line (the balloon has no owner here).
   if (notice != nullptr) handlers::Line(*this, notice, lineKind);
 }
-
-void cltClient::DoMsg_GAMEMSG_RESPONSE_NOTIFY(const std::uint8_t* message) {
-  const cltMsgReader reader(message);
-  std::int32_t kind = 0;
-  std::int32_t code = 0;
-  if (!reader.ReadI32(0, kind) || !reader.ReadI32(4, code)) return;
-  if (kind != 108) return;
-  cltServerRtnVal value;
-  value.SetInt4(code, 0, 0, 0);
-  ServerReturnNotice(&value, 0);
-}

@@ -1,5 +1,7 @@
 #include "client/net/cltMsgReader.h"
 
+#include <cstring>
+
 #include "platform/LittleEndian.h"
 
 cltMsgReader::cltMsgReader(const std::uint8_t* message) {
@@ -38,6 +40,24 @@ bool cltMsgReader::ReadU16(std::size_t offset, std::uint16_t& out) const {
 bool cltMsgReader::ReadI32(std::size_t offset, std::int32_t& out) const {
   if (!Has(offset, 4)) return false;
   out = platform::le::ReadI32(m_pPayload + offset);
+  return true;
+}
+
+bool cltMsgReader::ReadU32(std::size_t offset, std::uint32_t& out) const {
+  if (!Has(offset, 4)) return false;
+  out = platform::le::ReadU32(m_pPayload + offset);
+  return true;
+}
+
+bool cltMsgReader::ReadI64(std::size_t offset, std::int64_t& out) const {
+  if (!Has(offset, 8)) return false;
+  out = platform::le::ReadI64(m_pPayload + offset);
+  return true;
+}
+
+bool cltMsgReader::ReadBytes(std::size_t offset, std::size_t size, std::uint8_t* out) const {
+  if (!Has(offset, size)) return false;
+  std::memcpy(out, m_pPayload + offset, size);
   return true;
 }
 

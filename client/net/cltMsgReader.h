@@ -27,6 +27,14 @@ class cltMsgReader {
   bool ReadI16(std::size_t offset, std::int16_t& out) const;
   bool ReadU16(std::size_t offset, std::uint16_t& out) const;
   bool ReadI32(std::size_t offset, std::int32_t& out) const;
+  bool ReadU32(std::size_t offset, std::uint32_t& out) const;
+  bool ReadI64(std::size_t offset, std::int64_t& out) const;
+  // Copies size bytes; false (nothing copied) when they do not all fit.
+  bool ReadBytes(std::size_t offset, std::size_t size, std::uint8_t* out) const;
+  // The payload bytes from an offset when size of them fit, else null.
+  const std::uint8_t* Span(std::size_t offset, std::size_t size) const {
+    return Has(offset, size) ? m_pPayload + offset : nullptr;
+  }
   // A UTF-16 text of at most maxChars characters: it ends at the first zero
   // character, at maxChars or at the end of the message, whichever comes
   // first. False only when the offset lies beyond the message.

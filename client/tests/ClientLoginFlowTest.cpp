@@ -124,6 +124,10 @@ TEST_F(LoginFlowTest, WalksTheLoginStatesFromIdleToTheGameLogin) {
   EXPECT_EQ(client->GetHeroUnique(), 90210);
   EXPECT_TRUE(client->IsGameServerId(90210));
   EXPECT_FALSE(client->IsGameServerId(90211));
+  // The hello is answered with the login check record (410).
+  nettest::DecodedMessage loginCheck;
+  ASSERT_TRUE(game.ReceiveMessage(loginCheck, 3000));
+  EXPECT_EQ(loginCheck.number, 410);
 
   // 7 -> 8: message 409.
   client->SetLiteCheck(1);

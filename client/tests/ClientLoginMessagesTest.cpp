@@ -388,7 +388,7 @@ TEST_F(LoginMessagesTest, TheGameHelloSeedsTheGameSession) {
   EXPECT_EQ(client->GetHeroUnique(), 0);
   EXPECT_EQ(client->GetLastGameMsgTime(), now);
 
-  std::vector<std::uint8_t> hello = MakeMessage(406, {0x39, 0x30, 0, 0, 9, 10});
+  std::vector<std::uint8_t> hello = MakeMessage(406, {0x39, 0x30, 0, 0, 9, 10, 0, 0});
   client->DoMsg(hello.data(), 1);
   EXPECT_TRUE(client->IsGameReady());
   EXPECT_EQ(client->GetHeroUnique(), 12345);

@@ -194,6 +194,7 @@ struct cltCommunityInfo {
   std::int16_t mentorValue = 0;
   std::uint8_t mentorBytes[126] = {};
   std::uint8_t mentorFlags[2] = {};
+  char16_t mentorText[64] = {};
   cltPersonNameInfo pupils[kPupils];
   std::uint8_t pupilBytes[kPupils] = {};
   cltPersonNameInfo recommender;

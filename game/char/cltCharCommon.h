@@ -39,6 +39,39 @@ class cltCharCommon {
   bool IsBattleDummy() const { return battleDummy_ != 0; }
   void SetBattleDummy(bool mark) { battleDummy_ = mark ? 1 : 0; }
 
+  // The character's cell, the cell it heads for and whether it follows a
+  // path now.
+  int GetX() const { return x_; }
+  int GetY() const { return y_; }
+  int GetTargetX() const { return targetX_; }
+  int GetTargetY() const { return targetY_; }
+  void SetTargetCell(int x, int y) {
+    targetX_ = x;
+    targetY_ = y;
+  }
+  void WarpToCell(int x, int y) {
+    x_ = x;
+    y_ = y;
+  }
+  bool IsFollowingPath() const { return followingPath_; }
+  void SetFollowingPath(bool on) { followingPath_ = on; }
+  // While the character follows a path only its target cell is recorded;
+  // otherwise it is warped there too.
+  void PlaceAtCell(int x, int y) {
+    if (!followingPath_) WarpToCell(x, y);
+    SetTargetCell(x, y);
+  }
+  // Gives the character a MOVE order to a cell.
+  void OrderMove(int x, int y) {
+    cltOrderTargetInfo target;
+    target.x = static_cast<std::int16_t>(x);
+    target.y = static_cast<std::int16_t>(y);
+    cltOrder order;
+    order.Set(kOrderMove, 0, &target);
+    SetOrder(order);
+  }
+  static constexpr int kOrderMove = 27;
+
   // The per-frame step: 0 when the character's order is DEAD.
   virtual int Action() { return order_.code == kOrderDead ? 0 : 1; }
   virtual bool IsInBattlefield() const { return false; }
@@ -62,4 +95,9 @@ class cltCharCommon {
   std::uint32_t stateWord_ = 0;
   std::uint8_t modelState_ = 0;
   std::uint8_t battleDummy_ = 0;
+  int x_ = 0;
+  int y_ = 0;
+  int targetX_ = 0;
+  int targetY_ = 0;
+  bool followingPath_ = false;
 };

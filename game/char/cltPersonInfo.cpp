@@ -248,6 +248,17 @@ bool cltPersonInfo::IsStoredSolValid(int index) const {
   return !storedSols[index].term.IsExpired(*date);
 }
 
+int cltPersonInfo::GetAverageSolLevel() const {
+  int count = 0;
+  int total = 0;
+  for (int s = 0; s < kSearchSlots; ++s) {
+    if (sols[s].kind <= 0) continue;
+    ++count;
+    total += sols[s].level;
+  }
+  return count > 0 ? total / count : 0;
+}
+
 int cltPersonInfo::GetPartyLimit() const { return PartyLimitOfLevel(sols[0].level); }
 
 bool cltPersonInfo::FindFreeInventorySlot(int* outSlot, int* outItemSlot, int excludedSlot) const {

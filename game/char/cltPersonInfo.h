@@ -97,6 +97,7 @@ struct cltPersonInfo {
   std::uint8_t block172[172] = {};   // 38
   std::uint8_t searchNotes[3] = {};  // 39 kept
   std::int32_t values40[2] = {};     // 40
+  std::uint32_t optionFlags = 0;     // the option-flag word
 
   cltPersonInfo();
 
@@ -115,6 +116,15 @@ struct cltPersonInfo {
 
   cltStoredSolInfo* GetStoredSol(int index);
   bool IsStoredSolValid(int index) const;
+
+  // The mean level of the mercenaries of slots 0..8 that hold one (kind
+  // above 0); 0 when none.
+  int GetAverageSolLevel() const;
+  // Copies bits 2..5 of the word into the option-flag word; no other bit
+  // changes.
+  void SetOptionFlags(std::uint32_t word) { optionFlags = (optionFlags & ~0x3Cu) | (word & 0x3Cu); }
+  // The person's guild index (negative: no guild).
+  int GetGuildIndex() const { return basic.legacyGuildIndex; }
 
   // The record's party limit by the hero's level.
   int GetPartyLimit() const;

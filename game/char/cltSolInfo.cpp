@@ -5,6 +5,7 @@
 #include "game/char/CharServices.h"
 #include "game/char/LevelUpTables.h"
 #include "game/time/cltGameDate.h"
+#include "platform/LittleEndian.h"
 
 void cltSolInfo::Init() {
   std::memset(static_cast<void*>(this), 0, sizeof(*this));
@@ -165,4 +166,97 @@ int cltSolInfo::GetSecondSlotCount() const {
     if (facts->secondAttributes == (1ULL << bit)) return -1;
   }
   return items[1].count;
+}
+
+namespace {
+namespace le = platform::le;
+// The offsets of the wire layout.
+constexpr std::size_t kNameAt = 12, kExpAt = 64, kLevelAt = 72, kPointsAt = 74, kAddedAt = 76, kLifeAt = 80,
+                      kManaAt = 84, kSkillsAt = 88, kItemsAt = 108, kSlotByteAt = 1068, kDateAt = 1072,
+                      kStatsAt = 1076, kLeaseAt = 1084, kLeaseStateAt = 1092, kValue8bAt = 1093,
+                      kBonus16At = 1100, kBlockTypeAt = 1120, kTwoBytesAt = 1124, kVitAt = 1128,
+                      kBonus32At = 1132, kPowerAt = 1160, kExtraCountAt = 1172, kExtraAt = 1180;
+}  // namespace
+
+void cltSolInfo::ReadWire(const std::uint8_t* in) {
+  unique = le::ReadI64(in);
+  kind = le::ReadI32(in + 8);
+  for (int i = 0; i < kNameLength; ++i) name[i] = static_cast<char16_t>(le::ReadU16(in + kNameAt + 2 * i));
+  name[kNameLength - 1] = 0;
+  exp = le::ReadI64(in + kExpAt);
+  level = le::ReadI16(in + kLevelAt);
+  bookAllowance = le::ReadI16(in + kPointsAt);
+  value8 = in[kAddedAt];
+  life = le::ReadI32(in + kLifeAt);
+  mana = le::ReadI32(in + kManaAt);
+  for (int i = 0; i < kSkillCount; ++i) {
+    skills[i].unique = le::ReadU16(in + kSkillsAt + 4 * i);
+    skills[i].level = in[kSkillsAt + 4 * i + 2];
+    skills[i].flag = in[kSkillsAt + 4 * i + 3];
+  }
+  for (int i = 0; i < kItemCount; ++i) items[i].Read(in + kItemsAt + cltItem::kRecordSize * i);
+  slotByte = in[kSlotByteAt];
+  date = le::ReadU32(in + kDateAt);
+  std::memcpy(statBytes, in + kStatsAt, sizeof(statBytes));
+  leasePeriod.start = le::ReadI32(in + kLeaseAt);
+  leasePeriod.length = le::ReadI32(in + kLeaseAt + 4);
+  leaseState = in[kLeaseStateAt];
+  value8b = in[kValue8bAt];
+  for (int i = 0; i < 9; ++i) bonus16[i] = le::ReadI16(in + kBonus16At + 2 * i);
+  blockType = le::ReadI32(in + kBlockTypeAt);
+  twoBytes[0] = in[kTwoBytesAt];
+  twoBytes[1] = in[kTwoBytesAt + 1];
+  vitBonus32 = le::ReadI32(in + kVitAt);
+  for (int i = 0; i < 7; ++i) bonus32[i] = le::ReadI32(in + kBonus32At + 4 * i);
+  for (int i = 0; i < 3; ++i) powerBonus32[i] = le::ReadI32(in + kPowerAt + 4 * i);
+  for (int i = 0; i < 2; ++i) extraCount[i] = le::ReadI32(in + kExtraCountAt + 4 * i);
+  for (int l = 0; l < 2; ++l) {
+    for (int e = 0; e < kExtraEffects; ++e) {
+      const std::uint8_t* p = in + kExtraAt + 20 * (l * kExtraEffects + e);
+      extraEffects[l][e].key = le::ReadI32(p);
+      std::memcpy(extraEffects[l][e].rest, p + 4, sizeof(extraEffects[l][e].rest));
+    }
+  }
+}
+
+void cltSolInfo::WriteWire(std::uint8_t* out) const {
+  std::memset(out, 0, kWireSize);
+  le::WriteI64(out, unique);
+  le::WriteI32(out + 8, kind);
+  for (int i = 0; i < kNameLength; ++i)
+    le::WriteU16(out + kNameAt + 2 * i, static_cast<std::uint16_t>(name[i]));
+  le::WriteI64(out + kExpAt, exp);
+  le::WriteI16(out + kLevelAt, level);
+  le::WriteI16(out + kPointsAt, bookAllowance);
+  out[kAddedAt] = value8;
+  le::WriteI32(out + kLifeAt, life);
+  le::WriteI32(out + kManaAt, mana);
+  for (int i = 0; i < kSkillCount; ++i) {
+    le::WriteU16(out + kSkillsAt + 4 * i, skills[i].unique);
+    out[kSkillsAt + 4 * i + 2] = skills[i].level;
+    out[kSkillsAt + 4 * i + 3] = skills[i].flag;
+  }
+  for (int i = 0; i < kItemCount; ++i) items[i].Write(out + kItemsAt + cltItem::kRecordSize * i);
+  out[kSlotByteAt] = slotByte;
+  le::WriteU32(out + kDateAt, date);
+  std::memcpy(out + kStatsAt, statBytes, sizeof(statBytes));
+  le::WriteI32(out + kLeaseAt, leasePeriod.start);
+  le::WriteI32(out + kLeaseAt + 4, leasePeriod.length);
+  out[kLeaseStateAt] = leaseState;
+  out[kValue8bAt] = value8b;
+  for (int i = 0; i < 9; ++i) le::WriteI16(out + kBonus16At + 2 * i, bonus16[i]);
+  le::WriteI32(out + kBlockTypeAt, blockType);
+  out[kTwoBytesAt] = twoBytes[0];
+  out[kTwoBytesAt + 1] = twoBytes[1];
+  le::WriteI32(out + kVitAt, vitBonus32);
+  for (int i = 0; i < 7; ++i) le::WriteI32(out + kBonus32At + 4 * i, bonus32[i]);
+  for (int i = 0; i < 3; ++i) le::WriteI32(out + kPowerAt + 4 * i, powerBonus32[i]);
+  for (int i = 0; i < 2; ++i) le::WriteI32(out + kExtraCountAt + 4 * i, extraCount[i]);
+  for (int l = 0; l < 2; ++l) {
+    for (int e = 0; e < kExtraEffects; ++e) {
+      std::uint8_t* p = out + kExtraAt + 20 * (l * kExtraEffects + e);
+      le::WriteI32(p, extraEffects[l][e].key);
+      std::memcpy(p + 4, extraEffects[l][e].rest, sizeof(extraEffects[l][e].rest));
+    }
+  }
 }

@@ -2,6 +2,7 @@
 // One mercenary block of a person record: the hero in slot 0, the party in
 // slots 1..8, summoned mercenaries in 9..11. A plain value record; the reset
 // gives level 1, life 14, mana 11 and skill flags 1.
+#include <cstddef>
 #include <cstdint>
 
 #include "game/item/cltItem.h"
@@ -59,7 +60,18 @@ struct cltSolInfo {
   std::int32_t extraCount[2] = {};
   cltSolExtraEffect extraEffects[2][kExtraEffects];
 
+  // The size of one block on the wire.
+  static constexpr std::size_t kWireSize = 1384;
+
   cltSolInfo() { Init(); }
+
+  // Reads and writes the block in its wire layout (kWireSize bytes): unique
+  // 0, kind 8, name 12, experience 64, level 72, skill points 74, added
+  // points 76, life 80, mana 84, skills 88, items 108, bonus points and the
+  // four state values 1076, lease period 1084, lease byte 1092, the bonuses
+  // from 1100 and the extra effects from 1180.
+  void ReadWire(const std::uint8_t* in);
+  void WriteWire(std::uint8_t* out) const;
 
   // Zero-fills the block, then level 1, life 14, mana 11, skill flags 1,
   // cleared items and lease.

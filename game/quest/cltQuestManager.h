@@ -21,7 +21,21 @@ class cltQuestManager {
   // The character kind of a quest state value (0 when unknown).
   std::int32_t GetQuestState(std::int32_t state) const;
 
+  // The head-up quest window reads the quests again (counted).
+  void RefreshHeadUpQuest() { ++m_uHeadUpRefreshes; }
+  std::uint32_t GetHeadUpRefreshCount() const { return m_uHeadUpRefreshes; }
+  // Set when the player's quest data changed.
+  void SetQuestDataChanged(bool on) { m_bQuestDataChanged = on; }
+  bool GetQuestDataChanged() const { return m_bQuestDataChanged; }
+  // The quest windows read the quest information and conditions again
+  // (counted).
+  void RefreshQuestWindows() { ++m_uQuestWindowRefreshes; }
+  std::uint32_t GetQuestWindowRefreshCount() const { return m_uQuestWindowRefreshes; }
+
  private:
+  std::uint32_t m_uHeadUpRefreshes = 0;
+  std::uint32_t m_uQuestWindowRefreshes = 0;
+  bool m_bQuestDataChanged = false;
   std::map<std::uint16_t, std::u16string> m_UnitNames;
   std::map<std::int32_t, std::int32_t> m_StateKinds;
 };

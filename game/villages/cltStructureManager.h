@@ -4,9 +4,12 @@
 // structure's dialog while it is open. `ServerRtnValOperate` turns a
 // pending return value into a message; each structure adds its own codes
 // before the common handling runs.
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/villages/cltStructureDialog.h"
 
@@ -43,7 +46,20 @@ class cltStructureManager {
   cltStructureDialog* GetDialog() const { return dialog_; }
   int CommonReturnCount() const { return commonReturnCount_; }
 
+  // The last structure return the server sent: the rank-type word, two
+  // carried bytes and the 16-byte return record (20 bytes).
+  static constexpr std::size_t kLastReturnSize = 20;
+  void SetLastReturn(const std::uint8_t* bytes) {
+    std::copy(bytes, bytes + kLastReturnSize, lastReturn_.begin());
+  }
+  const std::array<std::uint8_t, kLastReturnSize>& GetLastReturn() const { return lastReturn_; }
+  // The structure information record as the server sent it last.
+  void SetStrInfo(const std::uint8_t* bytes, std::size_t size) { strInfo_.assign(bytes, bytes + size); }
+  const std::vector<std::uint8_t>& GetStrInfo() const { return strInfo_; }
+
  private:
+  std::array<std::uint8_t, kLastReturnSize> lastReturn_{};
+  std::vector<std::uint8_t> strInfo_;
   void* owner_;
   int structureKind_;
   std::u16string name_;

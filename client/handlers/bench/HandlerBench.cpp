@@ -1,6 +1,10 @@
-// A recorded mix of game-server messages (village structure data of 9608
-// bytes, a character list of 20 entries, a chat line and two return codes)
-// through the client's handler table, against copying the same bytes.
+// Recorded bursts of game-server messages against copying the same bytes:
+// a mix through the client's handler table (village structure data of 9608
+// bytes, a character list of 20 entries, a chat line and two return codes),
+// and the world entry through the dispatcher (the person record of 9328
+// bytes, the mercenaries of 12564, the community block of 10296, a notice
+// and an item change), with and without the position dump that the
+// mercenaries' message writes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -9,6 +13,9 @@
 
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
+#include "game/char/cltCharClient.h"
+#include "game/char/cltCharManager.h"
+#include "platform/FileSystem.h"
 #include "platform/LittleEndian.h"
 
 namespace {
@@ -53,6 +60,56 @@ class BenchClient : public cltClient {
   BenchClient() : cltClient(u"bench", nullptr, nullptr, 2, 2) { CreateManagers(); }
   ~BenchClient() override = default;
 };
+
+std::vector<std::vector<std::uint8_t>> WorldEntry() {
+  std::vector<std::vector<std::uint8_t>> burst;
+  burst.push_back(Message(28, std::vector<std::uint8_t>(9328, 0)));
+  std::vector<std::uint8_t> sols(12564, 0);
+  for (int slot = 0; slot < 9; ++slot) platform::le::WriteI32(sols.data() + 104 + 1384 * slot + 8, 10 + slot);
+  burst.push_back(Message(29, sols));
+  burst.push_back(Message(30, std::vector<std::uint8_t>(10296, 0)));
+  std::vector<std::uint8_t> notice(28, 0);
+  platform::le::WriteI32(notice.data(), 1001);
+  burst.push_back(Message(270, notice));
+  std::vector<std::uint8_t> change(60, 0);
+  platform::le::WriteI16(change.data() + 4, 20);
+  platform::le::WriteI16(change.data() + 6, 1);
+  platform::le::WriteI16(change.data() + 8, 1);
+  platform::le::WriteI16(change.data() + 16, 901);
+  platform::le::WriteI16(change.data() + 18, 1);
+  burst.push_back(Message(427, change));
+  return burst;
+}
+
+// Range 0: without the position dump; 1: with it (to a temporary file).
+void BM_WorldEntryBurst(benchmark::State& state) {
+  BenchClient client;
+  pclClient = &client;
+  cltCharClient hero(client.pclCM);
+  client.pclCM->LinkChar(cltCharManager::kHeroID, &hero);
+  client.SetPositionDumpPath(state.range(0) != 0 ? platform::TempDirectory() + "/vm_bench_pd.dat" : "");
+  const auto burst = WorldEntry();
+  for (auto _ : state) {
+    for (const auto& m : burst) benchmark::DoNotOptimize(client.DoMsg(m.data(), 1));
+  }
+  client.pclCM->LinkChar(cltCharManager::kHeroID, nullptr);
+  pclClient = nullptr;
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(burst.size()));
+}
+BENCHMARK(BM_WorldEntryBurst)->Arg(0)->Arg(1);
+
+void BM_CopyWorldEntryBurst(benchmark::State& state) {
+  const auto burst = WorldEntry();
+  std::vector<std::uint8_t> out(65536);
+  for (auto _ : state) {
+    for (const auto& m : burst) {
+      std::memcpy(out.data(), m.data(), m.size());
+      benchmark::ClobberMemory();
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(burst.size()));
+}
+BENCHMARK(BM_CopyWorldEntryBurst);
 
 void BM_DispatchMix(benchmark::State& state) {
   BenchClient client;

@@ -46,6 +46,13 @@ bool LoadTable(int id, char16_t letter, const std::vector<std::pair<int, std::u1
 
 std::u16string U(const std::string& text) { return platform::Utf8ToUtf16(text); }
 
+std::vector<std::string> Notices(const logintest::RecordingFrontEnd& front) {
+  std::vector<std::string> out;
+  for (const std::string& line : front.lines)
+    if (line.rfind("notify:", 0) == 0) out.push_back(line);
+  return out;
+}
+
 std::vector<std::uint16_t> RecordingClient::SentNumbers() const {
   std::vector<std::uint16_t> out;
   for (const auto& m : sent) out.push_back(platform::le::ReadU16(m.data() + 3));
@@ -64,14 +71,25 @@ void LoadHandlerTexts() {
                          {680, u"v=%d"},
                          {989, u"n=%d"},
                          {1174, u"#name# #quest#"},
-                         {1350, u"lv #level#"}}));
+                         {1350, u"lv #level#"},
+                         {1, u"list %s"},
+                         {132, u"#itemname1#|#itemname2#|#rank1#>#rank2#"},
+                         {234, u"#itemname# x#itemnum#;"},
+                         {339, u" up"},
+                         {340, u" down"},
+                         {341, u"bonus %d"},
+                         {391, u"#village# #param#"},
+                         {1144, u"left #num#"}}));
   ASSERT_TRUE(LoadTable(kTextMessageBox, u'M',
                         {{182, u"#user# #level# #mentor#"},
                          {189, u"#user# #money#"},
                          {193, u"#account# #char1# #char2# #char3#"},
+                         {158, u"need %d have %d"},
                          {294, u"V %s"},
                          {632, u"#minute# min #second# s"}}));
-  ASSERT_TRUE(LoadTable(kTextInterface, u'I', {{2783, u"#name# #level#"}}));
+  ASSERT_TRUE(LoadTable(kTextInterface, u'I',
+                        {{2783, u"#name# #level#"}, {662, u"#month# #day# #hour# #min# #sec#"}}));
+  ASSERT_TRUE(LoadTable(kTextGlobal, u'G', {{40, u"#itemname# #itemnum# #curcraft#/#totalcraft#"}}));
   ASSERT_TRUE(LoadTable(kTextMgr, u'T', {}));
 }
 

@@ -80,6 +80,44 @@ class HandlerFixture : public ::testing::Test {
   std::uint32_t now = 5000000;
 };
 
+// A payload under construction: little-endian fields at byte offsets.
+class Bytes {
+ public:
+  explicit Bytes(std::size_t size) : m_Bytes(size, 0) {}
+  Bytes& U8(std::size_t at, std::uint8_t v) {
+    m_Bytes.at(at) = v;
+    return *this;
+  }
+  Bytes& U16(std::size_t at, std::uint16_t v) {
+    return U8(at, static_cast<std::uint8_t>(v)).U8(at + 1, static_cast<std::uint8_t>(v >> 8));
+  }
+  Bytes& I16(std::size_t at, std::int16_t v) { return U16(at, static_cast<std::uint16_t>(v)); }
+  Bytes& I32(std::size_t at, std::int32_t v) {
+    return U16(at, static_cast<std::uint16_t>(v))
+        .U16(at + 2, static_cast<std::uint16_t>(static_cast<std::uint32_t>(v) >> 16));
+  }
+  Bytes& I64(std::size_t at, std::int64_t v) {
+    return I32(at, static_cast<std::int32_t>(v))
+        .I32(at + 4, static_cast<std::int32_t>(static_cast<std::uint64_t>(v) >> 32));
+  }
+  Bytes& Text(std::size_t at, const std::u16string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) U16(at + 2 * i, text[i]);
+    return *this;
+  }
+  Bytes& Block(std::size_t at, const std::vector<std::uint8_t>& block) {
+    for (std::size_t i = 0; i < block.size(); ++i) m_Bytes.at(at + i) = block[i];
+    return *this;
+  }
+  const std::vector<std::uint8_t>& Get() const { return m_Bytes; }
+  std::vector<std::uint8_t>& Get() { return m_Bytes; }
+
+ private:
+  std::vector<std::uint8_t> m_Bytes;
+};
+
+// The notice-window lines the front end recorded ("notify:title|text").
+std::vector<std::string> Notices(const logintest::RecordingFrontEnd& front);
+
 // A text of the UTF-8 test strings.
 std::u16string U(const std::string& text);
 

@@ -103,7 +103,7 @@ TEST_F(ReturnCodeTest, LimitedCodesWaitHalfAnHourFromLevel100) {
 }
 
 TEST_F(ReturnCodeTest, NotifyKind108CarriesTheCode) {
-  logintest::Payload p(8);
+  logintest::Payload p(28);
   p.I32(0, 108).I32(4, 9);
   client->GetTextMotion()->Clear();
   Receive(270, p.Bytes());

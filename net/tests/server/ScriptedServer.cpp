@@ -40,12 +40,15 @@ bool ScriptedServer::SendLoginSeeds(std::uint8_t a, std::uint8_t b) {
   return SendMessage(kLoginSeedMessage, {0, 0, a, 0, b, 0});
 }
 
-bool ScriptedServer::SendGameHello(std::int32_t heroUnique, std::uint8_t a, std::uint8_t b) {
+bool ScriptedServer::SendGameHello(std::int32_t heroUnique, std::uint8_t a, std::uint8_t b,
+                                   std::int16_t version) {
   decoder_.SetSeeds(a, b);
   const auto u = static_cast<std::uint32_t>(heroUnique);
+  const auto v = static_cast<std::uint16_t>(version);
   return SendMessage(kGameHelloMessage,
                      {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
-                      static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24), a, b});
+                      static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24), a, b,
+                      static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8)});
 }
 
 bool ScriptedServer::SendMessage(std::uint16_t number, const std::vector<std::uint8_t>& payload) {

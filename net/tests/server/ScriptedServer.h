@@ -33,8 +33,9 @@ class ScriptedServer {
 
   // Message 30000: the seeds at payload offsets 2 and 4.
   bool SendLoginSeeds(std::uint8_t a, std::uint8_t b);
-  // Message 406: the hero unique at payload offset 0, the seeds at 4 and 5.
-  bool SendGameHello(std::int32_t heroUnique, std::uint8_t a, std::uint8_t b);
+  // Message 406: the hero unique at payload offset 0, the seeds at 4 and 5,
+  // the server's game version at 6.
+  bool SendGameHello(std::int32_t heroUnique, std::uint8_t a, std::uint8_t b, std::int16_t version = 0);
   bool SendMessage(std::uint16_t number, const std::vector<std::uint8_t>& payload);
   bool SendRaw(const std::vector<std::uint8_t>& bytes);
   // Sends the bytes cut at the given piece sizes (the rest in one piece),
