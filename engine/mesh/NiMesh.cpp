@@ -167,6 +167,10 @@ const NiDataStreamRef* FirstVertexRef(const std::vector<std::unique_ptr<NiDataSt
 
 }  // namespace
 
+NiDataStreamRef* NiMesh::GetFirstVertexStreamRef() const {
+  return const_cast<NiDataStreamRef*>(FirstVertexRef(m_kStreamRefs));
+}
+
 std::uint32_t NiMesh::GetSubmeshVertexCount(std::uint16_t submesh) const {
   const NiDataStreamRef* ref = FirstVertexRef(m_kStreamRefs);
   if (ref == nullptr) return 0;

@@ -108,6 +108,9 @@ class NiMesh : public NiRenderObject {
   // sub-mesh's region, and the sum over the sub-meshes with each distinct
   // region counted once; 0 without such a stream.
   std::uint32_t GetSubmeshVertexCount(std::uint16_t submesh) const;
+  // The first reference to a vertex stream that is not per instance; null
+  // when none.
+  NiDataStreamRef* GetFirstVertexStreamRef() const;
   std::uint32_t GetTotalVertexCount() const;
   std::uint32_t GetVertexCount() const { return GetTotalVertexCount(); }
 

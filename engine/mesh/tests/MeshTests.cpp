@@ -2,6 +2,7 @@
 // equality, copies and element locks.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/mesh/NiDataStreamElementLock.h"
 #include "engine/mesh/NiMesh.h"
+#include "engine/mesh/NiMeshIndexReader.h"
 #include "engine/mesh/NiMeshSDM.h"
 #include "engine/mesh/tools/MeshSceneBuilder.h"
 
@@ -228,3 +230,79 @@ TEST(MeshBounds, WorldBoundFollowsTheModelBoundUnlessInstanced) {
 }
 
 }  // namespace
+
+TEST(MeshIndexReader, ReadsTrianglesOfEachSubmeshWhileHoldingTheLock) {
+  struct Case {
+    std::uint32_t format;
+    std::uint32_t type;
+  } cases[] = {{NiDataStream::F_UINT16_1, NiMesh::PRIMITIVE_TRIANGLES},
+               {NiDataStream::F_UINT32_1, NiMesh::PRIMITIVE_TRIANGLES},
+               {NiDataStream::F_UINT16_1, NiMesh::PRIMITIVE_TRISTRIPS}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    NiMeshPtr mesh = new NiMesh;
+    mesh->SetPrimitiveType(c.type);
+    mesh->SetSubmeshCount(2, 0);
+    const std::uint32_t values[8] = {7, 8, 9, 10, 11, 12, 13, 14};
+    std::vector<std::uint8_t> bytes;
+    for (std::uint32_t v : values) {
+      const std::size_t size = c.format == NiDataStream::F_UINT16_1 ? 2 : 4;
+      std::uint8_t le[4];
+      std::memcpy(le, &v, 4);
+      bytes.insert(bytes.end(), le, le + size);
+    }
+    mesh->AddNewStream(Index(), 0, c.format, 8, 0x13, 0, bytes.data());
+    NiDataStreamRef* ref = mesh->FindStreamRef(Index(), 0);
+    ref->SetRegionForSubmesh(0, {0, 3});
+    ref->SetRegionForSubmesh(1, {3, 5});
+    NiDataStream* stream = ref->GetDataStream();
+    {
+      NiMeshIndexReader reader(mesh, 1);
+      ASSERT_TRUE(reader.HasIndex());
+      EXPECT_TRUE(stream->IsLocked());
+      EXPECT_EQ(reader.GetStreamRef(), ref);
+      EXPECT_EQ(reader.GetSubmeshCount(), 2u);
+      std::array<std::uint32_t, 3> tri{};
+      if (c.type == NiMesh::PRIMITIVE_TRIANGLES) {
+        EXPECT_EQ(reader.GetTriangleCount(0), 1u);
+        EXPECT_EQ(reader.GetTriangleCount(1), 1u);  // five entries hold one whole triangle
+        ASSERT_TRUE(reader.GetTriangle(1, 0, tri));
+        EXPECT_EQ(tri, (std::array<std::uint32_t, 3>{10, 11, 12}));
+        EXPECT_FALSE(reader.GetTriangle(1, 1, tri));
+      } else {
+        EXPECT_EQ(reader.GetTriangleCount(1), 3u);
+        ASSERT_TRUE(reader.GetTriangle(1, 1, tri));  // odd strip triangles swap the first two
+        EXPECT_EQ(tri, (std::array<std::uint32_t, 3>{12, 11, 13}));
+      }
+      EXPECT_EQ(reader.GetTriangleCount(2), 0u);
+      EXPECT_FALSE(reader.GetTriangle(2, 0, tri));
+    }
+    EXPECT_FALSE(stream->IsLocked());
+  }
+}
+
+TEST(MeshIndexReader, WithoutAnIndexStreamVerticesAreTakenInOrder) {
+  NiMeshPtr mesh = MeshWithCounts(NiMesh::PRIMITIVE_TRIANGLES, 0, 6);
+  NiMeshIndexReader reader(mesh, 1);
+  EXPECT_FALSE(reader.HasIndex());
+  EXPECT_EQ(reader.GetIndexPointer(), nullptr);
+  EXPECT_EQ(reader.GetStreamRef(), mesh->FindStreamRef(NiCommonSemantics::POSITION(), 0));
+  std::array<std::uint32_t, 3> tri{};
+  ASSERT_EQ(reader.GetTriangleCount(0), 2u);
+  ASSERT_TRUE(reader.GetTriangle(0, 1, tri));
+  EXPECT_EQ(tri, (std::array<std::uint32_t, 3>{3, 4, 5}));
+
+  // Lines have no triangles; a refused lock reads nothing and unlocks nothing.
+  NiMeshPtr lines = MeshWithCounts(NiMesh::PRIMITIVE_LINES, 6, 4);
+  EXPECT_EQ(NiMeshIndexReader(lines, 1).GetTriangleCount(0), 0u);
+  NiMeshPtr refused = MeshWithCounts(NiMesh::PRIMITIVE_TRIANGLES, 6, 4);
+  NiDataStream* stream = refused->FindStreamRef(Index(), 0)->GetDataStream();
+  {
+    NiMeshIndexReader reader2(refused, 0xFF);
+    EXPECT_TRUE(reader2.HasIndex());
+    EXPECT_EQ(reader2.GetIndexPointer(), nullptr);
+    EXPECT_EQ(reader2.GetTriangleCount(0), 0u);
+    EXPECT_FALSE(stream->IsLocked());
+  }
+  EXPECT_FALSE(stream->IsLocked());
+}

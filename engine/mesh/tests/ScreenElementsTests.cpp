@@ -2,6 +2,7 @@
 // texture coordinates, colours and their scene-file record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -214,6 +215,37 @@ TEST(ScreenElements, TexturedQuadCarriesItsProperties) {
 }  // namespace
 
 namespace {
+
+TEST(ScreenElements, FilesOf20_4_0_11AndOlderKeepTheConstructedColourFormat) {
+  NiMeshScreenElementsPtr screen = scenetools::MeshSceneBuilder::MakeScreenQuads(3, true);
+  scenetools::Bytes file = scenetools::SceneBuilder::Save({screen});
+  // The grow and quantity fields, then the stored colour format.
+  std::uint8_t tail[16] = {1, 0, 3, 0, 12, 0, 4, 0, 18, 0, 6, 0};
+  const std::uint32_t bgra = NiDataStream::F_NORMUINT8_4_BGRA;
+  std::memcpy(tail + 12, &bgra, 4);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i + sizeof(tail) <= file.size() && at == 0; ++i) {
+    if (std::memcmp(file.data() + i, tail, sizeof(tail)) == 0) at = i;
+  }
+  ASSERT_NE(at, 0u);
+  // An older file has no colour format field.
+  file.erase(file.begin() + static_cast<std::ptrdiff_t>(at + 12),
+             file.begin() + static_cast<std::ptrdiff_t>(at + 16));
+  const auto lineEnd = std::find(file.begin(), file.end(), static_cast<std::uint8_t>('\n'));
+  ASSERT_NE(lineEnd, file.end());
+  const std::uint32_t old = NiObjectStream::MakeVersion(20, 4, 0, 11);
+  std::memcpy(&*(lineEnd + 1), &old, 4);
+
+  auto loaded = scenetools::SceneBuilder::Load(file);
+  ASSERT_EQ(loaded.size(), 1u);
+  auto* back = NiDynamicCast<NiMeshScreenElements>(static_cast<NiObject*>(loaded[0]));
+  ASSERT_NE(back, nullptr);
+  // No Direct3D 9 renderer here: the constructor's choice is four floats,
+  // so the stored eight-bit colours are not this screen's colours.
+  EXPECT_EQ(back->GetColorFormat(), NiDataStream::F_FLOAT32_4);
+  EXPECT_FALSE(back->HasColors());
+  EXPECT_EQ(back->GetNumPolygons(), 3u);
+}
 
 TEST(ScreenElements, RecordsThatDoNotFitTheirStreamsAreRefused) {
   NiMeshScreenElementsPtr screen = scenetools::MeshSceneBuilder::MakeScreenQuads(3, false);
