@@ -1,0 +1,23 @@
+#include "platform/KeyState.h"
+
+#include <windows.h>
+
+namespace platform {
+
+bool IsKeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
+bool IsKeyPhysicallyDown(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
+void SetHeadlessKeyDown(int, bool) {}
+
+std::uint32_t CaretBlinkTime() { return GetCaretBlinkTime(); }
+
+int WheelScrollLines() {
+  UINT lines = 3;
+  SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+  return static_cast<int>(lines);
+}
+
+void SendKeyEvent(int virtualKey, bool release) {
+  keybd_event(static_cast<BYTE>(virtualKey), 0, release ? KEYEVENTF_KEYUP : 0, 0);
+}
+
+}  // namespace platform
