@@ -10,22 +10,8 @@
 #include "platform/Window.h"
 #include "ui/controls/CDUIEditBox.h"
 #include "ui/tests/DUITestSupport.h"
-#include "ui/toolkit/CDUIRecordingDrawDevice.h"
 
-class DrawingRenderer : public TestRenderer {
- public:
-  DrawingRenderer() { fonts.reserve(64); }
-  ~DrawingRenderer() override {
-    for (CDUIFontNode& font : fonts) device.ReleaseFont(font.m_pDeviceFont);
-  }
-  IDUIDrawDevice* GetDrawDevice() const override { return const_cast<CDUIRecordingDrawDevice*>(&device); }
-  int AddFont(const char16_t* face, int height, int weight) override {
-    const int index = TestRenderer::AddFont(face, height, weight);
-    fonts[static_cast<std::size_t>(index)].m_pDeviceFont = device.CreateFont(face, height, weight);
-    return index;
-  }
-  CDUIRecordingDrawDevice device;
-};
+using DrawingRenderer = DrawingTestRenderer;
 
 class EditBoxFixture : public DUITestEnvironment {
  protected:
