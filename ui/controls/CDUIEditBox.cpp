@@ -71,6 +71,7 @@ CDUIEditBox::CDUIEditBox(CDUIDialog* dialog) : CDUIControl(dialog) {
   m_pDialog = dialog;
   m_dfBlinkPeriod = platform::CaretBlinkTime() * 0.001;
   m_dfLastBlink = CDUITimer::GetGlobalTimer().GetAbsoluteTime();
+  m_Widths.fill(-1);
 }
 
 CDUIEditBox::~CDUIEditBox() = default;
@@ -126,8 +127,21 @@ int CDUIEditBox::TextWidth(const char16_t* text, int count) {
 
 int CDUIEditBox::CharWidth(char16_t character) {
   if (character == kLF) return 0;
+  CDUIElement* element = GetElement(0);
+  if (element == nullptr || m_pDialog == nullptr) return 0;
+  // Widths of the first 256 characters are kept while the font stays.
+  CDUIFontNode* font = m_pDialog->GetFont(element->m_nFontIndex);
+  const int height = font != nullptr ? font->m_nHeight : 0;
+  if (font != m_pWidthFont || height != m_nWidthFontHeight) {
+    m_pWidthFont = font;
+    m_nWidthFontHeight = height;
+    m_Widths.fill(-1);
+  }
+  if (character < m_Widths.size() && m_Widths[character] >= 0) return m_Widths[character];
   const char16_t text[2] = {character, 0};
-  return TextWidth(text, 1);
+  const int width = TextWidth(text, 1);
+  if (character < m_Widths.size()) m_Widths[character] = static_cast<std::int16_t>(std::min(width, 0x7FFF));
+  return width;
 }
 
 int CDUIEditBox::CharIndexAtX(const char16_t* text, int x) {

@@ -5,12 +5,15 @@
 // word-wrapped, coloured lines (rich lines hold emoticons; clickable spans
 // report clicks). The text lives in a CDUITextBuffer; in multi-line mode
 // lines are separated by CR LF and the caret counts from its line's start.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "ui/toolkit/CDUIControl.h"
 #include "ui/toolkit/CDUITextBuffer.h"
+
+struct CDUIFontNode;
 
 // Style bits.
 enum : std::uint32_t {
@@ -246,4 +249,9 @@ class CDUIEditBox : public CDUIControl {
   bool m_bTabEnabled = false;
   bool m_bFollowWrap = false;
   bool m_bKeepLine = false;
+
+ private:
+  CDUIFontNode* m_pWidthFont = nullptr;
+  int m_nWidthFontHeight = 0;
+  std::array<std::int16_t, 256> m_Widths{};
 };
