@@ -22,6 +22,9 @@ TEST(TextBuffer, GrowsByDoublingUpTo65535) {
 
   CDUITextBuffer empty;
   EXPECT_EQ(empty.GetCapacity(), 0);
+  EXPECT_FALSE(empty.Grow(0));  // nothing to grow by: no allocation of no room
+  EXPECT_EQ(empty.GetCapacity(), 0);
+  EXPECT_EQ(empty.GetLength(), 0);
   EXPECT_TRUE(empty.Grow());
   EXPECT_EQ(empty.GetCapacity(), 256);
 

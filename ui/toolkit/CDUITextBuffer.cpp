@@ -35,6 +35,8 @@ bool CDUITextBuffer::Grow(int size) {
   else
     newSize = size * 2;
   newSize = std::min(newSize, kMaxCapacity);
+  // A request that would not enlarge the buffer (a size of 0) fails.
+  if (newSize <= m_nCapacity) return false;
   auto* text = new (std::nothrow) char16_t[static_cast<std::size_t>(newSize)];
   if (text == nullptr) return false;
   if (m_pText != nullptr) {

@@ -20,7 +20,8 @@ class CDUITextBuffer {
   CDUITextBuffer& operator=(const CDUITextBuffer&) = delete;
 
   // Doubles the room (256 from nothing), or makes it twice `size` when that
-  // is more; at most 65535. False when already at 65535 or out of memory.
+  // is more; at most 65535. False when already at 65535, when the size would
+  // not grow (0 from nothing) or out of memory.
   bool Grow(int size = -1);
   int GetLength() const;
   int GetCapacity() const { return m_nCapacity; }
