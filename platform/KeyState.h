@@ -29,7 +29,8 @@ constexpr int Delete = 0x2E;
 bool IsKeyDown(int virtualKey);
 // The key is held down now (GetAsyncKeyState).
 bool IsKeyPhysicallyDown(int virtualKey);
-// POSIX: marks a key as held or released; ignored on Windows.
+// Marks a key as held or released for IsKeyDown (POSIX: the headless
+// keyboard; Windows: the thread's keyboard state).
 void SetHeadlessKeyDown(int virtualKey, bool down);
 
 // The caret blink time in milliseconds (POSIX: 530).

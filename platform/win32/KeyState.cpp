@@ -6,7 +6,13 @@ namespace platform {
 
 bool IsKeyDown(int virtualKey) { return (GetKeyState(virtualKey) & 0x8000) != 0; }
 bool IsKeyPhysicallyDown(int virtualKey) { return (GetAsyncKeyState(virtualKey) & 0x8000) != 0; }
-void SetHeadlessKeyDown(int, bool) {}
+void SetHeadlessKeyDown(int virtualKey, bool down) {
+  if (virtualKey < 0 || virtualKey > 255) return;
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[virtualKey] = down ? 0x80 : 0;
+  SetKeyboardState(keys);
+}
 
 std::uint32_t CaretBlinkTime() { return GetCaretBlinkTime(); }
 

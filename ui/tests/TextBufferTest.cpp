@@ -68,6 +68,7 @@ TEST(TextBuffer, InsertAndRemoveStayInsideTheText) {
   EXPECT_TRUE(box.InsertText(2, u"XYZ", 2));
   EXPECT_EQ(std::u16string(box.GetText()), u"_aXYbcd");
   EXPECT_TRUE(box.InsertText(7, u"!!", -1));
+  EXPECT_TRUE(box.InsertText(9, u"", 40));  // a count past the text's end stops there
   EXPECT_FALSE(box.InsertText(10, u"?", -1));
   EXPECT_EQ(std::u16string(box.GetText()), u"_aXYbcd!!");
 
@@ -87,10 +88,19 @@ TEST(TextBuffer, InsertAndRemoveStayInsideTheText) {
   EXPECT_FALSE(box.RemoveChar(0));
 }
 
-TEST(TextBuffer, WithoutTheAnalysisLibraryThereAreNoWordStopsAndNoShaping) {
-  ASSERT_FALSE(DUIScriptLibraryLoaded());
+// Puts the fallbacks in place for a test and the system's library back after it.
+// (A buffer's constructor loads the library: the test unloads it afterwards.)
+class WithoutScriptLibrary : public ::testing::Test {
+ protected:
+  void TearDown() override { DUILoadScriptLibrary(); }
+};
+
+TEST_F(WithoutScriptLibrary, ThereAreNoWordStopsAndNoShaping) {
   CDUIFontNode font;
   CDUITextBuffer box(1);
+  CDUITextBuffer noFont(1);
+  DUIUnloadScriptLibrary();
+  ASSERT_FALSE(DUIScriptLibraryLoaded());
   box.SetFont(&font);
   int x = 99;
   EXPECT_EQ(box.CharToX(0, false, &x), kDUI_OK);  // an empty text
@@ -105,7 +115,6 @@ TEST(TextBuffer, WithoutTheAnalysisLibraryThereAreNoWordStopsAndNoShaping) {
   box.NextWordStop(2, &stop);
   EXPECT_EQ(stop, 2);
 
-  CDUITextBuffer noFont(1);
   noFont.SetText(u"abc");
   EXPECT_EQ(noFont.CharToX(1, false, &x), kDUI_E_FAIL);
 }
@@ -184,10 +193,17 @@ TEST_F(FakeScript, WordStopsFollowTheWhiteSpaceMarksAndStayInsideTheText) {
   EXPECT_EQ(analyses, 2);
 }
 
-using TextBufferInEditBox = EditBoxFixture;
+class TextBufferInEditBox : public EditBoxFixture {
+ protected:
+  void TearDown() override {
+    DUILoadScriptLibrary();
+    EditBoxFixture::TearDown();
+  }
+};
 
 TEST_F(TextBufferInEditBox, CtrlLeftDoesNotMoveWithoutTheAnalysisLibrary) {
   CDUIEditBox* box = AddBox(1, 200, 20);
+  DUIUnloadScriptLibrary();
   Type(box, u"one two three");
   ASSERT_EQ(box->GetCaret(), 13);
   platform::SetHeadlessKeyDown(platform::vk::Control, true);

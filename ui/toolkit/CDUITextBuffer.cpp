@@ -101,7 +101,12 @@ bool CDUITextBuffer::InsertText(int index, const char16_t* text, int count) {
   const int length = GetLength();
   if (index < 0 || index > length) return false;
   if (count == -1) count = LengthOf(text);
-  if (count < 0 || count + length >= kMaxCapacity) return false;
+  if (count < 0) return false;
+  // Never past the given text's terminator.
+  int available = 0;
+  while (available < count && text[available] != 0) ++available;
+  count = available;
+  if (count + length >= kMaxCapacity) return false;
   if (length + count >= m_nCapacity && !Grow(length + count + 1)) return false;
   // Growing doubles at most once here; a text that still does not fit is refused.
   if (length + count >= m_nCapacity) return false;

@@ -33,7 +33,7 @@ class CDUITextBuffer {
   bool SetText(const char16_t* text);
   bool InsertChar(int index, char16_t character);
   bool RemoveChar(int index);
-  // count -1: the whole text.
+  // count -1: the whole text; a count beyond the text's end stops there.
   bool InsertText(int index, const char16_t* text, int count);
   // Removes `count` characters from `index` (clamped to the text).
   bool RemoveText(int index, int count);
