@@ -125,10 +125,9 @@ int CDUIEditBox::TextWidth(const char16_t* text, int count) {
   return std::max(0, m_pDialog->GetTextWidth(text, element, count));
 }
 
-int CDUIEditBox::CharWidth(char16_t character) {
-  if (character == kLF) return 0;
+bool CDUIEditBox::RefreshWidths() {
   CDUIElement* element = GetElement(0);
-  if (element == nullptr || m_pDialog == nullptr) return 0;
+  if (element == nullptr || m_pDialog == nullptr) return false;
   // Widths of the first 256 characters are kept while the font stays.
   CDUIFontNode* font = m_pDialog->GetFont(element->m_nFontIndex);
   const int height = font != nullptr ? font->m_nHeight : 0;
@@ -137,6 +136,11 @@ int CDUIEditBox::CharWidth(char16_t character) {
     m_nWidthFontHeight = height;
     m_Widths.fill(-1);
   }
+  return true;
+}
+
+int CDUIEditBox::CharWidth(char16_t character) {
+  if (character == kLF || !RefreshWidths()) return 0;
   if (character < m_Widths.size() && m_Widths[character] >= 0) return m_Widths[character];
   const char16_t text[2] = {character, 0};
   const int width = TextWidth(text, 1);
@@ -219,7 +223,8 @@ DUIEditLine* CDUIEditBox::LastLineRecord() {
   return &m_Lines.back();
 }
 
-DUIResult CDUIEditBox::AddLine(int count, int width, std::uint32_t color, const DUIEditClickSpan* span) {
+DUIResult CDUIEditBox::AddLine(int count, int width, std::uint32_t color, const DUIEditClickSpan* span,
+                               bool refresh) {
   if (!IsMultiLine()) return kDUI_E_FAIL;
   DUIEditLine line;
   line.count = count;
@@ -228,7 +233,7 @@ DUIResult CDUIEditBox::AddLine(int count, int width, std::uint32_t color, const 
   if (span != nullptr) line.span = *span;
   m_Lines.push_back(std::move(line));
   m_Scroll.SetTrackRange(0, GetLineCount());
-  RefreshFirstVisible();
+  if (refresh) RefreshFirstVisible();
   return kDUI_OK;
 }
 

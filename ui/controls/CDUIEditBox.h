@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "ui/toolkit/CDUIControl.h"
@@ -127,7 +128,7 @@ class CDUIEditBox : public CDUIControl {
   // Copies the clicked line's span text (terminated, cut to the capacity)
   // and gives its value; false without a clicked span.
   bool GetClickedSpan(char16_t* destination, int capacity, std::int32_t* value) const;
-  DUIResult RemoveFirstLine();
+  DUIResult RemoveFirstLine() { return RemoveFirstLine(true); }
 
   static DUIEmoticonLookup s_EmoticonLookup;
   static DUIChatKindColor s_ChatKindColor;
@@ -178,6 +179,8 @@ class CDUIEditBox : public CDUIControl {
   bool IsReadOnly() const { return HasStyle(kDUIEditStyleReadOnly); }
   int TextWidth(const char16_t* text, int count);
   int CharWidth(char16_t character);
+  // Makes the kept widths those of the current font; false without one.
+  bool RefreshWidths();
   int CharIndexAtX(const char16_t* text, int x);
   int LineStart(int line) const;
   int RangeWidth(int start, int count);
@@ -185,7 +188,9 @@ class CDUIEditBox : public CDUIControl {
   int CaretAbsolute() const { return LineStart(m_nCurrentLine) + m_nCaret; }
   DUIEditLine* CurrentLineRecord();
   DUIEditLine* LastLineRecord();
-  DUIResult AddLine(int count, int width, std::uint32_t color, const DUIEditClickSpan* span);
+  // `refresh` false leaves the first visible line to the caller.
+  DUIResult AddLine(int count, int width, std::uint32_t color, const DUIEditClickSpan* span,
+                    bool refresh = true);
   void Reflow();
   void RefreshFirstVisible();
   void MoveCaret(int position);
@@ -202,6 +207,7 @@ class CDUIEditBox : public CDUIControl {
   void PlaceCaretAtPoint(int x, int y);
   void TakeFocus();
   void ApplyLineLimit();
+  DUIResult RemoveFirstLine(bool refresh);
   void UpdateScrollForAppend(bool wasShown, bool rich);
   void AppendLine(const char16_t* text, std::uint32_t color, const DUIEditClickSpan* span, bool rich);
   int RichPageSize() const;
@@ -243,7 +249,7 @@ class CDUIEditBox : public CDUIControl {
   std::int32_t m_nAnchorX = 0;
   std::int32_t m_nLineSpacing = 0;
   std::int32_t m_nCaretShift = 0;
-  std::vector<DUIEditLine> m_Lines;
+  std::deque<DUIEditLine> m_Lines;
   int m_nClickedLine = -1;
   bool m_bDoubleClickSeen = false;
   bool m_bTabEnabled = false;

@@ -55,13 +55,21 @@ void CDUIEditBox::AppendLine(const char16_t* text, std::uint32_t color, const DU
     last.width += CharWidth(kCR) + CharWidth(kLF);
     last.endsWithBreak = true;
     if (rich) OpenRun(last).count += 2;
-    if (AddLine(0, 0, color, span) != kDUI_OK) return;
+    if (AddLine(0, 0, color, span, false) != kDUI_OK) return;
   } else {
     DUIEditLine* first = LastLineRecord();
     first->color = color;
     if (span != nullptr) first->span = *span;
   }
   const bool emoticons = rich && HasStyle(kDUIEditStyleEmoticons);
+  // The font is looked up once for the whole text; the first 256
+  // characters take their kept widths.
+  const bool widths = RefreshWidths();
+  auto width = [&](char16_t c) {
+    if (c == u'\n') return 0;
+    if (widths && c < m_Widths.size() && m_Widths[c] >= 0) return static_cast<int>(m_Widths[c]);
+    return CharWidth(c);
+  };
   const int available = rich ? m_rcText.Width() - kRichMargin : m_rcText.Width() - m_nSpacing - m_nBorder;
   int running = m_Lines.back().width;
   std::u16string appended;
@@ -104,7 +112,7 @@ void CDUIEditBox::AppendLine(const char16_t* text, std::uint32_t color, const DU
       newLine(*line, 0);
       continue;
     }
-    const int w = CharWidth(c);
+    const int w = width(c);
     if (running + w > available && line->count > 0) {
       newLine(*line, w);
       line = &m_Lines.back();
@@ -120,13 +128,13 @@ void CDUIEditBox::AppendLine(const char16_t* text, std::uint32_t color, const DU
     if (c == u' ') {
       // A word that does not fit after this space goes to the next line.
       int word = 0;
-      for (int j = i + 1; j < length && text[j] != u' ' && text[j] != kLF; ++j) word += CharWidth(text[j]);
+      for (int j = i + 1; j < length && text[j] != u' ' && text[j] != kLF; ++j) word += width(text[j]);
       if (word > 0 && running + word > available && word <= available) newLine(*line, 0);
     }
   }
   m_Buffer.InsertText(m_Buffer.GetLength(), appended.c_str(), static_cast<int>(appended.size()));
 
-  while (GetLineCount() > m_nMaxLines) RemoveFirstLine();
+  while (GetLineCount() > m_nMaxLines) RemoveFirstLine(false);
   UpdateScrollForAppend(wasShown, rich);
   m_nAnchor = m_nCaret;
   m_nAnchorLine = m_nCurrentLine;
@@ -154,23 +162,26 @@ void CDUIEditBox::UpdateScrollForAppend(bool wasShown, bool rich) {
     return;
   }
   // A reader who scrolled up more than three lines keeps the view.
-  if (wasShown && m_Scroll.page + m_nFirstVisibleLine < count - 3) return;
+  if (wasShown && m_Scroll.page + m_nFirstVisibleLine < count - 3) {
+    RefreshFirstVisible();
+    return;
+  }
   m_nCurrentLine = count;
   m_Scroll.SetPosition(m_nCurrentLine - m_Scroll.page);
   RefreshFirstVisible();
   m_nCaretX = 0;
 }
 
-DUIResult CDUIEditBox::RemoveFirstLine() {
+DUIResult CDUIEditBox::RemoveFirstLine(bool refresh) {
   if (!IsMultiLine()) return kDUI_E_FAIL;
   if (m_Lines.empty()) return kDUI_E_OUTOFMEMORY;
   const int count = m_Lines.front().count;
-  m_Lines.erase(m_Lines.begin());
+  m_Lines.pop_front();
   if (count > 0) m_Buffer.RemoveText(0, count);
   if (m_nClickedLine >= 0) --m_nClickedLine;
   m_nCurrentLine = std::max(0, m_nCurrentLine - 1);
   m_Scroll.SetTrackRange(0, GetLineCount());
-  RefreshFirstVisible();
+  if (refresh) RefreshFirstVisible();
   return kDUI_OK;
 }
 

@@ -51,16 +51,22 @@ bool CDUITextBuffer::Grow(int size) {
   return true;
 }
 
-int CDUITextBuffer::GetLength() const { return m_pText != nullptr ? LengthOf(m_pText) : 0; }
+int CDUITextBuffer::GetLength() const {
+  if (m_nLength < 0) m_nLength = m_pText != nullptr ? LengthOf(m_pText) : 0;
+  return m_nLength;
+}
 
 char16_t& CDUITextBuffer::CharAt(int index) {
   m_bAnalyseRequired = true;
+  // The caller may write a terminator: the length is counted again.
+  m_nLength = -1;
   if (m_pText == nullptr) Grow(-1);
   return m_pText[index];
 }
 
 void CDUITextBuffer::Clear() {
   if (m_pText != nullptr) m_pText[0] = 0;
+  m_nLength = 0;
   m_bAnalyseRequired = true;
 }
 
@@ -72,6 +78,7 @@ bool CDUITextBuffer::SetText(const char16_t* text) {
   }
   if (m_nCapacity < needed) return false;
   std::memcpy(m_pText, text, sizeof(char16_t) * static_cast<std::size_t>(needed));
+  m_nLength = needed - 1;
   m_bAnalyseRequired = true;
   return true;
 }
@@ -83,6 +90,7 @@ bool CDUITextBuffer::InsertChar(int index, char16_t character) {
   std::memmove(m_pText + index + 1, m_pText + index,
                sizeof(char16_t) * static_cast<std::size_t>(length - index + 1));
   m_pText[index] = character;
+  m_nLength = character != 0 ? length + 1 : index;
   m_bAnalyseRequired = true;
   return true;
 }
@@ -92,6 +100,7 @@ bool CDUITextBuffer::RemoveChar(int index) {
   if (length == 0 || index < 0 || index >= length) return false;
   std::memmove(m_pText + index, m_pText + index + 1,
                sizeof(char16_t) * static_cast<std::size_t>(length - index));
+  m_nLength = length - 1;
   m_bAnalyseRequired = true;
   return true;
 }
@@ -113,6 +122,7 @@ bool CDUITextBuffer::InsertText(int index, const char16_t* text, int count) {
   std::memmove(m_pText + index + count, m_pText + index,
                sizeof(char16_t) * static_cast<std::size_t>(length - index + 1));
   std::memcpy(m_pText + index, text, sizeof(char16_t) * static_cast<std::size_t>(count));
+  m_nLength = length + count;
   m_bAnalyseRequired = true;
   return true;
 }
@@ -123,6 +133,7 @@ bool CDUITextBuffer::RemoveText(int index, int count) {
   count = std::min(count, length - index);
   std::memmove(m_pText + index, m_pText + index + count,
                sizeof(char16_t) * static_cast<std::size_t>(length - index - count + 1));
+  m_nLength = length - count;
   m_bAnalyseRequired = true;
   return true;
 }

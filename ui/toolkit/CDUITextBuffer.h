@@ -54,5 +54,7 @@ class CDUITextBuffer {
   std::int32_t m_nCapacity = 0;
   CDUIFontNode* m_pFont = nullptr;
   bool m_bAnalyseRequired = true;
+  // The position of the first terminator; -1 until counted.
+  mutable std::int32_t m_nLength = -1;
   void* m_Analysis = nullptr;
 };

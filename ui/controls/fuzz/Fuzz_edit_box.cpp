@@ -54,6 +54,7 @@ bool KnownEmoticon(const char16_t* tag, std::uint32_t durations[DUIEditSegment::
 void CheckBox(const CDUIEditBox& box) {
   const int length = box.GetTextLength();
   if (length < 0 || length >= CDUITextBuffer::kMaxCapacity) std::abort();
+  if (std::u16string(box.GetText()).size() != static_cast<std::size_t>(length)) std::abort();
   int sum = 0;
   for (int i = 0; i < box.GetLineCount(); ++i) sum += box.GetLine(i)->count;
   if (box.GetLineCount() > 0 && sum > length) std::abort();
@@ -93,6 +94,7 @@ void BufferSequence(Reader& in) {
         break;
     }
     if (buffer.GetLength() >= buffer.GetCapacity() && buffer.GetCapacity() > 0) std::abort();
+    if (std::u16string(buffer.GetText()).size() != static_cast<std::size_t>(buffer.GetLength())) std::abort();
   }
 }
 
