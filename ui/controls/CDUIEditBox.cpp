@@ -18,7 +18,6 @@ namespace {
 constexpr char16_t kCR = u'\r';
 constexpr char16_t kLF = u'\n';
 
-std::int16_t LowWord(std::intptr_t value) { return static_cast<std::int16_t>(value & 0xFFFF); }
 std::int16_t HighWord(std::uintptr_t value) { return static_cast<std::int16_t>((value >> 16) & 0xFFFF); }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }

@@ -134,7 +134,8 @@ class FakeScript : public ::testing::Test {
     f.StringAnalyse = [](void*, const char16_t* text, int length, int, const DUIScriptControl*, void** out) {
       auto* analysis = new FakeAnalysis;
       for (int i = 0; i < length; ++i)
-        analysis->attributes.push_back(text[i] == u' ' ? kDUILogAttrWhiteSpace : std::uint8_t{0});
+        analysis->attributes.push_back(text[i] == u' ' ? std::uint8_t{kDUILogAttrWhiteSpace}
+                                                       : std::uint8_t{0});
       analysis->count = length;
       ++analyses;
       *out = analysis;
