@@ -22,6 +22,8 @@ CAbuseFilter::CAbuseFilter(std::function<bool()> filteringOn) : m_FilteringOn(st
 
 void CAbuseFilter::Clear() {
   for (auto& word : m_Words) word[0] = 0;
+  for (auto& word : m_Lowered) word[0] = 0;
+  for (auto& length : m_Lengths) length = 0;
   m_nWordCount = 0;
 }
 
@@ -51,46 +53,76 @@ void CAbuseFilter::LoadTable(NDataTable& table) {
   // Rows past the 500th have no place and are left unread.
   while (m_nWordCount < kMaxWords && table.ReadRow()) {
     cell[kWordLength - 1] = 0;
-    CopyCut(m_Words[m_nWordCount], kWordLength, cell);
+    const int length = CopyCut(m_Words[m_nWordCount], kWordLength, cell);
+    for (int i = 0; i <= length; ++i) m_Lowered[m_nWordCount][i] = DUIWideLower(m_Words[m_nWordCount][i]);
+    m_Lengths[m_nWordCount] = static_cast<std::uint8_t>(length);
     ++m_nWordCount;
   }
 }
 
+int CAbuseFilter::MaskLowered(char16_t* text, char16_t* lowered, std::size_t length,
+                              std::u16string_view word) {
+  if (word.empty() || word.size() > length) return 0;
+  const std::u16string_view haystack(lowered, length);
+  int result = 0;
+  for (std::size_t p = haystack.find(word); p != std::u16string_view::npos; p = haystack.find(word, p)) {
+    result = 1;
+    for (std::size_t i = 0; i < word.size(); ++i) text[p + i] = lowered[p + i] = u'#';
+    p += word.size();
+  }
+  return result;
+}
+
+namespace {
+
+// The lower-cased copy of a text: on the stack for chat-sized texts.
+class LoweredText {
+ public:
+  LoweredText(const char16_t* text, std::size_t length) : m_nLength(length) {
+    if (length >= kInline) m_Heap.resize(length + 1);
+    char16_t* out = Data();
+    for (std::size_t i = 0; i < length; ++i) out[i] = DUIWideLower(text[i]);
+    out[length] = 0;
+  }
+  char16_t* Data() { return m_Heap.empty() ? m_Inline : m_Heap.data(); }
+  std::size_t Length() const { return m_nLength; }
+
+ private:
+  static constexpr std::size_t kInline = 256;
+  char16_t m_Inline[kInline];
+  std::u16string m_Heap;
+  std::size_t m_nLength;
+};
+
+std::size_t TextLength(const char16_t* text) {
+  std::size_t n = 0;
+  while (text[n] != 0) ++n;
+  return n;
+}
+
+}  // namespace
+
 int CAbuseFilter::Mask(char16_t* text, const char16_t* word) {
   if (text == nullptr || word == nullptr) return 0;
-  char16_t work[kWorkLength];
-  char16_t lowered[kWorkLength];
-  char16_t lowWord[kWorkLength];
-  const int length = CopyCut(work, kWorkLength, text);
-  const int wordLength = CopyCut(lowWord, kWorkLength, word);
+  char16_t lowWord[kWordLength];
+  const int wordLength = CopyCut(lowWord, kWordLength, word);
   for (int i = 0; i < wordLength; ++i) lowWord[i] = DUIWideLower(lowWord[i]);
-  for (int i = 0; i <= length; ++i) lowered[i] = DUIWideLower(work[i]);
-
-  int result = 0;
-  if (wordLength > 0) {
-    int p = 0;
-    while (p < length) {
-      if (p + wordLength <= length &&
-          std::u16string_view(lowered + p, wordLength) == std::u16string_view(lowWord, wordLength)) {
-        result = 1;
-        for (int i = 0; i < wordLength; ++i) work[p + i] = u'#';
-        p += wordLength;
-      } else {
-        ++p;
-      }
-    }
-  }
-  CopyCut(text, kWorkLength, work);
-  return result;
+  LoweredText lowered(text, TextLength(text));
+  return MaskLowered(text, lowered.Data(), lowered.Length(),
+                     std::u16string_view(lowWord, static_cast<std::size_t>(wordLength)));
 }
 
 bool CAbuseFilter::Check(char16_t* text, bool force) const {
   if (!force && !(m_FilteringOn && m_FilteringOn())) return true;
   if (text == nullptr) return false;
+  LoweredText lowered(text, TextLength(text));
   bool clean = true;
+  // Words apply in list order: a later word sees the masks of earlier ones.
   for (int i = 0; i < kMaxWords; ++i) {
-    if (m_Words[i][0] == 0) continue;
-    if (Mask(text, m_Words[i]) != 0) clean = false;
+    if (m_Lengths[i] == 0) continue;
+    if (MaskLowered(text, lowered.Data(), lowered.Length(),
+                    std::u16string_view(m_Lowered[i], m_Lengths[i])) != 0)
+      clean = false;
   }
   return clean;
 }

@@ -15,6 +15,7 @@
 #include "ui/toolkit/CDUIDialog.h"
 #include "ui/toolkit/CDUIFontNode.h"
 #include "ui/toolkit/CDUIFramePart.h"
+#include "ui/toolkit/CDUIRecordingDrawDevice.h"
 #include "ui/toolkit/CDUITextureNode.h"
 #include "ui/toolkit/DUIServices.h"
 #include "ui/toolkit/IDUIClient.h"
@@ -98,6 +99,23 @@ class TestRenderer : public IDUIResourceManager {
   std::vector<CDUIFontNode> fonts;
   std::vector<CDUIDialog*> forgotten;
   platform::WindowHandle window = reinterpret_cast<platform::WindowHandle>(0x1234);
+};
+
+// A renderer that measures and records through the recording device (every
+// character half the font height wide).
+class DrawingTestRenderer : public TestRenderer {
+ public:
+  DrawingTestRenderer() { fonts.reserve(64); }
+  ~DrawingTestRenderer() override {
+    for (CDUIFontNode& font : fonts) device.ReleaseFont(font.m_pDeviceFont);
+  }
+  IDUIDrawDevice* GetDrawDevice() const override { return const_cast<CDUIRecordingDrawDevice*>(&device); }
+  int AddFont(const char16_t* face, int height, int weight) override {
+    const int index = TestRenderer::AddFont(face, height, weight);
+    fonts[static_cast<std::size_t>(index)].m_pDeviceFont = device.CreateFont(face, height, weight);
+    return index;
+  }
+  CDUIRecordingDrawDevice device;
 };
 
 class TestLook : public IDUIDialogLook {

@@ -99,10 +99,10 @@ TEST_F(DdfLoaderTest, SampleFileBuildsTheDialogAndEveryControl) {
   EXPECT_FALSE(ok->IsDefault());                      // the caption buttons came first
   EXPECT_EQ(title->GetElement(0)->m_FontColor.m_States[kDUIStateNormal], 0xFF0A141Eu);
   EXPECT_EQ(title->GetElement(0)->m_nTextureIndex, -1);  // no texture file
-  EXPECT_TRUE(name->HasStyle(kDUIEditStyleLineClick));
-  EXPECT_FALSE(name->HasStyle(kDUIEditStyleReadOnlyTyping));
-  EXPECT_TRUE(chat->HasStyle(kDUIEditStyleReadOnlyTyping));
-  EXPECT_EQ(chat->GetText(), u"0");  // the text-id digit as it stands
+  EXPECT_TRUE(name->HasStyle(kDUIEditStyleMultiLine));
+  EXPECT_FALSE(name->HasStyle(kDUIEditStyleReadOnly));
+  EXPECT_TRUE(chat->HasStyle(kDUIEditStyleReadOnly));
+  EXPECT_EQ(std::u16string(chat->GetText()), u"0");  // the text-id digit as it stands
   EXPECT_EQ(mode->GetDropHeight(), 120);
   EXPECT_FLOAT_EQ(info->m_DefaultColor[0], 1.0f);
   EXPECT_FLOAT_EQ(info->m_DefaultColor[3], 1.0f);

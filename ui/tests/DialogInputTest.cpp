@@ -181,11 +181,12 @@ TEST_F(DialogInputTest, EditBoxUnderHitAnywayIsHitOnlyOnItsScrollBar) {
   MakeDialog(dialog, 5, 0, 0, 200, 200);
   ProbeControl* below = AddProbe(dialog, 1, 0, 0, 100, 100);
   CDUIEditBox* edit = nullptr;
-  dialog.AddEditBox(2, 0, 0, 100, 100, u"", 0, false, false, {}, 13, 400, false, &edit);
+  dialog.AddEditBox(2, 0, 0, 100, 100, u"", 0, true, false, {}, 13, 400, false, &edit);
   edit->m_dwStateFlags = kDUIStateMouseTransparent | kDUIStateHitAnyway;
-  EXPECT_EQ(dialog.GetControlAtPoint(50, 50, false), below);
-  edit->m_bHasScrollBar = true;
-  edit->m_rcScrollBar = {90, 0, 100, 100};
+  EXPECT_EQ(dialog.GetControlAtPoint(95, 50, false), below);
+  // Twelve lines do not fit: the bar shows along the right edge.
+  edit->SetText(u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12", false);
+  ASSERT_TRUE(edit->IsScrollBarShown());
   EXPECT_EQ(dialog.GetControlAtPoint(95, 50, false), edit);
   EXPECT_EQ(dialog.GetControlAtPoint(50, 50, false), below);
 }
@@ -341,7 +342,7 @@ TEST_F(DialogInputTest, IsTypingInEditBoxFollowsTheFocusedEditStyle) {
   EXPECT_FALSE(CDUIDialog::IsTypingInEditBox());
   CDUIDialog::SetFocusControl(edit);
   EXPECT_TRUE(CDUIDialog::IsTypingInEditBox());
-  edit->AddStyle(kDUIEditStyleReadOnlyTyping);
+  edit->AddStyle(kDUIEditStyleReadOnly);
   EXPECT_FALSE(CDUIDialog::IsTypingInEditBox());
   CDUIDialog::SetFocusControl(nullptr);
 }

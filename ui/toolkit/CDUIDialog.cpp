@@ -426,8 +426,8 @@ DUIResult CDUIDialog::AddEditBox(int id, int x, int y, int width, int height, co
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
   PlaceControl(control, id, x, y, width, height, isDefault);
-  if (flagA) control->AddStyle(kDUIEditStyleLineClick);
-  if (flagB) control->AddStyle(kDUIEditStyleReadOnlyTyping);
+  if (flagA) control->AddStyle(kDUIEditStyleMultiLine);
+  if (flagB) control->AddStyle(kDUIEditStyleReadOnly);
   ClearTextureIndex(control);
   ApplyControlFont(control, fontHeight, fontWeight);
   if (CDUIElement* element = control->GetElement(0)) element->m_dwTextFormat = kDUIFormatTopLeft;
@@ -444,8 +444,8 @@ DUIResult CDUIDialog::AddIMEEditBox(int id, const char16_t* initialText, int x, 
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
   PlaceControl(control, id, x, y, width, height, isDefault);
-  if (flagA) control->AddStyle(kDUIEditStyleLineClick);
-  if (flagB) control->AddStyle(kDUIEditStyleReadOnlyTyping);
+  if (flagA) control->AddStyle(kDUIEditStyleMultiLine);
+  if (flagB) control->AddStyle(kDUIEditStyleReadOnly);
   ClearTextureIndex(control);
   int font = 0;
   if (SetFont(&font, kControlFace, fontHeight, fontWeight) == kDUI_OK) {

@@ -23,9 +23,7 @@ bool KeptByHitTest(CDUIControl* control, int localX, int localY, bool wheel) {
   const int type = control->GetType();
   if (type != kDUIEditBox && type != kDUIIMEEditBox) return true;
   auto* edit = dynamic_cast<CDUIEditBox*>(control);
-  if (edit == nullptr || !edit->m_bHasScrollBar) return false;
-  const DUIRect& r = edit->m_rcScrollBar;
-  return localX >= r.left && localX < r.right && localY >= r.top && localY < r.bottom;
+  return edit != nullptr && edit->ScrollBarContains(localX, localY);
 }
 
 // The dialog ring may be changed by game code; a ring that never leads to a
@@ -256,7 +254,7 @@ bool CDUIDialog::IsTypingInEditBox() {
   if (focus == nullptr) return false;
   if (focus->GetType() != kDUIEditBox && focus->GetType() != kDUIIMEEditBox) return false;
   auto* edit = dynamic_cast<CDUIEditBox*>(focus);
-  return edit != nullptr && !edit->HasStyle(kDUIEditStyleReadOnlyTyping);
+  return edit != nullptr && !edit->HasStyle(kDUIEditStyleReadOnly);
 }
 
 CDUIControl* CDUIDialog::GetNextControl(CDUIControl* control) {

@@ -8,7 +8,10 @@
 #include "ui/services/CDUIEmoticonTable.h"
 #include "ui/services/CDUIIconSheets.h"
 #include "ui/toolkit/CDUIDialog.h"
+#include "ui/toolkit/CDUIImeLibraries.h"
+#include "ui/toolkit/CDUIImeState.h"
 #include "ui/toolkit/CDUIMessageRouter.h"
+#include "ui/toolkit/CDUITextBuffer.h"
 #include "ui/toolkit/CDUITimer.h"
 #include "ui/toolkit/DUIServices.h"
 #include "ui/toolkit/DUIWindowMessages.h"
@@ -42,6 +45,8 @@ CDUIDialogResourceManager::~CDUIDialogResourceManager() {
   if (m_pOwnTooltip != nullptr && m_pTooltip == m_pOwnTooltip.get()) m_pTooltip = nullptr;
   m_pOwnTooltip.reset();
   OnDestroyDevice();
+  CDUIImeLibraries::Unload();
+  CDUITextBuffer::UnloadScriptLibrary();
   for (int i = 0; i < m_Fonts.GetSize(); ++i) delete m_Fonts.GetAt(i);
   for (int i = 0; i < m_Textures.GetSize(); ++i) delete m_Textures.GetAt(i);
 }
@@ -60,6 +65,9 @@ DUIResult CDUIDialogResourceManager::OnCreateDevice(IDUIDrawDevice* device, plat
     if (hr != kDUI_OK) return hr;
   }
   m_hWindow = window;
+  CDUIImeLibraries::Load();
+  CDUIImeState::s_Window = window;
+  CDUIImeState::SaveContext();
   // Item sheets load again on first use; image, skill and emoticon sheets now.
   if (m_pIconSheets != nullptr) m_pIconSheets->OnDeviceCreated();
   m_DragElement.m_TextureColor.m_States[kDUIStateNormal] = 0xFFFFFFFFu;
@@ -215,6 +223,8 @@ bool CDUIDialogResourceManager::MsgProc(platform::WindowHandle window, std::uint
   // coordinates.
   if (message >= platform::wm::MouseMove && message <= kDUIWmLastMouse && message != platform::wm::MouseWheel)
     m_Cursor = {DUILowWordSigned(lParam), DUIHighWordSigned(lParam)};
+  // The input-method layer sees every message first.
+  if (CDUIImeState::FilterAppMessage(message, wParam, lParam)) return true;
   CDUIMessageRouter router(*this);
   return router.MsgProc(window, message, wParam, lParam);
 }

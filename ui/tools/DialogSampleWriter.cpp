@@ -7,11 +7,13 @@
 //       "DUI/Button/image_21X21_00_000_.tga", the caption buttons: four
 //       21 x 21 state images side by side (normal, mouse-over, pressed,
 //       disabled), the close button in the row at 0 and the minimise button
-//       in the row at 84, and
+//       in the row at 84,
 //       "LANG/ALL/EMO/Emo001.tga" and "LANG/ALL/EMO/Emo002.tga", the two
 //       emoticon sheets: 450 x 270 pixels of 15 x 9 cells of 30 pixels.
 //       Sheet 1 holds still faces, one a cell; on sheet 2 each picture n
-//       takes the five cells 5n to 5n + 4 as the frames of its animation.
+//       takes the five cells 5n to 5n + 4 as the frames of its animation,
+//       "NGimg/NeoUI/Neo_ToolTip.tga", the help boxes' background (32 x 32),
+//       and "NGImg/ResidentLogin.tga", the login banner (160 x 82).
 // The shared control texture "DUI/Common/Common_dxutcontrols.tga" comes
 // from the engine's sample writer.
 #include <cstdint>
@@ -140,6 +142,26 @@ Canvas EmoticonSheet(bool animated) {
   return c;
 }
 
+// A dark blue panel with a thin light rim, stretched under help texts.
+Canvas ToolTipBackground() {
+  Canvas c(32, 32);
+  c.Fill(1, 1, 30, 30, {20, 28, 52, 235});
+  c.Frame(0, 0, 32, 32, {150, 170, 215, 255});
+  return c;
+}
+
+// A banner: a warm panel with a rim and a darker strip along its top.
+Canvas LoginBanner() {
+  Canvas c(160, 82);
+  for (int y = 1; y < 81; ++y) {
+    const auto shade = static_cast<std::uint8_t>(60 + y / 2);
+    c.Fill(1, y, 158, 1, {shade, static_cast<std::uint8_t>(shade / 2 + 20), 30, 230});
+  }
+  c.Fill(1, 1, 158, 6, {40, 25, 15, 240});
+  c.Frame(0, 0, 160, 82, {235, 200, 120, 255});
+  return c;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,5 +175,7 @@ int main(int argc, char** argv) {
   ok &= Write(root / "DUI/Button/image_21X21_00_000_.tga", CaptionButtons());
   ok &= Write(root / "LANG/ALL/EMO/Emo001.tga", EmoticonSheet(false));
   ok &= Write(root / "LANG/ALL/EMO/Emo002.tga", EmoticonSheet(true));
+  ok &= Write(root / "NGimg/NeoUI/Neo_ToolTip.tga", ToolTipBackground());
+  ok &= Write(root / "NGImg/ResidentLogin.tga", LoginBanner());
   return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -61,13 +61,26 @@ TEST(AbuseFilter, LaterWordsSeeEarlierMasks) {
   EXPECT_FALSE(clean);
 }
 
-TEST(AbuseFilter, LongTextsAreCutTo99) {
+TEST(AbuseFilter, LongTextsAreFilteredWholeAndNeverCut) {
   bool on = true;
   CAbuseFilter filter = MakeFilter({u"zzz"}, &on);
   std::u16string text(150, u'a');
   text.push_back(0);
   EXPECT_TRUE(filter.Check(text.data(), false));
-  EXPECT_EQ(std::u16string(text.c_str()).size(), 99u);
+  EXPECT_EQ(std::u16string(text.c_str()), std::u16string(150, u'a'));
+  // A word at the end of a chat line of 255 characters, and past the stack
+  // copy's size, is masked.
+  for (std::size_t length : {255u, 600u}) {
+    std::u16string line(length - 4, u'b');
+    line += u" ZZZ";
+    line.push_back(0);
+    EXPECT_FALSE(filter.Check(line.data(), false)) << length;
+    EXPECT_EQ(std::u16string(line.c_str()), std::u16string(length - 4, u'b') + u" ###") << length;
+    std::u16string once = std::u16string(length - 3, u'c') + u"zzz";
+    once.push_back(0);
+    EXPECT_EQ(CAbuseFilter::Mask(once.data(), u"ZzZ"), 1) << length;
+    EXPECT_EQ(std::u16string(once.c_str()), std::u16string(length - 3, u'c') + u"###") << length;
+  }
 }
 
 TEST(AbuseFilter, OptionOffPassesUnlessForced) {

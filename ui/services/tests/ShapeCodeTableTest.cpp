@@ -2,9 +2,15 @@
 
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "ServicesTestSupport.h"
+#include "platform/MessageBox.h"
+#include "support/NDataTable.h"
 #include "ui/services/cltOneByteBody.h"
 #include "ui/services/cltShapeCodeTable.h"
+#include "ui/services/cltShapeManager.h"
 
 namespace {
 
@@ -87,4 +93,45 @@ TEST(OneByteBody, KeepsTheLowByte) {
     EXPECT_EQ(body.m_Value, c.byte) << c.value;
     static_assert(sizeof(cltOneByteBody) == 1);
   }
+}
+
+TEST(ShapeManager, TablesFillTheirKindsAndAFullKindDropsRowsWithANotice) {
+  platform::RecordMessageBoxes(true);
+  platform::ClearMessageBoxLog();
+  std::vector<std::u16string> rows;
+  for (int i = 0; i < 11; ++i)
+    rows.push_back(std::u16string(u"") + static_cast<char16_t>(u'0' + i % 10) + u"\t5\tHAIR" +
+                   static_cast<char16_t>(u'A' + i) + u"\t" + static_cast<char16_t>(u'1' + i % 9));
+  const std::vector<std::uint8_t> bytes = MakeNdt(rows);
+  NDataTable table;
+  ASSERT_TRUE(table.OpenMemory(bytes.data(), bytes.size()));
+  cltShapeManager manager;
+  manager.LoadKind(2, table);
+  const cltShapeCodeTable& codes = manager.GetCodeTable();
+  ASSERT_NE(codes.GetEntry(2, 9), nullptr);
+  EXPECT_STREQ(codes.GetEntry(2, 0)->m_szCodeText, "HAIRA");
+  EXPECT_EQ(codes.GetEntry(2, 0)->GetValue(), 1);
+  EXPECT_EQ(std::u16string(codes.GetEntry(2, 0)->m_szName), u"NULL");  // no text table loaded
+  char out[32] = "keep";
+  EXPECT_EQ(codes.GetHairMap(3, out), 4);
+  EXPECT_STREQ(out, "HAIRD");
+  const auto boxes = platform::MessageBoxLog();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, u"Data Full");
+  EXPECT_EQ(boxes[0].text, u"ShapeCode:[HAIRK]");
+  platform::RecordMessageBoxes(false);
+}
+
+TEST(ShapeManager, MissingTablesLeaveEveryKindEmpty) {
+  cltShapeManager manager;
+  manager.Load(u"no/such/folder");
+  const cltShapeCodeTable& codes = manager.GetCodeTable();
+  char out[32] = "keep";
+  for (int kind = 0; kind < cltShapeCodeTable::kKinds; ++kind) {
+    EXPECT_EQ(codes.FindIndex(kind, 0), -1);
+    EXPECT_EQ(codes.GetEntry(kind, 0), nullptr);
+  }
+  EXPECT_EQ(codes.GetHairMap(0, out), 0);
+  EXPECT_STREQ(out, "keep");
+  EXPECT_EQ(codes.GetHeadCodeText(0), nullptr);
 }
