@@ -20,42 +20,7 @@ using FI = NiDataStreamFormatInfo;
 
 namespace {
 
-// A stream that follows the base lock rules, as a renderer's stream does,
-// and keeps its locked flag while a lock is open.
-class CheckedStream : public NiDataStream {
-  NiDeclareType
-
-      public : CheckedStream(std::uint8_t access)
-      : NiDataStream(
-            [] {
-              ElementSet set;
-              set.AddElement(F_FLOAT32_3);
-              return set;
-            }(),
-            4, access, USAGE_VERTEX) {
-    Allocate();
-  }
-  void Resize(std::uint32_t size) override {
-    m_kBytes.resize(size);
-    SetSize(size);
-  }
-  void Allocate() override { m_kBytes.assign(GetSize(), 0); }
-  bool AcceptsLoadedData(const std::uint32_t*, std::uint32_t) override { return m_bAccept; }
-  void Seal() { SetAccessMask(static_cast<std::uint8_t>(GetAccessMask() | ACCESS_SEALED)); }
-  bool m_bAccept = true;
-
- protected:
-  void* LockImpl(std::uint8_t) override {
-    SetLocked(true);
-    return m_kBytes.data();
-  }
-  void UnlockImpl(std::uint8_t) override { SetLocked(false); }
-
- private:
-  std::vector<std::uint8_t> m_kBytes;
-};
-
-NiImplementType(CheckedStream, NiDataStream);
+using meshtest::CheckedStream;
 
 TEST(DataStreamFormats, MakeFormatBuildsTheWordOrZero) {
   struct Case {

@@ -2,4 +2,5 @@
 
 namespace meshtest {
 NiImplementType(RecordingModifier, NiMeshModifier);
+NiImplementType(CheckedStream, NiDataStream);
 }  // namespace meshtest

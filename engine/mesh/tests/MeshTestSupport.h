@@ -57,6 +57,43 @@ inline Bytes StreamFile(const StreamRecord& record, std::uint32_t usage = 1, std
   return writer.Build();
 }
 
+// A stream that follows the base lock rules, as a renderer's stream does,
+// and keeps its locked flag while a lock is open.
+class CheckedStream : public NiDataStream {
+  NiDeclareType
+
+      public : explicit CheckedStream(std::uint8_t access, std::uint32_t format = F_FLOAT32_3,
+                                      std::uint32_t count = 4, std::uint32_t usage = USAGE_VERTEX)
+      : NiDataStream(
+            [format] {
+              ElementSet set;
+              set.AddElement(format);
+              return set;
+            }(),
+            count, access, usage) {
+    Allocate();
+  }
+  void Resize(std::uint32_t size) override {
+    m_kBytes.resize(size);
+    SetSize(size);
+  }
+  void Allocate() override { m_kBytes.assign(GetSize(), 0); }
+  bool AcceptsLoadedData(const std::uint32_t*, std::uint32_t) override { return m_bAccept; }
+  void Seal() { SetAccessMask(static_cast<std::uint8_t>(GetAccessMask() | ACCESS_SEALED)); }
+  std::vector<std::uint8_t>& Data() { return m_kBytes; }
+  bool m_bAccept = true;
+
+ protected:
+  void* LockImpl(std::uint8_t) override {
+    SetLocked(true);
+    return m_kBytes.data();
+  }
+  void UnlockImpl(std::uint8_t) override { SetLocked(false); }
+
+ private:
+  std::vector<std::uint8_t> m_kBytes;
+};
+
 // A modifier that records every call as text and answers as told.
 class RecordingModifier : public NiMeshModifier {
   NiDeclareType

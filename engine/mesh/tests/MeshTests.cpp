@@ -243,21 +243,18 @@ TEST(MeshIndexReader, ReadsTrianglesOfEachSubmeshWhileHoldingTheLock) {
     NiMeshPtr mesh = new NiMesh;
     mesh->SetPrimitiveType(c.type);
     mesh->SetSubmeshCount(2, 0);
-    const std::uint32_t values[8] = {7, 8, 9, 10, 11, 12, 13, 14};
-    std::vector<std::uint8_t> bytes;
-    for (std::uint32_t v : values) {
-      const std::size_t size = c.format == NiDataStream::F_UINT16_1 ? 2 : 4;
-      std::uint8_t le[4];
-      std::memcpy(le, &v, 4);
-      bytes.insert(bytes.end(), le, le + size);
+    NiPointer<meshtest::CheckedStream> stream =
+        new meshtest::CheckedStream(0x13, c.format, 8, NiDataStream::USAGE_VERTEX_INDEX);
+    const std::size_t size = c.format == NiDataStream::F_UINT16_1 ? 2 : 4;
+    for (std::uint32_t i = 0; i < 8; ++i) {
+      const std::uint32_t v = 7 + i;
+      std::memcpy(stream->Data().data() + i * size, &v, size);
     }
-    mesh->AddNewStream(Index(), 0, c.format, 8, 0x13, 0, bytes.data());
-    NiDataStreamRef* ref = mesh->FindStreamRef(Index(), 0);
+    NiDataStreamRef* ref = mesh->AddStreamRef(stream, Index(), 0);
     ref->SetRegionForSubmesh(0, {0, 3});
     ref->SetRegionForSubmesh(1, {3, 5});
-    NiDataStream* stream = ref->GetDataStream();
     {
-      NiMeshIndexReader reader(mesh, 1);
+      NiMeshIndexReader reader(mesh, NiDataStream::LOCK_READ);
       ASSERT_TRUE(reader.HasIndex());
       EXPECT_TRUE(stream->IsLocked());
       EXPECT_EQ(reader.GetStreamRef(), ref);
@@ -283,7 +280,7 @@ TEST(MeshIndexReader, ReadsTrianglesOfEachSubmeshWhileHoldingTheLock) {
 
 TEST(MeshIndexReader, WithoutAnIndexStreamVerticesAreTakenInOrder) {
   NiMeshPtr mesh = MeshWithCounts(NiMesh::PRIMITIVE_TRIANGLES, 0, 6);
-  NiMeshIndexReader reader(mesh, 1);
+  NiMeshIndexReader reader(mesh, NiDataStream::LOCK_READ);
   EXPECT_FALSE(reader.HasIndex());
   EXPECT_EQ(reader.GetIndexPointer(), nullptr);
   EXPECT_EQ(reader.GetStreamRef(), mesh->FindStreamRef(NiCommonSemantics::POSITION(), 0));
@@ -292,17 +289,16 @@ TEST(MeshIndexReader, WithoutAnIndexStreamVerticesAreTakenInOrder) {
   ASSERT_TRUE(reader.GetTriangle(0, 1, tri));
   EXPECT_EQ(tri, (std::array<std::uint32_t, 3>{3, 4, 5}));
 
-  // Lines have no triangles; a refused lock reads nothing and unlocks nothing.
+  // Lines have no triangles; a refused lock reads nothing.
   NiMeshPtr lines = MeshWithCounts(NiMesh::PRIMITIVE_LINES, 6, 4);
-  EXPECT_EQ(NiMeshIndexReader(lines, 1).GetTriangleCount(0), 0u);
-  NiMeshPtr refused = MeshWithCounts(NiMesh::PRIMITIVE_TRIANGLES, 6, 4);
-  NiDataStream* stream = refused->FindStreamRef(Index(), 0)->GetDataStream();
-  {
-    NiMeshIndexReader reader2(refused, 0xFF);
-    EXPECT_TRUE(reader2.HasIndex());
-    EXPECT_EQ(reader2.GetIndexPointer(), nullptr);
-    EXPECT_EQ(reader2.GetTriangleCount(0), 0u);
-    EXPECT_FALSE(stream->IsLocked());
-  }
-  EXPECT_FALSE(stream->IsLocked());
+  EXPECT_EQ(NiMeshIndexReader(lines, NiDataStream::LOCK_READ).GetTriangleCount(0), 0u);
+  NiMeshPtr refused = new NiMesh;
+  NiPointer<meshtest::CheckedStream> writeOnly =
+      new meshtest::CheckedStream(0x12, NiDataStream::F_UINT16_1, 6, NiDataStream::USAGE_VERTEX_INDEX);
+  refused->AddStreamRef(writeOnly, Index(), 0);
+  NiMeshIndexReader reader2(refused, NiDataStream::LOCK_READ);
+  EXPECT_TRUE(reader2.HasIndex());
+  EXPECT_EQ(reader2.GetIndexPointer(), nullptr);
+  EXPECT_EQ(reader2.GetTriangleCount(0), 0u);
+  EXPECT_FALSE(writeOnly->IsLocked());
 }
