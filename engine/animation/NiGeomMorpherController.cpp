@@ -9,6 +9,7 @@
 #include "engine/mesh/NiDataStreamRef.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMorphMeshModifier.h"
+#include "engine/mesh/NiSkinningMeshModifier.h"
 #include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiGeomMorpherController, NiInterpController);
@@ -157,9 +158,17 @@ bool NiGeomMorpherController::ConvertOn(NiMesh* mesh, bool attachModifier) {
   if (GetActive()) flags |= NiMorphMeshModifier::NEEDS_UPDATE;
   if (data->GetRelativeTargets()) flags |= NiMorphMeshModifier::RELATIVE_TARGETS;
   if (updateNormals) flags |= NiMorphMeshModifier::UPDATE_NORMALS;
+  // A skinned mesh morphs before it is skinned; software skinning needs the
+  // morphed positions early.
+  if (const auto* skin = NiDynamicCast<NiSkinningMeshModifier>(
+          mesh->FindModifierFor(NiSkinningMeshModifier::ms_kTypeRecord))) {
+    flags |= NiMorphMeshModifier::SKINNED;
+    if (skin->GetSoftwareSkinned()) flags |= NiMorphMeshModifier::EARLY;
+  }
   modifier->SetFlags(flags);
   modifier->AddMorphedElement(base, 0);
   mesh->AddModifierAt(0, modifier, attachModifier);
+  modifier->ComputeMorphedBound(mesh);
 
   NiMorphWeightsControllerPtr weightsController = new NiMorphWeightsController(targets);
   for (std::uint16_t i = 0; i < GetInterpolatorCount(); ++i) {

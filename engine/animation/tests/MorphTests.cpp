@@ -6,10 +6,12 @@
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiMorphWeightsController.h"
+#include "engine/floodgate/NiFloodgateBatchMap.h"
 #include "engine/mesh/NiDataStream.h"
 #include "engine/mesh/NiDataStreamRef.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMorphMeshModifier.h"
+#include "engine/mesh/NiSkinningMeshModifier.h"
 #include "engine/mesh/NiSyncArgs.h"
 
 using interptest::OlderVersionStream;
@@ -97,10 +99,11 @@ TEST(MorphWeightsController, UpdateWritesEveryWeightAndTheModifierBlends) {
   EXPECT_EQ(ReadFloats(m.mesh, "MORPHWEIGHTS", 0), (std::vector<float>{0.25f, 0.5f, 0.75f}));
   EXPECT_NE(m.modifier->GetFlags() & NiMorphMeshModifier::NEEDS_UPDATE, 0);
 
-  NiModifierSyncArgs args;
-  ASSERT_TRUE(m.modifier->SubmitWork(m.mesh, args, nullptr));
-  EXPECT_FALSE(m.modifier->SubmitWork(m.mesh, args, nullptr));  // nothing new
-  m.modifier->CompleteWork(m.mesh, args);
+  NiFloodgateBatchMap table;
+  ASSERT_TRUE(m.modifier->SubmitWork(m.mesh, {SyncVisible, SyncAny}, &table));
+  EXPECT_FALSE(m.modifier->SubmitWork(m.mesh, {SyncVisible, SyncAny}, &table));  // nothing new
+  table.SubmitAll(static_cast<std::uint32_t>(SyncVisible) << 16 | SyncRender);
+  m.modifier->CompleteWork(m.mesh, {SyncVisible, SyncRender});
   // x = 0.25 * 1 + 0.5 * 2 + 0.75 * 3, y of the second vertex 1.5.
   const std::vector<float> blended = ReadFloats(m.mesh, "POSITION", 0);
   ASSERT_EQ(blended.size(), 6u);
@@ -281,6 +284,29 @@ TEST(GeomMorpherController, OlderFilesConvertIntoStreamsModifierAndWeightsContro
   EXPECT_STREQ(controller->GetInterpolatorID(1), "Smile");
   EXPECT_EQ(controller->GetInterpolator(3), legacy.morpher->GetInterpolator(3));
   EXPECT_EQ(legacy.morpher->GetTarget(), nullptr);
+}
+
+TEST(GeomMorpherController, ConversionMarksSkinnedMeshesAndBoundsEveryTarget) {
+  for (const bool software : {false, true}) {
+    SCOPED_TRACE(software);
+    LegacyMorph legacy({0.5f, 0.0f, 0.0f, 1.0f}, 3);
+    NiPointer<NiSkinningMeshModifier> skin = new NiSkinningMeshModifier(1);
+    skin->SetSoftwareSkinned(software);
+    ASSERT_TRUE(legacy.mesh->AddModifier(skin, false));
+    OlderVersionStream stream(NiObjectStream::MakeVersion(20, 3, 0, 9));
+    stream.SetFileVersion(NiObjectStream::MakeVersion(20, 3, 0, 9));
+    NiObjectStream::TopLevelArray top;
+    top.Add(legacy.mesh);
+    NiGeomMorpherController::ConvertAfterLoad(stream, top);
+    auto* morph = NiDynamicCast<NiMorphMeshModifier>(legacy.mesh->GetModifierAt(0));
+    ASSERT_NE(morph, nullptr);
+    EXPECT_NE(morph->GetFlags() & NiMorphMeshModifier::SKINNED, 0);
+    EXPECT_EQ((morph->GetFlags() & NiMorphMeshModifier::EARLY) != 0, software);
+    EXPECT_EQ(legacy.mesh->GetModifierAt(1), skin.Get());
+    // Target 3 reaches x = 3, beyond every vertex of the rest pose.
+    const NiSphereBound& bound = legacy.mesh->GetModelBound();
+    EXPECT_GE(bound.m_kCenter.x + bound.m_fRadius, 3.0f - 1e-4f);
+  }
 }
 
 TEST(GeomMorpherController, CurrentFilesAreNotConverted) {
