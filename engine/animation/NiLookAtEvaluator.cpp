@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/animation/NiActiveTimeRange.h"
 #include "engine/animation/NiLookAtInterpolator.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/scene/NiAVObject.h"
@@ -236,17 +237,7 @@ bool NiLookAtEvaluator::UpdateChannel(float time, std::uint32_t channel, NiEvalu
 }
 
 void NiLookAtEvaluator::GetActiveTimeRange(float& begin, float& end) const {
-  begin = 3.4028235e38f;
-  end = -3.4028235e38f;
-  for (const NiEvaluatorPtr& sub : m_aspEvaluators) {
-    if (sub == nullptr) continue;
-    float subBegin = 0.0f, subEnd = 0.0f;
-    sub->GetActiveTimeRange(subBegin, subEnd);
-    if (subBegin == subEnd) continue;
-    if (subBegin < begin) begin = subBegin;
-    if (subEnd > end) end = subEnd;
-  }
-  if (begin == 3.4028235e38f && end == -3.4028235e38f) begin = end = 0.0f;
+  NiUnionOfActiveTimeRanges(m_aspEvaluators, begin, end);
 }
 
 void NiLookAtEvaluator::GuaranteeTimeRange(float start, float end) {

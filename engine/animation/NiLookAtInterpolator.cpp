@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/animation/NiActiveTimeRange.h"
 #include "engine/main/object/NiCloneContext.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/scene/NiAVObject.h"
@@ -137,17 +138,7 @@ void NiLookAtInterpolator::Collapse() {
 }
 
 void NiLookAtInterpolator::GetActiveTimeRange(float& begin, float& end) const {
-  begin = 3.4028235e38f;
-  end = -3.4028235e38f;
-  for (const NiInterpolatorPtr& sub : m_aspInterpolators) {
-    if (sub == nullptr) continue;
-    float subBegin = 0.0f, subEnd = 0.0f;
-    sub->GetActiveTimeRange(subBegin, subEnd);
-    if (subBegin == subEnd) continue;
-    if (subBegin < begin) begin = subBegin;
-    if (subEnd > end) end = subEnd;
-  }
-  if (begin == 3.4028235e38f && end == -3.4028235e38f) begin = end = 0.0f;
+  NiUnionOfActiveTimeRanges(m_aspInterpolators, begin, end);
 }
 
 void NiLookAtInterpolator::GuaranteeTimeRange(float start, float end) {

@@ -22,6 +22,35 @@ class NiTransformData : public NiObject {
   NiKeyType GetScaleType() const { return m_kScale.GetType(); }
   std::uint8_t GetScaleKeySize() const { return m_kScale.GetKeySize(); }
 
+  // The curve of a key channel as interpolators and evaluators number
+  // them: 0 position, 1 rotation, 2 scale; null for any other.
+  const NiKeyCurve* GetChannel(std::uint16_t channel) const {
+    switch (channel) {
+      case 0:
+        return &m_kPos;
+      case 1:
+        return &m_kRot;
+      case 2:
+        return &m_kScale;
+      default:
+        return nullptr;
+    }
+  }
+
+  // The key content of a channel, numbered as above.
+  static NiKeyContent GetChannelContent(std::uint16_t channel) {
+    switch (channel) {
+      case 0:
+        return KEY_POS;
+      case 1:
+        return KEY_ROT;
+      case 2:
+        return KEY_FLOAT;
+      default:
+        return NUM_KEY_CONTENTS;
+    }
+  }
+
   void ReplaceRotationKeys(NiKey* keys, std::uint32_t count, NiKeyType type) {
     m_kRot.Replace(keys, count, type);
   }

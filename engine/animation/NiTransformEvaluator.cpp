@@ -46,72 +46,27 @@ void NiTransformEvaluator::SetEvalChannelTypes() {
 }
 
 std::uint32_t NiTransformEvaluator::GetKeyCount(std::uint16_t channel) const {
-  if (m_spData == nullptr) return 0;
-  switch (channel) {
-    case 0:
-      return m_spData->GetPosAnim() != nullptr ? m_spData->GetNumPosKeys() : 0;
-    case 1:
-      return m_spData->GetRotAnim() != nullptr ? m_spData->GetNumRotKeys() : 0;
-    case 2:
-      return m_spData->GetScaleAnim() != nullptr ? m_spData->GetNumScaleKeys() : 0;
-    default:
-      return 0;
-  }
+  const NiKeyCurve* c = m_spData != nullptr ? m_spData->GetChannel(channel) : nullptr;
+  return c != nullptr && c->GetKeys() != nullptr ? c->GetNumKeys() : 0;
 }
 
 NiKeyType NiTransformEvaluator::GetKeyType(std::uint16_t channel) const {
-  if (m_spData == nullptr) return INTERP_NONE;
-  switch (channel) {
-    case 0:
-      return m_spData->GetPosType();
-    case 1:
-      return m_spData->GetRotType();
-    case 2:
-      return m_spData->GetScaleType();
-    default:
-      return INTERP_NONE;
-  }
+  const NiKeyCurve* c = m_spData != nullptr ? m_spData->GetChannel(channel) : nullptr;
+  return c != nullptr ? c->GetType() : INTERP_NONE;
 }
 
 NiKeyContent NiTransformEvaluator::GetKeyContent(std::uint16_t channel) const {
-  switch (channel) {
-    case 0:
-      return KEY_POS;
-    case 1:
-      return KEY_ROT;
-    case 2:
-      return KEY_FLOAT;
-    default:
-      return NUM_KEY_CONTENTS;
-  }
+  return NiTransformData::GetChannelContent(channel);
 }
 
 NiKey* NiTransformEvaluator::GetKeyArray(std::uint16_t channel) const {
-  if (m_spData == nullptr) return nullptr;
-  switch (channel) {
-    case 0:
-      return m_spData->GetPosAnim();
-    case 1:
-      return m_spData->GetRotAnim();
-    case 2:
-      return m_spData->GetScaleAnim();
-    default:
-      return nullptr;
-  }
+  const NiKeyCurve* c = m_spData != nullptr ? m_spData->GetChannel(channel) : nullptr;
+  return c != nullptr ? c->GetKeys() : nullptr;
 }
 
 std::uint8_t NiTransformEvaluator::GetKeyStride(std::uint16_t channel) const {
-  if (m_spData == nullptr) return 0;
-  switch (channel) {
-    case 0:
-      return m_spData->GetPosKeySize();
-    case 1:
-      return m_spData->GetRotKeySize();
-    case 2:
-      return m_spData->GetScaleKeySize();
-    default:
-      return 0;
-  }
+  const NiKeyCurve* c = m_spData != nullptr ? m_spData->GetChannel(channel) : nullptr;
+  return c != nullptr ? c->GetKeySize() : 0;
 }
 
 void NiTransformEvaluator::Collapse() {
