@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "engine/main/geometry/NiAdditionalGeometryData.h"
 #include "engine/main/geometry/NiCommonSemantics.h"
@@ -220,6 +221,12 @@ std::uint32_t NiLegacyGeometryConverter::ConvertSubtree(NiObject* object, NiObje
     NiMeshPtr mesh = new NiMesh;
     if (ConvertGeometry(geometry, mesh) == NOT_CONVERTED) return count;
     NiPointer<NiGeometry> keep = geometry;
+    // The mesh takes over the object's controllers in their order (each is
+    // prepended, so the last goes first), which then animate the mesh.
+    std::vector<NiPointer<NiTimeController>> controllers;
+    for (NiTimeController* c = geometry->GetControllers(); c != nullptr; c = c->GetNext())
+      controllers.emplace_back(c);
+    for (auto it = controllers.rbegin(); it != controllers.rend(); ++it) (*it)->SetTarget(mesh);
     if (NiNode* parent = geometry->GetParent()) {
       for (std::uint32_t i = 0; i < parent->GetArrayCount(); ++i) {
         if (parent->GetAt(i) == geometry) {

@@ -7,8 +7,12 @@
 #include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiMorphWeightsController.h"
 #include "engine/floodgate/NiFloodgateBatchMap.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
+#include "engine/main/object/NiObjectStream.h"
 #include "engine/mesh/NiDataStream.h"
 #include "engine/mesh/NiDataStreamRef.h"
+#include "engine/mesh/NiLegacyGeometryConverter.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMorphMeshModifier.h"
 #include "engine/mesh/NiSkinningMeshModifier.h"
@@ -307,6 +311,31 @@ TEST(GeomMorpherController, ConversionMarksSkinnedMeshesAndBoundsEveryTarget) {
     const NiSphereBound& bound = legacy.mesh->GetModelBound();
     EXPECT_GE(bound.m_kCenter.x + bound.m_fRadius, 3.0f - 1e-4f);
   }
+}
+
+TEST(GeomMorpherController, ALegacyShapesMorpherReachesItsConvertedMesh) {
+  NiPointer<NiTriShape> shape = new NiTriShape;
+  NiPointer<NiTriShapeData> data = new NiTriShapeData;
+  const NiPoint3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  data->SetData(3, points, nullptr, nullptr, nullptr, 0, 0);
+  const std::uint16_t triangle[3] = {0, 1, 2};
+  data->SetTriangles(1, triangle);
+  shape->SetModelData(data);
+  LegacyMorph legacy({0.5f, 1.0f}, 3);
+  legacy.morpher->SetTarget(shape);
+
+  NiObjectStream stream;
+  stream.SetFileVersion(NiObjectStream::MakeVersion(20, 3, 0, 9));
+  stream.AddTopLevelObject(shape);
+  // The passes in the order the libraries register them: geometry first.
+  NiLegacyGeometryConverter::ConvertScene(stream, stream.GetTopLevelObjects());
+  NiGeomMorpherController::ConvertAfterLoad(stream, stream.GetTopLevelObjects());
+  NiMeshPtr mesh = NiDynamicCast<NiMesh>(stream.GetTopLevelObjectAt(0));
+  stream.RemoveAllTopLevelObjects();
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_NE(NiDynamicCast<NiMorphMeshModifier>(mesh->GetModifierAt(0)), nullptr);
+  EXPECT_NE(NiDynamicCast<NiMorphWeightsController>(mesh->GetControllers()), nullptr);
+  EXPECT_NE(mesh->FindStreamRef(NiFixedString("MORPH_POSITION"), 1), nullptr);
 }
 
 TEST(GeomMorpherController, CurrentFilesAreNotConverted) {

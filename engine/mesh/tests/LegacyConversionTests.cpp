@@ -16,11 +16,33 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/NiSkinData.h"
 #include "engine/main/scene/NiSkinInstance.h"
+#include "engine/main/scene/NiTimeController.h"
 #include "engine/math/NiColorA.h"
 #include "engine/mesh/NiDataStreamElementLock.h"
 #include "engine/mesh/NiLegacyGeometryConverter.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiSkinningMeshModifier.h"
+
+// A controller that animates nothing: what the conversion does with a
+// shape's controllers is all that is looked at.
+class IdleController : public NiTimeController {
+  NiDeclareType
+
+      public : void
+               Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+NiImplementType(IdleController, NiTimeController);
+
+// A controller class whose name is the morpher's written in capitals.
+class NIGEOMMORPHERCONTROLLER : public NiTimeController {
+  NiDeclareType
+
+      public : void
+               Update(float) override {}
+  bool TargetIsRequiredType() const override { return true; }
+};
+NiImplementType(NIGEOMMORPHERCONTROLLER, NiTimeController);
 
 namespace {
 
@@ -84,6 +106,40 @@ TEST(LegacyConversion, OnlyFilesUpTo20309AreConverted) {
   root->AttachChild(child);
   auto kept = Convert({root}, 0x1403000A);
   EXPECT_EQ(root->GetAt(0), static_cast<NiAVObject*>(child));  // neither converted nor removed
+}
+
+TEST(LegacyConversion, TheMeshTakesOverTheControllersInOrder) {
+  NiPointer<NiTriShape> shape = new NiTriShape;
+  shape->SetModelData(Quad());
+  NiPointer<IdleController> first = new IdleController;
+  NiPointer<IdleController> second = new IdleController;
+  second->SetTarget(shape);
+  first->SetTarget(shape);  // prepended: first, then second
+  ASSERT_EQ(shape->GetControllers(), first.Get());
+  auto converted = Convert({shape}, 0x14030009);
+  ASSERT_EQ(converted.size(), 1u);
+  auto* mesh = NiDynamicCast<NiMesh>(static_cast<NiObject*>(converted[0]));
+  ASSERT_NE(mesh, nullptr);
+  ASSERT_EQ(mesh->GetControllers(), first.Get());
+  EXPECT_EQ(first->GetNext(), second.Get());
+  EXPECT_EQ(second->GetNext(), nullptr);
+  EXPECT_EQ(first->GetTarget(), mesh);
+  EXPECT_EQ(second->GetTarget(), mesh);
+  EXPECT_EQ(shape->GetControllers(), nullptr);
+
+  EXPECT_FALSE(LGC::HasGeomMorpher(mesh));
+  NiPointer<NIGEOMMORPHERCONTROLLER> morpher = new NIGEOMMORPHERCONTROLLER;
+  morpher->SetTarget(mesh);
+  EXPECT_TRUE(LGC::HasGeomMorpher(mesh));  // the class name in any letter case
+
+  // A shape that is not converted keeps its controllers.
+  NiPointer<NiTriShape> later = new NiTriShape;
+  later->SetModelData(Quad());
+  NiPointer<IdleController> kept = new IdleController;
+  kept->SetTarget(later);
+  Convert({later}, 0x1403000A);
+  EXPECT_EQ(later->GetControllers(), kept.Get());
+  EXPECT_EQ(kept->GetTarget(), later.Get());
 }
 
 TEST(LegacyConversion, ChildPlacesSharedDataAndLeftovers) {
