@@ -7,6 +7,7 @@
 #include "engine/main/scene/NiNode.h"
 #include "engine/mesh/NiDataStream.h"
 #include "engine/mesh/NiDataStreamRef.h"
+#include "engine/mesh/NiLegacyGeometryConverter.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMorphMeshModifier.h"
 #include "engine/mesh/NiSkinningMeshModifier.h"
@@ -118,7 +119,8 @@ bool NiGeomMorpherController::InterpolatorIsCorrectType(NiInterpolator* interpol
 
 void NiGeomMorpherController::ConvertAfterLoad(NiObjectStream& stream,
                                                const NiObjectStream::TopLevelArray& topObjects) {
-  if (stream.GetFileVersion() >= kVersion20_3_0_10) return;
+  if (stream.GetFileVersion() >= kVersion20_3_0_10 || !NiLegacyGeometryConverter::GetConversionSwitch())
+    return;
   for (std::uint32_t i = 0; i < topObjects.GetSize(); ++i)
     ConvertBelow(NiDynamicCast<NiAVObject>(topObjects.GetAt(i)), true, 0);
 }

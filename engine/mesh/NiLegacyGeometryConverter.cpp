@@ -185,7 +185,7 @@ bool NiLegacyGeometryConverter::HasGeomMorpher(const NiObjectNET* object) {
 
 void NiLegacyGeometryConverter::ConvertScene(NiObjectStream& stream,
                                              const NiObjectStream::TopLevelArray& objects) {
-  if (stream.GetFileVersion() > kLastConvertedVersion) return;
+  if (stream.GetFileVersion() > kLastConvertedVersion || !ms_bConversionSwitch) return;
   NiLegacyGeometryConverter converter;
   std::uint32_t count = 0;
   for (std::uint32_t i = 0; i < objects.GetSize(); ++i)

@@ -24,6 +24,12 @@ class NiLegacyGeometryConverter {
   static constexpr std::uint32_t kLastConvertedVersion = 0x14030009;  // 20.3.0.9
   enum Result : std::uint32_t { CONVERTED = 0, SHARED = 1, NOT_CONVERTED = 2 };
 
+  // The process-wide switch of the conversions of older files (this
+  // library's and the morpher conversion of the animation library): on
+  // from the start.
+  static void SetConversionSwitch(bool on) { ms_bConversionSwitch = on; }
+  static bool GetConversionSwitch() { return ms_bConversionSwitch; }
+
   // The pass registered with the scene-file reader, and the final pass.
   static void ConvertScene(NiObjectStream& stream, const NiObjectStream::TopLevelArray& objects);
   static void FinishScene(NiObjectStream& stream, const NiObjectStream::TopLevelArray& objects);
@@ -54,6 +60,7 @@ class NiLegacyGeometryConverter {
   static std::uint32_t ChannelFormat(std::uint32_t type);
 
  private:
+  static inline bool ms_bConversionSwitch = true;
   NiLegacyGeometryConverter() = default;
   std::uint32_t ConvertSubtree(NiObject* object, NiObjectStream& stream, std::uint32_t position,
                                std::uint32_t count);

@@ -327,7 +327,14 @@ TEST(GeomMorpherController, ALegacyShapesMorpherReachesItsConvertedMesh) {
   NiObjectStream stream;
   stream.SetFileVersion(NiObjectStream::MakeVersion(20, 3, 0, 9));
   stream.AddTopLevelObject(shape);
-  // The passes in the order the libraries register them: geometry first.
+  // The passes in the order the libraries register them: geometry first;
+  // with the conversion switch off neither changes anything.
+  NiLegacyGeometryConverter::SetConversionSwitch(false);
+  NiLegacyGeometryConverter::ConvertScene(stream, stream.GetTopLevelObjects());
+  NiGeomMorpherController::ConvertAfterLoad(stream, stream.GetTopLevelObjects());
+  NiLegacyGeometryConverter::SetConversionSwitch(true);
+  EXPECT_EQ(stream.GetTopLevelObjectAt(0), static_cast<NiObject*>(shape));
+  EXPECT_EQ(shape->GetControllers(), legacy.morpher.Get());
   NiLegacyGeometryConverter::ConvertScene(stream, stream.GetTopLevelObjects());
   NiGeomMorpherController::ConvertAfterLoad(stream, stream.GetTopLevelObjects());
   NiMeshPtr mesh = NiDynamicCast<NiMesh>(stream.GetTopLevelObjectAt(0));
