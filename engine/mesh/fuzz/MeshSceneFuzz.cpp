@@ -141,8 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     NiObjectStream legacy;
     legacy.SetFileVersion(NiLegacyGeometryConverter::kLastConvertedVersion);
+    // A file may name no object at a top-level place.
     for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) {
-      legacy.AddTopLevelObject(stream.GetTopLevelObjectAt(i)->Clone());
+      if (NiObject* top = stream.GetTopLevelObjectAt(i)) legacy.AddTopLevelObject(top->Clone());
     }
     NiLegacyGeometryConverter::ConvertScene(legacy, legacy.GetTopLevelObjects());
     NiLegacyGeometryConverter::FinishScene(legacy, legacy.GetTopLevelObjects());
