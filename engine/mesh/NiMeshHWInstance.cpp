@@ -75,8 +75,12 @@ void NiMeshHWInstance::LoadBinary(NiObjectStream& stream) {
 
 void NiMeshHWInstance::ResolveLinks(NiObjectStream& stream) {
   NiAVObject::ResolveLinks(stream);
-  m_pkMasterMesh = stream.ResolveNextLinkAs<NiMesh>();
-  m_pkModifier = stream.ResolveNextLinkAs<NiInstancingMeshModifier>();
+  // The master mesh and modifier are set by the modifier that lists this
+  // node (it clears them when it goes); a stored link to a mesh whose
+  // modifier does not list the node would outlive that mesh, so the stored
+  // links themselves are not kept.
+  stream.ResolveNextLinkAs<NiMesh>();
+  stream.ResolveNextLinkAs<NiInstancingMeshModifier>();
 }
 
 void NiMeshHWInstance::SaveBinary(NiObjectStream& stream) {
