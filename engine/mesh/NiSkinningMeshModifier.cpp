@@ -1,7 +1,9 @@
 #include "engine/mesh/NiSkinningMeshModifier.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "engine/floodgate/NiFloodgateBatchMap.h"
 #include "engine/floodgate/NiFloodgateManager.h"
@@ -768,6 +770,16 @@ bool NiSkinningMeshModifier::IsEqualTo(const NiObject* other) const {
   if (!NiMeshModifier::IsEqualTo(other)) return false;
   const auto* skin = NiDynamicCast<NiSkinningMeshModifier>(other);
   if (skin == nullptr) return false;
+  // A bone's subtree can hold the mesh this modifier deforms: a modifier met
+  // again while it is being compared counts as equal there instead of being
+  // compared without end.
+  thread_local std::vector<const NiSkinningMeshModifier*> comparing;
+  if (std::find(comparing.begin(), comparing.end(), this) != comparing.end()) return true;
+  comparing.push_back(this);
+  struct Leave {
+    std::vector<const NiSkinningMeshModifier*>& list;
+    ~Leave() { list.pop_back(); }
+  } leave{comparing};
   if (m_usFlags != skin->m_usFlags || m_uiBoneCount != skin->m_uiBoneCount ||
       m_kRootParentToSkin != skin->m_kRootParentToSkin) {
     return false;
