@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Clock.h"
+#include "platform/KeyState.h"
 #include "platform/Window.h"
 #include "ui/toolkit/DUIRect.h"
 
@@ -22,11 +23,9 @@ class IDUIWindowInput {
   virtual DUIPoint ClientToScreen(platform::WindowHandle window, DUIPoint point) = 0;
   // Height of a window caption (SM_CYCAPTION).
   virtual int GetCaptionHeight() = 0;
-  // True while the key (a virtual-key code) is held down.
-  virtual bool IsKeyDown(int virtualKey) {
-    (void)virtualKey;
-    return false;
-  }
+  // True while the key (a virtual-key code) is held down (by default the
+  // platform layer's key state, which the edit boxes read too).
+  virtual bool IsKeyDown(int virtualKey) { return platform::IsKeyDown(virtualKey); }
   // Rows scrolled per wheel notch (SPI_GETWHEELSCROLLLINES).
   virtual int GetWheelScrollLines() { return 3; }
   // Milliseconds since the system started (GetTickCount).

@@ -30,7 +30,6 @@ class Win32WindowInput final : public IDUIWindowInput {
     return {pt.x, pt.y};
   }
   int GetCaptionHeight() override { return ::GetSystemMetrics(SM_CYCAPTION); }
-  bool IsKeyDown(int virtualKey) override { return (::GetKeyState(virtualKey) & 0x8000) != 0; }
   int GetWheelScrollLines() override {
     UINT lines = 3;
     if (!::SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) return 3;
