@@ -82,19 +82,55 @@ void NiBoxTreeBox::UpdateWorld(const NiPlacement& placement) {
 }
 
 int NiBoxTreeBox::TestMoving(const NiBoxTreeBox& boxA, const NiBoxTreeBox& boxB) {
-  const BoxPair pair(boxA, boxB);
-  const NiPoint3 end = pair.d + pair.time * pair.w;
-  for (int axis = 1; axis <= 15; ++axis) {
-    const float r = pair.Radius(axis);
-    const float p0 = pair.Project(axis, pair.d);
-    const float p1 = pair.Project(axis, end);
-    if ((p0 > r && p1 > r) || (p0 < -r && p1 < -r)) return 0;
+  // The common case is a pair that one of the first axes separates, so the
+  // axis products and projections are taken as the axes need them, each
+  // once, with the same arithmetic as BoxPair's Project and Radius.
+  const NiOrientedBox& a = boxA.m_kWorld;
+  const NiOrientedBox& b = boxB.m_kWorld;
+  const NiBoxTree* ownerA = boxA.m_pkOwner;
+  const NiBoxTree* ownerB = boxB.m_pkOwner;
+  const NiPoint3 velocityA = ownerA != nullptr ? ownerA->GetVelocity() : NiPoint3::ZERO;
+  const NiPoint3 velocityB = ownerB != nullptr ? ownerB->GetVelocity() : NiPoint3::ZERO;
+  const float interval = ownerA != nullptr ? ownerA->GetTime() : 0.0f;
+  const NiPoint3 d = b.m_kCenter - a.m_kCenter;
+  const NiPoint3 w = velocityB - velocityA;
+  const NiPoint3 end = d + interval * w;
+  const float* ea = a.m_afExtent;
+  const float* eb = b.m_afExtent;
+  const auto apart = [](float r, float p0, float p1) { return (p0 > r && p1 > r) || (p0 < -r && p1 < -r); };
+
+  float c[3][3];
+  float absC[3][3];
+  float pa0[3];
+  float pa1[3];
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      c[i][j] = a.m_akAxis[i] * b.m_akAxis[j];
+      absC[i][j] = std::fabs(c[i][j]);
+    }
+    pa0[i] = a.m_akAxis[i] * d;
+    pa1[i] = a.m_akAxis[i] * end;
+    const float r = std::fabs(ea[i]) + eb[0] * absC[i][0] + eb[1] * absC[i][1] + eb[2] * absC[i][2];
+    if (apart(r, pa0[i], pa1[i])) return 0;
+  }
+  for (int j = 0; j < 3; ++j) {
+    const float r = std::fabs(eb[j]) + ea[0] * absC[0][j] + ea[1] * absC[1][j] + ea[2] * absC[2][j];
+    if (apart(r, b.m_akAxis[j] * d, b.m_akAxis[j] * end)) return 0;
+  }
+  for (int i = 0; i < 3; ++i) {
+    const int i1 = (i + 1) % 3;
+    const int i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      const int k = (j + 1) % 3;
+      const int l = (j + 2) % 3;
+      const float r = ea[i1] * absC[i2][j] + ea[i2] * absC[i1][j] + eb[k] * absC[i][l] + eb[l] * absC[i][k];
+      const float p0 = c[i1][j] * pa0[i2] - c[i2][j] * pa0[i1];
+      const float p1 = c[i1][j] * pa1[i2] - c[i2][j] * pa1[i1];
+      if (apart(r, p0, p1)) return 0;
+    }
   }
   // Axes across the relative motion, on which it projects to 0.
-  const NiPoint3& w = pair.w;
-  const NiPoint3 e = w.Cross(pair.d);
-  const NiOrientedBox& a = pair.a;
-  const NiOrientedBox& b = pair.b;
+  const NiPoint3 e = w.Cross(d);
   float wa[3];
   float wb[3];
   for (int i = 0; i < 3; ++i) {
@@ -105,16 +141,14 @@ int NiBoxTreeBox::TestMoving(const NiBoxTreeBox& boxA, const NiBoxTreeBox& boxB)
     const int i1 = (i + 1) % 3;
     const int i2 = (i + 2) % 3;
     float r = a.m_afExtent[i1] * std::fabs(wa[i2]) + a.m_afExtent[i2] * std::fabs(wa[i1]);
-    for (int j = 0; j < 3; ++j)
-      r += b.m_afExtent[j] * std::fabs(wa[i2] * pair.c[i1][j] - wa[i1] * pair.c[i2][j]);
+    for (int j = 0; j < 3; ++j) r += b.m_afExtent[j] * std::fabs(wa[i2] * c[i1][j] - wa[i1] * c[i2][j]);
     if (r < std::fabs(a.m_akAxis[i] * e)) return 0;
   }
   for (int j = 0; j < 3; ++j) {
     const int j1 = (j + 1) % 3;
     const int j2 = (j + 2) % 3;
     float r = b.m_afExtent[j1] * std::fabs(wb[j2]) + b.m_afExtent[j2] * std::fabs(wb[j1]);
-    for (int i = 0; i < 3; ++i)
-      r += a.m_afExtent[i] * std::fabs(wb[j2] * pair.c[i][j1] - wb[j1] * pair.c[i][j2]);
+    for (int i = 0; i < 3; ++i) r += a.m_afExtent[i] * std::fabs(wb[j2] * c[i][j1] - wb[j1] * c[i][j2]);
     if (r < std::fabs(b.m_akAxis[j] * e)) return 0;
   }
   return 1;
