@@ -13,6 +13,7 @@
 #include "app/login/ClientFrontEndLinks.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
+#include "client/cltCommonLogic.h"
 #include "client/startup/LanguageCodes.h"
 #include "n3d/process/NFrameClock.h"
 #include "n3d/process/NProcessDistributor.h"
@@ -21,6 +22,7 @@
 #include "platform/Thread.h"
 #include "support/MemCheckpoint.h"
 #include "support/profiler/Profiler.h"
+#include "ui/services/SystemCursor.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ ClientProcess::ClientProcess(Services services) : services_(std::move(services))
 ClientProcess::~ClientProcess() {
   // The profiler is process-wide; it must not keep a listener that is gone.
   if (listenerSet_) ProfileSetListener(nullptr);
+  ReleaseCursor();
 }
 
 int ClientProcess::Run(std::u16string_view commandRemainder, int showCommand) {
@@ -80,6 +83,10 @@ bool ClientProcess::Start(std::u16string_view commandRemainder, int showCommand)
 
   if (!services_.settings.fullScreen) services_.steps->CreateSplashWindow(window_);
   NProcessDistributor::Create();
+  // The client's cursor object loads and shows its cursors through the
+  // process's system cursor of the main window.
+  cursor_ = std::make_unique<SystemCursor>(window_);
+  cltCommonLogic::DefaultEnvironment().cursorSystem = cursor_.get();
   if (services_.createClient) {
     pclClient = services_.createClient(kMainWindowClassName, window_, services_.instance, kClientRunMode,
                                        kClientRunMode);
@@ -160,6 +167,7 @@ void ClientProcess::ReleaseAfterFailedStart() {
   // the engine they may hold objects of.
   NProcessDistributor::Destroy();
   DeleteClient();
+  ReleaseCursor();
   ReleaseHandles();
   NApplicationDirectory::DestroyInstance();
   if (services_.engine != nullptr) services_.engine->ReleaseAfterFailedStart();
@@ -187,6 +195,13 @@ void ClientProcess::DeleteClient() {
   cltClient* client = pclClient;
   pclClient = nullptr;
   delete client;
+}
+
+void ClientProcess::ReleaseCursor() {
+  // The client (and its cursor object) is gone before the system cursor.
+  cltCommonLogic::Environment& environment = cltCommonLogic::DefaultEnvironment();
+  if (cursor_ != nullptr && environment.cursorSystem == cursor_.get()) environment.cursorSystem = nullptr;
+  cursor_.reset();
 }
 
 void ClientProcess::PumpMessages(cltClient* client) {
@@ -287,6 +302,7 @@ void ClientProcess::Shutdown() {
   services_.steps->OpenExitWebPage();
   NProcessDistributor::Destroy();
   DeleteClient();
+  ReleaseCursor();
   ReleaseHandles();
   if (engineStarted_ && services_.engine != nullptr) services_.engine->Shutdown();
   engineStarted_ = false;

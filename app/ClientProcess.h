@@ -19,6 +19,7 @@ class AcceleratorTable;
 class ClientProcessSteps;
 class ClientFrontEndLinks;
 class EngineStart;
+class SystemCursor;
 class cltClient;
 
 class ClientProcess {
@@ -69,6 +70,9 @@ class ClientProcess {
   void Shutdown();
 
   platform::WindowHandle Window() const { return window_; }
+  // The system cursor of the main window; the client's cursor object shows
+  // its shapes through it. Null before the window exists and after shutdown.
+  SystemCursor* Cursor() const { return cursor_.get(); }
   bool HoldsMutex() const { return mutex_ != nullptr; }
   bool EngineStarted() const { return engineStarted_; }
   std::int32_t RunMode() const { return runMode_; }
@@ -83,10 +87,12 @@ class ClientProcess {
   void ReleaseAfterFailedStart();
   void ReleaseHandles();
   void DeleteClient();
+  void ReleaseCursor();
   void PumpMessages(cltClient* client);
 
   Services services_;
   platform::WindowHandle window_ = nullptr;
+  std::unique_ptr<SystemCursor> cursor_;
   // The client's login road and the front-end windows, once the client started.
   std::unique_ptr<ClientFrontEndLinks> frontEnd_;
   std::unique_ptr<platform::NamedMutex> mutex_;

@@ -2,6 +2,15 @@
 
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
+#include "ui/manager/cltDUIManager.h"
+#include "ui/services/cltCursor.h"
+
+namespace {
+
+cltDUIManager* Dialogs() { return pclClient != nullptr ? pclClient->GetDuiManager() : nullptr; }
+cltCursor* Cursor() { return pclClient != nullptr ? pclClient->pclCursor : nullptr; }
+
+}  // namespace
 
 bool ClientWindowLinks::HasClient() { return pclClient != nullptr; }
 
@@ -25,4 +34,30 @@ void ClientWindowLinks::OpenExitMenu() {
   if (pclClient != nullptr && pclClient->GetWindow() != nullptr) {
     platform::DestroyAppWindow(pclClient->GetWindow());
   }
+}
+
+bool ClientWindowLinks::HasDialogs() { return Dialogs() != nullptr; }
+
+bool ClientWindowLinks::DialogMessage(platform::WindowHandle window, std::uint32_t message,
+                                      std::uintptr_t wParam, std::intptr_t lParam) {
+  cltDUIManager* dialogs = Dialogs();
+  return dialogs != nullptr && dialogs->MsgProc(window, message, wParam, lParam);
+}
+
+bool ClientWindowLinks::DialogUnderCursor() {
+  cltDUIManager* dialogs = Dialogs();
+  return dialogs != nullptr && dialogs->GetDialogUnderCursor(nullptr, nullptr);
+}
+
+void ClientWindowLinks::DialogAction(long clock) {
+  if (cltDUIManager* dialogs = Dialogs()) dialogs->Action(static_cast<std::uint32_t>(clock));
+}
+
+std::int32_t* ClientWindowLinks::MouseMode() {
+  cltCursor* cursor = Cursor();
+  return cursor != nullptr ? cursor->GetRequestedSlot() : nullptr;
+}
+
+void ClientWindowLinks::ShowModeCursor() {
+  if (cltCursor* cursor = Cursor()) cursor->ApplyCursor();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The main window's links to the client object's game state and frame
-// stamps and size changes, through the process's client pointer, and to the
-// client's mouse-event record. Every other link answers as MainWindowLinks does.
+// stamps and size changes, through the process's client pointer, to the
+// client's mouse-event record, to its dialog manager (messages, the dialog
+// under the mouse, the timer's action) and to its cursor object (the
+// requested kind as the mouse mode, the shown cursor). Every other link
+// answers as MainWindowLinks does.
 #include "app/MainWindowLinks.h"
 
 class ClientWindowLinks : public MainWindowLinks {
@@ -17,6 +20,14 @@ class ClientWindowLinks : public MainWindowLinks {
   // Without the exit menu the close button ends the game at once: the main
   // window is destroyed and the main loop takes the quit message.
   void OpenExitMenu() override;
+
+  bool HasDialogs() override;
+  bool DialogMessage(platform::WindowHandle window, std::uint32_t message, std::uintptr_t wParam,
+                     std::intptr_t lParam) override;
+  bool DialogUnderCursor() override;
+  void DialogAction(long clock) override;
+  std::int32_t* MouseMode() override;
+  void ShowModeCursor() override;
 
  private:
   ClientMouseEvents mouse_;

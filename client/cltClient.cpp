@@ -53,6 +53,7 @@
 #include "ui/manager/DialogIdTable.h"
 #include "ui/manager/cltDUIManager.h"
 #include "ui/manager/cltDialogClassRegistry.h"
+#include "ui/services/cltCursor.h"
 #include "ui/toolkit/CDUIDialog.h"
 
 namespace {
@@ -1348,6 +1349,10 @@ int cltClient::ClientAction2() {
     // Queued characters come onto the map one per 100 ms.
     SetCharReservedChar(0);
   }
+  // The dialogs' timed actions and the cursor chosen for this frame come
+  // before the post-processing step.
+  if (m_pDuiManager) m_pDuiManager->Action(m_dwFrameTime);
+  if (pclCursor != nullptr) pclCursor->Action(0, m_bInWorld);
   GamePostProcess();
   // The countdown to the login screen: one chat line a second.
   if (m_dwCountdownTime != 0 && m_dwFrameTime - m_dwCountdownTime > 999) {

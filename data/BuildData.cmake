@@ -38,3 +38,12 @@ execute_process(
 if(NOT VM_GROUP_RESULT EQUAL 0)
   message(FATAL_ERROR "Writing the group item file failed")
 endif()
+
+# The thirty mouse-cursor files under Cursor/ (cursors, animated cursors and
+# an icon), drawn by our own small writer.
+execute_process(
+  COMMAND ${VM_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/tools/BuildCursors.py ${DEST}
+  RESULT_VARIABLE VM_CURSOR_RESULT)
+if(NOT VM_CURSOR_RESULT EQUAL 0)
+  message(FATAL_ERROR "Writing the cursor files failed")
+endif()

@@ -13,11 +13,13 @@
 #include "app/tests/WorkFolder.h"
 #include "client/ProcessGlobals.h"
 #include "client/cltClient.h"
+#include "client/cltCommonLogic.h"
 #include "n3d/process/NProcessDistributor.h"
 #include "n3d/process/NProcessUpdater.h"
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 #include "support/profiler/Profiler.h"
+#include "ui/services/SystemCursor.h"
 
 namespace {
 
@@ -51,7 +53,9 @@ class FakeClient : public cltClient {
  public:
   FakeClient(const char16_t* className, platform::WindowHandle window, void* instance, std::int32_t runMode,
              std::int32_t serviceCode)
-      : cltClient(className, window, instance, runMode, serviceCode) {}
+      : cltClient(className, window, instance, runMode, serviceCode) {
+    cursorAtCreation = cltCommonLogic::DefaultEnvironment().cursorSystem;
+  }
   ~FakeClient() override {
     Note(NProcessDistributor::Get() == nullptr ? "client.delete" : "client.delete(scheduler alive)");
   }
@@ -76,8 +80,10 @@ class FakeClient : public cltClient {
     return false;
   }
   static bool initResult;
+  static ICursorSystem* cursorAtCreation;
 };
 bool FakeClient::initResult = true;
+ICursorSystem* FakeClient::cursorAtCreation = nullptr;
 
 class FakeSteps : public ClientProcessSteps {
  public:
@@ -206,6 +212,19 @@ TEST_F(ClientProcessTest, StartsInOrderAndShutsDownInOrder) {
   platform::DestroyAppWindow(process.Window());
 }
 
+TEST_F(ClientProcessTest, TheClientIsMadeWithTheProcesssSystemCursor) {
+  FakeClient::cursorAtCreation = nullptr;
+  ClientProcess process(MakeServices());
+  ASSERT_TRUE(process.Start(u"", 1));
+  ASSERT_NE(process.Cursor(), nullptr);
+  EXPECT_EQ(FakeClient::cursorAtCreation, process.Cursor());
+  EXPECT_EQ(cltCommonLogic::DefaultEnvironment().cursorSystem, process.Cursor());
+  process.Shutdown();
+  EXPECT_EQ(process.Cursor(), nullptr);
+  EXPECT_EQ(cltCommonLogic::DefaultEnvironment().cursorSystem, nullptr);
+  platform::DestroyAppWindow(process.Window());
+}
+
 TEST_F(ClientProcessTest, UnlimitedFrameRateUsesTheShortestInterval) {
   ClientProcess::Services services = MakeServices();
   services.settings.unlimitedFrameRate = true;
@@ -291,6 +310,8 @@ TEST_F(ClientProcessTest, EachFailedStepReleasesWhatWasMadeBeforeIt) {
     EXPECT_FALSE(process.EngineStarted());
     EXPECT_EQ(pclClient, nullptr);
     EXPECT_EQ(NProcessDistributor::Get(), nullptr);
+    EXPECT_EQ(process.Cursor(), nullptr);
+    EXPECT_EQ(cltCommonLogic::DefaultEnvironment().cursorSystem, nullptr);
     EXPECT_EQ(g_dwQuitRequestTime, c.quitStamp);
     // Nothing is left over for the shutdown of the process.
     g_events.clear();

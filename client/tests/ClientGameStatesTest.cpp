@@ -3,9 +3,11 @@
 // and game servers on loopback.
 #include <array>
 #include <cstring>
+#include <memory>
 
 #include "client/login/cltDUILoginFrontEnd.h"
 #include "client/net/HostNetworkInfo.h"
+#include "client/tests/FrameStepDoubles.h"
 #include "client/tests/LoginClientFixture.h"
 #include "game/battle/cltBattleManagerClient.h"
 #include "game/char/cltCharManager.h"
@@ -20,6 +22,7 @@
 #include "presentation/cltMusic.h"
 #include "presentation/cltTextMotion.h"
 #include "ui/manager/cltDUIManager.h"
+#include "ui/services/cltCursor.h"
 #include "ui/toolkit/CDUIDialog.h"
 
 namespace logintest {
@@ -185,6 +188,40 @@ TEST_F(GameStatesTest, TheGameStatesWalkTheLoginRoadToTheWorld) {
   client->pclCM->GetIDManager().AddChar(cltCharManager::kHeroID, 1, true);
   client->ClientAction2();
   EXPECT_TRUE(front.Take().empty());
+}
+
+TEST_F(GameStatesTest, OneWorldStepRunsTheDialogsAndTheCursor) {
+  ShownCursors system;
+  ClientCursorSwap swap(*client, &system);
+  // Stored through SetDialog the window stays the test's own.
+  auto dialog = std::make_unique<CountingDialog>();
+  dialog->EnableAction(true);
+  Dui().SetDialog(200, dialog.get());
+
+  now += 5000;
+  client->SetFrameStamps(now, 5000);
+  client->ClientAction2();
+  EXPECT_EQ(dialog->actions, 1);
+  // The first step shows the normal cursor the cursor object asks for.
+  EXPECT_EQ(client->pclCursor->GetCurrent(), 1);
+  ASSERT_EQ(system.shown.size(), 1u);
+  EXPECT_EQ(system.shown[0], client->pclCursor->GetHandle(1));
+
+  // Within the dialog's second nothing runs again; a new kind is shown by
+  // the next step.
+  client->pclCursor->SetMode(2);
+  now += 500;
+  client->SetFrameStamps(now, 500);
+  client->ClientAction2();
+  EXPECT_EQ(dialog->actions, 1);
+  ASSERT_EQ(system.shown.size(), 2u);
+  EXPECT_EQ(system.shown[1], client->pclCursor->GetHandle(2));
+  now += 501;
+  client->SetFrameStamps(now, 501);
+  client->ClientAction2();
+  EXPECT_EQ(dialog->actions, 2);
+  EXPECT_EQ(system.shown.size(), 2u);
+  Dui().ClearDialog(200);
 }
 
 TEST_F(GameStatesTest, TheClientsOwnWindowsCarryTheLoginRoad) {

@@ -1,8 +1,9 @@
 #pragma once
 // The system cursor of the game window: on Windows the real cursor calls.
 // Elsewhere the windows are headless and the cursor is recorded: a file that
-// exists loads (its handle names it in the record), the shape shown and the
-// pointer position are kept, and the client area sits at the screen's origin.
+// passes CursorFile's checks loads (its handle names it in the record), the
+// shape shown and the pointer position are kept, and the client area sits at
+// the screen's origin.
 #include <string>
 #include <vector>
 

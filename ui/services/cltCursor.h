@@ -35,6 +35,9 @@ class cltCursor {
 
   int GetCurrent() const { return m_nCurrent; }
   int GetRequested() const { return m_nRequested; }
+  // The requested kind as the main window's procedure reads and writes it
+  // (its mouse mode: 0 keeps messages from the dialogs).
+  std::int32_t* GetRequestedSlot() { return &m_nRequested; }
   ICursorSystem::Handle GetHandle(int kind) const;
   DUIPoint GetSavedPosition() const { return m_SavedPosition; }
 

@@ -1,9 +1,18 @@
 #include "ui/services/SystemCursor.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "ui/services/CursorFile.h"
+
+namespace {
+
+// Cursor files are a few kilobytes; anything this large is not taken.
+constexpr std::int64_t kLargestCursorFile = 4 * 1024 * 1024;
+
+}  // namespace
 
 SystemCursorRecord& SystemCursorLog() {
   static SystemCursorRecord record;
@@ -11,7 +20,15 @@ SystemCursorRecord& SystemCursorLog() {
 }
 
 SystemCursor::Handle SystemCursor::LoadCursorFile(const char16_t* fileName) {
-  if (fileName == nullptr || !platform::FileExists(platform::Utf16ToUtf8(fileName))) return nullptr;
+  if (fileName == nullptr) return nullptr;
+  // Only a whole cursor, icon or animated-cursor file loads, as it does on
+  // Windows.
+  const std::string path = platform::Utf16ToUtf8(fileName);
+  const std::int64_t size = platform::FileSize(path);
+  std::vector<std::uint8_t> bytes;
+  if (size < 0 || size > kLargestCursorFile || !platform::ReadWholeFile(path, bytes) ||
+      !CursorFile::Read(bytes.data(), bytes.size(), nullptr))
+    return nullptr;
   SystemCursorRecord& log = SystemCursorLog();
   log.m_Loaded.emplace_back(fileName);
   return reinterpret_cast<Handle>(static_cast<std::uintptr_t>(log.m_Loaded.size()));
