@@ -6,6 +6,7 @@
 #include "app/ClientWindowLinks.h"
 #include "app/hotkeys/ClientHotkeyLinks.h"
 #include "app/hotkeys/KeyboardSystem.h"
+#include "platform/Clock.h"
 #include "support/profiler/ProfileLabel.h"
 #include "support/profiler/ProfileScope.h"
 #include "support/profiler/Profiler.h"
@@ -271,7 +272,8 @@ std::intptr_t MainWndProc::HandleMessage(platform::WindowHandle window, std::uin
         main_window_system::Flash(window, flashToggle_);
       }
       if (links_->GameState() != kInGame && links_->HasDialogs()) {
-        links_->DialogAction(static_cast<long>(std::clock()));
+        // The dialogs' action intervals are in milliseconds.
+        links_->DialogAction(static_cast<long>(platform::TimeGetTime()));
       }
       break;
     case platform::wm::MouseMove:
