@@ -41,6 +41,7 @@
 #include "engine/animation/NiConstPoint3Evaluator.h"
 #include "engine/animation/NiConstQuaternionEvaluator.h"
 #include "engine/animation/NiConstTransformEvaluator.h"
+#include "engine/animation/NiControllerManager.h"
 #include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatData.h"
 #include "engine/animation/NiFloatEvaluator.h"
@@ -108,6 +109,7 @@ const Loader kLoaders[] = {
     {"NiSequenceData", &NiSequenceData::CreateObject},
     {"NiControllerSequence", &NiSequenceData::CreateObject},
     {"NiPoseBinding", &NiPoseBinding::CreateObject},
+    {"NiControllerManager", &NiControllerManager::CreateObject},
     {"NiSkinningLODController", &NiSkinningLODController::CreateObject},
     {"NiBoneLODController", &NiBoneLODController::CreateObject},
     {"NiBlendBoolInterpolator", &NiBlendBoolInterpolator::CreateObject},
@@ -175,9 +177,11 @@ void NiAnimationLoaders::Register() {
   NiObjectStream::RegisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);
   NiObjectStream::RegisterPostLoadCallback(&NiMultiTargetTransformController::RemoveAfterLoad);
   NiObjectStream::RegisterPostLoadCallback(&NiGeomMorpherController::ConvertAfterLoad);
+  NiObjectStream::RegisterPostLoadCallback(&NiControllerManager::SetUpAfterLoad);
 }
 
 void NiAnimationLoaders::Unregister() {
+  NiObjectStream::UnregisterPostLoadCallback(&NiControllerManager::SetUpAfterLoad);
   NiObjectStream::UnregisterPostLoadCallback(&NiGeomMorpherController::ConvertAfterLoad);
   NiObjectStream::UnregisterPostLoadCallback(&NiMultiTargetTransformController::RemoveAfterLoad);
   NiObjectStream::UnregisterPostLoadCallback(&NiBoneLODController::ConvertAfterLoad);

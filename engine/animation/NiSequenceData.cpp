@@ -104,7 +104,10 @@ float NiSequenceData::ScaleTime(float time) const {
 }
 
 bool NiSequenceData::HasMatchingMorphKeys(const NiTextKeyExtraData* other) const {
-  const NiTextKeyExtraData* mine = m_spTextKeys;
+  return MorphKeysMatch(m_spTextKeys, other);
+}
+
+bool NiSequenceData::MorphKeysMatch(const NiTextKeyExtraData* mine, const NiTextKeyExtraData* other) {
   if (mine == nullptr || other == nullptr || mine->GetNumKeys() == 0 || other->GetNumKeys() == 0)
     return false;
   auto contains = [](const NiTextKeyExtraData* set, const NiFixedString& text) {
@@ -128,9 +131,14 @@ bool NiSequenceData::HasMatchingMorphKeys(const NiTextKeyExtraData* other) const
 }
 
 float NiSequenceData::MapMorphTime(const NiSequenceData* other, float time) const {
-  if (other == nullptr || other->m_spTextKeys == nullptr || m_spTextKeys == nullptr) return 0.0f;
-  float s = other->ScaleTime(time);
-  const NiTextKeyExtraData* keys = other->m_spTextKeys;
+  if (other == nullptr) return 0.0f;
+  return MapMorphTime(m_spTextKeys, m_fDuration, other->m_spTextKeys, other->m_fDuration,
+                      other->m_spTextKeys != nullptr ? other->ScaleTime(time) : 0.0f);
+}
+
+float NiSequenceData::MapMorphTime(const NiTextKeyExtraData* mine, float duration,
+                                   const NiTextKeyExtraData* keys, float otherDuration, float s) {
+  if (keys == nullptr || mine == nullptr) return 0.0f;
   const NiTextKey *first = nullptr, *last = nullptr, *before = nullptr, *after = nullptr;
   for (std::uint32_t i = 0; i < keys->GetNumKeys(); ++i) {
     const NiTextKey& key = keys->GetKeys()[i];
@@ -148,21 +156,21 @@ float NiSequenceData::MapMorphTime(const NiSequenceData* other, float time) cons
     if (before != nullptr) {
       base = before->m_fTime;
     } else {
-      base = last->m_fTime - other->m_fDuration;
+      base = last->m_fTime - otherDuration;
       before = last;
     }
     span = after->m_fTime - base;
     wrapped = false;
   } else {
     base = before->m_fTime;
-    span = (other->m_fDuration + first->m_fTime) - base;
+    span = (otherDuration + first->m_fTime) - base;
     after = first;
     wrapped = true;
   }
   s -= base;
   const NiTextKey *kb = nullptr, *ka = nullptr;
-  for (std::uint32_t i = 0; i < m_spTextKeys->GetNumKeys(); ++i) {
-    const NiTextKey& key = m_spTextKeys->GetKeys()[i];
+  for (std::uint32_t i = 0; i < mine->GetNumKeys(); ++i) {
+    const NiTextKey& key = mine->GetKeys()[i];
     if (kb == nullptr && key.m_kText == before->m_kText) kb = &key;
     if (ka == nullptr && key.m_kText == after->m_kText) ka = &key;
   }
@@ -171,20 +179,20 @@ float NiSequenceData::MapMorphTime(const NiSequenceData* other, float time) cons
     m = kb->m_fTime;
     o = ka->m_fTime;
     if (wrapped) {
-      o += m_fDuration;
+      o += duration;
     } else {
-      m -= m_fDuration;
+      m -= duration;
     }
   } else {
     o = ka != nullptr ? ka->m_fTime : 0.0f;
     m = kb != nullptr ? kb->m_fTime : 0.0f;
-    if (o < m) o += m_fDuration;
+    if (o < m) o += duration;
   }
   float result = span != 0.0f ? m + (o - m) * (s / span) : m;
   if (result < 0.0f) {
-    result += m_fDuration;
-  } else if (result > m_fDuration) {
-    result -= m_fDuration;
+    result += duration;
+  } else if (result > duration) {
+    result -= duration;
   }
   return result;
 }

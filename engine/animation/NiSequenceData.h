@@ -88,6 +88,13 @@ class NiSequenceData : public NiObject {
   // The time in this data that corresponds by morph keys to `time` in
   // `other` (callers test HasMatchingMorphKeys first).
   float MapMorphTime(const NiSequenceData* other, float time) const;
+  // The same on bare key sets: the time in `mine` (of length `duration`)
+  // for the scaled time `otherScaled` of `other` (of length
+  // `otherDuration`).
+  static float MapMorphTime(const NiTextKeyExtraData* mine, float duration, const NiTextKeyExtraData* other,
+                            float otherDuration, float otherScaled);
+  // Both sets hold morph keys and every morph key of each is in the other.
+  static bool MorphKeysMatch(const NiTextKeyExtraData* mine, const NiTextKeyExtraData* other);
   // Reorders the evaluators by kind, dropping empty entries.
   void SortEvaluatorsByKind();
   // Bytes of scratch pad the data needs; `uniqueBasisCount` counts the

@@ -2,8 +2,11 @@
 // Reading and writing single object records at any stream version, for
 // records of layouts the scene-file stream no longer reads as whole files.
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
+#include "engine/animation/NiTextKeyExtraData.h"
 #include "engine/main/object/NiObject.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
@@ -49,6 +52,18 @@ inline void Text(Bytes& out, const char* text) {
   while (text[n] != '\0') ++n;
   U32(out, n);
   out.insert(out.end(), text, text + n);
+}
+
+// Text keys of (time, text) pairs, in order.
+inline NiTextKeyExtraData* TextKeys(std::initializer_list<std::pair<float, const char*>> keys) {
+  auto* data = new NiTextKeyExtraData;
+  NiTextKey* k = data->SetNumKeys(static_cast<std::uint32_t>(keys.size()));
+  for (const auto& [time, text] : keys) {
+    k->m_fTime = time;
+    k->m_kText = text;
+    ++k;
+  }
+  return data;
 }
 
 }  // namespace animtest

@@ -24,17 +24,6 @@ using namespace animtest;
 
 namespace {
 
-NiTextKeyExtraData* MorphKeys(std::initializer_list<std::pair<float, const char*>> keys) {
-  auto* data = new NiTextKeyExtraData;
-  NiTextKey* k = data->SetNumKeys(static_cast<std::uint32_t>(keys.size()));
-  for (const auto& [time, text] : keys) {
-    k->m_fTime = time;
-    k->m_kText = text;
-    ++k;
-  }
-  return data;
-}
-
 TEST(IDTags, EmptyTextsHashToZeroAndNamesCompareByHandle) {
   const IDTag empty;
   EXPECT_EQ(empty.GetHashValue31(), 0);
@@ -94,16 +83,16 @@ TEST(SequenceData, ScaleTimeMorphFramesAndTextKeyTimes) {
 
   NiSequenceDataPtr other = new NiSequenceData;
   other->SetDuration(1.0f);
-  other->SetTextKeys(MorphKeys({{0.2f, "morph:a"}, {0.8f, "morph:b"}}));
+  other->SetTextKeys(TextKeys({{0.2f, "morph:a"}, {0.8f, "morph:b"}}));
   NiSequenceDataPtr mine = new NiSequenceData;
   mine->SetDuration(4.0f);
-  mine->SetTextKeys(MorphKeys({{1.0f, "morph:a"}, {3.0f, "morph:b"}, {3.5f, "end"}}));
+  mine->SetTextKeys(TextKeys({{1.0f, "morph:a"}, {3.0f, "morph:b"}, {3.5f, "end"}}));
   ASSERT_TRUE(mine->HasMatchingMorphKeys(other->GetTextKeys()));
   EXPECT_FLOAT_EQ(mine->MapMorphTime(other, 0.5f), 2.0f);
   EXPECT_EQ(mine->FindTextKeyTime("end"), 3.5f);
   EXPECT_EQ(mine->FindTextKeyTime("missing"), -3.4028235e38f);
   NiSequenceDataPtr third = new NiSequenceData;
-  third->SetTextKeys(MorphKeys({{0.1f, "morph:a"}}));
+  third->SetTextKeys(TextKeys({{0.1f, "morph:a"}}));
   EXPECT_FALSE(mine->HasMatchingMorphKeys(third->GetTextKeys()));
 }
 
@@ -117,7 +106,7 @@ TEST(SequenceData, RoundTripsAndRefusesStreamsWithoutPalette) {
   e->SetIDTag(IDTag{NiFixedString("Bip01"), NiFixedString(), NiFixedString("NiFloatController"),
                     NiFixedString(), NiFixedString()});
   data->AddEvaluator(e);
-  data->SetTextKeys(MorphKeys({{0.0f, "start"}, {1.5f, "end"}}));
+  data->SetTextKeys(TextKeys({{0.0f, "start"}, {1.5f, "end"}}));
   auto loaded = scenetools::SceneBuilder::Load(scenetools::SceneBuilder::Save({data}));
   ASSERT_EQ(loaded.size(), 1u);
   EXPECT_TRUE(loaded[0]->IsEqualTo(data));
