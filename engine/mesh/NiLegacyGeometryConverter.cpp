@@ -272,8 +272,12 @@ std::uint32_t NiLegacyGeometryConverter::ConvertSubtree(NiObject* object, NiObje
     if (ConvertGeometry(geometry, mesh) == NOT_CONVERTED) return count;
     if (screen != nullptr) {
       auto* data = NiDynamicCast<NiScreenElementsData>(m_pkData);
-      if (data == nullptr || !ConvertScreenElements(*data, static_cast<NiMeshScreenElements&>(*mesh)))
+      if (data == nullptr || !ConvertScreenElements(*data, static_cast<NiMeshScreenElements&>(*mesh))) {
+        // The refused mesh goes away: nothing may share its streams.
+        auto shared = m_kShared.find(m_pkData);
+        if (shared != m_kShared.end() && shared->second == mesh) m_kShared.erase(shared);
         return count;
+      }
     }
     if (m_bMorphed && m_bPartitioned) RecordLegacyPartition(&stream, mesh, m_pkPartition);
     NiPointer<NiGeometry> keep = geometry;

@@ -406,10 +406,16 @@ TEST(LegacyConversion, ScreenElementsWhoseRecordsDoNotFitStayAndAreRemoved) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // A second object over the same data finds nothing to share.
     NiPointer<NiNode> root = new NiNode;
-    root->AttachChild(LegacyScreen(2, c.records, c.handles, c.counters));
+    NiPointer<NiScreenElements> first = LegacyScreen(2, c.records, c.handles, c.counters);
+    NiPointer<NiScreenElements> second = new NiScreenElements;
+    second->SetModelData(first->GetModelData());
+    root->AttachChild(first);
+    root->AttachChild(second);
     Convert({root}, 0x14030009);
     EXPECT_EQ(root->GetAt(0), nullptr);
+    EXPECT_EQ(root->GetAt(1), nullptr);
   }
 }
 
