@@ -5,6 +5,7 @@
 
 #include "engine/animation/NiMorphWeightsController.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiSkinPartition.h"
 #include "engine/mesh/NiDataStream.h"
 #include "engine/mesh/NiDataStreamRef.h"
 #include "engine/mesh/NiLegacyGeometryConverter.h"
@@ -33,21 +34,41 @@ NiDataStreamRef* PointStreamRef(NiMesh* mesh, const NiFixedString& semantic) {
   return ref;
 }
 
-void ConvertBelow(NiAVObject* object, bool attach, std::uint32_t depth) {
+void ConvertBelow(const NiObjectStream& stream, NiAVObject* object, bool attach, std::uint32_t depth) {
   if (object == nullptr || depth > 512) return;
   if (auto* mesh = NiDynamicCast<NiMesh>(object)) {
+    // A mesh made from a partitioned skin lays its targets out as the
+    // partitions do.
+    const NiSkinPartition* partition = NiLegacyGeometryConverter::FindLegacyPartition(stream, mesh);
     NiTimeController* controller = mesh->GetControllers();
     while (controller != nullptr) {
       NiTimeControllerPtr hold = controller;
       NiTimeController* next = controller->GetNext();
       if (auto* morpher = NiDynamicCast<NiGeomMorpherController>(controller))
-        morpher->ConvertOn(mesh, attach);
+        morpher->ConvertOn(mesh, attach, partition);
       controller = next;
     }
   }
   if (auto* node = NiDynamicCast<NiNode>(object)) {
-    for (std::uint32_t i = 0; i < node->GetArrayCount(); ++i) ConvertBelow(node->GetAt(i), attach, depth + 1);
+    for (std::uint32_t i = 0; i < node->GetArrayCount(); ++i)
+      ConvertBelow(stream, node->GetAt(i), attach, depth + 1);
   }
+}
+
+// The vertices of one target laid out through the partitions: each
+// partition's vertices in the order of its vertex map (a map entry past
+// the target's vertices gives the origin).
+std::vector<NiPoint3> ThroughPartitions(const NiPoint3* target, std::uint32_t vertices,
+                                        const NiSkinPartition& partition) {
+  std::vector<NiPoint3> out;
+  const NiSkinPartition::Partition* parts = partition.GetPartitions();
+  for (std::uint32_t p = 0; p < partition.GetPartitionCount(); ++p) {
+    for (std::uint16_t v = 0; v < parts[p].m_usVertices; ++v) {
+      const std::uint32_t from = parts[p].m_pusVertexMap != nullptr ? parts[p].m_pusVertexMap[v] : vertices;
+      out.push_back(target != nullptr && from < vertices ? target[from] : NiPoint3(0.0f, 0.0f, 0.0f));
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -122,12 +143,15 @@ void NiGeomMorpherController::ConvertAfterLoad(NiObjectStream& stream,
   if (stream.GetFileVersion() >= kVersion20_3_0_10 || !NiLegacyGeometryConverter::GetConversionSwitch())
     return;
   for (std::uint32_t i = 0; i < topObjects.GetSize(); ++i)
-    ConvertBelow(NiDynamicCast<NiAVObject>(topObjects.GetAt(i)), true, 0);
+    ConvertBelow(stream, NiDynamicCast<NiAVObject>(topObjects.GetAt(i)), true, 0);
 }
 
-bool NiGeomMorpherController::ConvertOn(NiMesh* mesh, bool attachModifier) {
+bool NiGeomMorpherController::ConvertOn(NiMesh* mesh, bool attachModifier, const NiSkinPartition* partition) {
   NiMorphData* data = m_spMorphData;
   if (mesh == nullptr || data == nullptr || data->GetNumTargets() > kNoIndex) return false;
+  if (partition != nullptr &&
+      (partition->GetPartitionCount() == 0 || partition->GetPartitionCount() > kNoIndex))
+    partition = nullptr;
   NiGeomMorpherControllerPtr hold = this;
   NiMorphDataPtr holdData = data;
   const std::uint32_t targets = data->GetNumTargets();
@@ -139,21 +163,39 @@ bool NiGeomMorpherController::ConvertOn(NiMesh* mesh, bool attachModifier) {
     mesh->RemoveController(this);
 
   NiMorphMeshModifierPtr modifier = new NiMorphMeshModifier(static_cast<std::uint16_t>(targets));
-  const NiFixedString base("POSITION");
+  // A skinned mesh morphs its bind pose, which the skinning then deforms.
+  const auto* skin =
+      NiDynamicCast<NiSkinningMeshModifier>(mesh->FindModifierFor(NiSkinningMeshModifier::ms_kTypeRecord));
+  const NiFixedString base(skin != nullptr ? "POSITION_BP" : "POSITION");
+  const NiFixedString normal(skin != nullptr ? "NORMAL_BP" : "NORMAL");
   const NiFixedString targetSemantic((std::string("MORPH_") + base.GetText()).c_str());
   std::vector<float> weights(targets, 0.0f);
   for (std::uint32_t i = 0; i < targets; ++i) {
-    mesh->AddNewStream(targetSemantic, i, NiDataStream::F_FLOAT32_3, vertices,
-                       NiDataStream::ACCESS_CPU_READ | NiDataStream::ACCESS_CPU_WRITE_STATIC,
-                       NiDataStream::USAGE_VERTEX, data->GetTargetVerts(i));
     weights[i] = i < m_kInterpItems.size() ? m_kInterpItems[i].m_fWeight : 0.0f;
+    constexpr std::uint8_t kAccess = NiDataStream::ACCESS_CPU_READ | NiDataStream::ACCESS_CPU_WRITE_STATIC;
+    if (partition == nullptr) {
+      mesh->AddNewStream(targetSemantic, i, NiDataStream::F_FLOAT32_3, vertices, kAccess,
+                         NiDataStream::USAGE_VERTEX, data->GetTargetVerts(i));
+      continue;
+    }
+    const std::vector<NiPoint3> laid = ThroughPartitions(data->GetTargetVerts(i), vertices, *partition);
+    NiDataStreamRef* ref = mesh->AddNewStream(targetSemantic, i, NiDataStream::F_FLOAT32_3,
+                                              static_cast<std::uint32_t>(laid.size()), kAccess,
+                                              NiDataStream::USAGE_VERTEX, laid.data(), false);
+    if (ref == nullptr) continue;
+    std::uint32_t start = 0;
+    for (std::uint32_t p = 0; p < partition->GetPartitionCount(); ++p) {
+      const std::uint32_t count = partition->GetPartitions()[p].m_usVertices;
+      ref->SetRegionForSubmesh(static_cast<std::uint16_t>(p), {start, count});
+      start += count;
+    }
   }
   mesh->AddNewStream(NiFixedString("MORPHWEIGHTS"), 0, NiDataStream::F_FLOAT32_1, targets,
                      NiDataStream::ACCESS_CPU_READ | NiDataStream::ACCESS_CPU_WRITE_MUTABLE,
                      NiDataStream::USAGE_USER, weights.data());
 
   bool updateNormals = GetUpdateNormals();
-  if (updateNormals && !BuildNormalSharing(mesh, base, NiFixedString("NORMAL"))) updateNormals = false;
+  if (updateNormals && !BuildNormalSharing(mesh, base, normal)) updateNormals = false;
 
   std::uint8_t flags = 0;
   if (m_bAlwaysUpdate) flags |= NiMorphMeshModifier::ALWAYS_UPDATE;
@@ -162,8 +204,7 @@ bool NiGeomMorpherController::ConvertOn(NiMesh* mesh, bool attachModifier) {
   if (updateNormals) flags |= NiMorphMeshModifier::UPDATE_NORMALS;
   // A skinned mesh morphs before it is skinned; software skinning needs the
   // morphed positions early.
-  if (const auto* skin = NiDynamicCast<NiSkinningMeshModifier>(
-          mesh->FindModifierFor(NiSkinningMeshModifier::ms_kTypeRecord))) {
+  if (skin != nullptr) {
     flags |= NiMorphMeshModifier::SKINNED;
     if (skin->GetSoftwareSkinned()) flags |= NiMorphMeshModifier::EARLY;
   }

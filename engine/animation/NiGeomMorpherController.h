@@ -13,6 +13,7 @@
 #include "engine/main/object/NiObjectStream.h"
 
 class NiMesh;
+class NiSkinPartition;
 class NiMorphWeightsController;
 
 class NiGeomMorpherController : public NiInterpController {
@@ -64,9 +65,12 @@ class NiGeomMorpherController : public NiInterpController {
   void SetAlwaysUpdate(bool on) { m_bAlwaysUpdate = on; }
 
   // Turns the controller on `mesh` into streams, a morphing modifier and a
-  // weights controller; the controller leaves the mesh. False (nothing
+  // weights controller; the controller leaves the mesh. A skinned mesh
+  // morphs its bind pose. With the skin partition of the shape the mesh
+  // was made from, the target streams hold each partition's vertices in
+  // the order of its vertex map, one region per partition. False (nothing
   // changed) without morph data or when the mesh cannot take the streams.
-  bool ConvertOn(NiMesh* mesh, bool attachModifier = true);
+  bool ConvertOn(NiMesh* mesh, bool attachModifier = true, const NiSkinPartition* partition = nullptr);
   // The conversion of every such controller below the loaded top-level
   // objects, for files older than 20.3.0.10.
   static void ConvertAfterLoad(NiObjectStream& stream, const NiObjectStream::TopLevelArray& topObjects);

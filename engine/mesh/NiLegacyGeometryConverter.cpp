@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "engine/main/geometry/NiAdditionalGeometryData.h"
@@ -12,6 +13,8 @@
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/geometry/NiLinesData.h"
 #include "engine/main/geometry/NiParticles.h"
+#include "engine/main/geometry/NiScreenElements.h"
+#include "engine/main/geometry/NiScreenElementsData.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/geometry/NiTriStrips.h"
@@ -24,6 +27,7 @@
 #include "engine/main/scene/NiTimeController.h"
 #include "engine/math/NiColorA.h"
 #include "engine/mesh/NiMesh.h"
+#include "engine/mesh/NiMeshScreenElements.h"
 #include "engine/mesh/NiSkinningMeshModifier.h"
 
 namespace {
@@ -73,6 +77,23 @@ bool Stitch(const std::uint16_t* source, std::uint32_t length, std::uint16_t str
     read += n;
   }
   return true;
+}
+
+// The partitions of morphed meshes converted during a read, by stream. The
+// registry is never destroyed: entries left by a read that never reached
+// its final pass must not be released after the engine has stopped.
+struct LegacyPartition {
+  const NiObjectStream* m_pkStream;
+  NiPointer<NiMesh> m_spMesh;
+  NiSkinPartitionPtr m_spPartition;
+};
+struct PartitionRegistry {
+  std::mutex m_kLock;
+  std::vector<LegacyPartition> m_kEntries;
+};
+PartitionRegistry& Partitions() {
+  static PartitionRegistry& registry = *new PartitionRegistry;
+  return registry;
 }
 
 }  // namespace
@@ -181,10 +202,37 @@ bool NiLegacyGeometryConverter::HasGeomMorpher(const NiObjectNET* object) {
   return false;
 }
 
+void NiLegacyGeometryConverter::RecordLegacyPartition(const NiObjectStream* stream, NiMesh* mesh,
+                                                      NiSkinPartition* partition) {
+  PartitionRegistry& registry = Partitions();
+  std::lock_guard<std::mutex> guard(registry.m_kLock);
+  auto& entries = registry.m_kEntries;
+  // Without a mesh every entry of the stream goes.
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [&](const LegacyPartition& entry) {
+                                 return entry.m_pkStream == stream &&
+                                        (mesh == nullptr || entry.m_spMesh == mesh);
+                               }),
+                entries.end());
+  if (mesh != nullptr && partition != nullptr) entries.push_back({stream, mesh, partition});
+}
+
+NiSkinPartition* NiLegacyGeometryConverter::FindLegacyPartition(const NiObjectStream& stream,
+                                                                const NiMesh* mesh) {
+  PartitionRegistry& registry = Partitions();
+  std::lock_guard<std::mutex> guard(registry.m_kLock);
+  for (const LegacyPartition& entry : registry.m_kEntries) {
+    if (entry.m_pkStream == &stream && entry.m_spMesh == mesh) return entry.m_spPartition;
+  }
+  return nullptr;
+}
+
 // --- Passes ----------------------------------------------------------------------
 
 void NiLegacyGeometryConverter::ConvertScene(NiObjectStream& stream,
                                              const NiObjectStream::TopLevelArray& objects) {
+  // Entries of an earlier read through the same stream are stale.
+  RecordLegacyPartition(&stream, nullptr, nullptr);
   if (stream.GetFileVersion() > kLastConvertedVersion || !ms_bConversionSwitch) return;
   NiLegacyGeometryConverter converter;
   std::uint32_t count = 0;
@@ -194,6 +242,7 @@ void NiLegacyGeometryConverter::ConvertScene(NiObjectStream& stream,
 
 void NiLegacyGeometryConverter::FinishScene(NiObjectStream& stream,
                                             const NiObjectStream::TopLevelArray& objects) {
+  RecordLegacyPartition(&stream, nullptr, nullptr);
   if (stream.GetFileVersion() > kLastConvertedVersion) return;
   for (std::uint32_t i = 0; i < objects.GetSize(); ++i) {
     if (NiDynamicCast<NiAVObject>(objects[i]) != nullptr) RemoveLeftoverGeometry(objects[i]);
@@ -218,8 +267,19 @@ std::uint32_t NiLegacyGeometryConverter::ConvertSubtree(NiObject* object, NiObje
         HasControllerOnBoneChain(geometry->GetSkinInstance(), "NiBoneLODController")) {
       return count;
     }
-    NiMeshPtr mesh = new NiMesh;
+    auto* screen = NiDynamicCast<NiScreenElements>(geometry);
+    NiMeshPtr mesh = screen != nullptr ? new NiMeshScreenElements : new NiMesh;
     if (ConvertGeometry(geometry, mesh) == NOT_CONVERTED) return count;
+    if (screen != nullptr) {
+      auto* data = NiDynamicCast<NiScreenElementsData>(m_pkData);
+      if (data == nullptr || !ConvertScreenElements(*data, static_cast<NiMeshScreenElements&>(*mesh))) {
+        // The refused mesh goes away: nothing may share its streams.
+        auto shared = m_kShared.find(m_pkData);
+        if (shared != m_kShared.end() && shared->second == mesh) m_kShared.erase(shared);
+        return count;
+      }
+    }
+    if (m_bMorphed && m_bPartitioned) RecordLegacyPartition(&stream, mesh, m_pkPartition);
     NiPointer<NiGeometry> keep = geometry;
     // The mesh takes over the object's controllers in their order (each is
     // prepended, so the last goes first), which then animate the mesh.
@@ -271,6 +331,11 @@ NiLegacyGeometryConverter::Result NiLegacyGeometryConverter::ConvertGeometry(NiG
     if (m_uiMeshVertices == 0 || m_uiPartitions > 0xFFFF) return NOT_CONVERTED;
   }
 
+  // The collision object leaves the legacy object; a converted mesh gets a
+  // clone of it.
+  m_spCollision = object->GetCollisionObject();
+  if (m_spCollision != nullptr) object->SetCollisionObject(nullptr);
+
   // The scene-graph part of the object.
   mesh->SetName(object->GetName());
   mesh->SetLocalTransform(object->GetLocalTransform());
@@ -282,6 +347,7 @@ NiLegacyGeometryConverter::Result NiLegacyGeometryConverter::ConvertGeometry(NiG
   m_bMorphed = HasGeomMorpher(object);
   m_ucKeep = m_pkData->GetKeepFlags();
   m_usConsistency = static_cast<std::uint16_t>(m_pkData->GetConsistency() & 0xF000);
+  ConvertMaterials();
 
   auto found = m_kShared.find(m_pkData);
   if (found != m_kShared.end() && !HasControllerOnBoneChain(m_pkSkin, "NiSkinningLODController")) {
@@ -297,10 +363,14 @@ NiLegacyGeometryConverter::Result NiLegacyGeometryConverter::ConvertGeometry(NiG
       }
     }
     mesh->RecomputePrimitiveCount();
+    m_spCollision = nullptr;
     return SHARED;
   }
   mesh->SetSubmeshCount(static_cast<std::uint16_t>(m_bPartitioned ? m_uiPartitions : 1));
-  if (!ConvertPrimitives() || !ConvertVectors()) return NOT_CONVERTED;
+  if (!ConvertPrimitives() || !ConvertVectors()) {
+    m_spCollision = nullptr;
+    return NOT_CONVERTED;
+  }
   // Only a converted mesh is shared: a refused one is released.
   m_kShared[m_pkData] = mesh;
   ConvertColors();
@@ -308,6 +378,7 @@ NiLegacyGeometryConverter::Result NiLegacyGeometryConverter::ConvertGeometry(NiG
   ConvertDataChannels();
   if (!m_bPartitioned) ConvertSkinWeights();
   CreateSkinningModifier();
+  MoveCollisionObject();
   mesh->RecomputePrimitiveCount();
   return CONVERTED;
 }
@@ -612,4 +683,55 @@ void NiLegacyGeometryConverter::CreateSkinningModifier() {
     }
   }
   m_pkMesh->AddModifierAt(m_pkMesh->GetModifierCount(), modifier, m_bAttach);
+}
+
+void NiLegacyGeometryConverter::ConvertMaterials() {
+  for (std::uint32_t i = 0; i < m_pkObject->GetMaterialCount(); ++i) {
+    const NiMaterialInstance* entry = m_pkObject->GetMaterialInstance(i);
+    m_pkMesh->AddMaterial(entry->GetMaterial(), entry->GetMaterialExtraData());
+  }
+  m_pkMesh->SetActiveMaterial(m_pkObject->GetActiveMaterial());
+  m_pkMesh->SetMaterialNeedsUpdate(false);
+  NiRenderer* renderer = NiRenderer::GetRenderer();
+  if (NiRenderObject::GetApplyDefaultMaterialOnLoad() && m_pkMesh->GetMaterialCount() == 0 &&
+      renderer != nullptr) {
+    renderer->ApplyDefaultMaterial(m_pkMesh);
+  }
+}
+
+void NiLegacyGeometryConverter::MoveCollisionObject() {
+  if (m_spCollision == nullptr) return;
+  // A collision class that cannot be copied leaves the mesh without one.
+  NiObjectPtr copy = m_spCollision->Clone();
+  m_spCollision = nullptr;
+  if (auto* collision = NiDynamicCast<NiCollisionObject>(static_cast<NiObject*>(copy)))
+    m_pkMesh->SetCollisionObject(collision);
+}
+
+bool NiLegacyGeometryConverter::ConvertScreenElements(const NiScreenElementsData& data,
+                                                      NiMeshScreenElements& mesh) {
+  using Polygon = NiMeshScreenElements::Polygon;
+  auto atLeast = [](std::uint16_t value, std::uint16_t least) { return value == 0 ? least : value; };
+  const std::uint16_t capacity = data.GetPolygonCapacity();
+  mesh.m_usMaxPQuantity = capacity;
+  mesh.m_usPQuantity = data.GetCounter(NiScreenElementsData::kPolygonCount);
+  mesh.m_usPGrowBy = atLeast(data.GetCounter(NiScreenElementsData::kPolygonStep), 1);
+  mesh.m_usMaxVQuantity = data.GetCounter(NiScreenElementsData::kVertexCapacity);
+  mesh.m_usVGrowBy = atLeast(data.GetCounter(NiScreenElementsData::kVertexStep), 1);
+  mesh.m_usMaxIQuantity =
+      static_cast<std::uint16_t>(data.GetCounter(NiScreenElementsData::kIndexCapacity) / 3);
+  mesh.m_usIGrowBy =
+      atLeast(static_cast<std::uint16_t>(data.GetCounter(NiScreenElementsData::kIndexStep) / 3 * 3), 3);
+  mesh.RecomputeStreamFlags();
+  mesh.m_akPolygon.assign(capacity, Polygon());
+  mesh.m_ausPIndexer.assign(capacity, NiMeshScreenElements::kFreeHandle);
+  for (std::uint16_t p = 0; p < capacity; ++p) {
+    const std::uint8_t* record = data.GetPolygonRecord(p);
+    std::uint16_t words[4];
+    std::memcpy(words, record, sizeof(words));
+    mesh.m_akPolygon[p] = {words[0], words[1], words[2], words[3]};
+  }
+  if (capacity > 0 && data.GetPolygonIndices() != nullptr)
+    std::copy(data.GetPolygonIndices(), data.GetPolygonIndices() + capacity, mesh.m_ausPIndexer.begin());
+  return mesh.PolygonsFitStreams();
 }

@@ -1,20 +1,24 @@
 #pragma once
 // Turns the geometry of scene files of version 20.3.0.9 and older
 // (triangle shapes, strips and lines with their data, skins and skin
-// partitions) into meshes after the file is read, and removes legacy
-// geometry that could not be converted when the read is finished.
+// partitions, screen elements) into meshes after the file is read, and
+// removes legacy geometry that could not be converted when the read is
+// finished.
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiCollisionObject.h"
 
 class NiAVObject;
 class NiColorA;
 class NiGeometry;
 class NiGeometryData;
 class NiMesh;
+class NiMeshScreenElements;
 class NiObjectNET;
+class NiScreenElementsData;
 class NiSkinData;
 class NiSkinInstance;
 class NiSkinPartition;
@@ -39,6 +43,11 @@ class NiLegacyGeometryConverter {
   static bool HasControllerOnBoneChain(const NiSkinInstance* skin, const char* className);
   // A "NiGeomMorpherController" in any letter case.
   static bool HasGeomMorpher(const NiObjectNET* object);
+  // The skin partition of the legacy object a morphed mesh was made from
+  // during the read of `stream` (the later passes of that read lay their
+  // morph targets out through it); null for any other mesh. Kept from the
+  // conversion pass until the final pass of the read.
+  static NiSkinPartition* FindLegacyPartition(const NiObjectStream& stream, const NiMesh* mesh);
 
   // --- Stream rules -----------------------------------------------------------
   // CPU write mutable (consistency 0 or 0x8000) or static (0x4000), plus
@@ -73,6 +82,16 @@ class NiLegacyGeometryConverter {
   void ConvertDataChannels();
   void ConvertSkinWeights();
   void CreateSkinningModifier();
+  // The object's material entries and active material; the renderer's
+  // default material for a mesh left without one.
+  void ConvertMaterials();
+  // A clone of the collision object taken from the legacy object.
+  void MoveCollisionObject();
+  // Polygon records, handles, counts and steps of legacy screen elements;
+  // false when the records in use do not fit the mesh's streams.
+  static bool ConvertScreenElements(const NiScreenElementsData& data, NiMeshScreenElements& mesh);
+  // Remembers (or forgets, with null) the partition of a morphed mesh.
+  static void RecordLegacyPartition(const NiObjectStream* stream, NiMesh* mesh, NiSkinPartition* partition);
   bool CreateIndexStream(const std::vector<std::uint32_t>& indices);
   // Vertex data of `size` bytes per legacy vertex, through the partitions.
   bool CopyThroughPartitions(const NiFixedString& semantic, std::uint32_t index, std::uint32_t format,
@@ -85,6 +104,7 @@ class NiLegacyGeometryConverter {
   NiSkinInstance* m_pkSkin = nullptr;
   NiSkinData* m_pkSkinData = nullptr;
   NiSkinPartition* m_pkPartition = nullptr;
+  NiCollisionObjectPtr m_spCollision;
   std::uint32_t m_uiPartitions = 0;
   std::uint8_t m_ucKeep = 0;
   std::uint16_t m_usConsistency = 0;

@@ -660,26 +660,11 @@ void NiMeshScreenElements::LoadBinary(NiObjectStream& stream) {
   if (stream.GetFileVersion() > kColorFormatVersion && !stream.ReadValue(m_eColorFormat)) return;
   // The records in use must lie inside the capacities, packed in order,
   // and every handle must name a polygon in use, at most once.
-  bool valid =
+  const bool valid =
       m_usPQuantity <= m_usMaxPQuantity && m_usPGrowBy >= 1 && m_usVGrowBy >= 1 && m_usIGrowBy >= 1 &&
       m_usMaxVQuantity >= 1 && m_usMaxIQuantity >= 1 &&
-      (m_eColorFormat == NiDataStream::F_FLOAT32_4 || m_eColorFormat == NiDataStream::F_NORMUINT8_4_BGRA);
-  std::uint32_t nextVertex = 0;
-  std::uint32_t nextIndex = 0;
-  for (std::uint16_t p = 0; valid && p < m_usPQuantity; ++p) {
-    const Polygon& polygon = m_akPolygon[p];
-    valid =
-        polygon.m_usNumVertices >= 3 && polygon.m_usVOffset == nextVertex && polygon.m_usIOffset == nextIndex;
-    nextVertex += polygon.m_usNumVertices;
-    nextIndex += 3u * polygon.m_usNumTriangles;
-  }
-  valid = valid && nextVertex <= m_usMaxVQuantity && nextIndex <= m_usMaxIQuantity;
-  std::vector<bool> named(m_usPQuantity, false);
-  for (std::uint16_t entry : m_ausPIndexer) {
-    if (!valid || entry == kFreeHandle) continue;
-    valid = entry < m_usPQuantity && !named[entry];
-    if (valid) named[entry] = true;
-  }
+      (m_eColorFormat == NiDataStream::F_FLOAT32_4 || m_eColorFormat == NiDataStream::F_NORMUINT8_4_BGRA) &&
+      RecordsArePacked() && UsedVertices() <= m_usMaxVQuantity && UsedIndices() <= m_usMaxIQuantity;
   if (!valid) stream.MarkInvalid();
 }
 
@@ -688,30 +673,61 @@ void NiMeshScreenElements::ResolveLinks(NiObjectStream& stream) {
   if (stream.IsInvalid()) return;
   RecomputeStreamFlags();
   // Every vertex stream holds one element and the vertex capacity, the
-  // index stream the index capacity; each index in use names a vertex in
-  // use. Polygons in use need the position and index streams.
+  // index stream the index capacity.
+  const bool valid = StreamsHold(m_usMaxVQuantity, m_usMaxIQuantity);
+  if (!valid) stream.MarkInvalid();
+}
+
+bool NiMeshScreenElements::RecordsArePacked() const {
+  if (m_usPQuantity > m_akPolygon.size() || m_ausPIndexer.size() != m_akPolygon.size()) return false;
+  std::uint32_t nextVertex = 0;
+  std::uint32_t nextIndex = 0;
+  for (std::uint16_t p = 0; p < m_usPQuantity; ++p) {
+    const Polygon& polygon = m_akPolygon[p];
+    if (polygon.m_usNumVertices < 3 || polygon.m_usVOffset != nextVertex || polygon.m_usIOffset != nextIndex)
+      return false;
+    nextVertex += polygon.m_usNumVertices;
+    nextIndex += 3u * polygon.m_usNumTriangles;
+  }
+  std::vector<bool> named(m_usPQuantity, false);
+  for (std::uint16_t entry : m_ausPIndexer) {
+    if (entry == kFreeHandle) continue;
+    if (entry >= m_usPQuantity || named[entry]) return false;
+    named[entry] = true;
+  }
+  return true;
+}
+
+bool NiMeshScreenElements::StreamsHold(std::uint32_t vertexCount, std::uint32_t indexCount) {
+  // Polygons in use need the position and index streams; each index in
+  // use names a vertex in use.
   const std::uint32_t vertices = UsedVertices();
   const std::uint32_t indices = UsedIndices();
   NiDataStream* position = StreamOf(Semantic(NiCommonSemantics::E_POSITION), 0);
   NiDataStream* index = StreamOf(Semantic(NiCommonSemantics::E_INDEX), 0);
   bool valid = m_usPQuantity == 0 || (position != nullptr && index != nullptr);
   valid = valid && (position == nullptr || position->GetFormat() == NiDataStream::F_FLOAT32_3);
-  valid = valid &&
-          (index == nullptr || (index->GetFormat() == NiDataStream::F_UINT16_1 &&
-                                index->GetElementDescCount() == 1 && index->GetCount() >= m_usMaxIQuantity));
+  valid =
+      valid && (index == nullptr || (index->GetFormat() == NiDataStream::F_UINT16_1 &&
+                                     index->GetElementDescCount() == 1 && index->GetCount() >= indexCount));
   for (std::uint32_t i = 0; valid && i < GetStreamRefCount(); ++i) {
     NiDataStream* vertexStream = GetStreamRefAt(i)->GetDataStream();
     if (vertexStream != nullptr && vertexStream->GetUsage() == NiDataStream::USAGE_VERTEX) {
-      valid = vertexStream->GetCount() >= m_usMaxVQuantity && vertexStream->GetElementDescCount() == 1;
+      valid = vertexStream->GetCount() >= vertexCount && vertexStream->GetElementDescCount() == 1;
     }
   }
   if (valid && indices > 0) {
     const auto* data = static_cast<const std::uint16_t*>(
         index->Lock(NiDataStream::LOCK_READ | NiDataStream::LOCK_TOOL_READ));
-    for (std::uint32_t i = 0; valid && data != nullptr && i < indices; ++i) valid = data[i] < vertices;
-    index->Unlock(NiDataStream::LOCK_READ | NiDataStream::LOCK_TOOL_READ);
+    valid = data != nullptr;
+    for (std::uint32_t i = 0; valid && i < indices; ++i) valid = data[i] < vertices;
+    if (data != nullptr) index->Unlock(NiDataStream::LOCK_READ | NiDataStream::LOCK_TOOL_READ);
   }
-  if (!valid) stream.MarkInvalid();
+  return valid;
+}
+
+bool NiMeshScreenElements::PolygonsFitStreams() {
+  return RecordsArePacked() && StreamsHold(UsedVertices(), UsedIndices());
 }
 
 void NiMeshScreenElements::SaveBinary(NiObjectStream& stream) {

@@ -90,6 +90,10 @@ class NiMeshScreenElements : public NiMesh {
   std::uint16_t GetMaxPQuantity() const { return m_usMaxPQuantity; }
   std::uint16_t GetMaxVQuantity() const { return m_usMaxVQuantity; }
   std::uint16_t GetMaxIQuantity() const { return m_usMaxIQuantity; }
+  // The steps in which polygons, vertices and index values grow.
+  std::uint16_t GetPGrowBy() const { return m_usPGrowBy; }
+  std::uint16_t GetVGrowBy() const { return m_usVGrowBy; }
+  std::uint16_t GetIGrowBy() const { return m_usIGrowBy; }
   std::uint16_t GetVertexCountInUse() const;
   std::uint16_t GetIndexCountInUse() const;
 
@@ -100,6 +104,10 @@ class NiMeshScreenElements : public NiMesh {
   static NiMeshScreenElements* CreateTexturedQuad(NiTexture* texture, std::uint32_t applyMode);
 
   void RecomputeStreamFlags();
+  // The polygons in use are packed at the front, every handle names one of
+  // them at most once, and the streams hold their vertices and indices
+  // (each index naming a vertex in use).
+  bool PolygonsFitStreams();
 
   NiObject* CreateCopy(NiCloneContext& context) override;
   void LoadBinary(NiObjectStream& stream) override;
@@ -109,6 +117,15 @@ class NiMeshScreenElements : public NiMesh {
   void AddDebugStrings(NiDebugStringList* strings) const override;
 
  private:
+  // Legacy screen elements hand their records over when converted.
+  friend class NiLegacyGeometryConverter;
+
+  // Records in use packed in order from offset 0; handles valid and unique.
+  bool RecordsArePacked() const;
+  // The position and index streams (needed with polygons in use) have
+  // their formats and hold the counts; each index in use names a vertex in
+  // use.
+  bool StreamsHold(std::uint32_t vertexCount, std::uint32_t indexCount);
   NiDataStream* StreamOf(const NiFixedString& semantic, std::uint32_t index) const;
   // The stream's data (or the cache of LockAll) when it is a one-element
   // stream of `stride` (0: any) holding at least `endEntry` entries; null

@@ -71,10 +71,13 @@ bool NiMorphMeshModifier::SelectSyncPoints() {
 
 bool NiMorphMeshModifier::ComputeMorphedBound(NiMesh* mesh) {
   if (mesh == nullptr) return false;
-  const bool morphsPositions = std::any_of(m_kElements.begin(), m_kElements.end(),
-                                           [](const auto& e) { return e->m_kSemantic == Sem::POSITION(); });
-  if (!morphsPositions) return false;
-  const NiFixedString name = TargetName(Sem::POSITION());
+  // Positions, or the bind-pose positions of a skinned mesh.
+  const NiFixedString& bindPose = Sem::GetString(Sem::E_POSITION_BP);
+  const auto position = std::find_if(m_kElements.begin(), m_kElements.end(), [&](const auto& e) {
+    return e->m_kSemantic == Sem::POSITION() || e->m_kSemantic == bindPose;
+  });
+  if (position == m_kElements.end()) return false;
+  const NiFixedString name = TargetName((*position)->m_kSemantic);
   auto lockTarget = [&](std::uint32_t t, NiDataStream*& stream, const NiDataStream::ElementRef*& element) {
     if (!Find(mesh, name, t, stream, element)) return static_cast<const std::uint8_t*>(nullptr);
     const std::uint32_t format = element->m_uiFormat;

@@ -56,7 +56,8 @@ class NiMorphMeshModifier : public NiMeshModifier {
   virtual bool SelectSyncPoints();
   // The union of the bounds of every position target (with
   // "RelativeTargets", of target 0 plus each other target) becomes the
-  // mesh's model bound; false without a position element or target 0.
+  // mesh's model bound; false without a position (or bind-pose position)
+  // element or target 0.
   bool ComputeMorphedBound(NiMesh* mesh);
 
   bool Attach(NiMesh* mesh) override;

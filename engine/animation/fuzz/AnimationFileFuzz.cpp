@@ -7,7 +7,8 @@
 // renormalised, grown and emptied; controllers are updated, driven
 // through UpdateValue and asked for pose and blend interpolators.
 // Evaluators are collapsed, cut to ranges and asked for their channels
-// through scratch-pad records.
+// through scratch-pad records. A copy of what loaded goes through the
+// passes of older files (legacy geometry and morphers).
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,6 +22,7 @@
 #include "engine/animation/NiEvaluator.h"
 #include "engine/animation/NiExtraDataController.h"
 #include "engine/animation/NiFloatData.h"
+#include "engine/animation/NiGeomMorpherController.h"
 #include "engine/animation/NiInterpController.h"
 #include "engine/animation/NiKeyBasedInterpolator.h"
 #include "engine/animation/NiKeySearch.h"
@@ -40,6 +42,7 @@
 #include "engine/main/scene/NiAVObject.h"
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
 #include "engine/main/scene/NiNode.h"
+#include "engine/mesh/NiLegacyGeometryConverter.h"
 #include "engine/system/NiDebugStringList.h"
 #include "engine/system/NiMemObject.h"
 
@@ -321,6 +324,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   NiObjectStream stream;
   if (!stream.LoadFromMemory(data, static_cast<std::uint32_t>(size))) return 0;
   for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) Exercise(stream.GetTopLevelObjectAt(i));
+
+  // The passes of older files over a copy of what loaded, as if the file
+  // were of 20.3.0.9: legacy geometry, then the morphers, then the final
+  // pass.
+  {
+    NiObjectStream legacy;
+    legacy.SetFileVersion(NiLegacyGeometryConverter::kLastConvertedVersion);
+    for (std::uint32_t i = 0; i < stream.GetTopLevelObjectCount(); ++i) {
+      if (NiObject* top = stream.GetTopLevelObjectAt(i)) legacy.AddTopLevelObject(top->Clone());
+    }
+    NiLegacyGeometryConverter::ConvertScene(legacy, legacy.GetTopLevelObjects());
+    NiGeomMorpherController::ConvertAfterLoad(legacy, legacy.GetTopLevelObjects());
+    NiLegacyGeometryConverter::FinishScene(legacy, legacy.GetTopLevelObjects());
+    for (std::uint32_t i = 0; i < legacy.GetTopLevelObjectCount(); ++i)
+      Exercise(legacy.GetTopLevelObjectAt(i));
+    legacy.RemoveAllTopLevelObjects();
+  }
 
   void* buffer = nullptr;
   std::uint32_t saved = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "InterpTestSupport.h"
@@ -10,6 +11,10 @@
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiNode.h"
+#include "engine/main/scene/NiSkinData.h"
+#include "engine/main/scene/NiSkinInstance.h"
+#include "engine/main/scene/NiSkinPartition.h"
 #include "engine/mesh/NiDataStream.h"
 #include "engine/mesh/NiDataStreamRef.h"
 #include "engine/mesh/NiLegacyGeometryConverter.h"
@@ -230,6 +235,17 @@ struct LegacyMorph {
   }
 };
 
+// A legacy triangle shape of the points and triangle list.
+NiPointer<NiTriShape> LegacyShape(const std::vector<NiPoint3>& points,
+                                  const std::vector<std::uint16_t>& list) {
+  NiPointer<NiTriShapeData> data = new NiTriShapeData;
+  data->SetData(static_cast<std::uint16_t>(points.size()), points.data(), nullptr, nullptr, nullptr, 0, 0);
+  data->SetTriangles(static_cast<std::uint16_t>(list.size() / 3), list.data());
+  NiPointer<NiTriShape> shape = new NiTriShape;
+  shape->SetModelData(data);
+  return shape;
+}
+
 // A weights controller record with `targets` targets and no interpolators
 // or names.
 scenetools::Bytes WeightsControllerFile(std::uint32_t targets) {
@@ -306,6 +322,8 @@ TEST(GeomMorpherController, ConversionMarksSkinnedMeshesAndBoundsEveryTarget) {
     ASSERT_NE(morph, nullptr);
     EXPECT_NE(morph->GetFlags() & NiMorphMeshModifier::SKINNED, 0);
     EXPECT_EQ((morph->GetFlags() & NiMorphMeshModifier::EARLY) != 0, software);
+    EXPECT_STREQ(morph->GetElementSemantic(0).GetText(), "POSITION_BP");
+    EXPECT_NE(legacy.mesh->FindStreamRef(NiFixedString("MORPH_POSITION_BP"), 3), nullptr);
     EXPECT_EQ(legacy.mesh->GetModifierAt(1), skin.Get());
     // Target 3 reaches x = 3, beyond every vertex of the rest pose.
     const NiSphereBound& bound = legacy.mesh->GetModelBound();
@@ -314,13 +332,7 @@ TEST(GeomMorpherController, ConversionMarksSkinnedMeshesAndBoundsEveryTarget) {
 }
 
 TEST(GeomMorpherController, ALegacyShapesMorpherReachesItsConvertedMesh) {
-  NiPointer<NiTriShape> shape = new NiTriShape;
-  NiPointer<NiTriShapeData> data = new NiTriShapeData;
-  const NiPoint3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
-  data->SetData(3, points, nullptr, nullptr, nullptr, 0, 0);
-  const std::uint16_t triangle[3] = {0, 1, 2};
-  data->SetTriangles(1, triangle);
-  shape->SetModelData(data);
+  NiPointer<NiTriShape> shape = LegacyShape({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 2});
   LegacyMorph legacy({0.5f, 1.0f}, 3);
   legacy.morpher->SetTarget(shape);
 
@@ -343,6 +355,77 @@ TEST(GeomMorpherController, ALegacyShapesMorpherReachesItsConvertedMesh) {
   EXPECT_NE(NiDynamicCast<NiMorphMeshModifier>(mesh->GetModifierAt(0)), nullptr);
   EXPECT_NE(NiDynamicCast<NiMorphWeightsController>(mesh->GetControllers()), nullptr);
   EXPECT_NE(mesh->FindStreamRef(NiFixedString("MORPH_POSITION"), 1), nullptr);
+}
+
+TEST(GeomMorpherController, APartitionedSkinsTargetsFollowItsVertexMaps) {
+  // A four-vertex shape skinned to one bone through two partitions whose
+  // vertex maps are (3, 1) and (0, 2, 1); two targets, target t moving
+  // vertex v to (t, v, 0).
+  NiPointer<NiNode> root = new NiNode;
+  NiPointer<NiNode> bone = new NiNode;
+  root->AttachChild(bone);
+  NiPointer<NiSkinData> skinData = new NiSkinData;
+  skinData->SetBoneCount(1);
+  NiPointer<NiSkinPartition> partition = new NiSkinPartition;
+  ASSERT_TRUE(partition->SetPartitionCount(2));
+  const std::vector<std::vector<std::uint16_t>> maps{{3, 1}, {0, 2, 1}};
+  for (std::uint32_t p = 0; p < 2; ++p) {
+    NiSkinPartition::Partition& part = partition->GetPartitions()[p];
+    const auto vertices = static_cast<std::uint16_t>(maps[p].size());
+    ASSERT_TRUE(part.Create(vertices, 1, 1, 1));
+    std::copy(maps[p].begin(), maps[p].end(), part.m_pusVertexMap);
+    for (std::uint16_t i = 0; i < 3; ++i) part.m_pusTriList[i] = static_cast<std::uint16_t>(i % vertices);
+  }
+  NiAVObject* bones[1] = {bone};
+  NiPointer<NiSkinInstance> skin = new NiSkinInstance(skinData, root, bones);
+  skin->SetSkinPartition(partition);
+  NiPointer<NiTriShape> shape = LegacyShape({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, {0, 1, 2, 2, 1, 3});
+  shape->SetSkinInstance(skin);
+  root->AttachChild(shape);
+  LegacyMorph legacy({0.25f, 0.75f}, 4);
+  legacy.morpher->SetTarget(shape);
+
+  NiObjectStream stream;
+  stream.SetFileVersion(NiObjectStream::MakeVersion(20, 3, 0, 9));
+  stream.AddTopLevelObject(root);
+  NiLegacyGeometryConverter::ConvertScene(stream, stream.GetTopLevelObjects());
+  NiGeomMorpherController::ConvertAfterLoad(stream, stream.GetTopLevelObjects());
+  NiMeshPtr mesh = NiDynamicCast<NiMesh>(root->GetAt(1));
+  ASSERT_NE(mesh, nullptr);
+  EXPECT_EQ(NiLegacyGeometryConverter::FindLegacyPartition(stream, mesh), partition.Get());
+  NiLegacyGeometryConverter::FinishScene(stream, stream.GetTopLevelObjects());
+  EXPECT_EQ(NiLegacyGeometryConverter::FindLegacyPartition(stream, mesh), nullptr);
+  stream.RemoveAllTopLevelObjects();
+
+  // The skinned mesh morphs its bind pose, five vertices long.
+  EXPECT_EQ(mesh->FindStreamRef(NiFixedString("MORPH_POSITION"), 0), nullptr);
+  const std::vector<std::uint16_t> order{3, 1, 0, 2, 1};
+  for (std::uint32_t t = 0; t < 2; ++t) {
+    SCOPED_TRACE(t);
+    const std::vector<float> target = ReadFloats(mesh, "MORPH_POSITION_BP", t);
+    ASSERT_EQ(target.size(), 15u);
+    for (std::size_t v = 0; v < order.size(); ++v) {
+      EXPECT_EQ(target[v * 3], static_cast<float>(t));
+      EXPECT_EQ(target[v * 3 + 1], static_cast<float>(order[v]));
+    }
+    const NiDataStreamRef* ref = mesh->FindStreamRef(NiFixedString("MORPH_POSITION_BP"), t);
+    ASSERT_NE(ref, nullptr);
+    const NiDataStream::Region* first = ref->GetRegionForSubmesh(0);
+    const NiDataStream::Region* second = ref->GetRegionForSubmesh(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->m_uiStartIndex, 0u);
+    EXPECT_EQ(first->m_uiRange, 2u);
+    EXPECT_EQ(second->m_uiStartIndex, 2u);
+    EXPECT_EQ(second->m_uiRange, 3u);
+  }
+  EXPECT_EQ(ReadFloats(mesh, "MORPHWEIGHTS", 0), (std::vector<float>{0.25f, 0.75f}));
+  auto* morph = NiDynamicCast<NiMorphMeshModifier>(mesh->GetModifierAt(0));
+  ASSERT_NE(morph, nullptr);
+  EXPECT_STREQ(morph->GetElementSemantic(0).GetText(), "POSITION_BP");
+  EXPECT_NE(morph->GetFlags() & NiMorphMeshModifier::SKINNED, 0);
+  EXPECT_EQ(morph->GetFlags() & NiMorphMeshModifier::EARLY, 0);  // hardware skinning
+  EXPECT_NE(NiDynamicCast<NiMorphWeightsController>(mesh->GetControllers()), nullptr);
 }
 
 TEST(GeomMorpherController, CurrentFilesAreNotConverted) {

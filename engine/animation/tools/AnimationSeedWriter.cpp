@@ -85,6 +85,8 @@
 #include "engine/animation/NiTransformEvaluator.h"
 #include "engine/animation/NiTransformInterpolator.h"
 #include "engine/animation/NiVisController.h"
+#include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/init/NiInit.h"
 #include "engine/main/object/NiColorExtraData.h"
 #include "engine/main/object/NiFloatExtraData.h"
@@ -92,6 +94,9 @@
 #include "engine/main/property/NiMaterialProperty.h"
 #include "engine/main/property/NiTexturingProperty.h"
 #include "engine/main/scene/NiPointLight.h"
+#include "engine/main/scene/NiSkinData.h"
+#include "engine/main/scene/NiSkinInstance.h"
+#include "engine/main/scene/NiSkinPartition.h"
 #include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/tools/SceneBuilder.h"
 #include "engine/mesh/NiDataStream.h"
@@ -457,6 +462,52 @@ int main(int argc, char** argv) {
     }
     morpher->SetTarget(old);
     ok = Write(folder, "morph.nif", {mesh, old}) && ok;
+  }
+  {
+    // A legacy shape skinned through two partitions, with a legacy morpher
+    // (converted when the file is taken as an older one).
+    NiNodePtr root = SceneBuilder::MakeNode("skinned");
+    NiNodePtr bone = SceneBuilder::MakeNode("bone");
+    root->AttachChild(bone);
+    NiPointer<NiSkinData> skinData = new NiSkinData;
+    skinData->SetBoneCount(1);
+    NiPointer<NiSkinPartition> partition = new NiSkinPartition;
+    partition->SetPartitionCount(2);
+    for (std::uint32_t p = 0; p < 2; ++p) {
+      NiSkinPartition::Partition& part = partition->GetPartitions()[p];
+      part.Create(3, 1, 1, 1);
+      for (std::uint16_t v = 0; v < 3; ++v) {
+        part.m_pusVertexMap[v] = static_cast<std::uint16_t>((v + p) % 4);
+        part.m_pusTriList[v] = v;
+      }
+    }
+    NiAVObject* bones[1] = {bone};
+    NiPointer<NiSkinInstance> skin = new NiSkinInstance(skinData, root, bones);
+    skin->SetSkinPartition(partition);
+    NiPointer<NiTriShapeData> shapeData = new NiTriShapeData;
+    const NiPoint3 points[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    const NiPoint3 normals[4] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+    shapeData->SetData(4, points, normals, nullptr, nullptr, 0, 0);
+    const std::uint16_t triangles[6] = {0, 1, 2, 2, 1, 3};
+    shapeData->SetTriangles(2, triangles);
+    NiPointer<NiTriShape> shape = new NiTriShape;
+    shape->SetModelData(shapeData);
+    shape->SetSkinInstance(skin);
+    root->AttachChild(shape);
+    NiPointer<NiMorphData> data = new NiMorphData;
+    data->SetTargets(2, 4, false);
+    data->SetTargetName(0, "Base");
+    data->SetTargetName(1, "Smile");
+    for (std::uint32_t v = 0; v < 4; ++v) data->GetTargetVerts(1)[v] = NiPoint3(0.0f, 0.0f, 1.0f);
+    NiPointer<StoredGeomMorpher> morpher = new StoredGeomMorpher;
+    morpher->SetMorphData(data);
+    morpher->SetUpdateNormals(true);
+    for (std::uint16_t t = 0; t < 2; ++t) {
+      morpher->SetInterpolator(new NiFloatInterpolator(0.5f * t), t);
+      morpher->SetWeight(t, 0.5f * t);
+    }
+    morpher->SetTarget(shape);
+    ok = Write(folder, "legacy_skinned_morph.nif", {root}) && ok;
   }
   {
     // Interpolators of every kind, alone and in blends.

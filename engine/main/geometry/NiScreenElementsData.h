@@ -2,8 +2,9 @@
 // The data of screen elements: after the triangle-list data, a polygon
 // capacity, that many 8-byte polygon records and 16-bit polygon index
 // entries, and six 16-bit counters. The records and counters belong to the
-// code that builds and draws screen elements; here they are kept as they
-// are, streamed, compared and freed.
+// code that builds and draws screen elements (the mesh library turns them
+// into a screen-elements mesh); here they are kept as they are, streamed,
+// compared and freed.
 #include <cstdint>
 
 #include "engine/main/geometry/NiTriShapeData.h"
@@ -13,6 +14,15 @@ class NiScreenElementsData : public NiTriShapeData {
 
       public : static constexpr std::uint32_t kPolygonBytes = 8;
   static constexpr std::uint32_t kCounterCount = 6;
+  // The counters in their stored order.
+  enum Counter : std::uint32_t {
+    kPolygonStep = 0,
+    kPolygonCount = 1,
+    kVertexCapacity = 2,
+    kVertexStep = 3,
+    kIndexCapacity = 4,
+    kIndexStep = 5
+  };
 
   NiScreenElementsData() = default;
   ~NiScreenElementsData() override;

@@ -1,26 +1,34 @@
 // Legacy geometry: the version gate, replacement in the scene graph,
-// shared data, strips, lines, skin weights, colours, channel formats and
-// skins with and without partitions.
+// shared data, strips, lines, skin weights, colours, channel formats,
+// skins with and without partitions, screen elements, collision objects
+// and material entries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "engine/main/geometry/NiCommonSemantics.h"
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/geometry/NiLinesData.h"
+#include "engine/main/geometry/NiScreenElements.h"
+#include "engine/main/geometry/NiScreenElementsData.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/geometry/NiTriStrips.h"
 #include "engine/main/geometry/NiTriStripsData.h"
 #include "engine/main/object/NiObjectStream.h"
+#include "engine/main/scene/NiCollisionObject.h"
 #include "engine/main/scene/NiNode.h"
 #include "engine/main/scene/NiSkinData.h"
 #include "engine/main/scene/NiSkinInstance.h"
 #include "engine/main/scene/NiTimeController.h"
+#include "engine/main/shader/NiMaterial.h"
 #include "engine/math/NiColorA.h"
 #include "engine/mesh/NiDataStreamElementLock.h"
 #include "engine/mesh/NiLegacyGeometryConverter.h"
 #include "engine/mesh/NiMesh.h"
+#include "engine/mesh/NiMeshScreenElements.h"
 #include "engine/mesh/NiSkinningMeshModifier.h"
 
 // A controller that animates nothing: what the conversion does with a
@@ -43,6 +51,23 @@ class NIGEOMMORPHERCONTROLLER : public NiTimeController {
   bool TargetIsRequiredType() const override { return true; }
 };
 NiImplementType(NIGEOMMORPHERCONTROLLER, NiTimeController);
+
+// A collision object that copies itself and counts its copies.
+class CopyableCollision : public NiCollisionObject {
+  NiDeclareType
+
+      public : void
+               UpdateWorldData() override {}
+  void RecreateWorldData() override {}
+  NiObject* CreateCopy(NiCloneContext& context) override {
+    auto* copy = new CopyableCollision;
+    RegisterCopy(context, copy);
+    ++ms_iCopies;
+    return copy;
+  }
+  static inline int ms_iCopies = 0;
+};
+NiImplementType(CopyableCollision, NiCollisionObject);
 
 namespace {
 
@@ -278,4 +303,181 @@ TEST(LegacyConversion, FiveBonesKeepTheFourLargest) {
   EXPECT_TRUE(skin->GetSoftwareSkinned());
   EXPECT_TRUE(skin->GetRecomputeBounds());
   EXPECT_EQ(skin->GetBoneCount(), 5u);
+}
+
+namespace {
+
+// Legacy screen elements over a quad of four vertices and two triangles,
+// with `capacity` polygon records; the counters in their stored order
+// (polygon step, polygon count, vertex capacity, vertex step, index
+// capacity, index step).
+NiPointer<NiScreenElements> LegacyScreen(std::uint16_t capacity, const std::vector<std::uint16_t>& records,
+                                         const std::vector<std::uint16_t>& handles,
+                                         const std::vector<std::uint16_t>& counters) {
+  NiPointer<NiScreenElementsData> data = new NiScreenElementsData;
+  const NiPoint3 points[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  const NiPoint3 normals[4] = {{0, 0, 1}, {0, 0, 1}, {0, 0, 1}, {0, 0, 1}};
+  data->SetData(4, points, normals, nullptr, nullptr, 0, 0);
+  const std::uint16_t triangles[6] = {0, 1, 2, 2, 1, 3};
+  data->SetTriangles(2, triangles);
+  EXPECT_TRUE(data->SetPolygonCapacity(capacity));
+  for (std::size_t r = 0; r < records.size() / 4; ++r)
+    std::memcpy(data->GetPolygonRecord(static_cast<std::uint16_t>(r)), &records[r * 4], 8);
+  std::copy(handles.begin(), handles.end(), data->GetPolygonIndices());
+  for (std::uint32_t c = 0; c < counters.size(); ++c) data->SetCounter(c, counters[c]);
+  NiPointer<NiScreenElements> screen = new NiScreenElements;
+  screen->SetModelData(data);
+  return screen;
+}
+
+}  // namespace
+
+TEST(LegacyConversion, ScreenElementsKeepTheirPolygonsHandlesAndSteps) {
+  NiPointer<NiNode> root = new NiNode;
+  root->AttachChild(LegacyScreen(2, {4, 0, 2, 0}, {0xFFFF, 0}, {0, 1, 4, 0, 18, 4}));
+  Convert({root}, 0x14030009);
+  auto* screen = NiDynamicCast<NiMeshScreenElements>(root->GetAt(0));
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->GetMaxPQuantity(), 2);
+  EXPECT_EQ(screen->GetNumPolygons(), 1);
+  EXPECT_EQ(screen->GetMaxVQuantity(), 4);
+  EXPECT_EQ(screen->GetMaxIQuantity(), 6);  // the legacy index capacity 18 divided by 3
+  EXPECT_TRUE(screen->HasNormals());
+  EXPECT_FALSE(screen->IsValid(0));
+  ASSERT_TRUE(screen->IsValid(1));
+  const NiMeshScreenElements::Polygon* polygon = screen->GetPolygon(1);
+  ASSERT_NE(polygon, nullptr);
+  EXPECT_EQ(polygon->m_usNumVertices, 4);
+  EXPECT_EQ(polygon->m_usNumTriangles, 2);
+  std::uint16_t indices[6] = {};
+  ASSERT_TRUE(screen->GetIndices(1, indices, 6));
+  EXPECT_EQ(std::vector<std::uint16_t>(indices, indices + 6), (std::vector<std::uint16_t>{0, 1, 2, 2, 1, 3}));
+  // A polygon step of 0 grows by one polygon: a second polygon takes the
+  // free handle 0 within the capacity, a third grows it to 3.
+  EXPECT_EQ(screen->Insert(3), 0);
+  EXPECT_EQ(screen->GetNumPolygons(), 2);
+  EXPECT_EQ(screen->GetMaxPQuantity(), 2);
+  EXPECT_GE(screen->GetMaxVQuantity(), 7);
+  EXPECT_GE(screen->GetMaxIQuantity(), 9);
+  ASSERT_TRUE(screen->GetIndices(0, indices, 3));
+  EXPECT_EQ(std::vector<std::uint16_t>(indices, indices + 3), (std::vector<std::uint16_t>{4, 5, 6}));
+  EXPECT_EQ(screen->Insert(3), 2);
+  EXPECT_EQ(screen->GetMaxPQuantity(), 3);
+}
+
+TEST(LegacyConversion, ScreenElementCapacitiesAndSteps) {
+  struct Case {
+    std::uint16_t indexCapacity, indexStep, polygonStep, vertexStep;
+    std::uint16_t maxIndices, indexGrowBy, polygonGrowBy, vertexGrowBy;
+  };
+  // Index values are counted from the legacy index capacity divided by 3;
+  // the index step is a multiple of 3, at least 3; the other steps are at
+  // least 1.
+  const Case cases[] = {{30, 0, 0, 0, 10, 3, 1, 1}, {31, 2, 5, 0, 10, 3, 5, 1}, {18, 7, 0, 2, 6, 6, 1, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.indexCapacity);
+    NiPointer<NiNode> root = new NiNode;
+    root->AttachChild(LegacyScreen(1, {4, 0, 2, 0}, {0},
+                                   {c.polygonStep, 1, 4, c.vertexStep, c.indexCapacity, c.indexStep}));
+    Convert({root}, 0x14030009);
+    auto* screen = NiDynamicCast<NiMeshScreenElements>(root->GetAt(0));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetMaxIQuantity(), c.maxIndices);
+    EXPECT_EQ(screen->GetIGrowBy(), c.indexGrowBy);
+    EXPECT_EQ(screen->GetPGrowBy(), c.polygonGrowBy);
+    EXPECT_EQ(screen->GetVGrowBy(), c.vertexGrowBy);
+  }
+}
+
+TEST(LegacyConversion, ScreenElementsWhoseRecordsDoNotFitStayAndAreRemoved) {
+  struct Case {
+    const char* name;
+    std::vector<std::uint16_t> records;
+    std::vector<std::uint16_t> handles;
+    std::vector<std::uint16_t> counters;
+  };
+  const Case cases[] = {
+      {"more polygons than records", {4, 0, 2, 0}, {0, 0xFFFF}, {1, 3, 8, 1, 30, 3}},
+      {"vertices past the streams", {5, 0, 2, 0}, {0, 0xFFFF}, {1, 1, 8, 1, 30, 3}},
+      {"indices past the stream", {4, 0, 3, 0}, {0, 0xFFFF}, {1, 1, 8, 1, 30, 3}},
+      {"a record not at the front", {4, 1, 2, 0}, {0, 0xFFFF}, {1, 1, 8, 1, 30, 3}},
+      {"a handle past the polygons", {4, 0, 2, 0}, {1, 0xFFFF}, {1, 1, 8, 1, 30, 3}},
+      {"one polygon under two handles", {4, 0, 2, 0}, {0, 0}, {1, 1, 8, 1, 30, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A second object over the same data finds nothing to share.
+    NiPointer<NiNode> root = new NiNode;
+    NiPointer<NiScreenElements> first = LegacyScreen(2, c.records, c.handles, c.counters);
+    NiPointer<NiScreenElements> second = new NiScreenElements;
+    second->SetModelData(first->GetModelData());
+    root->AttachChild(first);
+    root->AttachChild(second);
+    Convert({root}, 0x14030009);
+    EXPECT_EQ(root->GetAt(0), nullptr);
+    EXPECT_EQ(root->GetAt(1), nullptr);
+  }
+}
+
+TEST(LegacyConversion, TheMeshGetsACloneOfTheCollisionObject) {
+  NiPointer<NiTriShapeData> data = Quad();
+  NiPointer<NiTriShape> first = new NiTriShape;
+  NiPointer<NiTriShape> second = new NiTriShape;
+  first->SetModelData(data);
+  second->SetModelData(data);
+  NiPointer<CopyableCollision> collision = new CopyableCollision;
+  NiPointer<CopyableCollision> sharedCollision = new CopyableCollision;
+  first->SetCollisionObject(collision);
+  second->SetCollisionObject(sharedCollision);
+  const int copiesBefore = CopyableCollision::ms_iCopies;
+  NiPointer<NiNode> root = new NiNode;
+  root->AttachChild(first);
+  root->AttachChild(second);
+  Convert({root}, 0x14030009);
+  auto* mesh = NiDynamicCast<NiMesh>(root->GetAt(0));
+  ASSERT_NE(mesh, nullptr);
+  NiCollisionObject* moved = mesh->GetCollisionObject();
+  ASSERT_NE(moved, nullptr);
+  EXPECT_NE(moved, collision.Get());
+  EXPECT_EQ(moved->GetSceneObject(), mesh);
+  EXPECT_EQ(first->GetCollisionObject(), nullptr);
+  EXPECT_EQ(collision->GetSceneObject(), nullptr);
+  // The second shape shares the first one's streams: its collision object
+  // is taken and not given to its mesh.
+  auto* sharing = NiDynamicCast<NiMesh>(root->GetAt(1));
+  ASSERT_NE(sharing, nullptr);
+  EXPECT_EQ(sharing->GetCollisionObject(), nullptr);
+  EXPECT_EQ(second->GetCollisionObject(), nullptr);
+  EXPECT_EQ(CopyableCollision::ms_iCopies, copiesBefore + 1);
+}
+
+TEST(LegacyConversion, MaterialEntriesAreAddedInOrderWithTheActiveOne) {
+  NiMaterialPtr skin = NiMaterial::FindOrCreate("LegacySkinMaterial", false);
+  NiMaterialPtr plain = NiMaterial::FindOrCreate("LegacyPlainMaterial", false);
+  ASSERT_NE(skin, nullptr);
+  ASSERT_NE(plain, nullptr);
+  struct Case {
+    bool activateSecond;
+    std::int32_t active;
+  };
+  for (const Case c : {Case{true, 1}, Case{false, -1}}) {
+    SCOPED_TRACE(c.active);
+    NiPointer<NiTriShape> shape = new NiTriShape;
+    shape->SetModelData(Quad());
+    ASSERT_TRUE(shape->AddMaterial(skin, 7));
+    ASSERT_TRUE(shape->AddMaterial(plain, 9));
+    if (c.activateSecond) {
+      ASSERT_TRUE(shape->ApplyMaterial(plain));
+    }
+    auto converted = Convert({shape}, 0x14030009);
+    ASSERT_EQ(converted.size(), 1u);
+    auto* mesh = NiDynamicCast<NiMesh>(static_cast<NiObject*>(converted[0]));
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->GetMaterialCount(), 2u);
+    EXPECT_EQ(mesh->GetMaterialInstance(0)->GetMaterial(), skin.Get());
+    EXPECT_EQ(mesh->GetMaterialInstance(0)->GetMaterialExtraData(), 7u);
+    EXPECT_EQ(mesh->GetMaterialInstance(1)->GetMaterial(), plain.Get());
+    EXPECT_EQ(mesh->GetMaterialInstance(1)->GetMaterialExtraData(), 9u);
+    EXPECT_EQ(mesh->GetActiveMaterialIndex(), c.active);
+  }
 }

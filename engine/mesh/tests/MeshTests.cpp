@@ -9,6 +9,7 @@
 #include "MeshTestSupport.h"
 #include "engine/main/geometry/NiCommonSemantics.h"
 #include "engine/main/object/NiObjectStream.h"
+#include "engine/main/shader/NiMaterial.h"
 #include "engine/mesh/NiDataStreamElementLock.h"
 #include "engine/mesh/NiMesh.h"
 #include "engine/mesh/NiMeshIndexReader.h"
@@ -199,6 +200,12 @@ TEST(MeshCopies, ACloneKeepsItsModifiersInOrderAndAttached) {
     modifier->AddSubmitSyncPoint(SyncUpdate);
     ASSERT_TRUE(mesh->AddModifier(modifier));
   }
+  // Material entries: the clone lists the same materials with their extra
+  // values and active entry, in entries of its own.
+  NiMaterialPtr first = NiMaterial::FindOrCreate("CopiedMeshMaterialA", false);
+  NiMaterialPtr second = NiMaterial::FindOrCreate("CopiedMeshMaterialB", false);
+  ASSERT_TRUE(mesh->AddMaterial(first, 3));
+  ASSERT_TRUE(mesh->ApplyMaterial(second, 5));
   NiCloneContext context;
   context.m_eNameMode = NiCloneContext::NAME_COPY;
   NiObjectPtr copy = mesh->CloneWith(context);
@@ -213,6 +220,14 @@ TEST(MeshCopies, ACloneKeepsItsModifiersInOrderAndAttached) {
     EXPECT_TRUE(clone->IsModifierAttached(i));
     EXPECT_EQ(modifier->GetSubmitPoints(), std::vector<NiSyncPoint>{SyncUpdate});
   }
+  ASSERT_EQ(clone->GetMaterialCount(), 2u);
+  for (std::uint32_t i = 0; i < 2; ++i) {
+    EXPECT_NE(clone->GetMaterialInstance(i), mesh->GetMaterialInstance(i));
+    EXPECT_EQ(clone->GetMaterialInstance(i)->GetMaterial(), mesh->GetMaterialInstance(i)->GetMaterial());
+    EXPECT_EQ(clone->GetMaterialInstance(i)->GetMaterialExtraData(),
+              mesh->GetMaterialInstance(i)->GetMaterialExtraData());
+  }
+  EXPECT_EQ(clone->GetActiveMaterial(), second.Get());
   EXPECT_TRUE(clone->IsEqualTo(mesh));
   // Read-only static streams are shared by the clone.
   EXPECT_EQ(clone->GetStreamRefAt(0)->GetDataStream(), mesh->GetStreamRefAt(0)->GetDataStream());

@@ -1,12 +1,15 @@
 // Writes the seed scene files of the mesh fuzz target with the scene
 // builder: vm_mesh_seeds <corpus folder>.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/main/geometry/NiCommonSemantics.h"
 #include "engine/main/geometry/NiLines.h"
 #include "engine/main/geometry/NiLinesData.h"
+#include "engine/main/geometry/NiScreenElements.h"
+#include "engine/main/geometry/NiScreenElementsData.h"
 #include "engine/main/geometry/NiTriShape.h"
 #include "engine/main/geometry/NiTriShapeData.h"
 #include "engine/main/geometry/NiTriStrips.h"
@@ -134,6 +137,21 @@ NiNodePtr LegacyShapes() {
   NiPointer<NiLines> lines = new NiLines;
   lines->SetModelData(lineData);
   root->AttachChild(lines);
+  // Screen elements with one quad polygon under handle 1.
+  NiPointer<NiScreenElementsData> screenData = new NiScreenElementsData;
+  screenData->SetData(4, points, normals, nullptr, nullptr, 0, 0);
+  screenData->SetTriangles(2, triangles);
+  screenData->SetPolygonCapacity(2);
+  const std::uint16_t record[4] = {4, 0, 2, 0};
+  std::memcpy(screenData->GetPolygonRecord(0), record, sizeof(record));
+  screenData->GetPolygonIndices()[0] = 0xFFFF;
+  screenData->GetPolygonIndices()[1] = 0;
+  const std::uint16_t counters[NiScreenElementsData::kCounterCount] = {1, 1, 4, 1, 18, 3};
+  for (std::uint32_t c = 0; c < NiScreenElementsData::kCounterCount; ++c)
+    screenData->SetCounter(c, counters[c]);
+  NiPointer<NiScreenElements> screenShape = new NiScreenElements;
+  screenShape->SetModelData(screenData);
+  root->AttachChild(screenShape);
 
   NiPointer<NiSkinData> skinData = new NiSkinData;
   skinData->SetBoneCount(2);
