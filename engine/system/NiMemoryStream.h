@@ -2,10 +2,11 @@
 // A byte stream over memory: read-only over a caller's block, or writable
 // into a buffer that grows and can be handed to the caller.
 #include <cstdint>
+#include <cstring>
 
 #include "engine/system/NiByteStream.h"
 
-class NiMemoryStream : public NiByteStream {
+class NiMemoryStream final : public NiByteStream {
  public:
   static constexpr std::uint32_t kInitialSize = 1024;
   static constexpr std::uint32_t kGrowthLimit = 33554432;  // 32 MiB
@@ -21,6 +22,20 @@ class NiMemoryStream : public NiByteStream {
   // Relative; ignored when the new place would be before the start or at or
   // past the end of the allocation.
   void Seek(std::int32_t offset) override;
+
+  // Copies the next `bytes` bytes as they stand, without a call through the
+  // stream's table, when that many are left and no byte swapping is on;
+  // otherwise moves nothing and gives false, and the caller takes Read.
+  bool ReadInPlace(void* destination, std::uint32_t bytes) {
+    if (m_bEndianSwap || m_bHandedOver || m_pucBuffer == nullptr || m_uiPos > m_uiEnd ||
+        m_uiEnd - m_uiPos < bytes) {
+      return false;
+    }
+    std::memcpy(destination, m_pucBuffer + m_uiPos, bytes);
+    m_uiPos += bytes;
+    m_uiPosition += bytes;
+    return true;
+  }
 
   const void* GetBuffer() const { return m_pucBuffer; }
   // Bytes of content: the highest position written, or the block's size.

@@ -1,22 +1,21 @@
 #include "engine/main/geometry/NiGeometryData.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "engine/main/geometry/NiRawArrays.h"
 #include "engine/main/object/NiObjectGroup.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiDebugStringList.h"
-#include "platform/Sync.h"
 
 NiImplementType(NiGeometryData, NiObject);
 
 namespace {
 
+// Ids in order of creation, wrapping at 16 bits.
 std::uint16_t NextID() {
-  static platform::CriticalSection lock;
-  static std::uint16_t counter = 0;
-  platform::ScopedLock guard(lock);
-  return counter++;
+  static std::atomic<std::uint16_t> counter{0};
+  return counter.fetch_add(1, std::memory_order_relaxed);
 }
 
 constexpr std::uint32_t kVersion10_1_0_114 = NiObjectStream::MakeVersion(10, 1, 0, 114);

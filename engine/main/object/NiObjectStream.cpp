@@ -328,17 +328,21 @@ bool NiObjectStream::LoadFromMemory(const void* buffer, std::uint32_t size) {
 bool NiObjectStream::LoadFromFile(NiByteStream* file, std::uint32_t size) {
   if (file == nullptr || !file->IsGood()) return false;
   m_pkInput = file;
+  m_pkMemoryInput = dynamic_cast<NiMemoryStream*>(file);
   m_uiInputStart = file->GetPosition();
   m_uiInputSize = size;
   m_bInvalid = false;
   const bool loaded = LoadObjects();
   m_pkInput = nullptr;
+  m_pkMemoryInput = nullptr;
   return loaded;
 }
 
 std::uint32_t NiObjectStream::GetRemainingBytes() const {
   if (m_pkInput == nullptr) return 0;
-  const std::uint32_t consumed = m_pkInput->GetPosition() - m_uiInputStart;
+  const std::uint32_t position =
+      m_pkMemoryInput != nullptr ? m_pkMemoryInput->GetPosition() : m_pkInput->GetPosition();
+  const std::uint32_t consumed = position - m_uiInputStart;
   return consumed < m_uiInputSize ? m_uiInputSize - consumed : 0;
 }
 
@@ -378,6 +382,7 @@ bool NiObjectStream::ReadArray(void* destination, std::uint32_t count, std::uint
   if (count == 0) return true;
   if (!CheckCount(count, elementSize)) return false;
   const std::uint32_t bytes = count * elementSize;
+  if (m_pkMemoryInput != nullptr && m_pkMemoryInput->ReadInPlace(destination, bytes)) return true;
   if (m_pkInput->Read(destination, bytes, elementSize) != bytes) {
     MarkInvalid();
     return false;

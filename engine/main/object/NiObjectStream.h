@@ -26,6 +26,7 @@
 #include "engine/system/NiByteStream.h"
 #include "engine/system/NiFileSearchPath.h"
 #include "engine/system/NiFixedString.h"
+#include "engine/system/NiMemoryStream.h"
 #include "engine/system/NiPointer.h"
 #include "engine/system/NiPointerIndexMap.h"
 #include "engine/system/NiTPointerMap.h"
@@ -142,8 +143,11 @@ class NiObjectStream : public NiValueStream {
   // --- Reading, for the objects' LoadBinary --------------------------------
   // Every read marks the load as failed when the file ends early; a failed
   // load stops after the object that noticed it and is refused.
+  // Input in memory is read in place; the general path handles byte
+  // swapping and the end of the data.
   template <typename T>
   bool ReadValue(T& value) {
+    if (m_pkMemoryInput != nullptr && m_pkMemoryInput->ReadInPlace(&value, sizeof(T))) return true;
     if (m_pkInput != nullptr && m_pkInput->ReadValue(value)) return true;
     value = T{};
     MarkInvalid();
@@ -294,6 +298,8 @@ class NiObjectStream : public NiValueStream {
   std::uint32_t m_uiStringCount = 0;
   std::uint32_t m_uiStringCapacity = 0;
   NiByteStream* m_pkInput = nullptr;
+  // The input again when it is a stream over memory (read in place).
+  NiMemoryStream* m_pkMemoryInput = nullptr;
   NiByteStream* m_pkOutput = nullptr;
   NiTPrimitiveArray<std::int32_t> m_kLinkIDs{0};
   std::uint32_t m_uiLinkIDCursor = 0;
