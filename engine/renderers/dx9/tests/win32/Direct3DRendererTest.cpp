@@ -14,7 +14,6 @@
 
 #include "engine/main/render/NiRenderTargetGroup.h"
 #include "engine/main/render/NiRenderedCubeMap.h"
-#include "engine/main/texture/NiDevImageConverter.h"
 #include "engine/renderers/dx9/NiDX9Direct3DDepthStencilBufferData.h"
 #include "engine/renderers/dx9/NiDX9Renderer.h"
 #include "engine/renderers/dx9/NiDX9SourceTextureData.h"
@@ -215,7 +214,6 @@ TEST_F(Direct3DRenderer, ACallerMadeDepthSurfaceServesARenderTargetGroup) {
 TEST_F(Direct3DRenderer, ACubeMapFileLoadsStraightIntoACubeTexture) {
   NiDX9Renderer* renderer = Make(0, 0, 0, 1);
   ASSERT_NE(renderer, nullptr) << NiRenderer::GetLastErrorString();
-  NiImageConverter::SetImageConverter(new NiDevImageConverter);
   const std::uint32_t colours[6] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu,
                                     0xFFFFFF00u, 0xFF00FFFFu, 0xFFFF00FFu};
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "vm-dx9-cube.dds";
@@ -240,7 +238,6 @@ TEST_F(Direct3DRenderer, ACubeMapFileLoadsStraightIntoACubeTexture) {
   }
   texture = nullptr;
   std::filesystem::remove(path);
-  NiImageConverter::SetImageConverter(new NiImageConverter);
 }
 
 TEST_F(Direct3DRenderer, BadAdapterOrDeviceTypeIsRefusedWithItsReason) {
