@@ -35,6 +35,7 @@ class NiPixelFormat;
 class NiProperty;
 class NiRenderObject;
 class NiRenderTargetGroup;
+class NiRenderedCubeMap;
 class NiRenderedTexture;
 
 class NiRenderer : public NiObject {
@@ -170,6 +171,7 @@ class NiRenderer : public NiObject {
   virtual bool CreateRenderedTextureRendererData(NiRenderedTexture& texture, std::uint8_t flag) {
     return false;
   }
+  virtual bool CreateRenderedCubeMapRendererData(NiRenderedCubeMap& cubeMap) { return false; }
   virtual bool CreateDynamicTextureRendererData(NiDynamicTexture& texture) { return false; }
   // Locks a dynamic texture's data: the texels, with the pitch (bytes per
   // row) filled in; null when it cannot.

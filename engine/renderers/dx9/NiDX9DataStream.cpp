@@ -128,17 +128,18 @@ bool NiDX9DataStream::AllocateGPU() {
   return true;
 }
 
-std::uint8_t* NiDX9DataStream::LockGPU() {
+std::uint8_t* NiDX9DataStream::LockGPU(bool readOnly) {
   NiDX9Renderer* renderer = ActiveRenderer();
   if (m_pkRecord == nullptr || renderer == nullptr || renderer->GetDevice() == nullptr) return nullptr;
   NiDX9BufferRecord& record = *m_pkRecord;
   const std::uint32_t frame = renderer->GetFrameNumber();
   const bool newFrame = frame != record.m_uiFrame;
-  record.m_uiFrame = frame;
+  // Reading does not start the buffer's frame: the next write still does.
+  if (!readOnly) record.m_uiFrame = frame;
   const std::uint32_t size = GetSize();
   if (record.m_uiLocks > 0) {
     ++record.m_uiLocks;
-    if (record.m_bShared) {
+    if (record.m_bShared && !readOnly) {
       if (record.m_uiCursor + size > record.m_uiCapacity) {
         record.m_uiCursor = size;
         m_uiOffset = 0;
@@ -153,7 +154,13 @@ std::uint8_t* NiDX9DataStream::LockGPU() {
   void* data = nullptr;
   std::uint32_t flags = 0;
   const bool dynamic = (m_uiD3DUsage & dx9::USAGE_DYNAMIC) != 0;
-  if (GetUsage() == USAGE_VERTEX) {
+  if (readOnly) {
+    flags = dx9::LOCK_READONLY;
+    const std::int32_t result = GetUsage() == USAGE_VERTEX
+                                    ? device.LockVertexBuffer(record.m_pkBuffer, flags, data)
+                                    : device.LockIndexBuffer(record.m_pkBuffer, flags, data);
+    if (dx9::Failed(result)) return nullptr;
+  } else if (GetUsage() == USAGE_VERTEX) {
     if (dynamic) {
       if (record.m_bShared && !newFrame && record.m_uiCursor != 0 &&
           record.m_uiCursor + size <= record.m_uiCapacity) {
@@ -281,7 +288,7 @@ void* NiDX9DataStream::MapForCPU(std::uint32_t mode, bool anyMode) {
       result = m_pucLocal;
     } else if ((anyMode || (mode & (MAP_TOOL_READ | MAP_TOOL_WRITE))) && usage <= USAGE_VERTEX &&
                m_pkRecord != nullptr) {
-      result = LockGPU();
+      result = LockGPU((mode & (MAP_WRITE | MAP_TOOL_WRITE)) == 0);
     }
   }
   SetLocked(result != nullptr);

@@ -45,8 +45,10 @@ class NiDX9DataStream : public NiDataStream {
 
   // Direct3D side.
   bool AllocateGPU();
-  // This stream's bytes in the locked buffer, or null.
-  std::uint8_t* LockGPU();
+  // This stream's bytes in the locked buffer, or null. A read-only lock
+  // locks with READONLY and leaves the stream where it is in a shared
+  // buffer (no DISCARD, no new place).
+  std::uint8_t* LockGPU(bool readOnly = false);
   void UnlockGPU();
   void ReleaseGPU();
   // Uploads a dirty (or volatile) local copy; with `releaseLocal` a

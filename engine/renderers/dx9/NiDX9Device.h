@@ -84,6 +84,14 @@ class NiDX9Device {
   // Copies a system-memory texture into a default-pool one of its size.
   virtual std::int32_t UpdateTexture(NiDX9Handle source, NiDX9Handle destination) = 0;
 
+  // Image files read by D3DX from memory. The description of the image;
+  // and a managed texture, cube texture or volume texture (by the
+  // resource type, which must be the image's) with the file's levels.
+  virtual std::int32_t GetImageInfoFromFileInMemory(const void* data, std::uint32_t size,
+                                                    NiDX9ImageInfo& info) = 0;
+  virtual std::int32_t CreateTextureFromFileInMemory(const void* data, std::uint32_t size,
+                                                     std::uint32_t resourceType, NiDX9Handle& texture) = 0;
+
   // References of handles.
   virtual void AddRef(NiDX9Handle object) = 0;
   virtual void Release(NiDX9Handle object) = 0;

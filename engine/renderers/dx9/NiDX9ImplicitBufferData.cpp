@@ -1,5 +1,22 @@
 #include "engine/renderers/dx9/NiDX9ImplicitBufferData.h"
 
+#include <cstdio>
+
+#include "engine/renderers/dx9/NiDX9SystemDesc.h"
+#include "platform/DebugOutput.h"
+
+namespace {
+
+// "<caller> Using D3DFMT_... backbuffer format".
+void ReportFormat(const char* caller, std::uint32_t format) {
+  char line[128];
+  std::snprintf(line, sizeof(line), "%s Using %s backbuffer format\n", caller,
+                NiDX9SystemDesc::GetFormatName(format));
+  platform::DebugOutput(line);
+}
+
+}  // namespace
+
 NiDX9ImplicitBufferData* NiDX9ImplicitBufferData::Create(NiDX9Device& device,
                                                          const NiDX9PresentParams& params,
                                                          Ni2DBuffer*& buffer, std::uint32_t maxBuffers,
@@ -11,6 +28,7 @@ NiDX9ImplicitBufferData* NiDX9ImplicitBufferData::Create(NiDX9Device& device,
     delete data;
     return nullptr;
   }
+  ReportFormat("NiDX9Renderer::Create>", desc.m_uiFormat);
   if (!HasLimits()) SetLimits(maxBuffers > 0 ? maxBuffers - 1 : 0, independentBitDepths);
   data->AttachTo(buffer, desc, false);
   return data;
@@ -30,5 +48,6 @@ bool NiDX9ImplicitBufferData::Recreate(NiDX9Device& device) {
     ReleaseReferences();
     return false;
   }
+  ReportFormat("NiDX9Renderer::Recreate>", desc.m_uiFormat);
   return true;
 }

@@ -404,6 +404,50 @@ std::int32_t NiDX9RecordingDevice::CreateCubeTexture(std::uint32_t edge, std::ui
   return dx9::kOk;
 }
 
+void NiDX9RecordingDevice::AddImageFile(const std::vector<std::uint8_t>& bytes, const NiDX9ImageInfo& info) {
+  m_kImageFiles.emplace_back(bytes, info);
+}
+
+std::int32_t NiDX9RecordingDevice::GetImageInfoFromFileInMemory(const void* data, std::uint32_t size,
+                                                                NiDX9ImageInfo& info) {
+  if (data == nullptr) return dx9::kErrInvalidCall;
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  for (const auto& [file, fileInfo] : m_kImageFiles) {
+    if (file.size() == size && std::equal(file.begin(), file.end(), bytes)) {
+      info = fileInfo;
+      return dx9::kOk;
+    }
+  }
+  return dx9::kErrInvalidCall;
+}
+
+std::int32_t NiDX9RecordingDevice::CreateTextureFromFileInMemory(const void* data, std::uint32_t size,
+                                                                 std::uint32_t resourceType,
+                                                                 NiDX9Handle& texture) {
+  texture = nullptr;
+  NiDX9ImageInfo info;
+  const std::int32_t result = GetImageInfoFromFileInMemory(data, size, info);
+  if (dx9::Failed(result)) return result;
+  if (resourceType != info.m_uiResourceType) return dx9::kErrInvalidCall;
+  switch (resourceType) {
+    case dx9::RTYPE_TEXTURE:
+      return CreateTexture(info.m_uiWidth, info.m_uiHeight, info.m_uiMipLevels, 0, info.m_uiFormat,
+                           dx9::POOL_MANAGED, texture);
+    case dx9::RTYPE_CUBETEXTURE:
+      return CreateCubeTexture(info.m_uiWidth, info.m_uiMipLevels, 0, info.m_uiFormat, dx9::POOL_MANAGED,
+                               texture);
+    case dx9::RTYPE_VOLUMETEXTURE: {
+      // Kept as one slice per level.
+      const std::int32_t made = CreateTexture(info.m_uiWidth, info.m_uiHeight, info.m_uiMipLevels, 0,
+                                              info.m_uiFormat, dx9::POOL_MANAGED, texture);
+      if (!dx9::Failed(made)) Find(texture)->m_kDesc.m_uiType = dx9::RTYPE_VOLUMETEXTURE;
+      return made;
+    }
+    default:
+      return dx9::kErrInvalidCall;
+  }
+}
+
 std::uint32_t NiDX9RecordingDevice::GetResourceType(NiDX9Handle texture) {
   const Object* object = Find(texture);
   return object != nullptr ? object->m_kDesc.m_uiType : 0;

@@ -7,6 +7,7 @@
 // headless build use it; a call kind can be made to fail.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/renderers/dx9/NiDX9Device.h"
@@ -84,6 +85,10 @@ class NiDX9RecordingDevice : public NiDX9Device {
   // The bytes of a texture level or buffer (for tests).
   const std::vector<std::uint8_t>* GetBytes(NiDX9Handle object, std::uint32_t face = 0,
                                             std::uint32_t level = 0) const;
+  // Makes the device read the image file of exactly these bytes as an
+  // image of `info` (the device decodes no file format itself; the
+  // texture it makes holds zeroed levels).
+  void AddImageFile(const std::vector<std::uint8_t>& bytes, const NiDX9ImageInfo& info);
   // Makes TestCooperativeLevel answer `result`.
   void SetCooperativeLevel(std::int32_t result) { m_iCooperative = result; }
 
@@ -138,6 +143,10 @@ class NiDX9RecordingDevice : public NiDX9Device {
                         std::uint32_t flags) override;
   std::int32_t UnlockRect(NiDX9Handle texture, std::uint32_t face, std::uint32_t level) override;
   std::int32_t UpdateTexture(NiDX9Handle source, NiDX9Handle destination) override;
+  std::int32_t GetImageInfoFromFileInMemory(const void* data, std::uint32_t size,
+                                            NiDX9ImageInfo& info) override;
+  std::int32_t CreateTextureFromFileInMemory(const void* data, std::uint32_t size, std::uint32_t resourceType,
+                                             NiDX9Handle& texture) override;
   void AddRef(NiDX9Handle object) override;
   void Release(NiDX9Handle object) override;
 
@@ -175,5 +184,6 @@ class NiDX9RecordingDevice : public NiDX9Device {
   NiDX9Rect m_kLastClearRect;
   std::uint32_t m_uiLastLockFlags = 0;
   std::int32_t m_iCooperative = 0;
+  std::vector<std::pair<std::vector<std::uint8_t>, NiDX9ImageInfo>> m_kImageFiles;
   bool m_bInScene = false;
 };

@@ -11,7 +11,14 @@ class NiDX9RenderedTextureData : public NiDX9TextureData {
   // device cannot make the texture.
   static NiDX9RenderedTextureData* Create(NiRenderedTexture& texture, NiDX9Renderer& renderer);
 
- private:
+ protected:
+  // Reports a refused texture on the debug output ("<caller> Failed
+  // CreateImageSurface - <error name>") and returns false; else true.
+  static bool CheckMade(const char* caller, std::int32_t result, NiDX9Handle made);
+  // Takes over a render-target texture of one level and its format.
+  void Adopt(NiDX9Handle made, std::uint32_t width, std::uint32_t height, const NiPixelFormat& format,
+             std::uint32_t index);
+
   NiDX9RenderedTextureData(NiRenderedTexture& texture, NiDX9Renderer& renderer)
       : NiDX9TextureData(&texture, &renderer, TEXTURETYPE_RENDERED) {}
 };

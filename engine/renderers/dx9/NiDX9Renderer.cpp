@@ -15,9 +15,11 @@
 #include "engine/renderers/dx9/NiDX9ImplicitBufferData.h"
 #include "engine/renderers/dx9/NiDX9ImplicitDepthStencilBufferData.h"
 #include "engine/renderers/dx9/NiDX9PixelFormat.h"
+#include "engine/renderers/dx9/NiDX9RenderedCubeMapData.h"
 #include "engine/renderers/dx9/NiDX9RenderedTextureData.h"
 #include "engine/renderers/dx9/NiDX9TextureData.h"
 #include "engine/renderers/dx9/NiDX9TextureManager.h"
+#include "platform/DebugOutput.h"
 #include "platform/Thread.h"
 
 NiImplementType(NiDX9Renderer, NiRenderer);
@@ -58,7 +60,10 @@ struct MarkerVertex {
 
 std::int32_t NiDX9Renderer::LoadD3D9() {
   std::lock_guard<std::recursive_mutex> guard(LibraryLock());
-  if (Direct3D() == nullptr) Direct3D().reset(NiDX9Direct3D::CreatePlatform());
+  if (Direct3D() != nullptr) return 0;
+  Direct3D().reset(NiDX9Direct3D::CreatePlatform());
+  platform::DebugOutput(Direct3D() != nullptr ? "Create D3D9 instance...SUCCESSFUL\n"
+                                              : "Create D3D9 instance...FAILED\n");
   return Direct3D() != nullptr ? 0 : -1;
 }
 
@@ -85,6 +90,10 @@ const NiDX9SystemDesc* NiDX9Renderer::GetSystemDesc() {
 void NiDX9Renderer::LibraryShutdown() { SetDirect3D(nullptr); }
 
 // --- Creation ----------------------------------------------------------------------------------------
+
+namespace {
+constexpr const char* kInvalidDevice = "NiDX9Renderer::Initialize> Invalid device ID specified - FAILING\n";
+}  // namespace
 
 bool NiDX9Renderer::MapDeviceType(std::uint32_t code, std::uint32_t& type, std::uint32_t& behaviour) {
   static const std::uint32_t kTypes[7][2] = {
@@ -132,6 +141,7 @@ NiDX9Renderer* NiDX9Renderer::Create(std::uint32_t width, std::uint32_t height, 
                                      std::uint32_t backBufferCount, std::uint32_t refreshRate) {
   if (LoadD3D9() != 0) {
     SetLastErrorString("Creation failed: Could not initialize DirectX9");
+    platform::DebugOutput("NiDX9Renderer::Create> Invalid device ID specified - FAILING\n");
     return nullptr;
   }
   auto* renderer = new NiDX9Renderer;
@@ -176,6 +186,7 @@ bool NiDX9Renderer::Initialize(const std::uint32_t* values, void* deviceWindow, 
   m_uiBehaviorFlags = 0;
   if (!MapDeviceType(code, m_uiDevType, m_uiBehaviorFlags)) {
     SetLastErrorString("Creation failed: Invalid 3D device type");
+    platform::DebugOutput(kInvalidDevice);
     return false;
   }
   if (flags & USE_FPU_PRESERVE) m_uiBehaviorFlags |= dx9::CREATE_FPU_PRESERVE;
@@ -184,11 +195,13 @@ bool NiDX9Renderer::Initialize(const std::uint32_t* values, void* deviceWindow, 
   m_pkAdapterDesc = system != nullptr ? system->GetAdapter(m_uiAdapter) : nullptr;
   if (m_pkAdapterDesc == nullptr) {
     SetLastErrorString("Creation failed: Invalid Adapter");
+    platform::DebugOutput("NiDX9Renderer::Initialize> Invalid Adapter specified - FAILING\n");
     return false;
   }
   m_pkDeviceDesc = m_pkAdapterDesc->GetDevice(m_uiDevType);
   if (m_pkDeviceDesc == nullptr || !m_pkDeviceDesc->HasCaps()) {
     SetLastErrorString("Creation failed: Invalid 3D device type");
+    platform::DebugOutput(kInvalidDevice);
     return false;
   }
 
@@ -196,10 +209,12 @@ bool NiDX9Renderer::Initialize(const std::uint32_t* values, void* deviceWindow, 
   NiDX9Device* device = nullptr;
   for (;;) {
     NiDX9PresentParams params;
+    platform::DebugOutput("NiDX9Renderer::Initialize> Attempting to create rendering device\n");
     m_pkDeviceDesc = m_pkAdapterDesc->GetDevice(m_uiDevType);
     bool attempt = true;
     if (m_pkDeviceDesc == nullptr || !m_pkDeviceDesc->HasCaps()) {
       SetLastErrorString("Creation failed: Requested device not valid");
+      platform::DebugOutput("NiDX9Renderer::Initialize> No device of specified type \n");
       attempt = false;
     } else if (!BuildPresentParams(deviceWindow, values[0], values[1], flags, values[11], values[7],
                                    values[8], values[12], values[10], values[13], values[9], params)) {
@@ -211,6 +226,9 @@ bool NiDX9Renderer::Initialize(const std::uint32_t* values, void* deviceWindow, 
           d3d.CreateDevice(m_uiAdapter, m_uiDevType, focusWindow, m_uiBehaviorFlags, params, device);
       m_uiDeviceThread = platform::CurrentThreadId();
       if (dx9::Failed(result) && params.m_uiBackBufferCount != count) {
+        platform::DebugOutput(
+            "NiDX9Renderer::Initialize> Specified number of backbuffers was invalid - trying fewer "
+            "backbuffers\n");
         result = d3d.CreateDevice(m_uiAdapter, m_uiDevType, focusWindow, m_uiBehaviorFlags, params, device);
       }
       if (!dx9::Failed(result) && device != nullptr) {
@@ -222,23 +240,32 @@ bool NiDX9Renderer::Initialize(const std::uint32_t* values, void* deviceWindow, 
     // Fall back to the next device-type code.
     if (code == 4) {
       SetLastErrorString("Creation failed: Could not create reference device");
+      platform::DebugOutput(
+          "NiDX9Renderer::Initialize> Could not create requested reference device - FAILING\n");
       return false;
     }
     ++code;
     if (code == 4) {
+      platform::DebugOutput(
+          "NiDX9Renderer::Initialize> Could not create hardware device of any type - FAILING\n");
       // The hardware codes are used up: keep the reason a step gave, and
       // never leave the reason empty.
       if (GetLastErrorString()[0] == '\0')
         SetLastErrorString("Creation failed: Could not create hardware device");
       return false;
     }
+    platform::DebugOutput(
+        "NiDX9Renderer::Initialize> Could not create device of desired type - trying next-lower device "
+        "type\n");
     if (!MapDeviceType(code, m_uiDevType, m_uiBehaviorFlags)) {
       SetLastErrorString("Creation failed: Invalid 3D device type");
+      platform::DebugOutput(kInvalidDevice);
       return false;
     }
   }
   if (device == nullptr) {
     SetLastErrorString("Creation failed: Could not create hardware device");
+    platform::DebugOutput("NiDX9Renderer::Initialize> Could not create device of any type - FAILING\n");
     return false;
   }
   m_pkDevice.reset(device);
@@ -292,6 +319,7 @@ bool NiDX9Renderer::BuildPresentParams(void* deviceWindow, std::uint32_t width, 
     code = m_pkDeviceDesc->FindBackBufferFormat(windowed, bitDepth);
     if (code == 0) {
       SetLastErrorString("Creation failed: Could not find desired framebuffer format");
+      platform::DebugOutput("NiDX9Renderer::Initialize> No matching framebuffer format available\n");
       return false;
     }
   }
@@ -304,6 +332,7 @@ bool NiDX9Renderer::BuildPresentParams(void* deviceWindow, std::uint32_t width, 
                       : m_pkDeviceDesc->GetClosestDepthStencil(display, backFormat, bitDepth, 0);
     if (depthFormat == 0) {
       SetLastErrorString("Creation failed: Could not find desired depth/stencil format");
+      platform::DebugOutput("NiDX9Renderer::Initialize> No matching depth/stencil format available\n");
       return false;
     }
   }
@@ -338,6 +367,8 @@ bool NiDX9Renderer::BuildPresentParams(void* deviceWindow, std::uint32_t width, 
   std::uint32_t levels = 0;
   if (dx9::Failed(GetDirect3D()->CheckDeviceMultiSampleType(m_uiAdapter, m_uiDevType, backFormat, windowed,
                                                             params.m_uiMultiSampleType, &levels))) {
+    platform::DebugOutput(
+        "NiDX9Renderer::Initialize> Could not support requested antialiasing mode - disabling\n");
     params.m_uiMultiSampleType = dx9::MULTISAMPLE_NONE;
   } else if (params.m_uiMultiSampleQuality >= levels) {
     params.m_uiMultiSampleQuality = levels > 0 ? levels - 1 : 0;
@@ -354,8 +385,12 @@ bool NiDX9Renderer::BuildPresentParams(void* deviceWindow, std::uint32_t width, 
         NiDX9SystemDesc::GetDisplayFormatOfFramebuffer(NiDX9SystemDesc::GetFramebufferCode(backFormat));
     if (m_pkAdapterDesc->FindMode(display, width, height, rate) == nullptr) {
       SetLastErrorString("Creation failed: Could not match desired fullscreen mode");
+      platform::DebugOutput("NiDX9Renderer::Initialize> Could not find matching fullscreen display mode\n");
       return false;
     }
+    if (rate != params.m_uiFullScreenRefreshRate)
+      platform::DebugOutput(
+          "NiDX9Renderer::Initialize> Could not match requested fullscreen refresh rate - using closest\n");
     params.m_uiFullScreenRefreshRate = rate;
   }
 
@@ -373,10 +408,13 @@ bool NiDX9Renderer::BuildPresentParams(void* deviceWindow, std::uint32_t width, 
 bool NiDX9Renderer::InitDeviceCaps() {
   if (dx9::Failed(m_pkDevice->GetDeviceCaps(m_kCaps))) {
     SetLastErrorString("Creation failed: Could not query device caps");
+    platform::DebugOutput("NiDX9Renderer::Initialize> Could not query device caps - FAILING\n");
     return false;
   }
   if (m_kCaps.m_uiMaxTextureBlendStages < 2 || m_kCaps.m_uiMaxSimultaneousTextures < 2) {
     SetLastErrorString("Creation failed: Device does not support single-pass multi-texture");
+    platform::DebugOutput(
+        "NiDX9Renderer::Initialize> Device does not support single-pass multi-texture - FAILING\n");
     return false;
   }
   m_uiRendFlags = 0;
@@ -450,6 +488,7 @@ bool NiDX9Renderer::InitDeviceResources(const NiDX9PresentParams& params) {
     m_uiAdapterFormat = NiDX9PixelFormat::GetD3DFormat(*format);
   if (!InitTextureFormats()) {
     SetLastErrorString("Creation failed: Could not initialize texture defaults");
+    platform::DebugOutput("NiDX9Renderer::Initialize> Could not initialize texture defaults - FAILING\n");
     return false;
   }
   if (m_spRenderState != nullptr) {
@@ -931,6 +970,10 @@ bool NiDX9Renderer::CreateDepthStencilRendererData(NiDepthStencilBuffer& buffer,
 
 bool NiDX9Renderer::CreateRenderedTextureRendererData(NiRenderedTexture& texture, std::uint8_t) {
   return NiDX9RenderedTextureData::Create(texture, *this) != nullptr;
+}
+
+bool NiDX9Renderer::CreateRenderedCubeMapRendererData(NiRenderedCubeMap& cubeMap) {
+  return NiDX9RenderedCubeMapData::Create(cubeMap, *this) != nullptr;
 }
 
 bool NiDX9Renderer::CreateDynamicTextureRendererData(NiDynamicTexture& texture) {

@@ -195,6 +195,7 @@ class NiDX9Renderer : public NiRenderer {
 
   // --- Renderer-made textures ---------------------------------------------------------------------
   bool CreateRenderedTextureRendererData(NiRenderedTexture& texture, std::uint8_t flag) override;
+  bool CreateRenderedCubeMapRendererData(NiRenderedCubeMap& cubeMap) override;
   bool CreateDynamicTextureRendererData(NiDynamicTexture& texture) override;
   void* LockDynamicTexture(NiDynamicTexture& texture, std::uint32_t& pitch) override;
   bool UnLockDynamicTexture(NiDynamicTexture& texture) override;

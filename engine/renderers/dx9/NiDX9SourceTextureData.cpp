@@ -2,17 +2,70 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "engine/main/texture/NiImageConverter.h"
 #include "engine/renderers/dx9/NiDX9PersistentSrcTextureRendererData.h"
 #include "engine/renderers/dx9/NiDX9PixelFormat.h"
 #include "engine/renderers/dx9/NiDX9Renderer.h"
+#include "engine/renderers/dx9/NiDX9SystemDesc.h"
+#include "engine/system/NiFileStream.h"
 #include "engine/system/NiFileSystem.h"
 
 std::uint16_t NiDX9SourceTextureData::ms_usSkipLevels = 0;
 
 namespace {
+
 bool IsPowerOfTwo(std::uint32_t value) { return value != 0 && (value & (value - 1)) == 0; }
+
+// Image files larger than this are not read into memory for D3DX.
+constexpr std::uint32_t kMaxDirectFileSize = 64u << 20;
+
+bool HasDirectExtension(const char* fileName) {
+  const char* dot = std::strrchr(fileName, '.');
+  if (dot == nullptr || std::strlen(dot) != 4) return false;
+  char lower[5] = {};
+  for (int i = 0; i < 4; ++i) {
+    const char c = dot[i];
+    lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return std::strcmp(lower, ".bmp") == 0 || std::strcmp(lower, ".tga") == 0 ||
+         std::strcmp(lower, ".dds") == 0;
+}
+
+// The whole file, or false when it cannot be opened or is empty or too
+// large. The buffer grows with what is read, not with the size claimed.
+bool ReadWholeFile(const char* fileName, std::vector<std::uint8_t>& bytes) {
+  std::unique_ptr<NiFileStream> file(NiOpenFile(fileName, NiFileStream::READ_ONLY));
+  if (file == nullptr || !file->IsGood()) return false;
+  bytes.clear();
+  std::uint8_t block[32768];
+  for (;;) {
+    const std::uint32_t read = file->Read(block, sizeof(block));
+    if (read == 0) break;
+    if (bytes.size() + read > kMaxDirectFileSize) return false;
+    bytes.insert(bytes.end(), block, block + read);
+  }
+  return !bytes.empty();
+}
+
+bool IsBumpFormat(std::uint32_t format) {
+  switch (format) {
+    case dx9::FMT_V8U8:
+    case dx9::FMT_L6V5U5:
+    case dx9::FMT_X8L8V8U8:
+    case dx9::FMT_Q8W8V8U8:
+    case dx9::FMT_V16U16:
+    case dx9::FMT_A2W10V10U10:
+    case dx9::FMT_Q16W16V16U16:
+    case dx9::FMT_CxV8U8:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 NiDX9SourceTextureData::NiDX9SourceTextureData(NiSourceTexture& texture, NiDX9Renderer& renderer)
@@ -120,6 +173,11 @@ NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture& texture,
   } else {
     NiPixelDataPtr pixels = texture.GetSourcePixelData();
     const char* fileName = texture.GetFileName();
+    if (pixels == nullptr && fileName != nullptr && fileName[0] != '\0' && texture.GetRendererHint() &&
+        data->LoadDirect(fileName)) {
+      texture.SetRendererData(data);
+      return data;
+    }
     if (pixels == nullptr && fileName != nullptr && fileName[0] != '\0') {
       NiImageConverter* converter = NiImageConverter::GetImageConverter();
       if (converter != nullptr) pixels = converter->ReadImageFile(fileName, nullptr);
@@ -143,6 +201,49 @@ NiDX9SourceTextureData* NiDX9SourceTextureData::Create(NiSourceTexture& texture,
   }
   texture.SetRendererData(data);
   return data;
+}
+
+bool NiDX9SourceTextureData::LoadDirect(const char* fileName) {
+  NiDX9Device* device = m_pkRenderer->GetDevice();
+  std::vector<std::uint8_t> bytes;
+  if (device == nullptr || !HasDirectExtension(fileName) || !ReadWholeFile(fileName, bytes)) return false;
+  const auto size = static_cast<std::uint32_t>(bytes.size());
+  NiDX9ImageInfo info;
+  if (dx9::Failed(device->GetImageInfoFromFileInMemory(bytes.data(), size, info))) return false;
+  if (m_pkSource->GetFormatPreferences().m_ePixelLayout == NiTexture::FormatPrefs::BUMPMAP &&
+      !IsBumpFormat(info.m_uiFormat))
+    return false;
+  if (info.m_uiResourceType != dx9::RTYPE_TEXTURE && info.m_uiResourceType != dx9::RTYPE_CUBETEXTURE &&
+      info.m_uiResourceType != dx9::RTYPE_VOLUMETEXTURE)
+    return false;
+  NiDX9Handle made = nullptr;
+  if (dx9::Failed(device->CreateTextureFromFileInMemory(bytes.data(), size, info.m_uiResourceType, made)) ||
+      made == nullptr)
+    return false;
+  if (!InitializeFromD3DTexture(made)) {
+    device->Release(made);
+    return false;
+  }
+  SetD3DTexture(made);
+  return true;
+}
+
+bool NiDX9SourceTextureData::InitializeFromD3DTexture(NiDX9Handle texture) {
+  if (!NiDX9TextureData::InitializeFromD3DTexture(texture)) return false;
+  NiDX9Device& device = *m_pkRenderer->GetDevice();
+  m_bMipmap = m_usLevels != 1;
+  m_uiSizeInBytes = 0;
+  const std::uint32_t type = device.GetResourceType(texture);
+  if (type != dx9::RTYPE_TEXTURE && type != dx9::RTYPE_CUBETEXTURE) return true;
+  const std::uint32_t faces = type == dx9::RTYPE_CUBETEXTURE ? 6 : 1;
+  for (std::uint32_t level = 0; level < m_usLevels; ++level) {
+    NiDX9SurfaceDesc desc;
+    if (dx9::Failed(device.GetLevelDesc(texture, level, desc))) break;
+    const std::int32_t bits = std::max(0, NiDX9SystemDesc::GetBitsPerPixel(desc.m_uiFormat));
+    m_uiSizeInBytes += static_cast<std::uint32_t>(std::uint64_t{static_cast<std::uint32_t>(bits)} *
+                                                  desc.m_uiWidth * desc.m_uiHeight / 8 * faces);
+  }
+  return true;
 }
 
 void NiDX9SourceTextureData::ShowReplacement(std::uint32_t reason) {

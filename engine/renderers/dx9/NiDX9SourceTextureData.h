@@ -34,6 +34,10 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   // last upload (never for the replacement image).
   void Update();
 
+  // Takes the level count, size, format and byte size of a Direct3D
+  // texture made elsewhere; false for a palettised one.
+  bool InitializeFromD3DTexture(NiDX9Handle texture) override;
+
   // Top levels dropped from every source texture made from now on.
   static void SetSkipLevels(std::uint16_t levels) { ms_usSkipLevels = levels; }
   static std::uint16_t GetSkipLevels() { return ms_usSkipLevels; }
@@ -60,6 +64,11 @@ class NiDX9SourceTextureData : public NiDX9TextureData {
   // bytes when `order` is given).
   bool UploadLevels(NiPixelData& pixels, const NiPixelFormat& format, const std::uint8_t* order);
   bool UploadPersistent(NiDX9PersistentSrcTextureRendererData& data);
+  // Has D3DX read a ".bmp", ".tga" or ".dds" file straight into a texture
+  // of the file's kind (plain, cube or volume); false when the file is not
+  // one of those, cannot be read, or is refused (a bump-map request takes
+  // only bump formats).
+  bool LoadDirect(const char* fileName);
   void ShowReplacement(std::uint32_t reason);
   bool CheckDimensions(std::uint32_t width, std::uint32_t height) const;
 

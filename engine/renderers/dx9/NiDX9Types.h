@@ -341,6 +341,17 @@ struct NiDX9Matrix {
   float m[4][4] = {};
 };
 
+// D3DXIMAGE_INFO: what an image file in memory holds.
+struct NiDX9ImageInfo {
+  std::uint32_t m_uiWidth = 0;
+  std::uint32_t m_uiHeight = 0;
+  std::uint32_t m_uiDepth = 0;
+  std::uint32_t m_uiMipLevels = 0;
+  std::uint32_t m_uiFormat = 0;
+  // dx9::RTYPE_TEXTURE, RTYPE_CUBETEXTURE or RTYPE_VOLUMETEXTURE.
+  std::uint32_t m_uiResourceType = 0;
+};
+
 struct NiDX9LockedRect {
   std::int32_t m_iPitch = 0;
   void* m_pvBits = nullptr;

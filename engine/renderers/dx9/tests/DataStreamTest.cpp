@@ -163,8 +163,14 @@ TEST_F(DX9DataStreams, PlainReadsWithoutALocalCopy) {
     // A tool read always reaches the buffer.
     void* tool = stream->Lock(NiDataStream::LOCK_READ | NiDataStream::LOCK_TOOL_READ);
     EXPECT_NE(tool, nullptr);
+    EXPECT_EQ(m_pkDevice->GetLastLockFlags(), dx9::LOCK_READONLY);
     stream->Unlock(NiDataStream::LOCK_READ | NiDataStream::LOCK_TOOL_READ);
     EXPECT_FALSE(stream->IsLocked());
+    // A tool write locks the buffer for writing.
+    void* written = stream->Lock(NiDataStream::LOCK_TOOL_WRITE);
+    EXPECT_NE(written, nullptr);
+    EXPECT_EQ(m_pkDevice->GetLastLockFlags() & dx9::LOCK_READONLY, 0u);
+    stream->Unlock(NiDataStream::LOCK_TOOL_WRITE);
   }
   // The interlocked variant maps the buffer itself for a plain read.
   struct Open : NiDX9InterlockedDataStream {
@@ -181,8 +187,44 @@ TEST_F(DX9DataStreams, PlainReadsWithoutALocalCopy) {
   open->ReleaseAll();
   ASSERT_TRUE(open->AllocateGPU());
   EXPECT_NE(open->LockImpl(NiDataStream::LOCK_READ), nullptr);
+  EXPECT_EQ(m_pkDevice->GetLastLockFlags(), dx9::LOCK_READONLY);
   open->UnlockImpl(NiDataStream::LOCK_READ);
   EXPECT_EQ(open->GetRecord()->m_uiLocks, 0u);
+}
+
+TEST_F(DX9DataStreams, ReadingASharedBufferNeitherDiscardsNorMovesTheStream) {
+  const std::uint8_t access = NiDataStream::ACCESS_CPU_WRITE_VOLATILE | NiDataStream::ACCESS_GPU_READ;
+  NiPointer<NiDX9DataStream> a = Make(NiDataStream::F_FLOAT32_4, 64, access, NiDataStream::USAGE_VERTEX);
+  NiPointer<NiDX9DataStream> b = Make(NiDataStream::F_FLOAT32_4, 64, access, NiDataStream::USAGE_VERTEX);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(a->AllocateGPU());
+  ASSERT_TRUE(b->AllocateGPU());
+  ASSERT_EQ(a->GetRecord(), b->GetRecord());
+  NextFrame();
+  ASSERT_NE(a->LockGPU(), nullptr);
+  a->UnlockGPU();
+  std::uint8_t* written = b->LockGPU();
+  ASSERT_NE(written, nullptr);
+  EXPECT_EQ(m_pkDevice->GetLastLockFlags(), dx9::LOCK_NOOVERWRITE);
+  written[0] = 0x5A;
+  b->UnlockGPU();
+  const std::uint32_t offset = b->GetBufferOffset();
+  const std::uint32_t cursor = b->GetRecord()->m_uiCursor;
+
+  // Read back in the next frame: READONLY, at the same place.
+  NextFrame();
+  const std::uint8_t* read = b->LockGPU(true);
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(m_pkDevice->GetLastLockFlags(), dx9::LOCK_READONLY);
+  EXPECT_EQ(read[0], 0x5A);
+  EXPECT_EQ(b->GetBufferOffset(), offset);
+  EXPECT_EQ(b->GetRecord()->m_uiCursor, cursor);
+  b->UnlockGPU();
+  // The first write of that frame still discards.
+  ASSERT_NE(a->LockGPU(), nullptr);
+  EXPECT_EQ(m_pkDevice->GetLastLockFlags(), dx9::LOCK_DISCARD);
+  a->UnlockGPU();
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "engine/main/render/NiRenderTargetGroup.h"
 #include "engine/renderers/dx9/NiDX9AdditionalDepthStencilBufferData.h"
+#include "engine/renderers/dx9/NiDX9Direct3DDepthStencilBufferData.h"
 #include "engine/renderers/dx9/NiDX9PixelFormat.h"
+#include "engine/renderers/dx9/NiDX9SwapChainDepthStencilBufferData.h"
 #include "engine/renderers/dx9/NiDX9TextureBufferData.h"
 #include "engine/renderers/dx9/tests/DX9TestSupport.h"
 
@@ -228,6 +230,100 @@ TEST_F(DX9Frames, DepthStencilBuffersTheRendererMakes) {
   ASSERT_NE(refused, nullptr);
   EXPECT_FALSE(m_spRenderer->CreateDepthStencilRendererData(*refused, &d32, 0x0100));
   EXPECT_EQ(refused->GetRendererData(), nullptr);
+}
+
+TEST_F(DX9Frames, ACallerMadeDepthSurfaceIsHeldDroppedAndSwapped) {
+  NiDX9Handle first = nullptr;
+  NiDX9Handle second = nullptr;
+  ASSERT_FALSE(dx9::Failed(m_pkDevice->CreateDepthStencilSurface(256, 128, dx9::FMT_D24S8, 0, 0, first)));
+  ASSERT_FALSE(dx9::Failed(m_pkDevice->CreateDepthStencilSurface(64, 64, dx9::FMT_D16, 0, 0, second)));
+  Ni2DBuffer* made = nullptr;
+  EXPECT_EQ(NiDX9Direct3DDepthStencilBufferData::Create(*m_pkDevice, nullptr, made), nullptr);
+  auto* data = NiDX9Direct3DDepthStencilBufferData::Create(*m_pkDevice, first, made);
+  ASSERT_NE(data, nullptr);
+  NiPointer<Ni2DBuffer> buffer = made;
+  ASSERT_NE(dynamic_cast<NiDepthStencilBuffer*>(made), nullptr);
+  EXPECT_EQ(made->GetWidth(), 256u);
+  EXPECT_EQ(made->GetHeight(), 128u);
+  EXPECT_EQ(made->GetRendererData(), data);
+  EXPECT_EQ(m_pkDevice->GetRefCount(first), 2u);
+  EXPECT_TRUE(data->HasDepth());
+  EXPECT_TRUE(data->HasStencil());
+  EXPECT_EQ(data->GetPixelFormat()->GetRendererHint(), static_cast<std::int32_t>(dx9::FMT_D24S8));
+
+  // A bound surface is unbound when dropped; another one takes its place.
+  ASSERT_TRUE(data->BindDepthStencil(*m_pkDevice));
+  EXPECT_EQ(m_pkDevice->GetBoundDepthStencil(), first);
+  data->DropSurface();
+  EXPECT_EQ(m_pkDevice->GetBoundDepthStencil(), nullptr);
+  EXPECT_FALSE(data->HasSurface());
+  EXPECT_EQ(data->GetPixelFormat(), nullptr);
+  EXPECT_EQ(m_pkDevice->GetRefCount(first), 1u);
+  EXPECT_FALSE(data->BindDepthStencil(*m_pkDevice));
+  ASSERT_TRUE(data->AttachSurface(second));
+  EXPECT_TRUE(data->HasDepth());
+  EXPECT_FALSE(data->HasStencil());
+  EXPECT_EQ(m_pkDevice->GetRefCount(second), 2u);
+  EXPECT_FALSE(data->AttachSurface(nullptr));
+  EXPECT_EQ(m_pkDevice->GetRefCount(second), 1u);
+  ASSERT_TRUE(data->AttachSurface(second));
+
+  buffer = nullptr;
+  EXPECT_EQ(m_pkDevice->GetRefCount(second), 1u);
+  m_pkDevice->Release(first);
+  m_pkDevice->Release(second);
+}
+
+TEST_F(DX9Frames, ASwapChainDepthSurfaceFollowsItsParameters) {
+  NiDX9PresentParams params;
+  params.m_uiBackBufferWidth = 320;
+  params.m_uiBackBufferHeight = 240;
+  params.m_bEnableAutoDepthStencil = true;
+  params.m_uiAutoDepthStencilFormat = dx9::FMT_D24X8;
+  params.m_uiMultiSampleType = 4;
+  params.m_uiMultiSampleQuality = 2;
+  struct Refused {
+    const char* name;
+    void (*change)(NiDX9PresentParams&);
+  };
+  const Refused refused[] = {
+      {"no depth", [](NiDX9PresentParams& p) { p.m_bEnableAutoDepthStencil = false; }},
+      {"no format", [](NiDX9PresentParams& p) { p.m_uiAutoDepthStencilFormat = 0; }},
+      {"no width", [](NiDX9PresentParams& p) { p.m_uiBackBufferWidth = 0; }},
+  };
+  for (const Refused& r : refused) {
+    NiDX9PresentParams changed = params;
+    r.change(changed);
+    Ni2DBuffer* none = nullptr;
+    EXPECT_EQ(NiDX9SwapChainDepthStencilBufferData::Create(*m_pkDevice, changed, none), nullptr) << r.name;
+    EXPECT_EQ(none, nullptr) << r.name;
+  }
+
+  Ni2DBuffer* made = nullptr;
+  auto* data = NiDX9SwapChainDepthStencilBufferData::Create(*m_pkDevice, params, made);
+  ASSERT_NE(data, nullptr);
+  NiPointer<Ni2DBuffer> buffer = made;
+  EXPECT_EQ(made->GetWidth(), 320u);
+  EXPECT_EQ(data->GetMultiSampleCode(), 0x0402);
+  EXPECT_TRUE(data->HasDepth());
+  EXPECT_FALSE(data->HasStencil());
+  NiDX9SurfaceDesc desc;
+  ASSERT_FALSE(dx9::Failed(m_pkDevice->GetSurfaceDesc(data->GetSurface(), desc)));
+  EXPECT_EQ(desc.m_uiFormat, dx9::FMT_D24X8);
+  EXPECT_EQ(desc.m_uiHeight, 240u);
+
+  // Released around a reset and made again from the same parameters.
+  const std::uint32_t live = m_pkDevice->GetLiveObjectCount();
+  EXPECT_TRUE(data->Shutdown());
+  EXPECT_EQ(m_pkDevice->GetLiveObjectCount(), live - 1);
+  ASSERT_TRUE(data->Recreate(*m_pkDevice));
+  EXPECT_NE(data->GetSurface(), nullptr);
+  EXPECT_EQ(m_pkDevice->GetLiveObjectCount(), live);
+  m_pkDevice->SetFailing(NiDX9RecordingDevice::CALL_CREATE_SURFACE, true);
+  EXPECT_FALSE(data->Recreate(*m_pkDevice));
+  EXPECT_FALSE(data->HasSurface());
+  m_pkDevice->SetFailing(NiDX9RecordingDevice::CALL_CREATE_SURFACE, false);
+  EXPECT_EQ(m_pkDevice->GetLiveObjectCount(), live - 1);
 }
 
 TEST_F(DX9Frames, BindingTheSameSurfaceTwiceCallsTheDeviceOnce) {

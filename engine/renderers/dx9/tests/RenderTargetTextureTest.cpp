@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
 
 #include "engine/main/render/NiDynamicTexture.h"
 #include "engine/main/render/NiRenderTargetGroup.h"
+#include "engine/main/render/NiRenderedCubeMap.h"
 #include "engine/main/render/NiRenderedTexture.h"
 #include "engine/main/texture/NiDevImageConverter.h"
 #include "engine/renderers/dx9/NiDX9DynamicTextureData.h"
+#include "engine/renderers/dx9/NiDX9RenderedCubeMapData.h"
 #include "engine/renderers/dx9/NiDX9RenderedTextureData.h"
 #include "engine/renderers/dx9/NiDX9SourceCubeMapData.h"
 #include "engine/renderers/dx9/NiDX9TextureBufferData.h"
 #include "engine/renderers/dx9/NiDX9TextureManager.h"
 #include "engine/renderers/dx9/tests/DX9TestSupport.h"
+#include "platform/DebugOutput.h"
 
 namespace {
 
@@ -71,6 +76,82 @@ TEST_F(DX9RenderTargetTextures, NoRenderTargetFormatMeansNoRenderedTexture) {
   single.m_ePixelLayout = NiTexture::FormatPrefs::SINGLE_COLOR_32;
   NiRenderedTexturePtr texture = NiRenderedTexture::Create(64, 64, m_spRenderer, single);
   EXPECT_NE(texture, nullptr);
+}
+
+TEST_F(DX9RenderTargetTextures, ARenderedCubeMapHasSixFacesAsRenderTargets) {
+  NiRenderedCubeMapPtr cube = NiRenderedCubeMap::Create(64, m_spRenderer);
+  ASSERT_NE(cube, nullptr);
+  auto* data = dynamic_cast<NiDX9RenderedCubeMapData*>(cube->GetRendererData());
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetTextureType(), NiDX9TextureData::TEXTURETYPE_RENDERED);
+  EXPECT_EQ(m_pkDevice->GetResourceType(data->GetD3DTexture()), dx9::RTYPE_CUBETEXTURE);
+  EXPECT_EQ(data->GetLevels(), 1u);
+  NiDX9SurfaceDesc cubeDesc;
+  ASSERT_FALSE(dx9::Failed(m_pkDevice->GetLevelDesc(data->GetD3DTexture(), 0, cubeDesc)));
+  EXPECT_EQ(cubeDesc.m_uiUsage, dx9::USAGE_RENDERTARGET);
+  EXPECT_EQ(cubeDesc.m_uiPool, dx9::POOL_DEFAULT);
+  EXPECT_EQ(cubeDesc.m_uiWidth, 64u);
+  // The cube texture is held by the data and by each face.
+  EXPECT_EQ(m_pkDevice->GetRefCount(data->GetD3DTexture()), 7u);
+
+  NiDX9Handle surfaces[NiRenderedCubeMap::FACE_NUM] = {};
+  for (std::uint32_t face = 0; face < NiRenderedCubeMap::FACE_NUM; ++face) {
+    auto* buffer = dynamic_cast<NiDX9TextureBufferData*>(cube->GetFaceBuffer(face)->GetRendererData());
+    ASSERT_NE(buffer, nullptr) << face;
+    EXPECT_EQ(buffer->GetTexture(), data->GetD3DTexture());
+    surfaces[face] = buffer->GetSurface();
+    for (std::uint32_t earlier = 0; earlier < face; ++earlier) EXPECT_NE(surfaces[earlier], surfaces[face]);
+  }
+  // Drawing into a face binds that face's surface.
+  ASSERT_TRUE(cube->SetCurrentCubeFace(NiRenderedCubeMap::FACE_NEG_Y));
+  EXPECT_FALSE(cube->SetCurrentCubeFace(NiRenderedCubeMap::FACE_NUM));
+  EXPECT_EQ(cube->GetBuffer(), cube->GetFaceBuffer(NiRenderedCubeMap::FACE_NEG_Y));
+  NiPointer<NiRenderTargetGroup> group =
+      NiRenderTargetGroup::Create(cube->GetBuffer(), m_spRenderer, nullptr);
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(m_spRenderer->ValidateRenderTargetGroup(group));
+  ASSERT_TRUE(m_spRenderer->BeginFrame());
+  ASSERT_TRUE(m_spRenderer->BeginUsingRenderTargetGroup(group, NiRenderer::CLEAR_BACKBUFFER));
+  EXPECT_EQ(m_pkDevice->GetBoundRenderTarget(0), surfaces[NiRenderedCubeMap::FACE_NEG_Y]);
+  EXPECT_TRUE(m_spRenderer->EndUsingRenderTargetGroup());
+  EXPECT_TRUE(m_spRenderer->EndFrame());
+  // A face is not shown on screen.
+  EXPECT_EQ(m_spRenderer->GetDisplayListCount(), 0u);
+}
+
+TEST_F(DX9RenderTargetTextures, ARenderedCubeMapGivesBackItsCubeTexture) {
+  NiRenderedCubeMapPtr cube = NiRenderedCubeMap::Create(32, m_spRenderer);
+  ASSERT_NE(cube, nullptr);
+  const NiDX9Handle texture = static_cast<NiDX9TextureData*>(cube->GetRendererData())->GetD3DTexture();
+  const std::uint32_t live = m_pkDevice->GetLiveObjectCount();
+  cube = nullptr;
+  EXPECT_EQ(m_pkDevice->GetRefCount(texture), 0u);
+  // The cube texture and its six face surfaces are gone.
+  EXPECT_EQ(m_pkDevice->GetLiveObjectCount(), live - 7);
+}
+
+TEST_F(DX9RenderTargetTextures, RenderedCubeMapsNeedAFormatAndAPowerOfTwoEdge) {
+  EXPECT_EQ(NiRenderedCubeMap::Create(48, m_spRenderer), nullptr);
+  EXPECT_EQ(NiRenderedCubeMap::Create(0, m_spRenderer), nullptr);
+  EXPECT_EQ(NiRenderedCubeMap::Create(64, nullptr), nullptr);
+  // Render-target formats exist, but none of them for cube textures.
+  m_pkD3D->m_kCubeFormats = {dx9::FMT_DXT1};
+  Restart();
+  EXPECT_EQ(NiRenderedCubeMap::Create(64, m_spRenderer), nullptr);
+  EXPECT_EQ(m_spRenderer->GetTextureFormat(NiDX9Renderer::kNoTextureFormat - 1,
+                                           NiDX9Renderer::TEXTURE_RENDERED_CUBE),
+            nullptr);
+}
+
+TEST_F(DX9RenderTargetTextures, ARefusedCubeTextureLeavesNoDataAndSaysWhy) {
+  std::string lines;
+  platform::SetDebugOutputHook([&lines](std::string_view text) { lines.append(text); });
+  m_pkDevice->SetFailing(NiDX9RecordingDevice::CALL_CREATE_TEXTURE, true);
+  EXPECT_EQ(NiRenderedCubeMap::Create(64, m_spRenderer), nullptr);
+  platform::SetDebugOutputHook(nullptr);
+  EXPECT_NE(lines.find("NiDX9RenderedCubeMapData::CreateSurf> Failed CreateImageSurface - "),
+            std::string::npos)
+      << lines;
 }
 
 TEST_F(DX9RenderTargetTextures, SourceCubeMapsNeedSixSquareFaces) {

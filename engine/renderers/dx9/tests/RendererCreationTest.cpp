@@ -5,10 +5,12 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/main/render/NiRenderTargetGroup.h"
 #include "engine/renderers/dx9/tests/DX9TestSupport.h"
+#include "platform/DebugOutput.h"
 
 namespace {
 
@@ -103,6 +105,77 @@ TEST_F(RendererCreation, ASoftwareOnlyDeviceIsReachedOnTheFourthAttempt) {
   EXPECT_EQ(m_pkD3D->m_uiCreateAttempts, 4u);
   EXPECT_EQ(renderer->GetCreationParameter(6), 3u);
   EXPECT_EQ(renderer->GetBehaviourFlags(), dx9::CREATE_SOFTWARE_VERTEXPROCESSING | dx9::CREATE_MULTITHREADED);
+}
+
+TEST_F(RendererCreation, CreationWritesItsStepsToTheDebugOutput) {
+  std::vector<std::string> lines;
+  platform::SetDebugOutputHook([&lines](std::string_view text) { lines.emplace_back(text); });
+  const auto count = [&lines](const char* line) {
+    std::uint32_t found = 0;
+    for (const std::string& l : lines) found += l == line ? 1 : 0;
+    return found;
+  };
+  struct Case {
+    const char* name;
+    void (*setUp)(NiDX9RecordingDirect3D&, CreateValues&);
+    bool made;
+    // Lines that must each appear the given number of times.
+    std::vector<std::pair<const char*, std::uint32_t>> expected;
+  };
+  const Case cases[] = {
+      {"the client's device",
+       [](NiDX9RecordingDirect3D&, CreateValues&) {},
+       true,
+       {{"NiDX9Renderer::Initialize> Attempting to create rendering device\n", 1},
+        {"NiDX9Renderer::Create> Using D3DFMT_X8R8G8B8 backbuffer format\n", 1}}},
+      {"software vertex processing only",
+       [](NiDX9RecordingDirect3D& d3d, CreateValues&) {
+         d3d.m_uiRefusedBehaviour = dx9::CREATE_PUREDEVICE | dx9::CREATE_HARDWARE_VERTEXPROCESSING |
+                                    dx9::CREATE_MIXED_VERTEXPROCESSING;
+       },
+       true,
+       {{"NiDX9Renderer::Initialize> Attempting to create rendering device\n", 4},
+        {"NiDX9Renderer::Initialize> Could not create device of desired type - trying next-lower device "
+         "type\n",
+         3}}},
+      {"no hardware device",
+       [](NiDX9RecordingDirect3D& d3d, CreateValues&) { d3d.m_kRefusedDeviceTypes = {dx9::DEVTYPE_HAL}; },
+       false,
+       {{"NiDX9Renderer::Initialize> Could not create hardware device of any type - FAILING\n", 1}}},
+      {"no reference device",
+       [](NiDX9RecordingDirect3D& d3d, CreateValues& v) {
+         d3d.m_kRefusedDeviceTypes = {dx9::DEVTYPE_REF};
+         v.deviceType = 4;
+       },
+       false,
+       {{"NiDX9Renderer::Initialize> Could not create requested reference device - FAILING\n", 1}}},
+      {"adapter 7",
+       [](NiDX9RecordingDirect3D&, CreateValues& v) { v.adapter = 7; },
+       false,
+       {{"NiDX9Renderer::Initialize> Invalid Adapter specified - FAILING\n", 1}}},
+      {"device type 7",
+       [](NiDX9RecordingDirect3D&, CreateValues& v) { v.deviceType = 7; },
+       false,
+       {{"NiDX9Renderer::Initialize> Invalid device ID specified - FAILING\n", 1}}},
+      {"unsupported antialiasing",
+       [](NiDX9RecordingDirect3D&, CreateValues& v) { v.framebufferMode = 0x00030002; },
+       true,
+       {{"NiDX9Renderer::Initialize> Could not support requested antialiasing mode - disabling\n", 1}}},
+      {"one blend stage",
+       [](NiDX9RecordingDirect3D& d3d, CreateValues&) { d3d.m_kHalCaps.m_uiMaxTextureBlendStages = 1; },
+       false,
+       {{"NiDX9Renderer::Initialize> Device does not support single-pass multi-texture - FAILING\n", 1}}},
+  };
+  for (const Case& c : cases) {
+    m_spRenderer = nullptr;
+    m_pkD3D = dx9test::InstallRecording();
+    CreateValues values;
+    c.setUp(*m_pkD3D, values);
+    lines.clear();
+    EXPECT_EQ(Make(values) != nullptr, c.made) << c.name;
+    for (const auto& [line, times] : c.expected) EXPECT_EQ(count(line), times) << c.name << ": " << line;
+  }
+  platform::SetDebugOutputHook(nullptr);
 }
 
 TEST_F(RendererCreation, UsedUpHardwareCodesSayTheHardwareDeviceCouldNotBeMade) {

@@ -3,7 +3,10 @@
 // the texture manager, and persistent records read from scene files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/main/texture/NiDevImageConverter.h"
@@ -200,6 +203,87 @@ TEST_F(DX9Textures, AnImageTheDeviceCannotTakeShowsTheReplacement) {
   NiDX9SourceTextureData* good = NiDX9SourceTextureData::Create(*square, *m_spRenderer);
   ASSERT_NE(good, nullptr);
   EXPECT_FALSE(good->IsReplacement());
+}
+
+TEST_F(DX9Textures, ImageFilesLoadStraightToTheDeviceWhenTheTextureAsks) {
+  const std::uint32_t colours[6] = {0xFF0000FFu, 0xFF00FF00u, 0xFFFF0000u,
+                                    0xFFFFFFFFu, 0xFF808080u, 0xFF000000u};
+  const std::vector<std::uint8_t> plain = dx9test::SolidDds(8, colours, false);
+  const std::vector<std::uint8_t> cube = dx9test::SolidDds(8, colours, true);
+  NiDX9ImageInfo plainInfo;
+  plainInfo.m_uiWidth = 8;
+  plainInfo.m_uiHeight = 8;
+  plainInfo.m_uiMipLevels = 4;
+  plainInfo.m_uiFormat = dx9::FMT_A8R8G8B8;
+  plainInfo.m_uiResourceType = dx9::RTYPE_TEXTURE;
+  NiDX9ImageInfo cubeInfo = plainInfo;
+  cubeInfo.m_uiMipLevels = 1;
+  cubeInfo.m_uiResourceType = dx9::RTYPE_CUBETEXTURE;
+  NiDX9ImageInfo bumpInfo = plainInfo;
+  bumpInfo.m_uiFormat = dx9::FMT_V8U8;
+  bumpInfo.m_uiMipLevels = 1;
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vm-dx9-direct-load";
+  std::filesystem::create_directories(folder);
+  struct Case {
+    const char* name;
+    const char* file;
+    const std::vector<std::uint8_t>* bytes;
+    const NiDX9ImageInfo* info;  // what D3DX reads, null: it refuses the file
+    bool hint;
+    std::uint32_t layout;
+    // The kind of texture read directly, 0 when the ordinary path ran.
+    std::uint32_t direct;
+  };
+  const Case cases[] = {
+      {"plain dds", "plain.dds", &plain, &plainInfo, true, NiTexture::FormatPrefs::PIX_DEFAULT,
+       dx9::RTYPE_TEXTURE},
+      {"cube dds", "cube.DDS", &cube, &cubeInfo, true, NiTexture::FormatPrefs::PIX_DEFAULT,
+       dx9::RTYPE_CUBETEXTURE},
+      {"bump request, bump file", "bump.dds", &plain, &bumpInfo, true, NiTexture::FormatPrefs::BUMPMAP,
+       dx9::RTYPE_TEXTURE},
+      {"bump request, colour file", "colour.dds", &plain, &plainInfo, true, NiTexture::FormatPrefs::BUMPMAP,
+       0},
+      {"no hint", "nohint.dds", &plain, &plainInfo, false, NiTexture::FormatPrefs::PIX_DEFAULT, 0},
+      {"refused by D3DX", "refused.dds", &plain, nullptr, true, NiTexture::FormatPrefs::PIX_DEFAULT, 0},
+      {"other extension", "plain.sgi", &plain, &plainInfo, true, NiTexture::FormatPrefs::PIX_DEFAULT, 0},
+  };
+  for (const Case& c : cases) {
+    Restart();
+    if (c.info != nullptr) m_pkDevice->AddImageFile(*c.bytes, *c.info);
+    const std::string path = (folder / c.file).string();
+    ASSERT_TRUE(dx9test::WriteFile(path, *c.bytes)) << c.name;
+    NiTexture::FormatPrefs prefs;
+    prefs.m_ePixelLayout = static_cast<NiTexture::FormatPrefs::PixelLayout>(c.layout);
+    NiPointer<NiSourceTexture> texture = NiSourceTexture::Create(path.c_str(), prefs, c.hint);
+    ASSERT_NE(texture, nullptr) << c.name;
+    NiDX9SourceTextureData* data = NiDX9SourceTextureData::Create(*texture, *m_spRenderer);
+    ASSERT_NE(data, nullptr) << c.name;
+    EXPECT_EQ(texture->GetRendererData(), data) << c.name;
+    ASSERT_NE(data->GetD3DTexture(), nullptr) << c.name;
+    const std::uint32_t type = m_pkDevice->GetResourceType(data->GetD3DTexture());
+    if (c.direct != 0) {
+      EXPECT_EQ(type, c.direct) << c.name;
+      EXPECT_FALSE(data->IsReplacement()) << c.name;
+      EXPECT_EQ(data->GetLevels(), c.info->m_uiMipLevels) << c.name;
+      EXPECT_EQ(data->IsMipmapped(), c.info->m_uiMipLevels > 1) << c.name;
+      EXPECT_EQ(data->GetWidth(), 8u) << c.name;
+      EXPECT_EQ(NiDX9PixelFormat::GetD3DFormat(data->GetPixelFormat()), c.info->m_uiFormat) << c.name;
+      // No pixel data was read on the way.
+      EXPECT_EQ(texture->GetSourcePixelData(), nullptr) << c.name;
+      const std::uint32_t faces = c.direct == dx9::RTYPE_CUBETEXTURE ? 6 : 1;
+      const std::uint32_t bytesPerPixel = c.info->m_uiFormat == dx9::FMT_V8U8 ? 2 : 4;
+      std::uint32_t size = 0;
+      for (std::uint32_t level = 0, edge = 8; level < c.info->m_uiMipLevels; ++level, edge /= 2)
+        size += edge * edge * bytesPerPixel * faces;
+      EXPECT_EQ(data->GetSizeInBytes(), size) << c.name;
+    } else {
+      // The image converter read the file (the SGI one it cannot read).
+      EXPECT_EQ(type, dx9::RTYPE_TEXTURE) << c.name;
+      EXPECT_EQ(data->IsReplacement(), std::strcmp(c.file, "plain.sgi") == 0) << c.name;
+    }
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(DX9Textures, ChangedPixelsAreUploadedAgain) {

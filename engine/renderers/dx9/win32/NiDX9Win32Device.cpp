@@ -1,5 +1,10 @@
 #include "engine/renderers/dx9/win32/NiDX9Win32Device.h"
 
+#include <windows.h>
+#include <d3dx9.h>
+
+#include <cstdio>
+
 namespace {
 
 IDirect3DBaseTexture9* Base(NiDX9Handle handle) { return static_cast<IDirect3DBaseTexture9*>(handle); }
@@ -13,6 +18,48 @@ void FromD3D(const D3DSURFACE_DESC& in, NiDX9SurfaceDesc& out) {
   out.m_uiMultiSampleQuality = in.MultiSampleQuality;
   out.m_uiWidth = in.Width;
   out.m_uiHeight = in.Height;
+}
+
+// The D3DX 9 image loaders, resolved from the newest D3DX 9 library the
+// system has; a missing library leaves them null and the calls fail.
+struct D3DXImageCalls {
+  using GetInfo = HRESULT(WINAPI*)(LPCVOID, UINT, D3DXIMAGE_INFO*);
+  using MakeTexture = HRESULT(WINAPI*)(IDirect3DDevice9*, LPCVOID, UINT, IDirect3DTexture9**);
+  using MakeCube = HRESULT(WINAPI*)(IDirect3DDevice9*, LPCVOID, UINT, IDirect3DCubeTexture9**);
+  using MakeVolume = HRESULT(WINAPI*)(IDirect3DDevice9*, LPCVOID, UINT, IDirect3DVolumeTexture9**);
+  GetInfo m_pfnGetInfo = nullptr;
+  MakeTexture m_pfnTexture = nullptr;
+  MakeCube m_pfnCube = nullptr;
+  MakeVolume m_pfnVolume = nullptr;
+};
+
+template <typename Function>
+Function Resolve(HMODULE module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+const D3DXImageCalls& ImageCalls() {
+  static const D3DXImageCalls calls = [] {
+    D3DXImageCalls found;
+    for (int version = 43; version >= 24; --version) {
+      char name[16];
+      std::snprintf(name, sizeof(name), "d3dx9_%d.dll", version);
+      HMODULE module = LoadLibraryA(name);
+      if (module == nullptr) continue;
+      found.m_pfnGetInfo = Resolve<D3DXImageCalls::GetInfo>(module, "D3DXGetImageInfoFromFileInMemory");
+      found.m_pfnTexture = Resolve<D3DXImageCalls::MakeTexture>(module, "D3DXCreateTextureFromFileInMemory");
+      found.m_pfnCube = Resolve<D3DXImageCalls::MakeCube>(module, "D3DXCreateCubeTextureFromFileInMemory");
+      found.m_pfnVolume =
+          Resolve<D3DXImageCalls::MakeVolume>(module, "D3DXCreateVolumeTextureFromFileInMemory");
+      if (found.m_pfnGetInfo != nullptr && found.m_pfnTexture != nullptr && found.m_pfnCube != nullptr &&
+          found.m_pfnVolume != nullptr)
+        break;
+      found = D3DXImageCalls{};
+      FreeLibrary(module);
+    }
+    return found;
+  }();
+  return calls;
 }
 
 }  // namespace
@@ -333,6 +380,55 @@ std::int32_t NiDX9Win32Device::UnlockRect(NiDX9Handle texture, std::uint32_t fac
 
 std::int32_t NiDX9Win32Device::UpdateTexture(NiDX9Handle source, NiDX9Handle destination) {
   return m_pkDevice->UpdateTexture(Base(source), Base(destination));
+}
+
+std::int32_t NiDX9Win32Device::GetImageInfoFromFileInMemory(const void* data, std::uint32_t size,
+                                                            NiDX9ImageInfo& info) {
+  const D3DXImageCalls& calls = ImageCalls();
+  if (calls.m_pfnGetInfo == nullptr || data == nullptr) return D3DERR_NOTAVAILABLE;
+  D3DXIMAGE_INFO read = {};
+  const HRESULT result = calls.m_pfnGetInfo(data, size, &read);
+  if (FAILED(result)) return result;
+  info.m_uiWidth = read.Width;
+  info.m_uiHeight = read.Height;
+  info.m_uiDepth = read.Depth;
+  info.m_uiMipLevels = read.MipLevels;
+  info.m_uiFormat = static_cast<std::uint32_t>(read.Format);
+  info.m_uiResourceType = static_cast<std::uint32_t>(read.ResourceType);
+  return result;
+}
+
+std::int32_t NiDX9Win32Device::CreateTextureFromFileInMemory(const void* data, std::uint32_t size,
+                                                             std::uint32_t resourceType,
+                                                             NiDX9Handle& texture) {
+  texture = nullptr;
+  const D3DXImageCalls& calls = ImageCalls();
+  if (calls.m_pfnGetInfo == nullptr || data == nullptr) return D3DERR_NOTAVAILABLE;
+  HRESULT result = D3DERR_INVALIDCALL;
+  switch (resourceType) {
+    case D3DRTYPE_TEXTURE: {
+      IDirect3DTexture9* made = nullptr;
+      result = calls.m_pfnTexture(m_pkDevice, data, size, &made);
+      texture = made;
+      break;
+    }
+    case D3DRTYPE_CUBETEXTURE: {
+      IDirect3DCubeTexture9* made = nullptr;
+      result = calls.m_pfnCube(m_pkDevice, data, size, &made);
+      texture = made;
+      break;
+    }
+    case D3DRTYPE_VOLUMETEXTURE: {
+      IDirect3DVolumeTexture9* made = nullptr;
+      result = calls.m_pfnVolume(m_pkDevice, data, size, &made);
+      texture = made;
+      break;
+    }
+    default:
+      break;
+  }
+  if (FAILED(result)) texture = nullptr;
+  return result;
 }
 
 void NiDX9Win32Device::AddRef(NiDX9Handle object) {

@@ -62,6 +62,10 @@ class NiDX9Win32Device : public NiDX9Device {
                         std::uint32_t flags) override;
   std::int32_t UnlockRect(NiDX9Handle texture, std::uint32_t face, std::uint32_t level) override;
   std::int32_t UpdateTexture(NiDX9Handle source, NiDX9Handle destination) override;
+  std::int32_t GetImageInfoFromFileInMemory(const void* data, std::uint32_t size,
+                                            NiDX9ImageInfo& info) override;
+  std::int32_t CreateTextureFromFileInMemory(const void* data, std::uint32_t size, std::uint32_t resourceType,
+                                             NiDX9Handle& texture) override;
   void AddRef(NiDX9Handle object) override;
   void Release(NiDX9Handle object) override;
 
