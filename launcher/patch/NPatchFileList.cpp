@@ -18,20 +18,75 @@ char16_t FoldCase(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<ch
 
 bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Eight bytes at a time: the words below are read little-endian.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+std::uint64_t LoadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// The last `count` (1 to 7) bytes of a text of `size` bytes, in the low
+// lanes of a word whose other lanes are zero.
+std::uint64_t LoadTail(const char* text, std::size_t size, std::size_t count) {
+  if (size >= 8) return LoadWord(text + size - 8) >> (8 * (8 - count));
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    word |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(text[size - count + i])) << (8 * i);
+  }
+  return word;
+}
+
+// The bytes of a list being read: words around a cell may be read as long
+// as they stay inside.
+struct ListBytes {
+  const char* begin;
+  const char* end;
+};
+
+// Up to eight bytes at `at` in the low lanes of a word whose other lanes are
+// zero.
+std::uint64_t LoadLanes(const char* at, std::size_t count, const ListBytes& list) {
+  if (count == 0) return 0;
+  if (count >= 8) return LoadWord(at);
+  if (list.end - at >= 8) return LoadWord(at) & ((std::uint64_t{1} << (8 * count)) - 1);
+  if (at + count - list.begin >= 8) return LoadWord(at + count - 8) >> (8 * (8 - count));
+  return LoadTail(at, count, count);
+}
+
+// The value of 1 to 8 decimal digits in the low lanes of a word; false when
+// a lane is not a digit.
+bool ReadDigits(std::uint64_t word, std::size_t count, std::uint64_t& value) {
+  const std::uint64_t padding = count == 8 ? 0 : (kOnes * '0') >> (8 * count);
+  word = (word << (8 * (8 - count))) | padding;
+  constexpr std::uint64_t kNibbles = 0xF0F0F0F0F0F0F0F0ull;
+  if ((word & kNibbles) != kOnes * '0' || ((word + kOnes * 6) & kNibbles) != kOnes * '0') return false;
+  word -= kOnes * '0';
+  word = (word * 10 + (word >> 8)) & 0x00FF00FF00FF00FFull;
+  word = (word * 100 + (word >> 16)) & 0x0000FFFF0000FFFFull;
+  value = (word * 10000 + (word >> 32)) & 0xFFFFFFFFull;
+  return true;
+}
+
 // A number cell read by the C library's rules: leading white space, an
 // optional sign, then the digits up to the first other character ("123abc"
 // is 123, "abc" is 0); a value beyond the 64-bit range is held at its end.
-std::int64_t ReadNumber(std::string_view text) {
-  // The usual cell: up to 18 digits and nothing else.
-  if (!text.empty() && text.size() <= 18) {
-    std::int64_t value = 0;
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-      const unsigned digit = static_cast<unsigned>(static_cast<std::uint8_t>(text[i])) - '0';
-      if (digit > 9) break;
-      value = value * 10 + digit;
+std::int64_t ReadNumber(std::string_view text, const ListBytes& list) {
+  // The usual cell: up to 16 digits and nothing else, eight at a time.
+  const std::size_t size = text.size();
+  if (size != 0 && size <= 16) {
+    const std::size_t head = size > 8 ? size - 8 : size;
+    std::uint64_t high = 0;
+    std::uint64_t low = 0;
+    if (ReadDigits(LoadLanes(text.data(), head, list), head, high)) {
+      if (size <= 8) return static_cast<std::int64_t>(high);
+      if (ReadDigits(LoadWord(text.data() + head), 8, low)) {
+        return static_cast<std::int64_t>(high * 100000000u + low);
+      }
     }
-    if (i == text.size()) return value;
   }
   std::size_t at = 0;
   while (at < text.size() && IsCSpace(text[at])) ++at;
@@ -59,16 +114,16 @@ std::int64_t ReadNumber(std::string_view text) {
 }
 
 // A 32-bit cell: the C library's long conversion held to the 32-bit range.
-std::int32_t ReadNumber32(std::string_view text) {
-  const std::int64_t value = ReadNumber(text);
+std::int32_t ReadNumber32(std::string_view text, const ListBytes& list) {
+  const std::int64_t value = ReadNumber(text, list);
   if (value > INT32_MAX) return INT32_MAX;
   if (value < INT32_MIN) return INT32_MIN;
   return static_cast<std::int32_t>(value);
 }
 
 // An unsigned 32-bit cell (a size): the C library's unsigned long rules.
-std::uint32_t ReadUnsigned32(std::string_view text) {
-  const std::int64_t value = ReadNumber(text);
+std::uint32_t ReadUnsigned32(std::string_view text, const ListBytes& list) {
+  const std::int64_t value = ReadNumber(text, list);
   if (value > static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
   if (value < -static_cast<std::int64_t>(UINT32_MAX)) return UINT32_MAX;
   return static_cast<std::uint32_t>(value);
@@ -97,28 +152,6 @@ void Convert(std::string_view cell, std::u16string& out) {
   }
 }
 
-// Eight bytes at a time: the words below are read little-endian.
-static_assert(std::endian::native == std::endian::little);
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-
-std::uint64_t LoadWord(const char* at) {
-  std::uint64_t word;
-  std::memcpy(&word, at, sizeof word);
-  return word;
-}
-
-// The last `count` (1 to 7) bytes of a text of `size` bytes, in the low
-// lanes of a word whose other lanes are zero.
-std::uint64_t LoadTail(const char* text, std::size_t size, std::size_t count) {
-  if (size >= 8) return LoadWord(text + size - 8) >> (8 * (8 - count));
-  std::uint64_t word = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    word |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(text[size - count + i])) << (8 * i);
-  }
-  return word;
-}
-
 // The high bit of every lane equal to `c`; exact for lanes below 0x80.
 std::uint64_t LanesEqual(std::uint64_t word, char c) {
   const std::uint64_t x = word ^ (kOnes * static_cast<std::uint8_t>(c));
@@ -132,7 +165,7 @@ std::uint64_t FoldWord(std::uint64_t word) {
 }
 
 // The hash of a name in plain ASCII, "A" to "Z" taken as "a" to "z".
-std::uint32_t AsciiHash(std::string_view name) {
+std::uint32_t AsciiHash(std::string_view name, const ListBytes& list) {
   constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
   std::uint64_t hash = name.size() * kMultiplier;
   const std::size_t whole = name.size() & ~std::size_t{7};
@@ -141,7 +174,7 @@ std::uint32_t AsciiHash(std::string_view name) {
     hash ^= hash >> 32;
   }
   if (whole < name.size()) {
-    hash = (hash ^ FoldWord(LoadTail(name.data(), name.size(), name.size() - whole))) * kMultiplier;
+    hash = (hash ^ FoldWord(LoadLanes(name.data() + whole, name.size() - whole, list))) * kMultiplier;
     hash ^= hash >> 32;
   }
   hash *= 0xFF51AFD7ED558CCDull;
@@ -208,7 +241,7 @@ int SafeAsciiNameByBytes(std::string_view name) {
 // refused byte, no separator in front, and no component that begins with a
 // dot or a blank is safe as it stands (each of its components begins with a
 // plain byte). Other names take the byte walk.
-int SafeAsciiName(std::string_view name) {
+int SafeAsciiName(std::string_view name, const ListBytes& list) {
   const std::size_t size = name.size();
   if (size == 0) return 0;
   std::uint64_t high = 0;
@@ -218,7 +251,7 @@ int SafeAsciiName(std::string_view name) {
   std::uint64_t opens = 0x80;
   for (std::size_t at = 0; at < size; at += 8) {
     const std::size_t count = std::min<std::size_t>(8, size - at);
-    const std::uint64_t word = count == 8 ? LoadWord(name.data() + at) : LoadTail(name.data(), size, count);
+    const std::uint64_t word = LoadLanes(name.data() + at, count, list);
     const std::uint64_t lanes = count == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1;
     high |= word & kHighs & lanes;
     // Lanes with the high bit set make the rest inexact; such a name is
@@ -284,14 +317,16 @@ std::uint32_t NPatchFileList::NameHash(std::u16string_view name) {
   if (std::all_of(name.begin(), name.end(), [](char16_t c) { return c < 0x80; })) {
     std::string bytes(name.size(), '\0');
     for (std::size_t i = 0; i < name.size(); ++i) bytes[i] = static_cast<char>(name[i]);
-    return AsciiHash(bytes);
+    return NameHash(std::string_view(bytes));
   }
   std::uint32_t hash = 0;
   for (char16_t c : name) hash = hash * 33u + FoldCase(c);
   return Spread(hash);
 }
 
-std::uint32_t NPatchFileList::NameHash(std::string_view asciiName) { return AsciiHash(asciiName); }
+std::uint32_t NPatchFileList::NameHash(std::string_view asciiName) {
+  return AsciiHash(asciiName, ListBytes{asciiName.data(), asciiName.data() + asciiName.size()});
+}
 
 bool NPatchFileList::SameName(std::u16string_view a, std::string_view asciiB) {
   const std::size_t size = a.size();
@@ -349,10 +384,10 @@ NPatchFileInfo* NPatchFileList::FindName(std::u16string_view name, std::uint32_t
 }
 
 void NPatchFileList::ReserveNames(std::size_t count) {
-  if (count * 2 <= names_.size()) return;
-  // At most half full: a power of two, every name placed again.
+  if (count * 4 <= names_.size() * 3) return;
+  // At most three quarters full: a power of two, every name placed again.
   std::size_t size = std::max<std::size_t>(names_.size(), 4096);
-  while (size < count * 2) size *= 2;
+  while (size * 3 < count * 4) size *= 2;
   std::vector<NameSlot> old(size);
   old.swap(names_);
   nameCount_ = 0;
@@ -377,29 +412,32 @@ bool NPatchFileList::TakeLine(const std::string_view (&cells)[kCellCount]) {
     if (cell.size() > kMaxCellChars && platform::AnsiToUtf16(cell).size() > kMaxCellChars) return true;
   }
   // The names are joined to the download and install folders.
-  const int download = SafeAsciiName(cells[0]);
-  const int target = SafeAsciiName(cells[1]);
+  const ListBytes list{listBegin_, listEnd_};
+  const int download = SafeAsciiName(cells[0], list);
+  const int target = SafeAsciiName(cells[1], list);
   if (!NameIsSafe(cells[0], download, downloadDir_) || !NameIsSafe(cells[1], target, installDir_)) {
     return false;
   }
   PendingLine& line = lines_.emplace_back();
   line.download = cells[0];
   line.target = cells[1];
-  line.size = ReadUnsigned32(cells[2]);
+  line.size = ReadUnsigned32(cells[2], list);
   if (!cells[3].empty() && !cells[4].empty()) {
-    line.timeHigh = static_cast<std::uint32_t>(ReadNumber(cells[3]));
-    line.timeLow = static_cast<std::uint32_t>(ReadNumber(cells[4]));
+    line.timeHigh = static_cast<std::uint32_t>(ReadNumber(cells[3], list));
+    line.timeLow = static_cast<std::uint32_t>(ReadNumber(cells[4], list));
   }
-  if (!cells[5].empty()) line.extra = ReadNumber32(cells[5]);
+  if (!cells[5].empty()) line.extra = ReadNumber32(cells[5], list);
   line.downloadAscii = download >= 0;
   line.ascii = target >= 0;
-  if (line.ascii) line.hash = NameHash(line.target);
+  if (line.ascii) line.hash = AsciiHash(line.target, list);
   return true;
 }
 
 bool NPatchFileList::LoadList(std::uint32_t version, const std::uint8_t* text, std::size_t length) {
   badLine_ = 0;
   const char* chars = reinterpret_cast<const char*>(text);
+  listBegin_ = chars;
+  listEnd_ = chars + length;
   // First pass: the lines to take, checked; nothing is stored before the
   // whole list has passed. The separators are found 64 bytes at a time.
   lines_.clear();

@@ -98,7 +98,7 @@ class NPatchFileList {
   static bool SameName(std::u16string_view a, std::string_view asciiB);
   NPatchFileInfo* FindName(std::u16string_view name, std::uint32_t hash) const;
   NPatchFileInfo* FindName(std::string_view asciiName, std::uint32_t hash) const;
-  // Room for `count` names with the table at most half full.
+  // Room for `count` names with the table at most three quarters full.
   void ReserveNames(std::size_t count);
   void AddName(NPatchFileInfo* entry, std::uint32_t hash);
 
@@ -126,6 +126,9 @@ class NPatchFileList {
     bool downloadAscii = false;  // the download name is plain ASCII
   };
   std::vector<PendingLine> lines_;
+  // The bytes of the list being loaded.
+  const char* listBegin_ = nullptr;
+  const char* listEnd_ = nullptr;
   std::u16string download_;
   std::u16string target_;
 };
