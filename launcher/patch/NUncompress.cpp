@@ -15,11 +15,7 @@
 
 namespace {
 
-// The source is read 256 KiB at a time; the output window is larger, so
-// that inflation runs long stretches into it and the target takes few, large
-// writes. Neither depends on the size of the file.
-constexpr std::size_t kInputSize = 262144;
-constexpr std::size_t kOutputSize = 4194304;
+constexpr std::size_t kBufferSize = 262144;
 constexpr char16_t kLogPath[] = u".\\log_NUncompressFile.txt";
 constexpr char16_t kSideSuffix[] = u".patchtmp";
 
@@ -55,8 +51,8 @@ void LogFormC(const std::u16string& source, int zlibResult, int number) {
 
 // Streams the source into the open output; the code.
 int Inflate(platform::File& input, platform::File& output, const std::u16string& source) {
-  auto in = std::make_unique_for_overwrite<std::uint8_t[]>(kInputSize);
-  auto out = std::make_unique_for_overwrite<std::uint8_t[]>(kOutputSize);
+  auto in = std::make_unique<std::uint8_t[]>(kBufferSize);
+  auto out = std::make_unique<std::uint8_t[]>(kBufferSize);
   z_stream stream{};
   const int init = inflateInit(&stream);
   if (init != Z_OK) {
@@ -66,7 +62,7 @@ int Inflate(platform::File& input, platform::File& output, const std::u16string&
   int code = NUncompressCode::kBadStream;
   int result = Z_OK;
   for (;;) {
-    const std::int64_t got = input.Read(in.get(), kInputSize);
+    const std::int64_t got = input.Read(in.get(), kBufferSize);
     if (got < 0) {
       LogFormC(source, result, 329);
       break;
@@ -82,7 +78,7 @@ int Inflate(platform::File& input, platform::File& output, const std::u16string&
     bool failed = false;
     do {
       stream.next_out = out.get();
-      stream.avail_out = static_cast<uInt>(kOutputSize);
+      stream.avail_out = static_cast<uInt>(kBufferSize);
       result = inflate(&stream, Z_NO_FLUSH);
       if (result == Z_DATA_ERROR || result == Z_MEM_ERROR || result == Z_NEED_DICT ||
           result == Z_STREAM_ERROR) {
@@ -90,7 +86,7 @@ int Inflate(platform::File& input, platform::File& output, const std::u16string&
         failed = true;
         break;
       }
-      const std::size_t produced = kOutputSize - stream.avail_out;
+      const std::size_t produced = kBufferSize - stream.avail_out;
       if (produced > 0 && output.Write(out.get(), produced) != static_cast<std::int64_t>(produced)) {
         LogFormC(source, result, 387);
         failed = true;
