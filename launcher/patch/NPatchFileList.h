@@ -78,7 +78,12 @@ class NPatchFileList {
  private:
   // A name cell is a relative path that stays inside the folder it is
   // joined to (when the folder is known).
-  bool NameIsSafe(std::string_view cell, const std::u16string& folder);
+  // `ascii` is the byte check's answer: 1 safe, 0 refused, -1 not plain
+  // ASCII (then the UTF-16 text is checked).
+  bool NameIsSafe(std::string_view cell, int ascii, const std::u16string& folder);
+  // Checks one line's cells and keeps it when cells 1 to 3 are there; false
+  // when a name is not safe.
+  bool TakeLine(const std::string_view (&cells)[kCellCount]);
 
   // The name map: target names without regard to case (A-Z folded), in
   // an open-addressed table of hash and entry.
@@ -93,9 +98,8 @@ class NPatchFileList {
   static bool SameName(std::u16string_view a, std::string_view asciiB);
   NPatchFileInfo* FindName(std::u16string_view name, std::uint32_t hash) const;
   NPatchFileInfo* FindName(std::string_view asciiName, std::uint32_t hash) const;
-  // Starts loading the slot of a hash, and the entry and name it holds.
-  void PrefetchSlot(std::uint32_t hash) const;
-  void PrefetchEntry(std::uint32_t hash) const;
+  // Room for `count` names with the table at most three quarters full.
+  void ReserveNames(std::size_t count);
   void AddName(NPatchFileInfo* entry, std::uint32_t hash);
 
   std::vector<std::unique_ptr<NPatchFileInfo>> entries_;
@@ -117,10 +121,14 @@ class NPatchFileList {
     std::uint32_t timeLow = 0;
     std::uint32_t timeHigh = 0;
     std::int32_t extra = 0;
-    std::uint32_t hash = 0;  // of the target name
-    bool ascii = false;      // the target name is plain ASCII
+    std::uint32_t hash = 0;      // of the target name
+    bool ascii = false;          // the target name is plain ASCII
+    bool downloadAscii = false;  // the download name is plain ASCII
   };
   std::vector<PendingLine> lines_;
+  // The bytes of the list being loaded.
+  const char* listBegin_ = nullptr;
+  const char* listEnd_ = nullptr;
   std::u16string download_;
   std::u16string target_;
 };

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "launcher/patch/tests/PatchTestSupport.h"
+#include "platform/Text.h"
 
 using patchtest::W;
 
@@ -173,4 +177,161 @@ TEST(NPatchFileList, FindToInstallMovesTheMatchLast) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(list.InstallQueue().back(), found);
   EXPECT_EQ(list.FindToInstall(u"VerimondeRun.exe"), nullptr);
+}
+
+namespace {
+
+// A plain reading of the list format, one byte and one line at a time, with
+// a map keyed by the lower-cased target name: what the merge must give.
+struct PlainEntry {
+  std::u16string target;
+  std::u16string download;
+  std::uint32_t size = 0;
+  std::int32_t version = 0;
+  std::uint32_t high = 0;
+  std::uint32_t low = 0;
+  std::int32_t extra = 0;
+};
+
+std::u16string Lower(std::u16string text) {
+  for (char16_t& c : text) {
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
+  }
+  return text;
+}
+
+// The number cells of the generated lists: digits, then perhaps junk.
+std::int64_t LeadingNumber(const std::string& cell) {
+  std::int64_t value = 0;
+  for (char c : cell) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+void PlainMerge(std::vector<PlainEntry>& order, std::map<std::u16string, std::size_t>& byName,
+                std::uint32_t version, const std::string& text) {
+  std::vector<std::string> cells;
+  std::string cell;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(text[i]);
+    if (byte & 0x80) {
+      cell += text[i];
+      if (i + 1 < text.size()) cell += text[++i];
+      continue;
+    }
+    if (byte != '\t' && byte != '\r' && byte != '\n') {
+      cell += text[i];
+      continue;
+    }
+    cells.push_back(cell);
+    cell.clear();
+    if (byte == '\t') continue;
+    cells.resize(std::max<std::size_t>(cells.size(), 6));
+    bool tooLong = false;
+    for (std::size_t c = 0; c < 6; ++c) tooLong |= platform::AnsiToUtf16(cells[c]).size() > 255;
+    if (!cells[0].empty() && !cells[1].empty() && !cells[2].empty() && !tooLong) {
+      PlainEntry line;
+      line.target = platform::AnsiToUtf16(cells[1]);
+      line.download = platform::AnsiToUtf16(cells[0]);
+      line.size = static_cast<std::uint32_t>(LeadingNumber(cells[2]));
+      line.version = static_cast<std::int32_t>(version);
+      if (!cells[3].empty() && !cells[4].empty()) {
+        line.high = static_cast<std::uint32_t>(LeadingNumber(cells[3]));
+        line.low = static_cast<std::uint32_t>(LeadingNumber(cells[4]));
+      }
+      line.extra = static_cast<std::int32_t>(LeadingNumber(cells[5]));
+      const auto found = byName.find(Lower(line.target));
+      if (found == byName.end()) {
+        byName.emplace(Lower(line.target), order.size());
+        order.push_back(line);
+      } else if (version > static_cast<std::uint32_t>(order[found->second].version)) {
+        line.target = order[found->second].target;
+        order[found->second] = line;
+      }
+    }
+    cells.clear();
+  }
+}
+
+}  // namespace
+
+TEST(NPatchFileList, MergesGeneratedListsAsAPlainReadingDoes) {
+  // Names of every length around the word sizes, in mixed cases, with dots
+  // and blanks inside components, high-bit bytes, long cells, short lines,
+  // junk after numbers and lines cut at the end of a list.
+  std::uint32_t seed = 20261218;
+  const auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % below;
+  };
+  const std::string letters = "abcXYZ019_-.";
+  const auto name = [&](bool allowHigh) {
+    std::string out;
+    const std::uint32_t parts = 1 + next(3);
+    for (std::uint32_t p = 0; p < parts; ++p) {
+      if (p > 0) out += next(4) == 0 ? '/' : '\\';
+      out += "dIr"[next(3)];
+      const std::uint32_t length = next(20);
+      for (std::uint32_t i = 0; i < length; ++i) {
+        if (allowHigh && next(40) == 0) {
+          out += static_cast<char>(0x81 + next(0x7E));
+          out += static_cast<char>(0x41 + next(0xBE));
+        } else {
+          out += letters[next(static_cast<std::uint32_t>(letters.size()))];
+        }
+      }
+    }
+    return out;
+  };
+  std::vector<std::string> targets;
+  for (int i = 0; i < 300; ++i) targets.push_back(name(true));
+  targets.push_back(std::string(255, 'k'));
+  targets.push_back(std::string(256, 'k'));
+  const auto recase = [&](std::string text) {
+    for (char& c : text) {
+      if (c >= 'a' && c <= 'z' && next(2) == 0) c = static_cast<char>(c - 32);
+      if (c >= 'A' && c <= 'Z' && next(2) == 0) c = static_cast<char>(c + 32);
+    }
+    return text;
+  };
+  NPatchFileList list;
+  list.SetFolders(u"C:\\Game\\PatchTemp", u"C:\\Game");
+  std::vector<PlainEntry> order;
+  std::map<std::u16string, std::size_t> byName;
+  for (int round = 0; round < 40; ++round) {
+    const std::uint32_t version = next(12);
+    std::string text;
+    const std::uint32_t lines = next(200);
+    for (std::uint32_t l = 0; l < lines; ++l) {
+      const std::uint32_t cells = 1 + next(7);
+      text += name(true);
+      if (cells > 1) text += "\t" + recase(targets[next(static_cast<std::uint32_t>(targets.size()))]);
+      if (cells > 2) text += "\t" + std::to_string(next(100000)) + (next(8) == 0 ? "x1" : "");
+      if (cells > 3) text += "\t" + (next(5) == 0 ? std::string() : std::to_string(next(1u << 30)));
+      if (cells > 4) text += "\t" + (next(5) == 0 ? std::string() : std::to_string(next(1u << 30)));
+      if (cells > 5) text += "\t" + std::to_string(next(2));
+      if (cells > 6) text += "\tmore";
+      text += next(3) == 0 ? "\n" : "\r\n";
+    }
+    if (next(2) == 0) text += "cut.npz\tcut.txt\t1";
+    ASSERT_TRUE(Load(list, version, text)) << round;
+    PlainMerge(order, byName, version, text);
+  }
+  ASSERT_EQ(list.EntryCount(), order.size());
+  list.BuildQueues(u"no-such-folder");
+  ASSERT_EQ(list.DownloadQueue().size(), order.size());
+  std::size_t at = 0;
+  for (const NPatchFileInfo* entry : list.DownloadQueue()) {
+    const PlainEntry& want = order[at++];
+    EXPECT_EQ(entry->targetName, want.target);
+    EXPECT_EQ(entry->downloadName, want.download);
+    EXPECT_EQ(entry->size, want.size);
+    EXPECT_EQ(entry->version, want.version);
+    EXPECT_EQ(entry->fileTimeHigh, want.high);
+    EXPECT_EQ(entry->fileTimeLow, want.low);
+    EXPECT_EQ(entry->extra, want.extra);
+    EXPECT_EQ(list.Find(Lower(want.target)), entry);
+  }
 }
