@@ -82,6 +82,27 @@ void BM_ReadAndCountLinesBaseline(benchmark::State& state) {
   state.counters["line_ends"] = static_cast<double>(lines);
 }
 
+// Builds the dialog from its root record and binds every other record as a
+// control, then destroys it; the count of controls it had.
+int BuildAndDestroy(CDUIDdfLoader& loader, DUITestServices& services) {
+  auto dialog = std::make_unique<CDUIDialog>();
+  loader.CreateDialog(dialog.get(), 40, u"dialog_Bench", nullptr, 0, 0);
+  for (int i = 1; i < loader.GetRecordCount(); ++i) {
+    CDUIControl* member = nullptr;
+    loader.BindControl(&member, 100 + i, loader.GetRecord(i)->m_szName);
+  }
+  const int controls = dialog->GetControlCount();
+  benchmark::DoNotOptimize(controls);
+  dialog.reset();
+  // The renderer's caches start empty for each window.
+  services.renderer.textures.clear();
+  services.renderer.textureNodes.clear();
+  services.renderer.fonts.clear();
+  services.renderer.forgotten.clear();
+  services.look.builds.clear();
+  return controls;
+}
+
 void BM_CreateWindowFromDescription(benchmark::State& state) {
   const DescriptionFile& f = Description();
   DUITestServices services;
@@ -90,22 +111,8 @@ void BM_CreateWindowFromDescription(benchmark::State& state) {
     // As a window's creation routine does: the loader on the stack.
     CDUIDdfLoader loaderOnStack;
     CDUIDdfLoader* loader = &loaderOnStack;
-    auto dialog = std::make_unique<CDUIDialog>();
     if (!loader->Load(f.widePath.c_str())) state.SkipWithError("cannot load");
-    loader->CreateDialog(dialog.get(), 40, u"dialog_Bench", nullptr, 0, 0);
-    for (int i = 1; i < loader->GetRecordCount(); ++i) {
-      CDUIControl* member = nullptr;
-      loader->BindControl(&member, 100 + i, loader->GetRecord(i)->m_szName);
-    }
-    controls = dialog->GetControlCount();
-    benchmark::DoNotOptimize(controls);
-    dialog.reset();
-    // The renderer's caches start empty for each window.
-    services.renderer.textures.clear();
-    services.renderer.textureNodes.clear();
-    services.renderer.fonts.clear();
-    services.renderer.forgotten.clear();
-    services.look.builds.clear();
+    controls = BuildAndDestroy(*loader, services);
   }
   if (controls != 151) state.SkipWithError("control count differs");
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.bytes));
@@ -126,8 +133,24 @@ void BM_LoadDescriptionOnly(benchmark::State& state) {
   state.counters["records"] = records;
 }
 
+// The building part alone: the dialog and its controls from records read
+// once, and the dialog's destruction.
+void BM_BuildControlsOnly(benchmark::State& state) {
+  const DescriptionFile& f = Description();
+  DUITestServices services;
+  CDUIDdfLoader loader;
+  if (!loader.Load(f.widePath.c_str())) state.SkipWithError("cannot load");
+  int controls = 0;
+  for (auto _ : state) {
+    controls = BuildAndDestroy(loader, services);
+  }
+  if (controls != 151) state.SkipWithError("control count differs");
+  state.counters["controls"] = controls;
+}
+
 BENCHMARK(BM_ReadAndCountLinesBaseline)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_LoadDescriptionOnly)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_BuildControlsOnly)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_CreateWindowFromDescription)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace

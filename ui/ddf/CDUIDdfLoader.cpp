@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -639,7 +640,7 @@ CDUIDdfLoader::CDUIDdfLoader() {
 }
 
 const CDUIDdfRecord* CDUIDdfLoader::GetRecord(int index) const {
-  return index >= 0 && index < m_nRecordCount ? &m_Records[index] : nullptr;
+  return index >= 0 && index < m_nRecordCount ? &m_Records[index].record : nullptr;
 }
 
 int CDUIDdfLoader::GetKind(const char16_t* keyword) {
@@ -821,8 +822,9 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool
     ++m_nDroppedLines;
     return;
   }
-  // Records are written once, in table order, into slots that start zeroed.
-  CDUIDdfRecord& record = m_Records[m_nRecordCount];
+  // Records are written once, in table order, each into a slot zeroed
+  // first.
+  CDUIDdfRecord& record = *new (&m_Records[m_nRecordCount].record) CDUIDdfRecord();
   const AnsiCodePage& ansi = Ansi();
   // The line with eight readable bytes after it (copied when the buffer
   // ends sooner).
@@ -926,7 +928,7 @@ void CDUIDdfLoader::ParseLine(const std::uint8_t* line, std::size_t length, bool
   for (; m_NameSlots[slot] >= 0; slot = (slot + 1) % kNameSlots) {
     const int i = m_NameSlots[slot];
     if (first == m_nRecordCount && m_NameHashes[i] == hash &&
-        EqualsNoCase(m_Records[i].m_szName, record.m_szName))
+        EqualsNoCase(m_Records[i].record.m_szName, record.m_szName))
       first = i;
   }
   m_NameSlots[slot] = static_cast<std::int16_t>(m_nRecordCount);
@@ -938,7 +940,7 @@ int CDUIDdfLoader::FindRecord(const char16_t* name) const {
   if (name == nullptr) return -1;
   // A record's own name text.
   const auto address = reinterpret_cast<std::uintptr_t>(name);
-  const auto table = reinterpret_cast<std::uintptr_t>(&m_Records[0]);
+  const auto table = reinterpret_cast<std::uintptr_t>(&m_Records[0].record);
   if (address >= table && address - table < sizeof(m_Records)) {
     const std::size_t offset = address - table;
     const std::size_t index = offset / sizeof(CDUIDdfRecord);
@@ -949,7 +951,7 @@ int CDUIDdfLoader::FindRecord(const char16_t* name) const {
   const std::uint32_t hash = NameHash(name);
   for (std::uint32_t slot = hash % kNameSlots; m_NameSlots[slot] >= 0; slot = (slot + 1) % kNameSlots) {
     const int i = m_NameSlots[slot];
-    if (m_NameHashes[i] == hash && EqualsNoCase(m_Records[i].m_szName, name)) return i;
+    if (m_NameHashes[i] == hash && EqualsNoCase(m_Records[i].record.m_szName, name)) return i;
   }
   return -1;
 }
@@ -1002,9 +1004,9 @@ IDUIResourceManager* ResourceManager() {
 bool CDUIDdfLoader::CreateDialog(CDUIDialog* dialog, int dialogId, const char16_t* rootName,
                                  DUIEventCallback callback, int unregistered, std::int16_t batchLayer) {
   const int index = FindRecord(rootName);
-  if (index < 0 || m_Records[index].m_nKind != kDdfDialog || dialog == nullptr) return false;
+  if (index < 0 || m_Records[index].record.m_nKind != kDdfDialog || dialog == nullptr) return false;
   m_pDialog = dialog;
-  CDUIDdfRecord& r = m_Records[index];
+  CDUIDdfRecord& r = m_Records[index].record;
   ApplyTextureRectDefault(r);
   char16_t path[kTexturePathLength];
   ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
@@ -1024,9 +1026,9 @@ bool CDUIDdfLoader::CreateChildDialog(CDUIDialog* dialog, int dialogId, const ch
                                       DUIEventCallback callback, CDUIDialog* parent,
                                       std::int16_t batchLayer) {
   const int index = FindRecord(rootName);
-  if (index < 0 || m_Records[index].m_nKind != kDdfDialog || dialog == nullptr) return false;
+  if (index < 0 || m_Records[index].record.m_nKind != kDdfDialog || dialog == nullptr) return false;
   m_pDialog = dialog;
-  CDUIDdfRecord& r = m_Records[index];
+  CDUIDdfRecord& r = m_Records[index].record;
   ApplyTextureRectDefault(r);
   char16_t path[kTexturePathLength];
   ResolveTexturePath(r.m_szTexture, LanguageCode(), path);
@@ -1044,7 +1046,7 @@ bool CDUIDdfLoader::BindControl(CDUIControl** member, int controlId, const char1
   if (m_pDialog == nullptr) return false;
   const int index = recordName != nullptr ? FindRecord(recordName) : recordIndex;
   if (index < 0 || index >= m_nRecordCount) return false;
-  CDUIDdfRecord& r = m_Records[index];
+  CDUIDdfRecord& r = m_Records[index].record;
   ApplyTextureRectDefault(r);
 
   int mode = r.m_byDrawMode;

@@ -85,7 +85,14 @@ class CDUIDdfLoader {
                  const std::uint16_t* ends, std::size_t count, bool sevenBitLine, bool zeroInLine);
   static void ApplyTextureRectDefault(CDUIDdfRecord& record);
 
-  CDUIDdfRecord m_Records[kMaxRecords];
+  // The record table. A slot is set up when its line is read, so that a
+  // loader of a short description touches only the slots it uses.
+  union RecordSlot {
+    RecordSlot() {}
+    CDUIDdfRecord record;
+  };
+  static_assert(sizeof(RecordSlot) == sizeof(CDUIDdfRecord), "slots stand at the records' stride");
+  RecordSlot m_Records[kMaxRecords];
   // Per record, a hash of its name ignoring case, so that a look-up skips
   // records of other names without reading them.
   std::uint32_t m_NameHashes[kMaxRecords] = {};

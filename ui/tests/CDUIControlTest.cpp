@@ -194,7 +194,7 @@ TEST(DUITextLength, EveryStartLengthAndLimit) {
 }
 
 TEST(DUIBlockPool, BlocksOfEverySizeAreUsableAndDistinctWhileHeld) {
-  const std::size_t sizes[] = {0, 1, 63, 64, 65, 1500, 4096, 4097, 20000};
+  const std::size_t sizes[] = {0, 1, 63, 64, 65, 1500, 4096, 4097, 10584, 16384, 16385, 20000};
   for (int round = 0; round < 2; ++round) {  // the second round may reuse the first round's blocks
     std::vector<std::pair<unsigned char*, std::size_t>> held;
     for (std::size_t size : sizes) {

@@ -291,6 +291,14 @@ void CDUIControl::SetSize(int width, int height) {
   UpdateRects();
 }
 
+void CDUIControl::Place(int x, int y, int width, int height) {
+  m_x = x;
+  m_y = y;
+  m_width = width;
+  m_height = height;
+  UpdateRects();
+}
+
 void CDUIControl::SetStateFlags(std::uint32_t bits, bool on) {
   if (!on) {
     m_dwStateFlags &= ~bits;

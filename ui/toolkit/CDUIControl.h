@@ -97,6 +97,9 @@ class CDUIControl {
   bool ShouldDrawTexture(const CDUIElement* element) const;
   void SetLocationAndSize(std::int16_t x, std::int16_t y, std::int16_t width, std::int16_t height);
   void SetSize(int width, int height);
+  // Position and size at once, laid out once: what SetLocation then SetSize
+  // leave, without the layout of the position alone in between.
+  void Place(int x, int y, int width, int height);
   void SetStateFlags(std::uint32_t bits, bool on);
   bool TestStateFlags(std::uint32_t bits) const { return (m_dwStateFlags & bits) != 0; }
   void SetDefault(bool isDefault) { m_bIsDefault = isDefault; }

@@ -246,8 +246,7 @@ void CDUIDialog::ApplyControlTexture(CDUIControl* control, const char16_t* textu
 namespace {
 void PlaceControl(CDUIControl* control, int id, int x, int y, int width, int height, bool isDefault) {
   control->SetID(id);
-  control->SetLocation(x, y);
-  control->SetSize(width, height);
+  control->Place(x, y, width, height);
   control->SetDefault(isDefault);
 }
 
@@ -466,8 +465,7 @@ DUIResult CDUIDialog::AddListBox(int id, int x, int y, int width, int height, co
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
   control->SetID(id);
-  control->SetLocation(x, y);
-  control->SetSize(width, height);
+  control->Place(x, y, width, height);
   control->SetStyle(listStyle);
   control->SetListSetting(listSetting);
   ClearTextureIndex(control);
@@ -485,8 +483,7 @@ DUIResult CDUIDialog::AddListView(int id, int x, int y, int width, int height, c
   DUIResult hr = CreateControl(created, control);
   if (hr != kDUI_OK) return hr;
   control->SetID(id);
-  control->SetLocation(x, y);
-  control->SetSize(width, height);
+  control->Place(x, y, width, height);
   control->SetCells(offsetX, offsetY, gapX, gapY, cellWidth, cellHeight);
   control->m_bDirectSelect = directSelect;
   ClearTextureIndex(control);

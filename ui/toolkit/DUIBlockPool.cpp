@@ -16,8 +16,10 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr std::size_t kGranule = 64;
-constexpr std::size_t kClasses = 4096 / kGranule;
-constexpr int kKeptPerClass = 256;
+constexpr std::size_t kClasses = 16384 / kGranule;
+// Blocks of up to 4096 bytes are kept 256 of a size, larger ones 64.
+constexpr std::size_t kSmallClasses = 4096 / kGranule;
+constexpr int KeptOf(std::size_t sizeClass) { return sizeClass < kSmallClasses ? 256 : 64; }
 
 struct FreeBlock {
   FreeBlock* next;
@@ -56,7 +58,7 @@ void DUIBlockPool::Release(void* block, std::size_t size) noexcept {
   if (block == nullptr) return;
   const std::size_t c = kPooled ? ClassOf(size) : kClasses;
   Lists& lists = t_lists;
-  if (c == kClasses || lists.counts[c] >= kKeptPerClass) {
+  if (c == kClasses || lists.counts[c] >= KeptOf(c)) {
     std::free(block);
     return;
   }
