@@ -140,11 +140,13 @@ bool NUncompress(std::u16string_view sourcePath, std::u16string_view targetPath,
       LogFormA(source, NUncompressCode::kNoTarget, errno, 283);
       code = NUncompressCode::kNoTarget;
     } else {
-      // Every write was checked; the side file is not forced to the disk
-      // before it replaces the target (the rename keeps the old file until
-      // the new one is whole).
       code = Inflate(input, output, source);
+      const bool flushed = output.Flush() || code != NUncompressCode::kOk;
       output.Close();
+      if (code == NUncompressCode::kOk && !flushed) {
+        LogFormC(source, Z_STREAM_END, 387);
+        code = NUncompressCode::kBadStream;
+      }
       if (code == NUncompressCode::kOk) {
         if (fileTime != nullptr && fileTime[0] != 0 && fileTime[1] != 0) {
           SetFileWriteTime(nativeSide, fileTime[0], fileTime[1]);
