@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/animation/NiBlendFloatInterpolator.h"
+#include "engine/animation/NiControllerSequence.h"
 #include "engine/main/object/NiObjectStream.h"
 #include "engine/system/NiMemObject.h"
 
@@ -79,6 +80,18 @@ bool NiFlipController::UpdateValue(float, float value, std::uint16_t) {
     if (NiTexturingProperty::Map* map = property->GetShaderMap(m_uiAffectedMap - kShaderMapBase))
       map->SetTexture(texture);
   }
+  return true;
+}
+
+bool NiFlipController::UpdateValue(float time, NiControllerSequence* sequence, NiEvaluator* evaluator,
+                                   NiEvaluatorSPData* scratchPadEntry, std::uint16_t) {
+  if (sequence != nullptr) m_fLastScaledTime = sequence->GetLastScaledTime();
+  // Only a float channel writes a float; any other kind would write past it.
+  if (evaluator == nullptr || evaluator->GetEvalChannelType(0) != NiEvaluator::EVALFLOATCHANNEL) return true;
+  float value = 0.0f;
+  if (evaluator->GetChannelPosedValue(0, &value) ||
+      evaluator->UpdateChannel(time, 0, scratchPadEntry, &value))
+    UpdateValue(time, value, 0);
   return true;
 }
 

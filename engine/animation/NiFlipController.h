@@ -37,6 +37,13 @@ class NiFlipController : public NiFloatInterpController {
   void Update(float time) override;
   const char* GetCtlrID() override;
   bool UpdateValue(float time, float value, std::uint16_t index) override;
+  // Takes the sequence's scaled time, then the evaluator's posed value of
+  // channel 0 or, failing that, its value at `time` through the scratch-pad
+  // entry, and applies a float found either way as the float form does.
+  // True in every case.
+  bool UpdateValue(float time, NiControllerSequence* sequence, NiEvaluator* evaluator,
+                   NiEvaluatorSPData* scratchPadEntry, std::uint16_t index) override;
+  using NiFloatInterpController::UpdateValue;
   NiBlendInterpolator* CreateBlendInterpolator(std::uint16_t index = 0, bool managerControlled = false,
                                                float weightThreshold = 0.0f,
                                                std::uint8_t arraySize = 2) const override;

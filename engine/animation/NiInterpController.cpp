@@ -15,6 +15,10 @@ bool NiInterpController::UpdateValue(float, NiPoint3&, std::uint16_t) { return f
 bool NiInterpController::UpdateValue(float, NiColorA&, std::uint16_t) { return false; }
 bool NiInterpController::UpdateValue(float, float, std::uint16_t) { return false; }
 bool NiInterpController::UpdateValue(float, bool, std::uint16_t) { return false; }
+bool NiInterpController::UpdateValue(float, NiControllerSequence*, NiEvaluator*, NiEvaluatorSPData*,
+                                     std::uint16_t) {
+  return false;
+}
 
 void NiInterpController::AddDebugStrings(NiDebugStringList* strings) const {
   if (strings == nullptr) return;

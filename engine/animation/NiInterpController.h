@@ -12,6 +12,8 @@
 #include "engine/animation/NiInterpolator.h"
 #include "engine/main/scene/NiTimeController.h"
 
+class NiControllerSequence;
+
 class NiInterpController : public NiTimeController {
   NiDeclareType
 
@@ -31,6 +33,11 @@ class NiInterpController : public NiTimeController {
   virtual bool UpdateValue(float time, NiColorA& value, std::uint16_t index);
   virtual bool UpdateValue(float time, float value, std::uint16_t index);
   virtual bool UpdateValue(float time, bool value, std::uint16_t index);
+  // The evaluator form: the controller pulls its value from the evaluator
+  // itself, through the sequence's scratch-pad entry for that evaluator.
+  // False here (the controller does not take values this way).
+  virtual bool UpdateValue(float time, NiControllerSequence* sequence, NiEvaluator* evaluator,
+                           NiEvaluatorSPData* scratchPadEntry, std::uint16_t index);
   virtual NiEvaluator* CreatePoseEvaluator(std::uint16_t index = 0) = 0;
   virtual NiInterpolator* CreatePoseInterpolator(std::uint16_t index = 0) = 0;
   virtual void SynchronizePoseInterpolator(NiInterpolator* interpolator, std::uint16_t index = 0) = 0;

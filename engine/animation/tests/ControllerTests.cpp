@@ -10,6 +10,7 @@
 #include "engine/animation/NiBlendFloatInterpolator.h"
 #include "engine/animation/NiBoolInterpolator.h"
 #include "engine/animation/NiConstBoolEvaluator.h"
+#include "engine/animation/NiConstFloatEvaluator.h"
 #include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiFloatInterpolator.h"
 #include "engine/animation/NiFloatsExtraDataController.h"
@@ -197,6 +198,41 @@ TEST(FlipController, ValuesPickTexturesClampedToTheLast) {
   empty->SetTarget(property);
   EXPECT_TRUE(empty->UpdateValue(0.0f, 1.0f, 0));
   EXPECT_EQ(property->GetMap(NiTexturingProperty::BASE_INDEX)->GetTexture(), textures[1].Get());
+}
+
+TEST(FlipController, EvaluatorValuesPickTexturesAsFloatValuesDo) {
+  NiPointer<NiTexturingProperty> property = new NiTexturingProperty;
+  delete property->SetMap(NiTexturingProperty::BASE_INDEX, new NiTexturingProperty::Map);
+  NiPointer<NiFlipController> flip = new NiFlipController;
+  flip->SetTarget(property);
+  NiTexturePtr textures[4];
+  for (int i = 0; i < 4; ++i) {
+    textures[i] = new NiSourceTexture;
+    flip->AttachTexture(textures[i], static_cast<std::uint32_t>(i));
+  }
+  NiInterpController* controller = flip;
+  struct Case {
+    float value;
+    std::uint32_t index;
+  };
+  for (const Case& c : {Case{2.995f, 3}, Case{7.0f, 3}, Case{0.98f, 0}, Case{-3.0f, 3}}) {
+    SCOPED_TRACE(c.value);
+    NiPointer<NiEvaluator> evaluator = new NiConstFloatEvaluator(c.value);
+    EXPECT_TRUE(controller->UpdateValue(0.0f, nullptr, evaluator, nullptr, 0));
+    EXPECT_EQ(flip->GetCurrentIndex(), c.index);
+    EXPECT_EQ(property->GetMap(NiTexturingProperty::BASE_INDEX)->GetTexture(), textures[c.index].Get());
+  }
+  // An evaluator without a float value leaves the texture as it is.
+  NiPointer<NiEvaluator> boolean = new NiConstBoolEvaluator(1.0f);
+  EXPECT_TRUE(controller->UpdateValue(0.0f, nullptr, boolean, nullptr, 0));
+  EXPECT_TRUE(controller->UpdateValue(0.0f, nullptr, nullptr, nullptr, 0));
+  EXPECT_EQ(flip->GetCurrentIndex(), 3u);
+  EXPECT_EQ(property->GetMap(NiTexturingProperty::BASE_INDEX)->GetTexture(), textures[3].Get());
+  // Controllers that take no evaluator values say so.
+  NiPointer<NiAlphaController> alpha = new NiAlphaController;
+  NiInterpController* alphaController = alpha;
+  NiPointer<NiEvaluator> one = new NiConstFloatEvaluator(1.0f);
+  EXPECT_FALSE(alphaController->UpdateValue(0.0f, nullptr, one, nullptr, 0));
 }
 
 TEST(ColorControllers, MaterialColoursClampAndNameTheirSelector) {
