@@ -21,8 +21,9 @@ void NiDataStreamRegionAccess::Unlock(std::uint32_t) {
 }
 
 void NiDataStreamRegionAccess::Bind(NiFloodgateStream& taskStream, NiDataStream* stream,
-                                    std::uint32_t elementOffset, std::uint8_t lockMask) {
-  Set(stream, 0, lockMask);
+                                    std::uint32_t elementOffset, std::uint8_t lockMask,
+                                    std::uint32_t region) {
+  Set(stream, region, lockMask);
   taskStream.SetBaseOffset(elementOffset);
   taskStream.SetOwner(this, 0, true);
 }

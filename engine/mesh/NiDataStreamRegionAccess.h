@@ -29,11 +29,11 @@ class NiDataStreamRegionAccess : public NiFloodgateStreamOwner {
   void* Lock(std::uint32_t) override;
   void Unlock(std::uint32_t) override;
 
-  // Binds a task stream to `stream`'s region: its owner is this access,
-  // its base offset the element's offset, its count the region's. The
-  // task stream's element size must be the stream's stride.
+  // Binds a task stream to `stream`'s region `region`: its owner is this
+  // access, its base offset the element's offset, its count the region's.
+  // The task stream's element size must be the stream's stride.
   void Bind(NiFloodgateStream& taskStream, NiDataStream* stream, std::uint32_t elementOffset,
-            std::uint8_t lockMask);
+            std::uint8_t lockMask, std::uint32_t region = 0);
 
  private:
   NiDataStreamPtr m_spStream;

@@ -27,15 +27,48 @@ NiFixedString TargetName(const NiFixedString& semantic) {
   return NiFixedString((std::string("MORPH_") + (text != nullptr ? text : "")).c_str());
 }
 
-// The data stream and element of (semantic, index); false when absent.
+// The data stream and element of (semantic, index), and the reference
+// when asked for; false when absent.
 bool Find(NiMesh* mesh, const NiFixedString& semantic, std::uint32_t index, NiDataStream*& stream,
-          const NiDataStream::ElementRef*& element) {
+          const NiDataStream::ElementRef*& element, NiDataStreamRef** found = nullptr) {
   std::int32_t position = -1;
   NiDataStreamRef* ref = mesh->FindStreamRef(semantic, index, 0, &position);
   if (ref == nullptr || ref->GetDataStream() == nullptr || position < 0) return false;
+  if (found != nullptr) *found = ref;
   stream = ref->GetDataStream();
   element = stream->GetElementDescAt(static_cast<std::uint32_t>(position));
   return element != nullptr && stream->GetStride() != 0 && stream->GetStride() <= 0xFFFF;
+}
+
+// The regions of the output stream to morph, one per distinct region its
+// sub-meshes use; a stream with at most one region is morphed through
+// region 0 (the whole stream when it has none).
+std::vector<std::uint32_t> OutputRegions(const NiDataStreamRef& ref) {
+  std::vector<std::uint32_t> regions;
+  const NiDataStream* stream = ref.GetDataStream();
+  if (stream->GetRegionCount() > 1) {
+    for (std::uint16_t s = 0; s < ref.GetSubmeshCount(); ++s) {
+      const std::uint16_t region = ref.GetRegionIndexForSubmesh(s);
+      if (region == NiDataStreamRef::kNoRegion || region >= stream->GetRegionCount()) continue;
+      if (std::find(regions.begin(), regions.end(), region) == regions.end()) regions.push_back(region);
+    }
+  }
+  if (regions.empty()) regions.push_back(0);
+  return regions;
+}
+
+// The region of a target stream matching output region `region`: the one
+// its reference binds to the first sub-mesh that uses that output region,
+// else region 0.
+std::uint32_t TargetRegion(const NiDataStreamRef& output, const NiDataStreamRef& target,
+                           std::uint32_t region) {
+  if (output.GetDataStream()->GetRegionCount() <= 1) return 0;
+  for (std::uint16_t s = 0; s < output.GetSubmeshCount(); ++s) {
+    if (output.GetRegionIndexForSubmesh(s) != region) continue;
+    const std::uint16_t match = target.GetRegionIndexForSubmesh(s);
+    return match == NiDataStreamRef::kNoRegion ? 0u : match;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -140,14 +173,7 @@ bool NiMorphMeshModifier::ComputeMorphedBound(NiMesh* mesh) {
 
 void NiMorphMeshModifier::ReleaseElementTasks() {
   for (auto& element : m_kElements) {
-    element->m_spWorkflow = nullptr;
-    element->m_spTask = nullptr;
-    element->m_spKernel.reset();
-    element->m_spCode.reset();
-    element->m_spOutput.reset();
-    element->m_kOutputAccess.Clear();
-    element->m_kTargets.clear();
-    element->m_kTargetAccess.clear();
+    element->m_kRegions.clear();
     element->m_uiCode = 0;
   }
   m_spWeights.reset();
@@ -171,51 +197,66 @@ bool NiMorphMeshModifier::Attach(NiMesh* mesh) {
       std::make_unique<NiFloodgateStream>(nullptr, static_cast<std::uint16_t>(weights->GetStride()), 0, true);
   m_kWeightsAccess.Bind(*m_spWeights, weights, weightElement->m_uiOffset, NiDataStream::LOCK_READ);
 
+  struct Target {
+    NiDataStream* m_pkStream;
+    const NiDataStream::ElementRef* m_pkElement;
+    NiDataStreamRef* m_pkRef;
+  };
+  std::vector<Target> targets;
   for (auto& element : m_kElements) {
     NiDataStream* out = nullptr;
     const NiDataStream::ElementRef* outElement = nullptr;
-    if (!Find(mesh, element->m_kSemantic, element->m_uiSemanticIndex, out, outElement)) return false;
+    NiDataStreamRef* outRef = nullptr;
+    if (!Find(mesh, element->m_kSemantic, element->m_uiSemanticIndex, out, outElement, &outRef)) return false;
     const std::uint32_t outComponent = NiDataStreamFormatInfo::GetComponentSize(outElement->m_uiFormat);
     if (NiDataStreamFormatInfo::GetComponentCount(outElement->m_uiFormat) < 3 ||
         (outComponent != 2 && outComponent != 4)) {
       return false;
     }
-    element->m_spTask = NiFloodgateTask::Acquire(m_usTargetCount + 2u, 1);
-    if (element->m_spTask == nullptr) return false;
-    element->m_spKernel = std::make_unique<NiMorphingKernel>();
-    element->m_spTask->SetKernel(element->m_spKernel.get());
-    element->m_spOutput =
-        std::make_unique<NiFloodgateStream>(nullptr, static_cast<std::uint16_t>(out->GetStride()), 0);
-    element->m_kOutputAccess.Bind(*element->m_spOutput, out, outElement->m_uiOffset,
-                                  NiDataStream::LOCK_WRITE);
-    element->m_spTask->AddOutput(element->m_spOutput.get());
     const NiFixedString targetName = TargetName(element->m_kSemantic);
     std::uint32_t targetFormat = 0;
+    targets.clear();
     for (std::uint32_t t = 0; t < m_usTargetCount; ++t) {
-      NiDataStream* target = nullptr;
-      const NiDataStream::ElementRef* targetElement = nullptr;
-      if (!Find(mesh, targetName, t, target, targetElement)) return false;
-      if (t == 0) targetFormat = targetElement->m_uiFormat;
+      Target target{};
+      if (!Find(mesh, targetName, t, target.m_pkStream, target.m_pkElement, &target.m_pkRef)) return false;
+      if (t == 0) targetFormat = target.m_pkElement->m_uiFormat;
       // Every target must have the first one's format (the kernel reads
       // them all alike) and three components at least.
-      if (targetElement->m_uiFormat != targetFormat) return false;
-      element->m_kTargets.push_back(
-          std::make_unique<NiFloodgateStream>(nullptr, static_cast<std::uint16_t>(target->GetStride()), 0));
-      element->m_kTargetAccess.push_back(std::make_unique<NiDataStreamRegionAccess>());
-      element->m_kTargetAccess.back()->Bind(*element->m_kTargets.back(), target, targetElement->m_uiOffset,
-                                            NiDataStream::LOCK_READ);
-      element->m_spTask->AddInput(element->m_kTargets.back().get());
+      if (target.m_pkElement->m_uiFormat != targetFormat) return false;
+      targets.push_back(target);
     }
     const std::uint32_t targetComponent = NiDataStreamFormatInfo::GetComponentSize(targetFormat);
     if (m_usTargetCount > 0 && (NiDataStreamFormatInfo::GetComponentCount(targetFormat) < 3 ||
                                 (targetComponent != 2 && targetComponent != 4))) {
       return false;
     }
-    element->m_spTask->AddInput(m_spWeights.get());
     element->m_uiCode = (outComponent == 2 ? 1u : 2u) + (targetComponent == 2 ? 4u : 8u) +
                         (element->m_uiNormalize != 0 ? 0x10u : 0u);
-    element->m_spCode = std::make_unique<NiFloodgateStream>(&element->m_uiCode, 4, 1, true);
-    element->m_spTask->AddInput(element->m_spCode.get());
+    for (const std::uint32_t region : OutputRegions(*outRef)) {
+      auto work = std::make_unique<RegionTask>();
+      work->m_spTask = NiFloodgateTask::Acquire(m_usTargetCount + 2u, 1);
+      if (work->m_spTask == nullptr) return false;
+      work->m_spKernel = std::make_unique<NiMorphingKernel>();
+      work->m_spTask->SetKernel(work->m_spKernel.get());
+      work->m_spOutput =
+          std::make_unique<NiFloodgateStream>(nullptr, static_cast<std::uint16_t>(out->GetStride()), 0);
+      work->m_kOutputAccess.Bind(*work->m_spOutput, out, outElement->m_uiOffset, NiDataStream::LOCK_WRITE,
+                                 region);
+      work->m_spTask->AddOutput(work->m_spOutput.get());
+      for (const Target& target : targets) {
+        work->m_kTargets.push_back(std::make_unique<NiFloodgateStream>(
+            nullptr, static_cast<std::uint16_t>(target.m_pkStream->GetStride()), 0));
+        work->m_kTargetAccess.push_back(std::make_unique<NiDataStreamRegionAccess>());
+        work->m_kTargetAccess.back()->Bind(*work->m_kTargets.back(), target.m_pkStream,
+                                           target.m_pkElement->m_uiOffset, NiDataStream::LOCK_READ,
+                                           TargetRegion(*outRef, *target.m_pkRef, region));
+        work->m_spTask->AddInput(work->m_kTargets.back().get());
+      }
+      work->m_spTask->AddInput(m_spWeights.get());
+      work->m_spCode = std::make_unique<NiFloodgateStream>(&element->m_uiCode, 4, 1, true);
+      work->m_spTask->AddInput(work->m_spCode.get());
+      element->m_kRegions.push_back(std::move(work));
+    }
   }
   m_ucFlags &= static_cast<std::uint8_t>(~(NEEDS_UPDATE | WORK_PENDING));
   return true;
@@ -236,19 +277,20 @@ bool NiMorphMeshModifier::SubmitWork(NiMesh* mesh, const NiModifierSyncArgs&, Ni
   const NiSyncPoint submit = m_kSubmitPoints[0];
   const NiSyncPoint complete = m_kCompletePoints[0];
   if (m_ucFlags & WORK_PENDING) {
-    for (const auto& element : m_kElements) {
-      if (element->m_spWorkflow != nullptr) {
-        CompleteWork(mesh, {submit, complete});
-        break;
-      }
-    }
+    const bool pending = std::any_of(m_kElements.begin(), m_kElements.end(), [](const auto& element) {
+      return std::any_of(element->m_kRegions.begin(), element->m_kRegions.end(),
+                         [](const auto& work) { return work->m_spWorkflow != nullptr; });
+    });
+    if (pending) CompleteWork(mesh, {submit, complete});
   }
   const std::uint32_t key = static_cast<std::uint32_t>(submit) << 16 | complete;
   bool any = false;
   for (auto& element : m_kElements) {
-    if (element->m_spTask == nullptr) continue;
-    element->m_spWorkflow = table->AddTask(element->m_spTask, key, submit == SyncPostUpdate);
-    any = any || element->m_spWorkflow != nullptr;
+    for (auto& work : element->m_kRegions) {
+      if (work->m_spTask == nullptr) continue;
+      work->m_spWorkflow = table->AddTask(work->m_spTask, key, submit == SyncPostUpdate);
+      any = any || work->m_spWorkflow != nullptr;
+    }
   }
   m_ucFlags |= WORK_PENDING;
   m_ucFlags &= static_cast<std::uint8_t>(~NEEDS_UPDATE);
@@ -259,9 +301,11 @@ void NiMorphMeshModifier::CompleteWork(NiMesh* mesh, const NiModifierSyncArgs&) 
   if ((m_ucFlags & WORK_PENDING) == 0) return;
   NiFloodgateManager* manager = NiFloodgateManager::Get();
   for (auto& element : m_kElements) {
-    if (element->m_spWorkflow == nullptr) continue;
-    if (manager != nullptr) manager->Wait(element->m_spWorkflow);
-    element->m_spWorkflow = nullptr;
+    for (auto& work : element->m_kRegions) {
+      if (work->m_spWorkflow == nullptr) continue;
+      if (manager != nullptr) manager->Wait(work->m_spWorkflow);
+      work->m_spWorkflow = nullptr;
+    }
   }
   if ((m_ucFlags & UPDATE_NORMALS) != 0 && mesh != nullptr) {
     const bool skinned = (m_ucFlags & SKINNED) != 0;

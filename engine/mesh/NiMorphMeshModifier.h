@@ -83,19 +83,25 @@ class NiMorphMeshModifier : public NiMeshModifier {
   void CopyMembers(NiMorphMeshModifier* copy, NiCloneContext& context);
 
  private:
-  struct Element {
-    NiFixedString m_kSemantic;
-    std::uint32_t m_uiSemanticIndex = 0;
-    std::uint32_t m_uiNormalize = 0;
+  // The work of one region of the output: the output stream holds one
+  // region per skin partition when the mesh is split so, and then each
+  // region is morphed from the same region of every target.
+  struct RegionTask {
     std::vector<std::unique_ptr<NiFloodgateStream>> m_kTargets;
     std::vector<std::unique_ptr<NiDataStreamRegionAccess>> m_kTargetAccess;
     std::unique_ptr<NiFloodgateStream> m_spOutput;
     NiDataStreamRegionAccess m_kOutputAccess;
-    std::uint32_t m_uiCode = 0;
     std::unique_ptr<NiFloodgateStream> m_spCode;
     std::unique_ptr<NiMorphingKernel> m_spKernel;
     NiFloodgateTaskPtr m_spTask;
     NiFloodgateWorkflowPtr m_spWorkflow;
+  };
+  struct Element {
+    NiFixedString m_kSemantic;
+    std::uint32_t m_uiSemanticIndex = 0;
+    std::uint32_t m_uiNormalize = 0;
+    std::uint32_t m_uiCode = 0;
+    std::vector<std::unique_ptr<RegionTask>> m_kRegions;
   };
   void ReleaseElementTasks();
 

@@ -426,6 +426,26 @@ TEST(GeomMorpherController, APartitionedSkinsTargetsFollowItsVertexMaps) {
   EXPECT_NE(morph->GetFlags() & NiMorphMeshModifier::SKINNED, 0);
   EXPECT_EQ(morph->GetFlags() & NiMorphMeshModifier::EARLY, 0);  // hardware skinning
   EXPECT_NE(NiDynamicCast<NiMorphWeightsController>(mesh->GetControllers()), nullptr);
+
+  // Every partition morphs, each from its own region of the targets: the
+  // blend of weights 0.25 and 0.75 puts vertex v at (0.75, v, 0).
+  ASSERT_TRUE(mesh->IsModifierAttached(0));
+  morph->SetNeedsUpdate();
+  NiFloodgateBatchMap table;
+  const std::vector<NiSyncPoint>& submit = morph->GetSubmitPoints();
+  const std::vector<NiSyncPoint>& complete = morph->GetCompletePoints();
+  ASSERT_FALSE(submit.empty());
+  ASSERT_FALSE(complete.empty());
+  ASSERT_TRUE(morph->SubmitWork(mesh, {submit[0], SyncAny}, &table));
+  table.SubmitAll(static_cast<std::uint32_t>(submit[0]) << 16 | complete[0]);
+  morph->CompleteWork(mesh, {submit[0], complete[0]});
+  const std::vector<float> blended = ReadFloats(mesh, "POSITION_BP", 0);
+  ASSERT_EQ(blended.size(), order.size() * 3);
+  for (std::size_t v = 0; v < order.size(); ++v) {
+    SCOPED_TRACE(v);
+    EXPECT_FLOAT_EQ(blended[v * 3], 0.75f);
+    EXPECT_FLOAT_EQ(blended[v * 3 + 1], static_cast<float>(order[v]));
+  }
 }
 
 TEST(GeomMorpherController, CurrentFilesAreNotConverted) {
