@@ -10,6 +10,7 @@
 #include "engine/animation/NiConstFloatEvaluator.h"
 #include "engine/animation/NiConstQuaternionEvaluator.h"
 #include "engine/animation/NiConstTransformEvaluator.h"
+#include "engine/animation/NiFlipController.h"
 #include "engine/animation/NiPoseBinding.h"
 #include "engine/animation/NiPoseBlender.h"
 #include "engine/animation/NiPoseBuffer.h"
@@ -17,7 +18,9 @@
 #include "engine/animation/NiSequenceData.h"
 #include "engine/animation/NiSkinningLODController.h"
 #include "engine/main/geometry/NiTriShape.h"
+#include "engine/main/property/NiTexturingProperty.h"
 #include "engine/main/scene/NiDefaultAVObjectPalette.h"
+#include "engine/main/texture/NiSourceTexture.h"
 #include "engine/main/tools/SceneBuilder.h"
 
 using namespace animtest;
@@ -382,6 +385,53 @@ TEST(ScratchPad, PosedChannelsGetNoRecordsAndKeyedChannelsRefillSpans) {
   EXPECT_EQ(record->m_fSegmentEnd, 1.0f);
   ASSERT_TRUE(pad->Reinit(setup));
   EXPECT_EQ(pad->GetBufferCapacity(), capacity);
+}
+
+TEST(ScratchPad, AFlipControllerReadsAKeyedEvaluatorThroughItsEntry) {
+  // Keys (0 s, 0), (2 s, 4): the value at t is 2 t.
+  NiKey* keys = NiKeyOps::ms_apfnCreateArray[NiKeyOps::Index(KEY_FLOAT, INTERP_LINEAR)](2);
+  static_cast<NiKeyFloatLinear*>(keys)[0].m_fTime = 0.0f;
+  static_cast<NiKeyFloatLinear*>(keys)[0].m_fValue = 0.0f;
+  static_cast<NiKeyFloatLinear*>(keys)[1].m_fTime = 2.0f;
+  static_cast<NiKeyFloatLinear*>(keys)[1].m_fValue = 4.0f;
+  NiSequenceDataPtr data = new NiSequenceData;
+  NiEvaluator* evaluator = new TestKeyedEvaluator("flip", KEY_FLOAT, keys, 2, INTERP_LINEAR);
+  data->AddEvaluator(evaluator);
+  data->SetDuration(2.0f);
+  NiPoseBindingPtr binding = new NiPoseBinding(nullptr, nullptr, nullptr);
+  binding->AddSequenceBindings(data, nullptr, nullptr);
+  NiPoseBufferPtr pose = new NiPoseBuffer(binding);
+  NiScratchPadPtr pad = new NiScratchPad;
+  NiScratchPad::Setup setup;
+  setup.m_pkData = data;
+  setup.m_pkBinding = binding;
+  setup.m_pkPoseBuffer = pose;
+  ASSERT_TRUE(pad->Init(setup));
+  ASSERT_NE(pad->GetRecord(0), nullptr);
+
+  NiPointer<NiTexturingProperty> property = new NiTexturingProperty;
+  delete property->SetMap(NiTexturingProperty::BASE_INDEX, new NiTexturingProperty::Map);
+  NiPointer<NiFlipController> flip = new NiFlipController;
+  flip->SetTarget(property);
+  NiTexturePtr textures[4];
+  for (std::uint32_t i = 0; i < 4; ++i) {
+    textures[i] = new NiSourceTexture;
+    flip->AttachTexture(textures[i], i);
+  }
+  NiInterpController* controller = flip;
+  struct Case {
+    float time;
+    std::uint32_t index;
+  };
+  for (const Case& c : {Case{0.75f, 1}, Case{1.5f, 3}, Case{0.25f, 0}, Case{1.2f, 2}}) {
+    SCOPED_TRACE(c.time);
+    EXPECT_TRUE(controller->UpdateValue(c.time, nullptr, evaluator, pad->GetRecord(0), 0));
+    EXPECT_EQ(flip->GetCurrentIndex(), c.index);
+    EXPECT_EQ(property->GetMap(NiTexturingProperty::BASE_INDEX)->GetTexture(), textures[c.index].Get());
+  }
+  // Without an entry the keyed evaluator gives nothing: the texture stays.
+  EXPECT_TRUE(controller->UpdateValue(0.0f, nullptr, evaluator, nullptr, 0));
+  EXPECT_EQ(flip->GetCurrentIndex(), 2u);
 }
 
 }  // namespace
