@@ -353,23 +353,41 @@ TEST(BSpline, BasisWeightsAndCurves) {
   EXPECT_TRUE(other->IsEqualTo(data));
 }
 
-TEST(ScratchPad, PosedChannelsGetNoRecordsAndKeyedChannelsRefillSpans) {
-  NiSequenceDataPtr data = FloatData(3, "c");
+// A keyed float evaluator over keys (i s, step * i) for i = 0, 1, 2.
+TestKeyedEvaluator* LinearFloatEvaluator(const char* name, float step) {
   NiKey* keys = NiKeyOps::ms_apfnCreateArray[NiKeyOps::Index(KEY_FLOAT, INTERP_LINEAR)](3);
   for (int i = 0; i < 3; ++i) {
     static_cast<NiKeyFloatLinear*>(keys)[i].m_fTime = static_cast<float>(i);
-    static_cast<NiKeyFloatLinear*>(keys)[i].m_fValue = static_cast<float>(10 * i);
+    static_cast<NiKeyFloatLinear*>(keys)[i].m_fValue = step * static_cast<float>(i);
   }
-  data->AddEvaluator(new TestKeyedEvaluator("keyed", KEY_FLOAT, keys, 3, INTERP_LINEAR));
-  data->SetDuration(2.0f);
+  return new TestKeyedEvaluator(name, KEY_FLOAT, keys, 3, INTERP_LINEAR);
+}
+
+// A two-second sequence's data bound into a pose buffer and a scratch pad.
+struct BoundPad {
   NiPoseBindingPtr binding = new NiPoseBinding(nullptr, nullptr, nullptr);
-  binding->AddSequenceBindings(data, nullptr, nullptr);
-  NiPoseBufferPtr pose = new NiPoseBuffer(binding);
+  NiPoseBufferPtr pose;
   NiScratchPadPtr pad = new NiScratchPad;
   NiScratchPad::Setup setup;
-  setup.m_pkData = data;
-  setup.m_pkBinding = binding;
-  setup.m_pkPoseBuffer = pose;
+
+  explicit BoundPad(NiSequenceData* data) {
+    data->SetDuration(2.0f);
+    binding->AddSequenceBindings(data, nullptr, nullptr);
+    pose = new NiPoseBuffer(binding);
+    setup.m_pkData = data;
+    setup.m_pkBinding = binding;
+    setup.m_pkPoseBuffer = pose;
+  }
+};
+
+TEST(ScratchPad, PosedChannelsGetNoRecordsAndKeyedChannelsRefillSpans) {
+  NiSequenceDataPtr data = FloatData(3, "c");
+  data->AddEvaluator(LinearFloatEvaluator("keyed", 10.0f));
+  BoundPad bound(data);
+  NiPoseBinding* binding = bound.binding;
+  NiPoseBuffer* pose = bound.pose;
+  NiScratchPad* pad = bound.pad;
+  const NiScratchPad::Setup& setup = bound.setup;
   ASSERT_TRUE(pad->Init(setup));
   EXPECT_EQ(pad->GetItemCount(NiEvaluatorSPData::SPBEVALUATORSPDATA), 1u);
   const std::uint32_t c1 = binding->FindBindInfo(data->GetEvaluatorAt(1)->GetIDTag())->GetHandle(4);
@@ -388,26 +406,14 @@ TEST(ScratchPad, PosedChannelsGetNoRecordsAndKeyedChannelsRefillSpans) {
 }
 
 TEST(ScratchPad, AFlipControllerReadsAKeyedEvaluatorThroughItsEntry) {
-  // Keys (0 s, 0), (2 s, 4): the value at t is 2 t.
-  NiKey* keys = NiKeyOps::ms_apfnCreateArray[NiKeyOps::Index(KEY_FLOAT, INTERP_LINEAR)](2);
-  static_cast<NiKeyFloatLinear*>(keys)[0].m_fTime = 0.0f;
-  static_cast<NiKeyFloatLinear*>(keys)[0].m_fValue = 0.0f;
-  static_cast<NiKeyFloatLinear*>(keys)[1].m_fTime = 2.0f;
-  static_cast<NiKeyFloatLinear*>(keys)[1].m_fValue = 4.0f;
+  // The value at t is 2 t.
   NiSequenceDataPtr data = new NiSequenceData;
-  NiEvaluator* evaluator = new TestKeyedEvaluator("flip", KEY_FLOAT, keys, 2, INTERP_LINEAR);
+  NiEvaluator* evaluator = LinearFloatEvaluator("flip", 2.0f);
   data->AddEvaluator(evaluator);
-  data->SetDuration(2.0f);
-  NiPoseBindingPtr binding = new NiPoseBinding(nullptr, nullptr, nullptr);
-  binding->AddSequenceBindings(data, nullptr, nullptr);
-  NiPoseBufferPtr pose = new NiPoseBuffer(binding);
-  NiScratchPadPtr pad = new NiScratchPad;
-  NiScratchPad::Setup setup;
-  setup.m_pkData = data;
-  setup.m_pkBinding = binding;
-  setup.m_pkPoseBuffer = pose;
-  ASSERT_TRUE(pad->Init(setup));
-  ASSERT_NE(pad->GetRecord(0), nullptr);
+  BoundPad bound(data);
+  ASSERT_TRUE(bound.pad->Init(bound.setup));
+  NiEvaluatorSPData* entry = bound.pad->GetRecord(0);
+  ASSERT_NE(entry, nullptr);
 
   NiPointer<NiTexturingProperty> property = new NiTexturingProperty;
   delete property->SetMap(NiTexturingProperty::BASE_INDEX, new NiTexturingProperty::Map);
@@ -425,7 +431,7 @@ TEST(ScratchPad, AFlipControllerReadsAKeyedEvaluatorThroughItsEntry) {
   };
   for (const Case& c : {Case{0.75f, 1}, Case{1.5f, 3}, Case{0.25f, 0}, Case{1.2f, 2}}) {
     SCOPED_TRACE(c.time);
-    EXPECT_TRUE(controller->UpdateValue(c.time, nullptr, evaluator, pad->GetRecord(0), 0));
+    EXPECT_TRUE(controller->UpdateValue(c.time, nullptr, evaluator, entry, 0));
     EXPECT_EQ(flip->GetCurrentIndex(), c.index);
     EXPECT_EQ(property->GetMap(NiTexturingProperty::BASE_INDEX)->GetTexture(), textures[c.index].Get());
   }
