@@ -9,6 +9,7 @@
 #include "engine/main/scene/NiVisibleArray.h"
 #include "engine/mesh/NiComputeMeshModelBound.h"
 #include "engine/mesh/NiInstancingUtilities.h"
+#include "engine/mesh/NiSkinningMeshModifier.h"
 #include "engine/system/NiDebugStringList.h"
 
 NiImplementType(NiMesh, NiRenderObject);
@@ -555,7 +556,12 @@ void NiMesh::AfterLinks(NiObjectStream& stream) {
   // An instanced mesh takes the index layout of the platform, or becomes a
   // plain mesh where the renderer cannot instance.
   if (m_bInstanced) NiInstancingUtilities::ConfigureForPlatform(this);
-  for (std::uint32_t i = 0; i < m_ucModifierCount; ++i) AttachModifier(m_aspModifiers[i]);
+  for (std::uint32_t i = 0; i < m_ucModifierCount; ++i) {
+    if (auto* skin = NiDynamicCast<NiSkinningMeshModifier>(m_aspModifiers[i].Get())) {
+      skin->DropBonesTheFileDoesNotKeep(stream);
+    }
+    AttachModifier(m_aspModifiers[i]);
+  }
   RecomputePrimitiveCount();
 }
 

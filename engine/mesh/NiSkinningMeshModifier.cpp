@@ -747,6 +747,19 @@ void NiSkinningMeshModifier::ResolveLinks(NiObjectStream& stream) {
   for (std::uint32_t i = 0; i < m_uiBoneCount; ++i) m_kBones[i] = stream.ResolveNextLinkAs<NiAVObject>();
 }
 
+void NiSkinningMeshModifier::AfterLinks(NiObjectStream& stream) {
+  NiMeshModifier::AfterLinks(stream);
+  DropBonesTheFileDoesNotKeep(stream);
+}
+
+void NiSkinningMeshModifier::DropBonesTheFileDoesNotKeep(const NiObjectStream& stream) {
+  if (m_pkRootBoneParent != nullptr && !m_pkRootBoneParent->IsBelowTopLevelObject(stream))
+    m_pkRootBoneParent = nullptr;
+  for (NiAVObject*& bone : m_kBones) {
+    if (bone != nullptr && !bone->IsBelowTopLevelObject(stream)) bone = nullptr;
+  }
+}
+
 void NiSkinningMeshModifier::SaveBinary(NiObjectStream& stream) {
   NiMeshModifier::SaveBinary(stream);
   stream.WriteValue(m_usFlags);

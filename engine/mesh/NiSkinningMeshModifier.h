@@ -114,9 +114,15 @@ class NiSkinningMeshModifier : public NiMeshModifier {
   void FixUpCopy(NiCloneContext& context) override;
   void LoadBinary(NiObjectStream& stream) override;
   void ResolveLinks(NiObjectStream& stream) override;
+  void AfterLinks(NiObjectStream& stream) override;
   void SaveBinary(NiObjectStream& stream) override;
   bool IsEqualTo(const NiObject* other) const override;
   void AddDebugStrings(NiDebugStringList* strings) const override;
+  // The root bone parent and the bones are not held: those the loaded file
+  // does not keep alive (neither top-level nor below a top-level object) are
+  // dropped, which leaves the modifier unattachable. The mesh calls this
+  // before it attaches its modifiers.
+  void DropBonesTheFileDoesNotKeep(const NiObjectStream& stream);
 
  protected:
   void CopyMembers(NiSkinningMeshModifier* copy, NiCloneContext& context);
