@@ -147,9 +147,13 @@ void NiLegacyGeometryConverter::InsertWeight(float (&weights)[4], std::int16_t (
 
 std::uint32_t NiLegacyGeometryConverter::PackColors(std::uint32_t* destination, const NiColorA* colors,
                                                     std::uint32_t count, std::uint32_t platform) {
-  auto truncate = [](float v) { return static_cast<std::uint8_t>(static_cast<std::int32_t>(v * 255.0f)); };
-  auto round = [](float v) {
-    return static_cast<std::uint8_t>(static_cast<std::int32_t>(std::lround(v * 255.0f)));
+  // Channels from files are taken within 0..1 (NaN as 0) before they become bytes.
+  auto unit = [](float v) { return v >= 0.0f ? (v <= 1.0f ? v : 1.0f) : 0.0f; };
+  auto truncate = [&unit](float v) {
+    return static_cast<std::uint8_t>(static_cast<std::int32_t>(unit(v) * 255.0f));
+  };
+  auto round = [&unit](float v) {
+    return static_cast<std::uint8_t>(static_cast<std::int32_t>(std::lround(unit(v) * 255.0f)));
   };
   for (std::uint32_t i = 0; i < count && destination != nullptr && colors != nullptr; ++i) {
     const NiColorA& c = colors[i];
