@@ -90,10 +90,22 @@ Crowd MakeCrowd() {
   return crowd;
 }
 
-void Report(benchmark::State& state, std::uint64_t engineBefore, std::uint64_t heapBefore) {
+struct AllocationMarks {
+  std::uint64_t engine;
+  std::uint64_t heap;
+};
+
+// One update of every manager at `t`, then the allocation counts the timed
+// loop is measured from.
+AllocationMarks WarmUp(Crowd& crowd, float t) {
+  for (NiControllerManager* manager : crowd.managers) manager->Update(t);
+  return {animbench::EngineAllocations(), animbench::HeapAllocations()};
+}
+
+void Report(benchmark::State& state, const AllocationMarks& marks) {
   // Read before the counters below are entered (entering one allocates).
-  const auto allocations = static_cast<double>((animbench::EngineAllocations() - engineBefore) +
-                                               (animbench::HeapAllocations() - heapBefore));
+  const auto allocations = static_cast<double>((animbench::EngineAllocations() - marks.engine) +
+                                               (animbench::HeapAllocations() - marks.heap));
   state.counters["characters/s"] = benchmark::Counter(static_cast<double>(kCharacters) * kSteps,
                                                       benchmark::Counter::kIsIterationInvariantRate);
   state.counters["allocations"] = allocations;
@@ -102,9 +114,7 @@ void Report(benchmark::State& state, std::uint64_t engineBefore, std::uint64_t h
 void BM_ControllerManagers(benchmark::State& state) {
   Crowd crowd = MakeCrowd();
   float t = 0.0f;
-  for (NiControllerManager* manager : crowd.managers) manager->Update(t);  // warm-up
-  const std::uint64_t engineBefore = animbench::EngineAllocations();
-  const std::uint64_t heapBefore = animbench::HeapAllocations();
+  const AllocationMarks marks = WarmUp(crowd, t);
   for (auto _ : state) {
     for (std::uint32_t step = 0; step < kSteps; ++step) {
       t += kStep;
@@ -116,7 +126,7 @@ void BM_ControllerManagers(benchmark::State& state) {
       }
     }
   }
-  Report(state, engineBefore, heapBefore);
+  Report(state, marks);
   benchmark::DoNotOptimize(crowd.roots[0]->GetAt(0)->GetTranslate());
 }
 BENCHMARK(BM_ControllerManagers)->Unit(benchmark::kMillisecond);
@@ -124,9 +134,7 @@ BENCHMARK(BM_ControllerManagers)->Unit(benchmark::kMillisecond);
 void BM_Baseline_ScratchPadsOnly(benchmark::State& state) {
   Crowd crowd = MakeCrowd();
   float t = 0.0f;
-  for (NiControllerManager* manager : crowd.managers) manager->Update(t);  // warm-up
-  const std::uint64_t engineBefore = animbench::EngineAllocations();
-  const std::uint64_t heapBefore = animbench::HeapAllocations();
+  const AllocationMarks marks = WarmUp(crowd, t);
   for (auto _ : state) {
     for (std::uint32_t step = 0; step < kSteps; ++step) {
       t += kStep;
@@ -135,7 +143,7 @@ void BM_Baseline_ScratchPadsOnly(benchmark::State& state) {
         sequence->GetScratchPad()->Update(t, scaled, 0, sequence->GetPoseBuffer());
     }
   }
-  Report(state, engineBefore, heapBefore);
+  Report(state, marks);
   benchmark::DoNotOptimize(crowd.sequences[0]->GetPoseBuffer()->GetNumValidItems());
 }
 BENCHMARK(BM_Baseline_ScratchPadsOnly)->Unit(benchmark::kMillisecond);

@@ -163,16 +163,27 @@ TEST(InterpController, PoseAndBlendInterpolatorsFollowTheValueKind) {
   EXPECT_FALSE(node->GetAppCulled());
 }
 
-TEST(FlipController, ValuesPickTexturesClampedToTheLast) {
-  NiPointer<NiTexturingProperty> property = new NiTexturingProperty;
-  delete property->SetMap(NiTexturingProperty::BASE_INDEX, new NiTexturingProperty::Map);
-  NiPointer<NiFlipController> flip = new NiFlipController;
-  flip->SetTarget(property);
-  NiTexturePtr textures[4];
-  for (int i = 0; i < 4; ++i) {
-    textures[i] = new NiSourceTexture;
-    flip->AttachTexture(textures[i], static_cast<std::uint32_t>(i));
+// A texturing property with a base map and a flip controller over four
+// textures.
+struct FlipFixture {
+  FlipFixture() {
+    delete property->SetMap(NiTexturingProperty::BASE_INDEX, new NiTexturingProperty::Map);
+    flip->SetTarget(property);
+    for (int i = 0; i < 4; ++i) {
+      textures[i] = new NiSourceTexture;
+      flip->AttachTexture(textures[i], static_cast<std::uint32_t>(i));
+    }
   }
+  NiPointer<NiTexturingProperty> property = new NiTexturingProperty;
+  NiPointer<NiFlipController> flip = new NiFlipController;
+  NiTexturePtr textures[4];
+};
+
+TEST(FlipController, ValuesPickTexturesClampedToTheLast) {
+  FlipFixture fixture;
+  NiPointer<NiTexturingProperty>& property = fixture.property;
+  NiPointer<NiFlipController>& flip = fixture.flip;
+  NiTexturePtr* textures = fixture.textures;
   struct Case {
     float value;
     std::uint32_t index;
@@ -201,15 +212,10 @@ TEST(FlipController, ValuesPickTexturesClampedToTheLast) {
 }
 
 TEST(FlipController, EvaluatorValuesPickTexturesAsFloatValuesDo) {
-  NiPointer<NiTexturingProperty> property = new NiTexturingProperty;
-  delete property->SetMap(NiTexturingProperty::BASE_INDEX, new NiTexturingProperty::Map);
-  NiPointer<NiFlipController> flip = new NiFlipController;
-  flip->SetTarget(property);
-  NiTexturePtr textures[4];
-  for (int i = 0; i < 4; ++i) {
-    textures[i] = new NiSourceTexture;
-    flip->AttachTexture(textures[i], static_cast<std::uint32_t>(i));
-  }
+  FlipFixture fixture;
+  NiPointer<NiTexturingProperty>& property = fixture.property;
+  NiPointer<NiFlipController>& flip = fixture.flip;
+  NiTexturePtr* textures = fixture.textures;
   NiInterpController* controller = flip;
   struct Case {
     float value;
